@@ -1,0 +1,29 @@
+// Reading and writing drawings. A drawing file is ASCII DXF: R12 to R2018 is read, and R2013 is written (R2010 and
+// R2018 files keep their version). What the reader does not understand stays in the database and is written back.
+// Paths are Windows texts, so "plan.dwg" means the file plan.dxf. All messages are in Russian, fit for the user.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GcDbDatabase;
+
+struct LoadedDrawing {
+    std::unique_ptr<GcDbDatabase> database;  // null when the file was refused
+    std::wstring error;                      // why it was refused, with the line at fault
+    std::vector<std::wstring> warnings;      // what had to be dropped or repaired in a damaged file
+};
+
+// The database comes unmodified, with an empty undo history and with `path` as its file name.
+[[nodiscard]] LoadedDrawing ReadDrawing(const std::wstring& path);
+
+// Returns the reason of a failure, which leaves an existing file whole; nothing on success. The database keeps its
+// file name and its modified flag: they are the business of the document.
+[[nodiscard]] std::optional<std::wstring> WriteDrawing(const GcDbDatabase& database, const std::wstring& path);
+
+// The same over the bytes of a file.
+[[nodiscard]] LoadedDrawing ParseDrawing(std::string_view bytes);
+[[nodiscard]] std::string SerializeDrawing(const GcDbDatabase& database);

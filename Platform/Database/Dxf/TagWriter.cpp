@@ -1,0 +1,84 @@
+#include "Platform/Database/Dxf/TagWriter.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "Platform/Database/Dxf/GroupCodes.h"
+
+namespace dxf {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr size_t kPieceLength = 250;
+constexpr size_t kLongestXDataText = 255;
+constexpr size_t kLongestText = 2049;
+
+using Digits = std::array<char, 32>;
+
+template <class... Arguments>
+std::string_view Print(Digits& digits, Arguments... arguments) {
+    return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), arguments...).ptr};
+}
+
+// The line of each group code, set right in three columns as is the custom.
+const std::string& CodeLine(int code) {
+    static const auto kLines = [] {
+        std::array<std::string, kLastCode + 1> lines;
+        for (int i = 0; i <= kLastCode; ++i) {
+            lines[i].append(i < 10 ? "  " : i < 100 ? " " : "").append(std::to_string(i)).append(kLineEnd);
+        }
+        return lines;
+    }();
+    return kLines.at(code);
+}
+
+}  // namespace
+
+void TagWriter::word(int code, std::string_view value) {
+    m_contents.append(CodeLine(code)).append(value).append(kLineEnd);
+}
+
+void TagWriter::text(int code, std::wstring_view value, TextUse use) {
+    m_encoded.clear();
+    EncodeText(value, use, m_encoded);
+    const size_t limit = code >= kXDataTextCode ? kLongestXDataText : kLongestText;
+    std::string_view rest = m_encoded;
+    while (rest.size() > limit && EncodedPrefixSize(rest, limit) < rest.size()) {
+        const size_t size = EncodedPrefixSize(rest, limit - 1);
+        word(code, std::string(rest.substr(0, size)).append(kContinuationMark));
+        rest.remove_prefix(size);
+    }
+    word(code, rest);
+}
+
+void TagWriter::pieces(int pieceCode, int lastCode, std::wstring_view value) {
+    m_encoded.clear();
+    EncodeText(value, TextUse::kShown, m_encoded);
+    std::string_view rest = m_encoded;
+    for (size_t size; (size = EncodedPrefixSize(rest, kPieceLength)) < rest.size(); rest.remove_prefix(size)) {
+        word(pieceCode, rest.substr(0, size));
+    }
+    word(lastCode, rest);
+}
+
+void TagWriter::real(int code, double value) {
+    Digits digits;
+    word(code, Print(digits, std::isfinite(value) ? value : 0.0));  // no reader takes "nan" or "inf"
+}
+
+void TagWriter::integer(int code, std::int64_t value) {
+    Digits digits;
+    word(code, Print(digits, value));
+}
+
+void TagWriter::handle(int code, std::uint64_t value) {
+    Digits digits;
+    const std::string_view printed = Print(digits, value, 16);
+    std::ranges::transform(printed, digits.begin(),
+                           [](char c) { return c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c; });
+    word(code, printed);
+}
+
+}  // namespace dxf

@@ -1,0 +1,32 @@
+// The lowest level of writing: tags appended to the text of a file. No value gets a raw line break or outgrows the
+// length the format allows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "Platform/Database/Dxf/TextCodec.h"
+
+namespace dxf {
+
+class TagWriter {
+public:
+    // A value that is already in the form of the file, such as a type or a subclass name.
+    void word(int code, std::string_view value);
+    void text(int code, std::wstring_view value, TextUse use = TextUse::kShown);
+    // The format's own form of a long text: pieces under `pieceCode`, the last one under `lastCode`.
+    void pieces(int pieceCode, int lastCode, std::wstring_view value);
+    void real(int code, double value);
+    void integer(int code, std::int64_t value);
+    void handle(int code, std::uint64_t value);
+
+    const std::string& contents() const { return m_contents; }
+    std::string release() { return std::move(m_contents); }
+
+private:
+    std::string m_contents;
+    std::string m_encoded;  // kept between calls for its capacity
+};
+
+}  // namespace dxf
