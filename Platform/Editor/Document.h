@@ -1,0 +1,54 @@
+// An open drawing: its database, its file, and what the editor keeps for it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Geometry/Point.h"
+
+class GcDbDatabase;
+struct DocumentState;
+
+// The part of the current space that is on the screen, in world coordinates.
+struct ViewArea {
+    GcGePoint3d center{210, 148.5, 0};
+    double height = 297;
+};
+
+class GcApDocument {
+public:
+    GcApDocument(std::unique_ptr<GcDbDatabase> database, std::wstring fileName, bool named);
+    ~GcApDocument();
+
+    GcDbDatabase* database() const { return database_.get(); }
+
+    // The full path; for a drawing that was never saved just a name, such as "Чертеж1.dwg".
+    const std::wstring& fileName() const { return fileName_; }
+    bool isNamed() const { return named_; }
+    std::wstring docTitle() const;  // the file name without its folder
+
+    bool isModified() const;
+    bool isLocked() const;
+
+    // Writes the drawing and tells the editor reactors; a failure is reported on the command line.
+    // `saveAs` makes the file the drawing's own, `saveCopy` leaves name and modified state alone.
+    bool saveAs(std::wstring_view path);
+    bool saveCopy(std::wstring_view path);
+
+    // Makes "Model" or a paper layout current and tells the editor reactors; false when there is no such layout.
+    bool setCurrentLayout(std::wstring_view name);
+
+    // Each layout has its own.
+    ViewArea view() const;
+    void setView(const ViewArea& view);
+
+    DocumentState& state() const { return *state_; }  // for the editor's own use
+
+private:
+    std::unique_ptr<GcDbDatabase> database_;
+    std::wstring fileName_;
+    bool named_;
+    std::unique_ptr<DocumentState> state_;
+};
