@@ -1,0 +1,35 @@
+// A set of pixels of any shape, for clipping, filling and hit tests. It is stored pixel by pixel, which suits the
+// size of controls.
+#pragma once
+
+#include <vector>
+
+#include "Platform/Windows/Types.h"
+
+enum RegionMode { RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF };
+
+class CRgn {
+public:
+    CRgn() = default;
+    explicit CRgn(const CRect& rect);
+    // `ellipse` is the size of the ellipse whose quarters make the corners.
+    static CRgn RoundRect(const CRect& rect, CSize ellipse);
+    // The pixels whose centres lie inside by the even-odd rule.
+    static CRgn Polygon(const std::vector<CPoint>& corners);
+
+    CRgn Combined(const CRgn& other, RegionMode mode) const;
+    // The pixels of the region that border on the outside.
+    CRgn Outline() const;
+    void OffsetRgn(int dx, int dy);
+
+    bool PtInRegion(CPoint point) const;
+    // A rectangle that holds the whole region.
+    const CRect& Bounds() const { return bounds_; }
+
+private:
+    template <typename Predicate>
+    static CRgn Where(const CRect& bounds, Predicate inside);
+
+    CRect bounds_{0, 0, 0, 0};
+    std::vector<bool> pixels_;
+};
