@@ -1,0 +1,46 @@
+// Files and folders by product path (see Home.h). Failures are results, never exceptions.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace os {
+
+struct FileInfo {
+    std::wstring name;  // as the product sees it: a ".dxf" file is listed as ".dwg"
+    std::wstring path;
+    bool isFolder = false;
+    bool isLink = false;
+    bool isReadOnly = false;
+    int64_t size = 0;
+    int64_t writeTime = 0;  // milliseconds since 1970; see Clock.h
+};
+
+std::optional<FileInfo> GetFileInfo(std::wstring_view path);
+bool FileExists(std::wstring_view path);  // false for a folder
+bool FolderExists(std::wstring_view path);
+// The files and folders that match the mask, ordered by name without case.
+std::vector<FileInfo> ListFolder(std::wstring_view folder, std::wstring_view mask = L"*");
+// The same without the folders.
+std::vector<FileInfo> ListFiles(std::wstring_view folder, std::wstring_view mask = L"*");
+
+std::optional<std::string> ReadFile(std::wstring_view path);
+// Writes a new file and renames it over the old one, which stays whole on any failure. The folder must exist.
+[[nodiscard]] bool WriteFile(std::wstring_view path, std::string_view bytes);
+
+bool CreateFolder(std::wstring_view path);  // with its parents; true when it exists afterwards
+// Keeps the write time.
+bool CopyFile(std::wstring_view from, std::wstring_view to, bool overwrite = true);
+bool MoveFile(std::wstring_view from, std::wstring_view to);
+// Shipped files cannot be deleted. A link is removed, never what it points to.
+bool DeleteFile(std::wstring_view path);
+bool DeleteEmptyFolder(std::wstring_view path);
+bool SetWriteTime(std::wstring_view path, int64_t time);
+
+// A path in the temporary folder that no file has yet.
+std::wstring UniqueTempPath(std::wstring_view prefix, std::wstring_view extension);
+
+}  // namespace os

@@ -1,0 +1,42 @@
+#include "Tests/Support/TestHome.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "Platform/Os/Home.h"
+
+namespace fs = std::filesystem;
+
+TestHome::TestHome() : folder_((fs::temp_directory_path() / "quorin-test-XXXXXX").string()) {
+    if (!mkdtemp(folder_.data())) throw std::runtime_error("cannot create " + folder_);
+    os::SetHome(folder_);
+}
+
+TestHome::~TestHome() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+}
+
+std::string BuildPath(std::string_view relative) {
+    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / relative).string();
+}
+
+// Every preset builds in a folder directly below the sources.
+std::string SourcePath(std::string_view relative) {
+    return (fs::path(BuildPath("..")) / relative).lexically_normal().string();
+}
+
+ProgramResult RunProgram(const std::string& commandLine) {
+    ProgramResult result;
+    FILE* pipe = popen(("{ " + commandLine + "\n} 2>&1").c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    while (const size_t count = fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, count);
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
