@@ -1,0 +1,34 @@
+// A layout is a tab of the drawing: "Model" or a sheet, each with the block record that holds its entities.
+#pragma once
+
+#include "Platform/Database/Open.h"
+
+inline constexpr std::wstring_view kModelLayoutName = L"Model";
+
+struct LayoutData {
+    std::wstring name;
+    int tabOrder = 0;
+    GcDbObjectId blockId;
+
+    void visitIds(const IdVisitor& visit) { visit(blockId, IdRole::kReferred); }
+};
+
+class GcDbLayout : public GcDbClass<GcDbLayout, GcDbObject, LayoutData> {
+public:
+    std::wstring_view dxfName() const override;
+
+    const std::wstring& layoutName() const { return data().name; }
+    int tabOrder() const { return data().tabOrder; }
+    GcDbObjectId blockTableRecordId() const { return data().blockId; }
+};
+
+// In the order of their tabs, "Model" first.
+GcDbObjectIdArray LayoutIds(const GcDbDatabase& database);
+// Null when there is none of that name.
+GcDbObjectId FindLayout(const GcDbDatabase& database, std::wstring_view name);
+// Adds an empty sheet as the last tab; null when the name is not valid or is taken.
+GcDbObjectId CreateLayout(GcDbDatabase& database, std::wstring_view name);
+
+GcDbObjectId CurrentLayoutId(const GcDbDatabase& database);
+// Makes the layout's block the current space of its database.
+ErrorStatus SetCurrentLayout(GcDbObjectId layoutId);

@@ -1,0 +1,61 @@
+// Undo and redo of one database. An object is copied before its first change in a step, and undoing puts the copy
+// back through the usual notifications. Recording is off until it is switched on, so side databases pay nothing.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "Platform/Database/Object.h"
+
+class UndoHistory {
+public:
+    explicit UndoHistory(GcDbDatabase& database);
+    ~UndoHistory();
+
+    // Switching off forgets all steps.
+    void setRecording(bool on);
+    bool isRecording() const { return recording_; }
+
+    // Groups nest, and the outermost one is a step; a step that changed nothing is not kept. Changes made outside
+    // any group gather into one nameless step.
+    void beginGroup(std::wstring_view name);
+    void endGroup();
+    // Takes back what was done since the innermost open group began. The group stays open.
+    void rollBackGroup();
+
+    // The name of the step that was taken back or repeated; none when there was no step. Inside a group (the undo
+    // command is one), what the group has changed so far counts as a step.
+    std::optional<std::wstring> undo();
+    std::optional<std::wstring> redo();
+    bool isUndoing() const { return undoing_; }
+
+private:
+    friend class GcDbDatabase;
+    friend class ObjectAccess;
+
+    struct Change;
+    struct Step {
+        std::wstring name;
+        std::vector<Change> changes;
+    };
+
+    void recordAddition(GcDbObjectId id);
+    void recordState(const GcDbObject& object);
+    void recordVariable(std::wstring_view name, const TypedValue* oldValue);
+    void record(Change change);
+    void finishStep();
+    std::optional<std::wstring> replay(std::vector<Step>& from, std::vector<Step>& to);
+    void exchange(std::vector<Change>& changes);
+
+    GcDbDatabase& database_;
+    std::vector<Step> done_;
+    std::vector<Step> undone_;
+    Step current_;
+    std::vector<std::size_t> groupStarts_;
+    std::unordered_set<GcDbObjectId> recorded_;
+    bool recording_ = false;
+    bool undoing_ = false;
+};
