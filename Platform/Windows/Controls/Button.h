@@ -1,0 +1,42 @@
+// Push buttons, check boxes, radio buttons and group frames; the style says which.
+#pragma once
+
+#include "Platform/Windows/Graphics/Bitmap.h"
+#include "Platform/Windows/Wnd.h"
+
+enum : int { BST_UNCHECKED = 0, BST_CHECKED = 1, BST_INDETERMINATE = 2 };
+
+class CButton : public CWnd {
+public:
+    UINT GetButtonType() const { return GetStyle() & BS_TYPEMASK; }
+    void SetButtonType(UINT type) { ModifyStyle(BS_TYPEMASK, type); }
+    bool IsCheckBox() const;
+    bool IsRadio() const;
+    bool IsPushButton() const;
+
+    virtual int GetCheck() const;
+    // Changes this button alone and reports nothing.
+    virtual void SetCheck(int state);
+    // The radio buttons that exclude each other, this one among them, in tab order.
+    std::vector<CButton*> GetRadioGroup() const;
+    void SetRadioGroupNumber(int number);
+
+    // A picture shown before the caption.
+    void SetBitmap(CBitmap bitmap);
+    const CBitmap& GetBitmap() const;
+
+    // What a click of the user does: steps an automatic check box or radio button, then reports BN_CLICKED.
+    virtual void UserClick();
+
+    WindowKind Kind() const override { return WindowKind::Button; }
+    bool ScriptClick() override;
+    bool ScriptCheck(int state) override;
+    // The state of a check box or a radio button, the caption of any other.
+    std::wstring ScriptPrint() const override;
+
+protected:
+    void OnKeyDown(UINT key) override;
+
+private:
+    struct Data;
+};

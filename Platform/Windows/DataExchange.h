@@ -1,0 +1,61 @@
+// Moves values between a dialog's members and its controls. DoDataExchange lists the pairs once, for both directions:
+//
+//     DDX_Text(dx, kHeight, m_height);
+//     DDX_Check(dx, kFromBase, m_fromBase);
+//
+// A pair whose control is absent is skipped, and so is every pair after a refused value.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class CWnd;
+
+class CDataExchange {
+public:
+    CDataExchange(CWnd& dialog, bool save) : m_dialog(dialog), m_save(save) {}
+
+    // True from the controls to the members.
+    bool IsSaving() const { return m_save; }
+    CWnd& Dialog() const { return m_dialog; }
+    // The control to exchange with; null if it is absent or the exchange has failed.
+    CWnd* Control(int id) const;
+
+    // Refuses the value of a control: when the exchange ends the user is told and the control gets the focus.
+    void Fail(int id, std::wstring_view message);
+    bool Failed() const { return m_failedId != 0; }
+    int FailedId() const { return m_failedId; }
+    const std::wstring& Message() const { return m_message; }
+
+private:
+    CWnd& m_dialog;
+    bool m_save;
+    int m_failedId = 0;
+    std::wstring m_message;
+};
+
+// Attaches a member object to a control of the template.
+void DDX_Control(CDataExchange& dx, int id, CWnd& control);
+
+// The text of any control. A real is written with up to 15 digits and read with a point or a comma.
+void DDX_Text(CDataExchange& dx, int id, std::wstring& value);
+void DDX_Text(CDataExchange& dx, int id, int& value);
+void DDX_Text(CDataExchange& dx, int id, double& value);
+void DDX_Text(CDataExchange& dx, int id, float& value);
+
+// 0, 1, or 2 for the third state; any other number is shown as 0.
+void DDX_Check(CDataExchange& dx, int id, int& value);
+void DDX_Check(CDataExchange& dx, int id, bool& value);
+// The place of the checked radio button in the group that starts at `firstId`, in tab order; -1 for none.
+void DDX_Radio(CDataExchange& dx, int firstId, int& value);
+
+// The selected item of a combo box or a list; -1 for none.
+void DDX_CBIndex(CDataExchange& dx, int id, int& index);
+void DDX_LBIndex(CDataExchange& dx, int id, int& index);
+// Its text. Showing a text selects the item that equals it. Failing that, an editable combo box just shows it, and the
+// others select the first item that begins with it.
+void DDX_CBString(CDataExchange& dx, int id, std::wstring& value);
+void DDX_LBString(CDataExchange& dx, int id, std::wstring& value);
+
+// Refuses a value just read from control `id` that lies outside the range.
+void DDV_MinMax(CDataExchange& dx, int id, double value, double minimum, double maximum);

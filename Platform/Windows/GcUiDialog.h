@@ -1,0 +1,30 @@
+// The host's dialog class: it remembers where the user left it, and steps aside for a pick in the drawing.
+#pragma once
+
+#include "Platform/Windows/Dialog.h"
+
+class CGcUiDialog : public CDialog {
+public:
+    using CDialog::CDialog;
+
+    // The position, and the size if the user can change it, are kept under this name. Set it before OnInitDialog.
+    void SetPersistenceName(std::wstring_view name) { m_persistenceName = name; }
+
+    // Hides the dialog (for a page, the one it is in) and the modal dialogs under it, and gives the input to the
+    // drawing.
+    void BeginEditorCommand();
+    // Shows them again.
+    void CompleteEditorCommand();
+
+protected:
+    bool OnInitDialog() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void RestorePlacement();
+    void SavePlacement() const;
+
+    std::wstring m_persistenceName;
+    bool m_wasShown = false;
+    std::vector<HWND> m_hiddenForEditor;
+};

@@ -1,0 +1,63 @@
+// Message boxes and the file, folder and colour dialogs. Each is a question put to the input source, and waits in the
+// input loop for its answer; when the input ends it is cancelled.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Windows/Messages.h"
+
+enum : UINT {
+    MB_OK = 0x0,
+    MB_OKCANCEL = 0x1,
+    MB_YESNOCANCEL = 0x3,
+    MB_YESNO = 0x4,
+    MB_TYPEMASK = 0xF,
+    MB_ICONERROR = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONWARNING = 0x30,
+    MB_ICONINFORMATION = 0x40,
+    MB_ICONMASK = 0xF0,
+    MB_DEFBUTTON2 = 0x100,
+};
+
+// Returns IDOK, IDCANCEL, IDYES or IDNO. Without a caption the box bears the program's name.
+int MessageBox(std::wstring_view text, UINT style = MB_OK, std::wstring_view caption = {});
+
+struct FileRequest {
+    std::wstring caption{};
+    std::wstring filter{};  // "Чертежи (*.dwg)|*.dwg|Все файлы|*.*"; several masks are joined by ";"
+    std::wstring path{};    // the file or the folder to start from
+    std::wstring defaultExtension{};  // without the dot; added to a name that has none
+};
+
+// These give paths in the Windows form, and nothing when the user cancels.
+std::optional<std::wstring> AskOpenFileName(const FileRequest& request);
+std::vector<std::wstring> AskOpenFileNames(const FileRequest& request);
+std::optional<std::wstring> AskSaveFileName(const FileRequest& request);
+std::optional<std::wstring> AskFolder(std::wstring_view caption, std::wstring_view startFolder = {});
+std::optional<COLORREF> AskColor(COLORREF current);
+
+// The side of the input source.
+
+struct Question {
+    enum Kind { kMessage, kOpenFile, kOpenFiles, kSaveFile, kFolder, kColor };
+
+    Kind kind = kMessage;
+    std::wstring caption{};
+    std::wstring text{};  // of a message
+    UINT style = MB_OK;   // of a message
+    FileRequest file{};
+    COLORREF color = 0;
+
+    // The buttons of a message, from left to right.
+    std::vector<int> Buttons() const;
+};
+
+// The innermost question that waits for its answer.
+const Question* GetOpenQuestion();
+// Answers it: "cancel" in any case; "ok", "yes" or "no" for a message; a path, or several joined by "|"; a colour as
+// "red,green,blue". False if there is no question or the answer does not suit it.
+bool AnswerQuestion(std::wstring_view answer);
