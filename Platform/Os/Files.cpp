@@ -1,0 +1,181 @@
+#include "Platform/Os/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <map>
+
+#include "Platform/Os/Encoding.h"
+#include "Platform/Os/Format.h"
+#include "Platform/Os/Home.h"
+#include "Platform/Os/Mapping.h"
+#include "Platform/Os/Path.h"
+#include "Platform/Os/Text.h"
+#include "Platform/Os/Wildcard.h"
+
+namespace fs = std::filesystem;
+
+namespace os {
+namespace {
+
+std::optional<FileInfo> Describe(const std::string& nativePath, std::wstring_view path) {
+    struct stat state;
+    if (lstat(nativePath.c_str(), &state) != 0) return std::nullopt;
+    FileInfo info{FileName(path), std::wstring(path)};
+    info.isLink = S_ISLNK(state.st_mode);
+    if (info.isLink) stat(nativePath.c_str(), &state);  // a dangling link keeps its own state
+    info.isFolder = S_ISDIR(state.st_mode);
+    info.isReadOnly = !(state.st_mode & S_IWUSR);
+    info.size = state.st_size;
+    info.writeTime = state.st_mtim.tv_sec * int64_t{1000} + state.st_mtim.tv_nsec / 1'000'000;
+    return info;
+}
+
+void CollectEntries(const std::string& nativeFolder, std::wstring_view folder, std::wstring_view mask,
+                    std::map<std::wstring, FileInfo, LessNoCase>& entries) {
+    std::error_code error;
+    for (fs::directory_iterator entry(nativeFolder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::wstring realName = FromUtf8(entry->path().filename().native());
+        const std::wstring name = EndsWithNoCase(realName, L".dxf") ? WithExtension(realName, L".dwg") : realName;
+        if (!MatchesMask(name, mask) && !MatchesMask(realName, mask)) continue;
+        if (auto info = Describe(entry->path().native(), JoinPath(folder, name))) entries.emplace(name, *info);
+    }
+}
+
+bool WriteAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+// Replacing a link would cut it loose from the file that it stands for.
+std::string FollowLinks(const std::string& nativePath) {
+    std::error_code error;
+    const fs::path target = fs::canonical(nativePath, error);
+    return error ? nativePath : target.native();
+}
+
+// The user's own file of that name: for a drawing, the DXF file or else a true DWG.
+std::string OwnFile(std::wstring_view path) {
+    std::string written = NativePath(path, Access::kWrite);
+    return Describe(written, path) ? written : MapPath(path).own;
+}
+
+bool Changed(bool succeeded) {
+    NoteFileChange();
+    return succeeded;
+}
+
+}  // namespace
+
+std::optional<FileInfo> GetFileInfo(std::wstring_view path) {
+    return Describe(NativePath(path), path);
+}
+
+bool FileExists(std::wstring_view path) {
+    const auto info = GetFileInfo(path);
+    return info && !info->isFolder;
+}
+
+bool FolderExists(std::wstring_view path) {
+    const auto info = GetFileInfo(path);
+    return info && info->isFolder;
+}
+
+std::vector<FileInfo> ListFolder(std::wstring_view folder, std::wstring_view mask) {
+    const NativePlaces places = MapPath(folder);
+    std::map<std::wstring, FileInfo, LessNoCase> entries;
+    CollectEntries(places.own, folder, mask, entries);
+    CollectEntries(places.shipped, folder, mask, entries);
+    std::vector<FileInfo> list;
+    for (auto& [name, info] : entries) list.push_back(std::move(info));
+    return list;
+}
+
+std::vector<FileInfo> ListFiles(std::wstring_view folder, std::wstring_view mask) {
+    std::vector<FileInfo> list = ListFolder(folder, mask);
+    std::erase_if(list, [](const FileInfo& info) { return info.isFolder; });
+    return list;
+}
+
+std::optional<std::string> ReadFile(std::wstring_view path) {
+    const int file = open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    std::string bytes;
+    if (struct stat state; fstat(file, &state) == 0) bytes.reserve(state.st_size);
+    char buffer[65536];
+    ssize_t count;
+    while ((count = read(file, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)) {
+        if (count > 0) bytes.append(buffer, count);
+    }
+    close(file);
+    if (count < 0) return std::nullopt;
+    return bytes;
+}
+
+bool WriteFile(std::wstring_view path, std::string_view bytes) {
+    const std::string target = FollowLinks(NativePath(path, Access::kWrite));
+    if (target.empty()) return false;
+    struct stat old;
+    const bool replaces = stat(target.c_str(), &old) == 0;
+    if (replaces && (!S_ISREG(old.st_mode) || !(old.st_mode & S_IWUSR))) return false;
+
+    const std::string draft = target + "." + std::to_string(getpid()) + ".new";
+    unlink(draft.c_str());
+    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file < 0) return false;
+    if (replaces) fchmod(file, old.st_mode & 07777);
+    const bool written = WriteAll(file, bytes);
+    if (close(file) == 0 && written && rename(draft.c_str(), target.c_str()) == 0) return Changed(true);
+    unlink(draft.c_str());
+    return false;
+}
+
+bool CreateFolder(std::wstring_view path) {
+    std::error_code ignored;
+    fs::create_directories(MapPath(path).own, ignored);
+    return Changed(FolderExists(path));
+}
+
+bool CopyFile(std::wstring_view from, std::wstring_view to, bool overwrite) {
+    if (!overwrite && GetFileInfo(to)) return false;
+    const auto info = GetFileInfo(from);
+    const auto bytes = ReadFile(from);
+    return info && bytes && WriteFile(to, *bytes) && SetWriteTime(to, info->writeTime);
+}
+
+bool MoveFile(std::wstring_view from, std::wstring_view to) {
+    if (rename(OwnFile(from).c_str(), NativePath(to, Access::kWrite).c_str()) == 0) return Changed(true);
+    return errno == EXDEV && CopyFile(from, to) && DeleteFile(from);
+}
+
+bool DeleteFile(std::wstring_view path) {
+    return Changed(unlink(OwnFile(path).c_str()) == 0);
+}
+
+bool DeleteEmptyFolder(std::wstring_view path) {
+    return Changed(rmdir(MapPath(path).own.c_str()) == 0);
+}
+
+bool SetWriteTime(std::wstring_view path, int64_t time) {
+    const timespec times[] = {{0, UTIME_OMIT}, {time / 1000, time % 1000 * 1'000'000}};
+    return Changed(utimensat(AT_FDCWD, OwnFile(path).c_str(), times, 0) == 0);
+}
+
+std::wstring UniqueTempPath(std::wstring_view prefix, std::wstring_view extension) {
+    static std::atomic<int> counter;
+    CreateFolder(kTempFolder);
+    for (;;) {
+        std::wstring path = JoinPath(kTempFolder, Format(L"%s%X_%X%s", prefix, getpid(), ++counter, extension));
+        if (!GetFileInfo(path)) return path;
+    }
+}
+
+}  // namespace os

@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "Platform/Os/Encoding.h"
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Home.h"
+#include "Platform/Os/Ini.h"
+#include "Platform/Os/Path.h"
+#include "Platform/Os/TextFile.h"
+#include "Tests/Support/TestHome.h"
+
+using testing::ElementsAre;
+using testing::Field;
+
+namespace {
+
+class Files : public testing::Test {
+protected:
+    std::string InHome(const std::string& relative) const { return os::Home() + "/" + relative; }
+
+    TestHome home_;
+};
+
+TEST(Path, IsTakenApartAndResolvedAsText) {
+    const os::PathParts parts = os::SplitPath(L"\\\\srv\\doc\\v1.2\\план.1.dwg");
+    EXPECT_THAT((std::vector{parts.drive, parts.folder, parts.stem, parts.extension}),
+                ElementsAre(L"\\\\srv\\doc", L"\\v1.2\\", L"план.1", L".dwg"));
+    EXPECT_EQ(os::ParentFolder(L"C:\\a"), L"C:\\");
+    EXPECT_EQ(os::CanonicalPath(L"C:\\a\\.\\..\\..\\b//c\\"), L"C:\\b\\c");
+    EXPECT_EQ(os::CanonicalPath(L"..\\a\\..\\b"), L"..\\b");
+    EXPECT_EQ(os::RelativePath(L"C:\\А\\b", L"c:\\а\\d\\e.tsm"), L"..\\d\\e.tsm");
+    EXPECT_EQ(os::RelativePath(L"C:\\a", L"C:\\a\\e.tsm"), L".\\e.tsm");
+    EXPECT_FALSE(os::RelativePath(L"C:\\a", L"D:\\a\\e.tsm"));
+}
+
+TEST_F(Files, NamesMatchWithoutCaseAndStayInsideTheHome) {
+    ASSERT_TRUE(os::CreateFolder(L"C:\\Conf"));
+    ASSERT_TRUE(os::WriteFile(L"C:\\Conf\\стали.txt", "C245"));
+    EXPECT_EQ(os::NativePath(L"\\conf\\СТАЛИ.TXT"), InHome("C/Conf/стали.txt"));
+    EXPECT_EQ(os::NativePath(L"d:\\..\\..\\x"), InHome("D/x"));
+    EXPECT_EQ(os::NativePath(L"\\\\..\\..\\x"), InHome("Network/x"));
+    EXPECT_EQ(os::NativePath(L"Z:\\USR\\bin"), "/usr/bin");
+    EXPECT_EQ(os::FullPath(FromUtf8(InHome("C/Conf/a.dxf"))), L"C:\\Conf\\a.dwg");
+}
+
+TEST_F(Files, DrawingsAreDxfFilesUnderTheirDwgNames) {
+    ASSERT_TRUE(os::WriteFile(L"C:\\plan.dwg", "new"));
+    EXPECT_EQ(os::NativePath(L"C:\\PLAN.DWG"), InHome("C/plan.dxf"));
+    EXPECT_THAT(os::ListFiles(L"C:\\", L"*.dwg"), ElementsAre(Field(&os::FileInfo::path, L"C:\\plan.dwg")));
+    EXPECT_TRUE(os::DeleteFile(L"C:\\plan.dwg"));
+    EXPECT_FALSE(os::FileExists(L"C:\\plan.dwg"));
+}
+
+TEST_F(Files, AUsersFileWinsOverAShippedOneWhichIsNeverTouched) {
+    const std::wstring path = L"C:\\Quorin\\App\\Addons\\readme.txt";
+    const std::string shipped = os::NativePath(path);
+    ASSERT_TRUE(shipped.ends_with("share/Quorin/App/Addons/readme.txt"));
+    EXPECT_FALSE(os::DeleteFile(path));
+    ASSERT_TRUE(os::WriteFile(FromUtf8(shipped), "mine"));
+    EXPECT_EQ(os::NativePath(path), InHome("C/Quorin/App/Addons/readme.txt"));
+    EXPECT_THAT(os::ListFiles(os::ParentFolder(path)), ElementsAre(Field(&os::FileInfo::size, 4)));
+    EXPECT_TRUE(os::DeleteFile(path));
+    EXPECT_GT(os::GetFileInfo(path)->size, 4);
+}
+
+TEST_F(Files, AFailedWriteLeavesTheOldFileWhole) {
+    ASSERT_TRUE(os::WriteFile(L"C:\\a.txt", "old"));
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{10, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool written = os::WriteFile(L"C:\\a.txt", std::string(100, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(os::ReadFile(L"C:\\a.txt"), "old");
+    EXPECT_EQ(os::ListFiles(L"C:\\").size(), 1u);
+}
+
+TEST_F(Files, IniFilesReadAlikeAndKeepTheirEncodingAndOtherLines) {
+    const std::wstring before = L"; заметка\r\n[Общие]\r\n Ключ = \" да \"\r\nПусто=\r\n\r\n[B]\r\nx=1\r\n";
+    const std::wstring after = L"; заметка\r\n[Общие]\r\nКлюч=нет\r\nПусто=\r\nНовый=1\r\n\r\n[B]\r\nx=1\r\n";
+    const std::function<std::string(std::wstring_view)> encodings[] = {
+        ToAnsi, ToUtf8, [](std::wstring_view text) { return "\xFF\xFE" + ToUtf16(text); }};
+    for (const auto& encode : encodings) {
+        ASSERT_TRUE(os::WriteFile(L"C:\\a.ini", encode(before)));
+        EXPECT_EQ(os::ReadIni(L"C:\\a.ini", L"ОБЩИЕ", L"ключ"), L" да ");
+        EXPECT_EQ(os::ReadIni(L"C:\\a.ini", L"Общие", L"Пусто"), L"");
+        EXPECT_FALSE(os::ReadIni(L"C:\\a.ini", L"Общие", L"x"));
+
+        ASSERT_TRUE(os::WriteIni(L"C:\\a.ini", L"общие", L"КЛЮЧ", L"нет"));
+        ASSERT_TRUE(os::WriteIni(L"C:\\a.ini", L"общие", L"Новый", L"1"));
+        EXPECT_EQ(os::ReadIni(L"C:\\a.ini", L"Общие", L"Ключ"), L"нет");
+        EXPECT_EQ(os::ReadFile(L"C:\\a.ini"), encode(after));
+    }
+}
+
+TEST_F(Files, ANewTextFileIsAnsiUnlessThatWouldLoseText) {
+    ASSERT_TRUE(os::WriteLines(L"C:\\a.txt", {L"кг"}));
+    EXPECT_EQ(os::ReadFile(L"C:\\a.txt"), "\xEA\xE3\r\n");
+    for (const std::wstring text : {L"Ø12", L"Дё"}) {
+        ASSERT_TRUE(os::WriteTextFile(L"C:\\" + text, text));
+        EXPECT_EQ(os::ReadTextFile(L"C:\\" + text), text);
+    }
+}
+
+}  // namespace
