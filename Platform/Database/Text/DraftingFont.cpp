@@ -1,0 +1,130 @@
+#include "Platform/Database/Text/DraftingFont.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "Platform/Geometry/Extents.h"
+#include "Platform/Os/Fonts.h"
+
+namespace {
+
+constexpr int kChordsPerCurve = 4;
+// Russian drafting fonts keep the weld leg sign at this private code.
+constexpr wchar_t kWeldLegSign = 0xE72F;
+
+// Turns the curves of a FreeType outline into chords.
+class OutlineReader {
+public:
+    static std::vector<GcGePoint2dArray> read(FT_Outline& outline, double scale) {
+        static constexpr FT_Outline_Funcs kSteps{moveTo, lineTo, conicTo, cubicTo, 0, 0};
+        OutlineReader reader(scale);
+        FT_Outline_Decompose(&outline, &kSteps, &reader);
+        for (auto& contour : reader.contours_)
+            if (contour.size() > 1 && contour.front() == contour.back()) contour.pop_back();
+        std::erase_if(reader.contours_, [](const auto& contour) { return contour.size() < 3; });
+        return std::move(reader.contours_);
+    }
+
+private:
+    explicit OutlineReader(double scale) : scale_(scale) {}
+
+    static int moveTo(const FT_Vector* to, void* self) {
+        static_cast<OutlineReader*>(self)->contours_.emplace_back();
+        return lineTo(to, self);
+    }
+    static int lineTo(const FT_Vector* to, void* self) {
+        auto* reader = static_cast<OutlineReader*>(self);
+        reader->contours_.back().push_back(reader->scaled(to));
+        return 0;
+    }
+    static int conicTo(const FT_Vector* control, const FT_Vector* to, void* self) {
+        static_cast<OutlineReader*>(self)->addCurve({control, to});
+        return 0;
+    }
+    static int cubicTo(const FT_Vector* first, const FT_Vector* second, const FT_Vector* to, void* self) {
+        static_cast<OutlineReader*>(self)->addCurve({first, second, to});
+        return 0;
+    }
+
+    void addCurve(std::initializer_list<const FT_Vector*> rest) {
+        GcGePoint2dArray controls{contours_.back().back()};
+        for (const FT_Vector* point : rest) controls.push_back(scaled(point));
+        for (int chord = 1; chord <= kChordsPerCurve; ++chord)
+            contours_.back().push_back(bezierPoint(controls, static_cast<double>(chord) / kChordsPerCurve));
+    }
+
+    static GcGePoint2d bezierPoint(GcGePoint2dArray points, double t) {
+        for (; points.size() > 1; points.pop_back())
+            for (size_t i = 0; i + 1 < points.size(); ++i) points[i] += (points[i + 1] - points[i]) * t;
+        return points.front();
+    }
+
+    GcGePoint2d scaled(const FT_Vector* point) const {
+        return {static_cast<double>(point->x) * scale_, static_cast<double>(point->y) * scale_};
+    }
+
+    double scale_;
+    std::vector<GcGePoint2dArray> contours_;
+};
+
+DraftingGlyph MakeGlyph(double advance, std::vector<GcGePoint2dArray> contours) {
+    GcGeExtents box;
+    for (const auto& contour : contours)
+        for (const GcGePoint2d& point : contour) box.addPoint(GcGePoint3d(point));
+    if (box.isEmpty()) return {advance};
+    return {advance, std::move(contours), box.minPoint().xy(), box.maxPoint().xy()};
+}
+
+class Face {
+public:
+    explicit Face(os::FontFile file) {
+        const std::string path = os::NativeFontPath(file);
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("Не удалось запустить FreeType");
+        library_.reset(library);
+        if (FT_New_Face(library, path.c_str(), 0, &face_) != 0 || !load(L'H'))
+            throw std::runtime_error("Не удалось прочитать шрифт " + path);
+        scale_ = 1.0 / static_cast<double>(face_->glyph->metrics.horiBearingY);
+    }
+
+    std::optional<DraftingGlyph> glyph(wchar_t character) {
+        if (!load(character)) return std::nullopt;
+        return MakeGlyph(static_cast<double>(face_->glyph->metrics.horiAdvance) * scale_,
+                         OutlineReader::read(face_->glyph->outline, scale_));
+    }
+
+private:
+    bool load(wchar_t character) {
+        const FT_UInt index = FT_Get_Char_Index(face_, static_cast<FT_ULong>(character));
+        return index != 0 && FT_Load_Glyph(face_, index, FT_LOAD_NO_SCALE) == 0;
+    }
+
+    std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library_{nullptr, FT_Done_FreeType};
+    FT_Face face_ = nullptr;  // owned by the library
+    double scale_ = 1;
+};
+
+DraftingGlyph ReadGlyph(wchar_t character) {
+    if (character == kWeldLegSign)
+        return MakeGlyph(1.2, {{{0.1, 0}, {1.1, 0}, {0.1, 1}}, {{0.2, 0.1}, {0.86, 0.1}, {0.2, 0.76}}});
+
+    static Face drafting(os::FontFile::kDrawing);
+    if (auto glyph = drafting.glyph(character < L' ' ? L' ' : character)) return *glyph;
+    static Face spare(os::FontFile::kDialog);
+    if (auto glyph = spare.glyph(character)) return *glyph;
+    return drafting.glyph(L'?').value_or(DraftingGlyph{});
+}
+
+}  // namespace
+
+const DraftingGlyph& GlyphOf(wchar_t character) {
+    static std::unordered_map<wchar_t, DraftingGlyph> glyphs;
+    const auto known = glyphs.find(character);
+    return known != glyphs.end() ? known->second : glyphs.emplace(character, ReadGlyph(character)).first->second;
+}

@@ -1,0 +1,39 @@
+// Lays multi-line text out: wraps its words, spaces and aligns the lines, and gives positioned single-line pieces.
+// Drawing, measuring and exploding all use the result. Coordinates have their origin at the attachment point.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Database/Text/TextStyle.h"
+
+// The distance between baselines at a spacing factor of 1, in text heights.
+inline constexpr double kMTextLinePitch = 5.0 / 3.0;
+
+struct MTextFrame {
+    GcGiTextStyle style;
+    double width = 0;  // lines wrap at blanks to stay within it; 0 never wraps
+    // Where the attachment point lies: 0 at the left or top, 0.5 in the middle, 1 at the right or bottom.
+    double across = 0;
+    double down = 0;
+    double lineSpacingFactor = 1;
+    bool exactSpacing = false;  // larger letters do not push the lines apart
+};
+
+struct MTextLayout {
+    struct Piece {
+        std::wstring text;     // with single-line codes
+        GcGePoint2d position;  // left end of the baseline
+        GcGiTextStyle style;
+        std::optional<int> colorIndex;
+    };
+
+    std::vector<Piece> pieces;  // in reading order
+    std::vector<TextOutline::Rule> fractionBars;
+    GcGeExtents box;  // from the top of the first line to the baseline of the last, as wide as the lines reach
+    int lineCount = 0;
+};
+
+MTextLayout LayOutMText(std::wstring_view contents, const MTextFrame& frame);
