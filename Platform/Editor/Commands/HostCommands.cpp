@@ -1,0 +1,12 @@
+#include "Platform/Editor/Commands/HostCommands.h"
+
+#include "Platform/Editor/Commands/CommandTable.h"
+
+void RegisterHostCommands() {
+    using namespace commands;
+    for (const auto table : {FileCommands, SettingCommands, LayerCommands}) {
+        for (const Command& command : table()) {
+            gcedRegCmds().addCommand(L"HOST", command.name, command.name, command.flags, command.body);
+        }
+    }
+}

@@ -1,0 +1,30 @@
+// Turns LISP source into values, one expression at a time.
+#pragma once
+
+#include <optional>
+
+#include "Platform/Lisp/Value.h"
+
+namespace lisp {
+
+class Reader {
+public:
+    explicit Reader(std::wstring_view source) : rest_(source) {}
+
+    // Nothing at the end of the source. Throws Error when the expression is malformed.
+    std::optional<Value> next();
+
+private:
+    Value readExpression(int depth);
+    Value readList(int depth);
+    Value readString();
+    wchar_t readEscape();
+    Value readAtom();
+    void skipBlanksAndComments();
+    bool atPairDot() const;
+    wchar_t take();
+
+    std::wstring_view rest_;
+};
+
+}  // namespace lisp
