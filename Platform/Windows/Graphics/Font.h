@@ -15,7 +15,6 @@ struct CFont {
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
-    bool fixedPitch = false;
 
     bool operator==(const CFont&) const = default;
 

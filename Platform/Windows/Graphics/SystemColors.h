@@ -25,14 +25,9 @@ enum SystemColor {
 COLORREF GetSysColor(int index);
 
 enum SystemMetric {
-    SM_CXSCREEN,
-    SM_CYSCREEN,
     SM_CXVSCROLL,
     SM_CYHSCROLL,
     SM_CXBORDER,
 };
 
 int GetSystemMetrics(SystemMetric metric);
-
-// Called by whoever opens the display. Without one the screen is 1920 x 1080.
-void SetScreenSize(CSize size);

@@ -1,0 +1,159 @@
+#include "Platform/Windows/Graphics/Glyphs.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "Platform/Os/Fonts.h"
+
+namespace glyphs {
+namespace {
+
+constexpr int kPenPhases = 4;
+
+// One font file at one size.
+class Face {
+public:
+    Face(FT_Library library, const std::string& file, int height) : height_(height) {
+        if (FT_New_Face(library, file.c_str(), 0, &face_) != 0) throw std::runtime_error("Cannot read the font " + file);
+        FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(height));
+    }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    ~Face() { FT_Done_Face(face_); }
+
+    LineMetrics Metrics() const {
+        return {static_cast<int>(std::ceil(ToPixels(face_->ascender))),
+                static_cast<int>(std::ceil(ToPixels(-face_->descender)))};
+    }
+
+    bool Has(wchar_t character) const { return FT_Get_Char_Index(face_, static_cast<FT_ULong>(character)) != 0; }
+
+    // Taken from the design, not from the hinted outline, which varies with the version of FreeType.
+    int Advance(wchar_t character) const {
+        if (FT_Load_Char(face_, static_cast<FT_ULong>(character), FT_LOAD_NO_SCALE) != 0) return 0;
+        return static_cast<int>(std::lround(ToPixels(face_->glyph->advance.x) * kUnitsPerPixel));
+    }
+
+    Image Render(wchar_t character, int shift) const {
+        const FT_GlyphSlot slot = face_->glyph;
+        if (FT_Load_Char(face_, static_cast<FT_ULong>(character), FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return {};
+        FT_Outline_Translate(&slot->outline, shift, 0);
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) return {};
+
+        const FT_Bitmap& bitmap = slot->bitmap;
+        Image image{slot->bitmap_left, slot->bitmap_top, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), {}};
+        for (int row = 0; row < image.height; ++row) {
+            const unsigned char* start = bitmap.buffer + row * bitmap.pitch;
+            image.coverage.insert(image.coverage.end(), start, start + image.width);
+        }
+        return image;
+    }
+
+private:
+    double ToPixels(FT_Pos designUnits) const { return static_cast<double>(designUnits) * height_ / face_->units_per_EM; }
+
+    FT_Face face_ = nullptr;
+    int height_;
+};
+
+std::string FileOf(const CFont& font) {
+    using enum os::FontFile;
+    return os::NativeFontPath(font.bold ? (font.italic ? kDialogBoldItalic : kDialogBold) : (font.italic ? kDialogItalic : kDialog));
+}
+
+// The glyphs of one font met so far.
+class CachedFont {
+public:
+    CachedFont(FT_Library library, const CFont& font)
+        : library_(library), height_(std::max(font.height, 1)), face_(library, FileOf(font), height_) {}
+
+    LineMetrics Metrics() const { return face_.Metrics(); }
+
+    int Advance(wchar_t character) {
+        const auto [entry, isNew] = advances_.try_emplace(character);
+        if (isNew) entry->second = character < L' ' ? 0 : FaceFor(character).Advance(character);
+        return entry->second;
+    }
+
+    const Image& Render(wchar_t character, int phase) {
+        const auto [entry, isNew] = images_.try_emplace({character, phase});
+        if (isNew && character >= L' ') {
+            entry->second = FaceFor(character).Render(character, phase * kUnitsPerPixel / kPenPhases);
+        }
+        return entry->second;
+    }
+
+private:
+    // The dialog font lacks draughtsman's signs such as the diameter; the drawing font has them.
+    const Face& FaceFor(wchar_t character) {
+        if (face_.Has(character)) return face_;
+        if (!fallback_) fallback_ = std::make_unique<Face>(library_, os::NativeFontPath(os::FontFile::kDrawing), height_);
+        return fallback_->Has(character) ? *fallback_ : face_;
+    }
+
+    FT_Library library_;
+    int height_;
+    Face face_;
+    std::unique_ptr<Face> fallback_;
+    std::unordered_map<wchar_t, int> advances_;
+    std::map<std::pair<wchar_t, int>, Image> images_;
+};
+
+class Cache {
+public:
+    Cache() {
+        if (FT_Init_FreeType(&library_) != 0) throw std::runtime_error("Cannot start FreeType");
+    }
+    ~Cache() {
+        fonts_.clear();
+        FT_Done_FreeType(library_);
+    }
+
+    template <typename Use>
+    decltype(auto) With(const CFont& font, Use use) {
+        const std::lock_guard lock(mutex_);
+        return use(fonts_.try_emplace({font.height, font.bold, font.italic}, library_, font).first->second);
+    }
+
+private:
+    std::mutex mutex_;
+    FT_Library library_ = nullptr;
+    std::map<std::tuple<int, bool, bool>, CachedFont> fonts_;
+};
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+}  // namespace
+
+LineMetrics Metrics(const CFont& font) {
+    return TheCache().With(font, [](CachedFont& cached) { return cached.Metrics(); });
+}
+
+int Advance(const CFont& font, std::wstring_view text) {
+    return TheCache().With(font, [&](CachedFont& cached) {
+        int sum = 0;
+        for (const wchar_t character : text) sum += cached.Advance(character);
+        return sum;
+    });
+}
+
+const Image& Render(const CFont& font, wchar_t character, int fraction) {
+    const int phase = fraction * kPenPhases / kUnitsPerPixel;
+    return TheCache().With(font, [&](CachedFont& cached) -> const Image& { return cached.Render(character, phase); });
+}
+
+}  // namespace glyphs
