@@ -35,8 +35,11 @@ std::string_view PictureFileData(int id, const os::ModuleInfo& module) {
     return picture ? picture->data : std::string_view();
 }
 
-PictureResource::PictureResource(int id, std::string_view data, const os::ModuleInfo& module) : id_(id), module_(&module) {
+PictureResource::PictureResource(int id, std::string_view data, const os::ModuleInfo& module)
+    : id_(id), module_(&module) {
     Pictures()[{module_, id_}] = {data, {}};
 }
 
-PictureResource::~PictureResource() { Pictures().erase({module_, id_}); }
+PictureResource::~PictureResource() {
+    Pictures().erase({module_, id_});
+}

@@ -21,7 +21,9 @@ struct CHeaderCtrl::Data : ControlState {
     int grabOffset = 0;
 };
 
-int CHeaderCtrl::GetItemCount() const { return static_cast<int>(State<Data>().items.size()); }
+int CHeaderCtrl::GetItemCount() const {
+    return static_cast<int>(State<Data>().items.size());
+}
 
 int CHeaderCtrl::InsertItem(int index, HeaderItem item) {
     if (!IsIndex(index)) index = GetItemCount();
@@ -39,7 +41,9 @@ void CHeaderCtrl::DeleteItem(int index) {
     Changed();
 }
 
-HeaderItem CHeaderCtrl::GetItem(int index) const { return IsIndex(index) ? State<Data>().items[index] : HeaderItem(); }
+HeaderItem CHeaderCtrl::GetItem(int index) const {
+    return IsIndex(index) ? State<Data>().items[index] : HeaderItem();
+}
 
 void CHeaderCtrl::SetItem(int index, HeaderItem item) {
     if (!IsIndex(index)) return;
@@ -66,7 +70,9 @@ void CHeaderCtrl::SetScrollOffset(int offset) {
     if (std::exchange(State<Data>().scrollOffset, offset) != offset) Invalidate();
 }
 
-int CHeaderCtrl::GetPreferredHeight() const { return GetFont().LineHeight() + 8; }
+int CHeaderCtrl::GetPreferredHeight() const {
+    return GetFont().LineHeight() + 8;
+}
 
 int CHeaderCtrl::ItemAt(CPoint point) const {
     for (int index = 0; index < GetItemCount(); ++index) {
@@ -121,7 +127,9 @@ void CHeaderCtrl::DrawItem(const DRAWITEMSTRUCT& item) {
     item.dc.DrawFrameControl(item.rcItem, FrameControl::kPushButton, item.itemState & ODS_SELECTED ? DFCS_PUSHED : 0u);
     CRect textRect = item.rcItem;
     textRect.DeflateRect(kTextMargin, 0);
-    const unsigned alignment = column.format == LVCFMT_RIGHT ? DT_RIGHT : column.format == LVCFMT_CENTER ? DT_CENTER : DT_LEFT;
+    const unsigned alignment = column.format == LVCFMT_RIGHT    ? DT_RIGHT
+                               : column.format == LVCFMT_CENTER ? DT_CENTER
+                                                                : DT_LEFT;
     item.dc.DrawText(column.text, textRect, alignment | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 

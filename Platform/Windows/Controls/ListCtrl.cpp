@@ -48,7 +48,9 @@ void CListCtrl::SetColumnWidth(int column, int width) {
     GetHeaderCtrl().SetItem(column, std::move(item));
 }
 
-int CListCtrl::GetItemCount() const { return static_cast<int>(State<Data>().lines.size()); }
+int CListCtrl::GetItemCount() const {
+    return static_cast<int>(State<Data>().lines.size());
+}
 
 int CListCtrl::InsertItem(int line, LPARAM data) {
     if (!IsLine(line)) line = GetItemCount();
@@ -70,7 +72,9 @@ void CListCtrl::SetItems(std::vector<LPARAM> lines) {
     UpdateLayout();
 }
 
-LPARAM CListCtrl::GetItemData(int line) const { return IsLine(line) ? State<Data>().lines[line] : 0; }
+LPARAM CListCtrl::GetItemData(int line) const {
+    return IsLine(line) ? State<Data>().lines[line] : 0;
+}
 
 void CListCtrl::SetItemData(int line, LPARAM data) {
     if (!IsLine(line)) return;
@@ -78,9 +82,13 @@ void CListCtrl::SetItemData(int line, LPARAM data) {
     Invalidate();
 }
 
-int CListCtrl::GetItemHeight() const { return GetFont().LineHeight() + 4; }
+int CListCtrl::GetItemHeight() const {
+    return GetFont().LineHeight() + 4;
+}
 
-CRect CListCtrl::GetViewRect() const { return State<Data>().view; }
+CRect CListCtrl::GetViewRect() const {
+    return State<Data>().view;
+}
 
 CRect CListCtrl::GetItemRect(int line) const {
     if (!IsLine(line)) return {};
@@ -122,7 +130,9 @@ CRect CListCtrl::InsideBorder() const {
     return rect;
 }
 
-int CListCtrl::HeaderHeight() const { return HasStyle(LVS_NOCOLUMNHEADER) ? 0 : GetHeaderCtrl().GetPreferredHeight(); }
+int CListCtrl::HeaderHeight() const {
+    return HasStyle(LVS_NOCOLUMNHEADER) ? 0 : GetHeaderCtrl().GetPreferredHeight();
+}
 
 void CListCtrl::UpdateLayout() {
     if (!IsWindow()) return;
@@ -149,11 +159,17 @@ void CListCtrl::UpdateLayout() {
     ScrollTo(data.vertical.position, data.horizontal.position);
 }
 
-int CListCtrl::GetTopIndex() const { return State<Data>().vertical.position; }
+int CListCtrl::GetTopIndex() const {
+    return State<Data>().vertical.position;
+}
 
-int CListCtrl::GetCountPerPage() const { return std::max(State<Data>().vertical.page, 1); }
+int CListCtrl::GetCountPerPage() const {
+    return std::max(State<Data>().vertical.page, 1);
+}
 
-int CListCtrl::GetHorizontalOffset() const { return State<Data>().horizontal.position; }
+int CListCtrl::GetHorizontalOffset() const {
+    return State<Data>().horizontal.position;
+}
 
 void CListCtrl::ScrollTo(int topIndex, int horizontalOffset) {
     Data& data = State<Data>();
@@ -171,14 +187,18 @@ bool CListCtrl::EnsureVisible(int line) {
     return true;
 }
 
-UINT CListCtrl::GetExtendedStyle() const { return State<Data>().extendedStyle; }
+UINT CListCtrl::GetExtendedStyle() const {
+    return State<Data>().extendedStyle;
+}
 
 void CListCtrl::SetExtendedStyle(UINT style) {
     State<Data>().extendedStyle = style;
     Invalidate();
 }
 
-const CImageList& CListCtrl::GetImageList() const { return State<Data>().images; }
+const CImageList& CListCtrl::GetImageList() const {
+    return State<Data>().images;
+}
 
 void CListCtrl::SetImageList(CImageList images) {
     State<Data>().images = std::move(images);
@@ -215,13 +235,16 @@ void CListCtrl::OnPaint(CDC& dc) {
     if (GetExtendedStyle() & LVS_EX_GRIDLINES) DrawGrid(view);
 }
 
-void CListCtrl::DrawBackground(CDC& dc) { dc.FillRect(GetViewRect(), GetBkColor()); }
+void CListCtrl::DrawBackground(CDC& dc) {
+    dc.FillRect(GetViewRect(), GetBkColor());
+}
 
 void CListCtrl::DrawGrid(CDC& dc) const {
     const COLORREF color = GetSysColor(COLOR_3DLIGHT);
     const CRect view = GetViewRect();
     const int height = GetItemHeight();
-    for (int y = view.top + height; y <= view.bottom; y += height) dc.FillRect({view.left, y - 1, view.right, y}, color);
+    for (int y = view.top + height; y <= view.bottom; y += height)
+        dc.FillRect({view.left, y - 1, view.right, y}, color);
     for (int column = 0; column < GetColumnCount(); ++column) {
         const int x = GetColumnRect(column).right;
         dc.FillRect({x - 1, view.top, x, view.bottom}, color);

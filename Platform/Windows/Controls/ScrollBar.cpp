@@ -37,7 +37,9 @@ int ScrollInfo::After(int code, int thumbPosition, int line) const {
     }
 }
 
-ScrollInfo CScrollBar::GetScrollInfo() const { return State<Data>().info; }
+ScrollInfo CScrollBar::GetScrollInfo() const {
+    return State<Data>().info;
+}
 
 void CScrollBar::SetScrollInfo(const ScrollInfo& info) {
     if (std::exchange(State<Data>().info, info) != info) Invalidate();
@@ -61,7 +63,8 @@ CScrollBar::Span CScrollBar::Thumb() const {
     if (info.MaxPosition() == 0) return track;
     const int inProportion = static_cast<int>(std::int64_t{track.length} * info.page / info.total);
     const int length = std::min(std::max(inProportion, kShortestThumb), track.length);
-    return {track.start + static_cast<int>(std::int64_t{track.length - length} * info.position / info.MaxPosition()), length};
+    return {track.start + static_cast<int>(std::int64_t{track.length - length} * info.position / info.MaxPosition()),
+            length};
 }
 
 int CScrollBar::RequestAt(int offset) const {
@@ -94,7 +97,8 @@ void CScrollBar::OnPaint(CDC& dc) {
     const Span track = Track();
     dc.FillRect(GetClientRect(), GetSysColor(COLOR_BTNFACE));
     drawArrow({0, track.start}, upright ? FrameControl::kScrollUp : FrameControl::kScrollLeft, SB_LINEUP);
-    drawArrow({track.start + track.length, track.start}, upright ? FrameControl::kScrollDown : FrameControl::kScrollRight, SB_LINEDOWN);
+    drawArrow({track.start + track.length, track.start},
+              upright ? FrameControl::kScrollDown : FrameControl::kScrollRight, SB_LINEDOWN);
 
     CRect thumb = RectOf(Thumb());
     thumb.DeflateRect(upright ? 2 : 0, upright ? 0 : 2);
@@ -118,7 +122,8 @@ void CScrollBar::OnMouseMove(UINT, CPoint point) {
     data.mouse = Along(point);
     const int freeLength = Track().length - Thumb().length;
     if (data.pressed != SB_THUMBTRACK || freeLength <= 0) return;
-    const double share = std::clamp(static_cast<double>(data.mouse - data.grabOffset - Track().start) / freeLength, 0.0, 1.0);
+    const double share =
+        std::clamp(static_cast<double>(data.mouse - data.grabOffset - Track().start) / freeLength, 0.0, 1.0);
     Report(SB_THUMBTRACK, static_cast<int>(std::lround(share * data.info.MaxPosition())));
 }
 
@@ -128,7 +133,8 @@ void CScrollBar::OnLButtonUp(UINT, CPoint) {
 
 void CScrollBar::OnMouseWheel(UINT flags, int delta, CPoint point) {
     if (CWnd* parent = GetParent()) {
-        parent->SendMessage(WM_MOUSEWHEEL, PackCommand(delta, static_cast<int>(flags)), PackPoint(point + GetRectInParent().TopLeft()));
+        parent->SendMessage(WM_MOUSEWHEEL, PackCommand(delta, static_cast<int>(flags)),
+                            PackPoint(point + GetRectInParent().TopLeft()));
     }
 }
 

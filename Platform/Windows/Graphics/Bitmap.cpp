@@ -10,13 +10,23 @@ using Pixel = CBitmap::Pixel;
 
 constexpr Pixel kOpaque = 0xFF000000;
 
-unsigned Alpha(Pixel pixel) { return pixel >> 24; }
-unsigned Red(Pixel pixel) { return pixel >> 16 & 0xFF; }
-unsigned Green(Pixel pixel) { return pixel >> 8 & 0xFF; }
-unsigned Blue(Pixel pixel) { return pixel & 0xFF; }
+unsigned Alpha(Pixel pixel) {
+    return pixel >> 24;
+}
+unsigned Red(Pixel pixel) {
+    return pixel >> 16 & 0xFF;
+}
+unsigned Green(Pixel pixel) {
+    return pixel >> 8 & 0xFF;
+}
+unsigned Blue(Pixel pixel) {
+    return pixel & 0xFF;
+}
 
 // How much of the source pixel `index` lies in [from, to).
-double Overlap(int index, double from, double to) { return std::min<double>(index + 1, to) - std::max<double>(index, from); }
+double Overlap(int index, double from, double to) {
+    return std::min<double>(index + 1, to) - std::max<double>(index, from);
+}
 
 // The mean of the pixels in an area, those on its border counting in part.
 Pixel Mean(const CBitmap& source, double left, double top, double right, double bottom) {
@@ -31,7 +41,8 @@ Pixel Mean(const CBitmap& source, double left, double top, double right, double 
     }
     const double area = (right - left) * (bottom - top);
     Pixel mean = 0;
-    for (int channel = 0; channel < 4; ++channel) mean |= static_cast<Pixel>(std::lround(sums[channel] / area)) << 8 * channel;
+    for (int channel = 0; channel < 4; ++channel)
+        mean |= static_cast<Pixel>(std::lround(sums[channel] / area)) << 8 * channel;
     return mean;
 }
 
@@ -81,7 +92,8 @@ CBitmap CBitmap::Scaled(CSize size) const {
     const double stepY = static_cast<double>(size_.cy) / size.cy;
     auto target = result.pixels_->begin();
     for (int y = 0; y < size.cy; ++y) {
-        for (int x = 0; x < size.cx; ++x) *target++ = Mean(*this, x * stepX, y * stepY, (x + 1) * stepX, (y + 1) * stepY);
+        for (int x = 0; x < size.cx; ++x)
+            *target++ = Mean(*this, x * stepX, y * stepY, (x + 1) * stepX, (y + 1) * stepY);
     }
     return result;
 }

@@ -26,7 +26,9 @@ void Blend(Pixel& target, Pixel source) {
     target = alpha == 255 ? source : source + Faded(target, 255 - alpha);
 }
 
-int Wrapped(int value, int period) { return (value % period + period) % period; }
+int Wrapped(int value, int period) {
+    return (value % period + period) % period;
+}
 
 Pixel BrushPixel(const CBrush& brush, int x, int y) {
     const CBitmap& tile = brush.Pattern();
@@ -69,9 +71,13 @@ void CDC::ForEachPixel(const CRect& rect, Paint paint) {
     }
 }
 
-void CDC::OffsetOrigin(int dx, int dy) { origin_ = {origin_.x + dx, origin_.y + dy}; }
+void CDC::OffsetOrigin(int dx, int dy) {
+    origin_ = {origin_.x + dx, origin_.y + dy};
+}
 
-void CDC::IntersectClipRect(const CRect& rect) { clipBox_ = clipBox_ & (rect + origin_); }
+void CDC::IntersectClipRect(const CRect& rect) {
+    clipBox_ = clipBox_ & (rect + origin_);
+}
 
 void CDC::ExcludeClipRect(const CRect& rect) {
     const CRect hole = (rect + origin_) & clipBox_;
@@ -86,9 +92,13 @@ void CDC::IntersectClipRgn(const CRgn& region) {
     clipRegion_ = std::make_shared<CRgn>(clipRegion_ ? clipRegion_->Combined(placed, RGN_AND) : std::move(placed));
 }
 
-CRect CDC::GetClipBox() const { return clipBox_ - origin_; }
+CRect CDC::GetClipBox() const {
+    return clipBox_ - origin_;
+}
 
-void CDC::SetPixel(CPoint point, COLORREF color) { FillRect({point.x, point.y, point.x + 1, point.y + 1}, color); }
+void CDC::SetPixel(CPoint point, COLORREF color) {
+    FillRect({point.x, point.y, point.x + 1, point.y + 1}, color);
+}
 
 void CDC::DrawLine(CPoint from, CPoint to, COLORREF color) {
     const int width = std::abs(to.x - from.x);

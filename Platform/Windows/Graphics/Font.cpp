@@ -11,4 +11,6 @@ int CFont::LineHeight() const {
     return metrics.ascent + metrics.descent;
 }
 
-int CFont::Ascent() const { return glyphs::Metrics(*this).ascent; }
+int CFont::Ascent() const {
+    return glyphs::Metrics(*this).ascent;
+}

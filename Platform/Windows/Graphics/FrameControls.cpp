@@ -5,7 +5,9 @@
 
 namespace {
 
-COLORREF GlyphColor(unsigned state) { return GetSysColor(state & DFCS_INACTIVE ? COLOR_GRAYTEXT : COLOR_BTNTEXT); }
+COLORREF GlyphColor(unsigned state) {
+    return GetSysColor(state & DFCS_INACTIVE ? COLOR_GRAYTEXT : COLOR_BTNTEXT);
+}
 
 void DrawButtonFace(CDC& dc, const CRect& rect, unsigned state) {
     const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
@@ -25,7 +27,8 @@ void DrawCheckBox(CDC& dc, const CRect& rect, unsigned state) {
     const int longArm = side - 6 - shortArm;
     for (int thickness = 0; thickness < 2; ++thickness) {
         const CPoint knee{box.left + 3 + shortArm, box.top + (side + longArm) / 2 - 1 - thickness};
-        dc.Polyline({{knee.x - shortArm, knee.y - shortArm}, knee, {knee.x + longArm, knee.y - longArm}}, GlyphColor(state));
+        dc.Polyline({{knee.x - shortArm, knee.y - shortArm}, knee, {knee.x + longArm, knee.y - longArm}},
+                    GlyphColor(state));
     }
 }
 
@@ -35,7 +38,8 @@ void DrawScrollButton(CDC& dc, const CRect& rect, unsigned state, int dx, int dy
     const int length = std::max(std::min(rect.Width(), rect.Height()) / 5, 2);
     const CPoint tip{(rect.left + rect.right - 1) / 2 + dx * (length + 1) / 2,
                      (rect.top + rect.bottom - 1) / 2 + dy * (length + 1) / 2};
-    dc.Polygon({tip, {tip.x - (dx + dy) * length, tip.y - (dy + dx) * length},
+    dc.Polygon({tip,
+                {tip.x - (dx + dy) * length, tip.y - (dy + dx) * length},
                 {tip.x - (dx - dy) * length, tip.y - (dy - dx) * length}},
                GlyphColor(state), GlyphColor(state));
 }

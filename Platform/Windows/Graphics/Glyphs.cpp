@@ -25,7 +25,8 @@ constexpr int kPenPhases = 4;
 class Face {
 public:
     Face(FT_Library library, const std::string& file, int height) : height_(height) {
-        if (FT_New_Face(library, file.c_str(), 0, &face_) != 0) throw std::runtime_error("Cannot read the font " + file);
+        if (FT_New_Face(library, file.c_str(), 0, &face_) != 0)
+            throw std::runtime_error("Cannot read the font " + file);
         FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(height));
     }
     Face(const Face&) = delete;
@@ -47,12 +48,14 @@ public:
 
     Image Render(wchar_t character, int shift) const {
         const FT_GlyphSlot slot = face_->glyph;
-        if (FT_Load_Char(face_, static_cast<FT_ULong>(character), FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return {};
+        if (FT_Load_Char(face_, static_cast<FT_ULong>(character), FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)
+            return {};
         FT_Outline_Translate(&slot->outline, shift, 0);
         if (FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) return {};
 
         const FT_Bitmap& bitmap = slot->bitmap;
-        Image image{slot->bitmap_left, slot->bitmap_top, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), {}};
+        Image image{
+            slot->bitmap_left, slot->bitmap_top, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), {}};
         for (int row = 0; row < image.height; ++row) {
             const unsigned char* start = bitmap.buffer + row * bitmap.pitch;
             image.coverage.insert(image.coverage.end(), start, start + image.width);
@@ -61,7 +64,9 @@ public:
     }
 
 private:
-    double ToPixels(FT_Pos designUnits) const { return static_cast<double>(designUnits) * height_ / face_->units_per_EM; }
+    double ToPixels(FT_Pos designUnits) const {
+        return static_cast<double>(designUnits) * height_ / face_->units_per_EM;
+    }
 
     FT_Face face_ = nullptr;
     int height_;
@@ -69,7 +74,8 @@ private:
 
 std::string FileOf(const CFont& font) {
     using enum os::FontFile;
-    return os::NativeFontPath(font.bold ? (font.italic ? kDialogBoldItalic : kDialogBold) : (font.italic ? kDialogItalic : kDialog));
+    return os::NativeFontPath(font.bold ? (font.italic ? kDialogBoldItalic : kDialogBold)
+                                        : (font.italic ? kDialogItalic : kDialog));
 }
 
 // The glyphs of one font met so far.
@@ -98,7 +104,8 @@ private:
     // The dialog font lacks draughtsman's signs such as the diameter; the drawing font has them.
     const Face& FaceFor(wchar_t character) {
         if (face_.Has(character)) return face_;
-        if (!fallback_) fallback_ = std::make_unique<Face>(library_, os::NativeFontPath(os::FontFile::kDrawing), height_);
+        if (!fallback_)
+            fallback_ = std::make_unique<Face>(library_, os::NativeFontPath(os::FontFile::kDrawing), height_);
         return fallback_->Has(character) ? *fallback_ : face_;
     }
 

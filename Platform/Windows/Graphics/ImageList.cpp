@@ -15,7 +15,9 @@ int CImageList::Add(const CBitmap& strip, COLORREF mask) {
     return first;
 }
 
-CBitmap CImageList::GetImage(int index) const { return index >= 0 && index < GetImageCount() ? images_[index] : CBitmap(); }
+CBitmap CImageList::GetImage(int index) const {
+    return index >= 0 && index < GetImageCount() ? images_[index] : CBitmap();
+}
 
 bool CImageList::Draw(CDC& dc, int index, CPoint at) const {
     const CBitmap image = GetImage(index);

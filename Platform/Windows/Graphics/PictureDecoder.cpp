@@ -6,6 +6,10 @@ PictureDecoder installedDecoder = nullptr;
 
 }  // namespace
 
-CBitmap DecodePicture(std::string_view data) { return installedDecoder ? installedDecoder(data) : CBitmap(); }
+CBitmap DecodePicture(std::string_view data) {
+    return installedDecoder ? installedDecoder(data) : CBitmap();
+}
 
-void SetPictureDecoder(PictureDecoder decoder) { installedDecoder = decoder; }
+void SetPictureDecoder(PictureDecoder decoder) {
+    installedDecoder = decoder;
+}

@@ -62,7 +62,9 @@ CRgn CRgn::Polygon(const std::vector<CPoint>& corners) {
 }
 
 CRgn CRgn::Combined(const CRgn& other, RegionMode mode) const {
-    const CRect bounds = mode == RGN_AND ? bounds_ & other.bounds_ : mode == RGN_DIFF ? bounds_ : bounds_ | other.bounds_;
+    const CRect bounds = mode == RGN_AND    ? bounds_ & other.bounds_
+                         : mode == RGN_DIFF ? bounds_
+                                            : bounds_ | other.bounds_;
     return Where(bounds, [&](CPoint point) {
         const bool here = PtInRegion(point);
         const bool there = other.PtInRegion(point);
@@ -83,7 +85,9 @@ CRgn CRgn::Outline() const {
     });
 }
 
-void CRgn::OffsetRgn(int dx, int dy) { bounds_.OffsetRect(dx, dy); }
+void CRgn::OffsetRgn(int dx, int dy) {
+    bounds_.OffsetRect(dx, dy);
+}
 
 bool CRgn::PtInRegion(CPoint point) const {
     return bounds_.PtInRect(point) && pixels_[(point.y - bounds_.top) * bounds_.Width() + (point.x - bounds_.left)];

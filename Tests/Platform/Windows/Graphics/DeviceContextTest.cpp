@@ -1,9 +1,8 @@
-#include "Platform/Windows/Graphics/DeviceContext.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "Platform/Windows/Graphics/DeviceContext.h"
 #include "Platform/Windows/Graphics/ImageList.h"
 
 namespace {
