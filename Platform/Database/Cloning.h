@@ -10,6 +10,8 @@
 // Which object stands for which original.
 class IdMap {
 public:
+    explicit IdMap(ErrorStatus status = eOk) : status_(status) {}
+
     // Null when the original was neither cloned nor matched with a record of the same name.
     GcDbObjectId operator[](GcDbObjectId originalId) const;
     // What a reference to the original becomes: its clone, else itself within one database and null in another.
@@ -23,7 +25,7 @@ private:
 
     std::unordered_map<GcDbObjectId, GcDbObjectId> clones_;
     const GcDbDatabase* target_ = nullptr;
-    ErrorStatus status_ = eOk;
+    ErrorStatus status_;
 };
 
 // What happens to a table record of the target when the source brings one of the same name.
@@ -34,5 +36,6 @@ enum class DuplicateRecords { kKeep, kReplace };
 IdMap DeepClone(const GcDbObjectIdArray& ids, GcDbObjectId newOwnerId,
                 DuplicateRecords duplicates = DuplicateRecords::kKeep);
 
-// Defines, or redefines, a block from the model space of another drawing. Null when the name is not valid.
+// Defines, or redefines, a block from the model space of another drawing. Null when the name is not valid, or when
+// that drawing shows a block of the same name, so that the block would contain itself.
 GcDbObjectId InsertDrawingAsBlock(GcDbDatabase& target, std::wstring_view blockName, const GcDbDatabase& source);

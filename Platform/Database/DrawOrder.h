@@ -29,3 +29,6 @@ GcDbObjectIdArray DrawOrder(const GcDbBlockTableRecord& block);
 // The entities must lie in one block; they keep their order among themselves.
 ErrorStatus MoveToTop(const GcDbObjectIdArray& entityIds);
 ErrorStatus MoveToBottom(const GcDbObjectIdArray& entityIds);
+
+// Gives the cloned entities of a block, whose handles are new, the order of their originals.
+void CopyDrawOrder(const GcDbBlockTableRecord& original, GcDbBlockTableRecord& clone, const IdMap& ids);

@@ -73,8 +73,6 @@ public:
     void highlight(bool on = true) const;
     bool isHighlighted() const;
 
-    // Draws the entity with its own properties; an invisible one draws nothing.
-    void worldDraw(GcGiWorldDraw& draw) const;
     // In world coordinates; none for an entity that has no size or no bounds. By default, those of what it draws.
     virtual std::optional<GcGeExtents> geomExtents() const;
     // Fails, leaving the entity as it was, when its kind cannot take that shape.
@@ -98,11 +96,16 @@ public:
     void visitIds(const IdVisitor& visit) override;
 
 protected:
-    // Draws the geometry; the traits are already those of the entity.
+    // Draws the geometry, when GcGiWorldDraw::draw has set the traits to those of the entity.
     virtual void subWorldDraw(GcGiWorldDraw& draw) const = 0;
 
     void onAppended() override;
 
 private:
+    friend class GcGiWorldDraw;
+
+    // The properties as another entity takes them over: those of an entity in a database are all set.
+    EntityProperties propertiesToPassOn() const;
+
     EntityProperties properties_;
 };

@@ -3,6 +3,8 @@
 
 #include "Platform/Database/Open.h"
 
+class GcDbBlockTableRecord;
+
 inline constexpr std::wstring_view kModelLayoutName = L"Model";
 
 struct LayoutData {
@@ -28,6 +30,8 @@ GcDbObjectIdArray LayoutIds(const GcDbDatabase& database);
 GcDbObjectId FindLayout(const GcDbDatabase& database, std::wstring_view name);
 // Adds an empty sheet as the last tab; null when the name is not valid or is taken.
 GcDbObjectId CreateLayout(GcDbDatabase& database, std::wstring_view name);
+// Makes the layout of a space that has none.
+GcDbObjectId AddLayoutFor(GcDbBlockTableRecord& space, std::wstring_view name);
 
 GcDbObjectId CurrentLayoutId(const GcDbDatabase& database);
 // Makes the layout's block the current space of its database.

@@ -25,6 +25,15 @@ public:
     virtual void goodbye(GcDbDatabase& /*database*/) {}
 };
 
+// Follows the changes of chosen entities. Nothing attaches it: a database reactor picks the entities and calls it.
+class GcDbEntityReactor {
+public:
+    virtual ~GcDbEntityReactor() = default;
+
+    virtual void openedForModify(const GcDbObject& object) = 0;
+    virtual void modified(const GcDbObject& object) = 0;
+};
+
 // An exception that leaves a reactor is stopped there and its text handed to this function. The editor installs one
 // that reports it and undoes the command; an empty function restores the default, which writes to standard error.
 void SetReactorFailureHandler(std::function<void(const char* what)> handler);

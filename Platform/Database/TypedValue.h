@@ -43,17 +43,17 @@ struct TypedValue {
     using Value = std::variant<std::monostate, std::int64_t, double, std::wstring, GcGePoint3d, GcDbObjectId, Bytes>;
 
     TypedValue() = default;
-    TypedValue(int code, std::integral auto number) : code(code), value(static_cast<std::int64_t>(number)) {}
+    TypedValue(int groupCode, std::integral auto number) : code(groupCode), value(static_cast<std::int64_t>(number)) {}
     template <class Enum>
-    requires std::is_enum_v<Enum> TypedValue(int code, Enum number)
-        : code(code), value(static_cast<std::int64_t>(number)) {}
-    TypedValue(int code, double number);
-    TypedValue(int code, std::wstring text);
-    TypedValue(int code, std::wstring_view text);
-    TypedValue(int code, const wchar_t* text);
-    TypedValue(int code, const GcGePoint3d& point);
-    TypedValue(int code, GcDbObjectId id);
-    TypedValue(int code, Bytes bytes);
+    requires std::is_enum_v<Enum> TypedValue(int groupCode, Enum number)
+        : code(groupCode), value(static_cast<std::int64_t>(number)) {}
+    TypedValue(int groupCode, double number);
+    TypedValue(int groupCode, std::wstring text);
+    TypedValue(int groupCode, std::wstring_view text);
+    TypedValue(int groupCode, const wchar_t* text);
+    TypedValue(int groupCode, const GcGePoint3d& point);
+    TypedValue(int groupCode, GcDbObjectId id);
+    TypedValue(int groupCode, Bytes bytes);
 
     bool isInteger() const { return std::holds_alternative<std::int64_t>(value); }
     bool isReal() const { return std::holds_alternative<double>(value); }

@@ -44,8 +44,9 @@ private:
 
     void recordAddition(GcDbObjectId id);
     void recordState(const GcDbObject& object);
-    void recordVariable(std::wstring_view name, const TypedValue* oldValue);
+    void recordVariable(std::wstring_view name, const TypedValue& oldValue);
     void record(Change change);
+    void forgetRecorded();
     void finishStep();
     std::optional<std::wstring> replay(std::vector<Step>& from, std::vector<Step>& to);
     void exchange(std::vector<Change>& changes);

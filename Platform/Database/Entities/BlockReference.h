@@ -62,7 +62,6 @@ public:
     // In order, without the erased ones.
     GcDbObjectIdArray attributeIds() const { return attributes_.ids(); }
 
-    std::optional<GcGeExtents> geomExtents() const override;
     // A mirrored reference gets a negative X scale. Fails when the block would be sheared.
     ErrorStatus transformBy(const GcGeMatrix3d& matrix) override;
     // The entities of the block in their places; the attributes give way to their definitions.
@@ -76,5 +75,9 @@ protected:
     void subWorldDraw(GcGiWorldDraw& draw) const override;
 
 private:
+    // One for each place of the grid.
+    std::vector<GcGeMatrix3d> blockTransforms() const;
+    std::vector<const GcDbAttribute*> attributesWithGrips() const;
+
     SubEntityList attributes_;
 };

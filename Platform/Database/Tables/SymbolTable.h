@@ -37,6 +37,8 @@ public:
     ErrorStatus setName(std::wstring_view name);
     // Comes from an external reference.
     bool isDependent() const;
+    // A record that every drawing must have.
+    virtual bool isStandard() const;
 
     const SymbolRecordData& symbol() const { return symbol_; }
     // For loading: takes any name.
@@ -46,8 +48,6 @@ protected:
     bool hasFlag(int flag) const { return (symbol_.flags & flag) != 0; }
     void setFlag(int flag, bool on);
     virtual bool acceptsName(std::wstring_view name) const;
-    // A record that every drawing must have.
-    virtual bool isStandard() const;
 
     bool canBeErased() const override;
     void onRestored() override;

@@ -1,0 +1,49 @@
+// The objects of one database, found by id or by handle. An id is the serial number of its store, which is never
+// used again, together with the index of a slot; so a stale or made-up id finds nothing instead of a stray pointer.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "Platform/Database/Object.h"
+
+class ObjectStore {
+public:
+    struct Slot {
+        GcDbHandle handle;
+        std::unique_ptr<GcDbObject> object;  // null while the id is only reserved
+    };
+
+    explicit ObjectStore(GcDbDatabase& database);
+    ObjectStore(const ObjectStore&) = delete;
+    ObjectStore& operator=(const ObjectStore&) = delete;
+    ~ObjectStore();
+
+    static GcDbDatabase* databaseOf(GcDbObjectId id);
+    // Good until the next slot is added. Null when there is none.
+    static Slot* slotOf(GcDbObjectId id);
+    static std::vector<GcDbDatabase*> allDatabases();
+
+    // The handle must be null or unused.
+    GcDbObjectId addSlot(GcDbHandle handle);
+    void setHandle(GcDbObjectId id, GcDbHandle handle);
+    GcDbObjectId find(GcDbHandle handle) const;
+    GcDbObjectIdArray objectIds() const;
+
+    GcDbHandle seed() const { return GcDbHandle(seed_); }
+    void raiseSeed(std::uint64_t seed);
+    GcDbHandle allocateHandle();
+
+private:
+    static ObjectStore* storeOf(GcDbObjectId id);
+    GcDbObjectId idAt(std::size_t index) const;
+
+    GcDbDatabase& database_;
+    std::uint32_t serial_;
+    std::uint64_t seed_ = 1;
+    std::vector<Slot> slots_;
+    // Handles are mostly small and close together, so they index an array of slot numbers (the index plus one).
+    std::vector<std::uint32_t> smallHandles_;
+    std::unordered_map<std::uint64_t, std::uint32_t> largeHandles_;
+};

@@ -1,0 +1,122 @@
+#include "Platform/Database/UndoHistory.h"
+
+#include <algorithm>
+
+#include "Platform/Database/ObjectAccess.h"
+
+// The other side of one change. Applying it exchanges it with the present, so the same record then serves for redo.
+struct UndoHistory::Change {
+    GcDbObjectId id{};
+    bool erased = false;
+    std::unique_ptr<GcDbObject> state{};         // null when the object was added, and only its flag changes
+    std::unique_ptr<HeaderVariable> variable{};  // in place of all the above
+};
+
+UndoHistory::UndoHistory(GcDbDatabase& database) : database_(database) {}
+UndoHistory::~UndoHistory() = default;
+
+void UndoHistory::setRecording(bool on) {
+    recording_ = on;
+    if (on) return;
+    done_.clear();
+    undone_.clear();
+    current_.changes.clear();
+    forgetRecorded();
+    std::ranges::fill(groupStarts_, 0);
+}
+
+void UndoHistory::beginGroup(std::wstring_view name) {
+    if (groupStarts_.empty()) {
+        finishStep();
+        current_.name = name;
+    }
+    groupStarts_.push_back(current_.changes.size());
+    forgetRecorded();
+}
+
+void UndoHistory::endGroup() {
+    if (groupStarts_.empty()) return;
+    groupStarts_.pop_back();
+    if (groupStarts_.empty()) {
+        finishStep();
+        current_.name.clear();
+    }
+}
+
+void UndoHistory::rollBackGroup() {
+    if (groupStarts_.empty() || undoing_) return;
+    const auto first = current_.changes.begin() + static_cast<std::ptrdiff_t>(groupStarts_.back());
+    std::vector<Change> changes(std::make_move_iterator(first), std::make_move_iterator(current_.changes.end()));
+    current_.changes.erase(first, current_.changes.end());
+    forgetRecorded();
+    exchange(changes);
+}
+
+std::optional<std::wstring> UndoHistory::undo() {
+    return replay(done_, undone_);
+}
+
+std::optional<std::wstring> UndoHistory::redo() {
+    return replay(undone_, done_);
+}
+
+void UndoHistory::recordAddition(GcDbObjectId id) {
+    if (!recording_ || undoing_) return;
+    recorded_.insert(id);
+    record({.id = id, .erased = true});
+}
+
+void UndoHistory::recordState(const GcDbObject& object) {
+    if (!recording_ || undoing_ || !recorded_.insert(object.objectId()).second) return;
+    record({.id = object.objectId(), .erased = object.isErased(), .state = object.copyState()});
+}
+
+void UndoHistory::recordVariable(std::wstring_view name, const TypedValue& oldValue) {
+    if (!recording_ || undoing_) return;
+    record({.variable = std::make_unique<HeaderVariable>(std::wstring(name), oldValue)});
+}
+
+void UndoHistory::record(Change change) {
+    undone_.clear();
+    current_.changes.push_back(std::move(change));
+}
+
+// clear() would keep the buckets of the largest step, and wipe them all at every later one.
+void UndoHistory::forgetRecorded() {
+    recorded_ = std::unordered_set<GcDbObjectId>();
+}
+
+void UndoHistory::finishStep() {
+    if (!current_.changes.empty()) done_.push_back({current_.name, std::exchange(current_.changes, {})});
+    forgetRecorded();
+    std::ranges::fill(groupStarts_, 0);
+}
+
+std::optional<std::wstring> UndoHistory::replay(std::vector<Step>& from, std::vector<Step>& to) {
+    if (undoing_) return std::nullopt;
+    finishStep();
+    if (from.empty()) return std::nullopt;
+    Step step = std::move(from.back());
+    from.pop_back();
+    exchange(step.changes);
+    to.push_back(std::move(step));
+    return to.back().name;
+}
+
+void UndoHistory::exchange(std::vector<Change>& changes) {
+    undoing_ = true;
+    std::ranges::reverse(changes);
+    // Everything stays open until all is restored, so that no reactor sees half a step.
+    std::vector<Opened<GcDbObject>> opened;
+    for (Change& change : changes) {
+        if (change.variable) {
+            TypedValue present = database_.variable(change.variable->name);
+            database_.setVariable(change.variable->name, std::exchange(change.variable->value, std::move(present)));
+        } else {
+            opened.push_back(Open(change.id, kForWrite, kEvenIfErasedOrLocked));
+            ObjectAccess::exchange(*opened.back(), change.state, change.erased);
+        }
+    }
+    opened.clear();
+    undoing_ = false;
+}
