@@ -1,0 +1,66 @@
+// CPath: a path taken apart, or a command line: a path followed by switches and values.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CPath {
+public:
+    // "/name value", "-name" or a bare value.
+    struct CArgument {
+        wchar_t switchCharacter = L'/';
+        std::wstring name;
+        std::wstring value;
+
+        void SetName(std::wstring_view switchText);
+        // As on a command line, with a blank in front.
+        std::wstring GetText() const;
+    };
+
+    enum class Form { kFile, kFolder, kCommandLine };
+
+    CPath() = default;
+    explicit CPath(std::wstring_view text, Form form = Form::kFile);
+
+    std::wstring GetPath() const { return GetLocation() + GetFileName(); }
+    const std::wstring& GetDrive() const { return drive_; }  // empty for a network path
+    std::wstring GetLocation() const { return drive_ + folder_; }
+    const std::wstring& GetTitle() const { return title_; }
+    const std::wstring& GetRawExtension() const { return extension_; }
+    std::wstring GetExtension() const;  // with its point
+    std::wstring GetFileName() const { return title_ + GetExtension(); }
+    int GetFolderPartCount() const;
+    // A negative index gives the whole folder.
+    std::wstring GetFolderPart(int index) const;
+
+    // A bare file name has no folder and so is not relative.
+    bool IsRelative() const { return !folder_.empty() && folder_.front() != L'\\'; }
+    bool HasDriveRoot() const { return !drive_.empty() && !IsRelative(); }
+    bool HasFileName() const { return !title_.empty(); }
+    bool FileExists() const;
+    bool FolderExists() const;
+    std::optional<int64_t> GetFileSize() const;
+    std::optional<int64_t> GetFileTime() const;  // of the last write
+
+    // Empty when the path is of that kind already, or has no such form.
+    std::wstring MakeAbsolute(std::wstring_view baseFolder) const;
+    std::wstring MakeRelative(std::wstring_view baseFolder) const;
+
+    int GetArgumentCount() const { return static_cast<int>(arguments_.size()); }
+    CArgument GetArgument(int index) const;  // an empty one for a bad index
+    std::wstring GetArgumentText() const;
+    int FindArgument(std::wstring_view switchText) const;  // -1 when absent
+    void SetArguments(std::wstring_view text);
+    void SetArgument(std::wstring_view switchText, std::wstring_view value);
+    void RemoveArgument(int index);
+
+private:
+    std::wstring drive_;
+    std::wstring folder_;  // ends with a backslash unless it is empty
+    std::wstring title_;
+    std::wstring extension_;
+    std::vector<CArgument> arguments_;
+};

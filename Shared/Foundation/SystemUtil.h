@@ -1,0 +1,69 @@
+// Numbers as text, typed formulas, paths beside the drawing, side databases, and the loading of modules and LISP files.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Shared/Foundation/MassPrecision.h"
+
+class GcDbDatabase;
+namespace os {
+class Module;
+}
+
+class SystemUtil {
+public:
+    // ---- Texts and numbers.
+
+    // Keeps empty pieces, but one final separator adds none: "a;;b;" is "a", "", "b".
+    static std::vector<std::wstring> SplitText(std::wstring_view text, wchar_t separator);
+    static int FindStringNoCase(std::wstring_view text, const std::vector<std::wstring>& list);  // -1 when absent
+    // The number that a typed text begins with; "," is a decimal separator too.
+    static double TextToDouble(std::wstring_view text);
+    static std::wstring DoubleToText(double value);  // up to 15 significant digits
+    static std::wstring FloatToText(float value);    // up to 6
+    // A whole number stays without decimals. -1 decimals are those of LUPREC.
+    static std::wstring FormatWithLuprec(double value, int decimals = -1);
+
+    static MassPrecision LoadMassPrecision();
+    // Always with "."; without `decimals`, their number goes by the magnitude.
+    static std::wstring FormatMass(double mass, MassKind kind = kComputedMass,
+                                   const MassPrecision& precision = gMassPrecision, std::optional<int> decimals = {});
+
+    // ---- Formulas, as users type them: "," is a point, a small Latin or Cyrillic "x" multiplies and ":" divides.
+
+    // Nothing for an error or a result that is not finite.
+    static std::optional<double> EvaluateExpression(std::wstring_view text);
+    // Puts the value in place of every capital Latin or Cyrillic "X" and drops leading "="; false when there is no "X".
+    static bool SubstitutePlaceholder(std::wstring& formula, double value);
+    // A formula with "X" or a leading "=" is evaluated; any other is a number to add. 0 when it is empty or wrong.
+    static double ApplyFormula(std::wstring_view formula, double value);
+
+    // ---- Drawing files.
+
+    static std::wstring GetDrawingFileName();
+    // While the drawing has never been saved, the path stays as it is.
+    static std::wstring MakePathRelativeToDrawing(std::wstring_view path);
+    static std::wstring MakePathAbsoluteFromDrawing(std::wstring_view path);
+    static std::wstring BrowseDrawingFile();  // empty when the user cancels
+    // Null when the file cannot be read.
+    static std::unique_ptr<GcDbDatabase> OpenSideDatabase(std::wstring_view path, bool showError = false);
+
+    // ---- Modules and LISP files.
+
+    // "qnSumora" becomes "qnSumorax64.grx", with the ending of this module's own file.
+    static std::wstring MakeSiblingModuleName(std::wstring_view baseName);
+    // For calling its exports: LoadSiblingModule(L"qnTabulon").Export<void()>("uopt_qn").
+    static os::Module LoadSiblingModule(std::wstring_view baseName);
+    static void LoadLSP(std::wstring_view path);
+    static bool LoadARX(std::wstring_view path);
+    // The LISP files of a folder and, with `loadModules`, its modules, in the order of their names.
+    static void LoadFiles(std::wstring_view folder, bool loadModules);
+};
+
+// A quantity expression; 0 on any error. Without `lettersAreOperators`, "x" and ":" are left as they are.
+double EvalExpression(std::wstring_view text, bool lettersAreOperators);
