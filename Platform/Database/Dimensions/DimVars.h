@@ -35,7 +35,6 @@ inline constexpr DimVar<double> kDimtxt{140};           // text height
 inline constexpr DimVar<double> kDimtsz{142};           // size of ticks drawn in place of arrows
 inline constexpr DimVar<double> kDimlfac{144};          // factor of measured lengths
 inline constexpr DimVar<double> kDimgap{147};           // gap around the text
-inline constexpr DimVar<int> kDimtix{174};              // text stays between the extension lines
 inline constexpr DimVar<int> kDimsah{173};              // the two arrows have their own blocks
 inline constexpr DimVar<int> kDimclrd{176};             // colour of dimension lines and arrows
 inline constexpr DimVar<int> kDimclre{177};             // colour of extension lines
@@ -84,6 +83,8 @@ public:
     }
     // A size in drawing units: the variable times DIMSCALE.
     double scaled(DimVar<double> size) const;
+    // In drawing units. A fixed height of the text style wins over DIMTXT.
+    double textHeight() const;
 
     const TypedValue& value(int code) const;
     void set(TypedValue value);

@@ -4,6 +4,8 @@
 #include "Platform/Database/Dimensions/DimStyled.h"
 #include "Platform/Database/Fields/FieldHolder.h"
 
+class GcDbBlockTableRecord;
+
 // Numbered as in the drawing file.
 enum class DimensionKind {
     kRotated = 0,
@@ -86,6 +88,8 @@ protected:
     void onCloned(const IdMap& ids) override;
 
 private:
+    // Null when there is none, or the dimension has changed since it was made.
+    const GcDbBlockTableRecord* currentBlock() const;
     // Copies of what is shown, in the coordinates of the plane.
     EntityList parts() const;
 };

@@ -1,0 +1,174 @@
+#include "Platform/Database/Entities/MText.h"
+
+#include <algorithm>
+
+#include "Platform/Database/Database.h"
+#include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/Text.h"
+#include "Platform/Database/Graphics/WorldDraw.h"
+#include "Platform/Database/Text/MTextCodes.h"
+#include "Platform/Database/Text/MTextLayout.h"
+#include "Platform/Database/Text/TextPlacement.h"
+
+namespace {
+
+constexpr double kTightestSpacing = 0.25;
+constexpr double kLoosestSpacing = 4;
+
+// The nine attachment points are a grid, numbered row by row.
+struct AttachmentCell {
+    static constexpr int kLast = 2;
+
+    explicit AttachmentCell(AttachmentPoint point) {
+        const int index = std::clamp(point, kTopLeft, kBottomRight) - kTopLeft;
+        row = index / (kLast + 1);
+        column = index % (kLast + 1);
+    }
+    AttachmentPoint point() const { return static_cast<AttachmentPoint>(kTopLeft + row * (kLast + 1) + column); }
+
+    int row, column;
+};
+
+void DrawBackground(GcGiWorldDraw& draw, const MTextData& data, const GcGeExtents& textBox) {
+    const GcGeExtents box = textBox.expandedBy((data.backgroundScale - 1) * data.height);
+    const GcGePoint3d &min = box.minPoint(), &max = box.maxPoint();
+    const GcGePoint3dArray corners{min, {max.x, min.y}, max, {min.x, max.y}};
+    if (data.backgroundFlags & MTextData::kUseWindowColor) {
+        draw.mask(corners);
+    } else if (data.backgroundFlags & MTextData::kFill) {
+        draw.setColor(data.backgroundColorIndex);
+        draw.filledPolygon(corners);
+    }
+    if (data.backgroundFlags & MTextData::kFrame) draw.polyline(corners, true);
+}
+
+}  // namespace
+
+std::wstring_view GcDbMText::dxfName() const {
+    return L"MTEXT";
+}
+
+std::wstring GcDbMText::text() const {
+    return PlainMText(contents());
+}
+
+double GcDbMText::rotation() const {
+    return AngleInPlane(direction(), normal());
+}
+
+void GcDbMText::setRotation(double radians) {
+    edit().direction = DirectionInPlane(radians, normal());
+}
+
+ErrorStatus GcDbMText::setTextHeight(double height) {
+    if (!(height > 0)) return eInvalidInput;
+    edit().height = height;
+    return eOk;
+}
+
+ErrorStatus GcDbMText::setLineSpacingFactor(double factor) {
+    if (!(factor >= kTightestSpacing && factor <= kLoosestSpacing)) return eInvalidInput;
+    edit().lineSpacingFactor = factor;
+    return eOk;
+}
+
+void GcDbMText::setBackgroundFill(bool on) {
+    constexpr int kMask = MTextData::kFill | MTextData::kUseWindowColor;
+    edit().backgroundFlags = on ? data().backgroundFlags | kMask : data().backgroundFlags & ~kMask;
+}
+
+double GcDbMText::actualWidth() const {
+    return layout().box.width();
+}
+
+double GcDbMText::actualHeight() const {
+    return layout().box.height();
+}
+
+MTextLayout GcDbMText::layout() const {
+    const AttachmentCell cell(attachment());
+    MTextFrame frame{.style = GcGiTextStyle::fromRecord(textStyle()),
+                     .width = width(),
+                     .across = cell.column / 2.0,
+                     .down = cell.row / 2.0,
+                     .lineSpacingFactor = lineSpacingFactor(),
+                     .exactSpacing = data().lineSpacingStyle == MTextData::kExactly};
+    if (textHeight() > 0) frame.style.textSize = textHeight();
+    return LayOutMText(contents(), frame);
+}
+
+GcGeMatrix3d GcDbMText::layoutTransform() const {
+    return TextAxes(location(), direction(), normal());
+}
+
+void GcDbMText::setDatabaseDefaults(const GcDbDatabase& database) {
+    GcDbFieldHolder::setDatabaseDefaults(database);
+    if (!textStyle()) setTextStyle(database.textstyle());
+    if (textHeight() <= 0) setTextHeight(DefaultTextHeight(database, textStyle()));
+}
+
+std::optional<GcGeExtents> GcDbMText::geomExtents() const {
+    return layout().box.transformedBy(layoutTransform());
+}
+
+ErrorStatus GcDbMText::transformBy(const GcGeMatrix3d& matrix) {
+    const TransformedTextAxes axes(layoutTransform(), matrix);
+    if (axes.isDegenerate()) return eDegenerateGeometry;
+
+    AttachmentCell cell(attachment());
+    if (axes.reversedX) cell.column = AttachmentCell::kLast - cell.column;
+    if (axes.reversedY) cell.row = AttachmentCell::kLast - cell.row;
+
+    MTextData& data = edit();
+    data.attachment = cell.point();
+    data.location = matrix * data.location;
+    data.direction = axes.direction;
+    data.normal = axes.normal;
+    data.height *= axes.heightFactor;
+    data.width *= axes.lengthFactor;
+    return eOk;
+}
+
+EntityList GcDbMText::explode() const {
+    const MTextLayout lines = layout();
+    const GcGeMatrix3d toWorld = layoutTransform();
+    EntityList parts;
+    for (const MTextLayout::Piece& piece : lines.pieces) {
+        const GcGePoint3d position = toWorld * GcGePoint3d(piece.position);
+        auto text = std::make_unique<GcDbText>(TextData{.text = piece.text,
+                                                        .position = position,
+                                                        .alignmentPoint = position,
+                                                        .normal = normal(),
+                                                        .height = piece.style.textSize,
+                                                        .rotation = rotation(),
+                                                        .widthFactor = piece.style.xScale,
+                                                        .oblique = piece.style.obliquingAngle,
+                                                        .styleId = textStyle()});
+        text->setPropertiesFrom(*this);
+        if (piece.colorIndex) text->setColorIndex(*piece.colorIndex);
+        parts.push_back(std::move(text));
+    }
+    for (const TextOutline::Rule& bar : lines.fractionBars) {
+        parts.push_back(std::make_unique<GcDbLine>(toWorld * GcGePoint3d(bar.from), toWorld * GcGePoint3d(bar.to)));
+        parts.back()->setPropertiesFrom(*this);
+    }
+    return parts;
+}
+
+std::vector<GcGePoint3d> GcDbMText::gripPoints() const {
+    return {location()};
+}
+
+void GcDbMText::subWorldDraw(GcGiWorldDraw& draw) const {
+    const MTextLayout lines = layout();
+    if (lines.pieces.empty()) return;
+    const GcGiWorldDraw::Transformed placed(draw, layoutTransform());
+    if (data().backgroundFlags != 0) DrawBackground(draw, data(), lines.box);
+
+    draw.setColor(color());
+    for (const TextOutline::Rule& bar : lines.fractionBars) draw.line(GcGePoint3d(bar.from), GcGePoint3d(bar.to));
+    for (const MTextLayout::Piece& piece : lines.pieces) {
+        draw.setColor(piece.colorIndex ? GcCmColor(*piece.colorIndex) : color());
+        draw.text(GcGePoint3d(piece.position), GcGeVector3d::kZAxis, GcGeVector3d::kXAxis, piece.text, piece.style);
+    }
+}
