@@ -18,5 +18,5 @@ struct EntMakeResult {
 // lineweight stand in for those it leaves out. The entity goes to the current space, or, between "BLOCK" (2 name,
 // 10 base point, 70 flags; flag 1 makes it anonymous) and "ENDBLK", into that definition. "ATTRIB" lists follow an
 // "INSERT" with 66 = 1 and "VERTEX" lists a "POLYLINE", up to a "SEQEND". "LAYER" and "STYLE" make table records.
-// An empty list abandons whatever is unfinished.
+// A list that is refused, such as the empty one, abandons whatever is unfinished.
 EntMakeResult gcdbEntMake(const ValueList& values);

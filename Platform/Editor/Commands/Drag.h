@@ -1,0 +1,29 @@
+// A point prompt that shows what the point would make.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "Platform/Editor/Prompts.h"
+
+class GcDbEntity;
+class GcGiWorldDraw;
+
+namespace commands {
+
+// Draws in world coordinates; the cursor is in the UCS.
+using Preview = std::function<void(GcGiWorldDraw& draw, const GcGePoint3d& cursor)>;
+
+// Shows the entity that is built, in the UCS, for the cursor; it may be null.
+Preview PreviewEntity(std::function<std::unique_ptr<GcDbEntity>(const GcGePoint3d& cursor)> build);
+
+// Like gcedGetPoint. The keywords are given in both languages, as "Замкнуть _Close".
+Answer<GcGePoint3d> DragPoint(std::wstring_view prompt, const std::optional<GcGePoint3d>& base, Preview preview,
+                              const PromptOptions& options = {});
+
+// Takes point after point until Enter, showing what is built of them. Nothing on Esc.
+std::optional<GcGePoint3dArray> DragPath(
+    const GcGePoint3d& start, std::wstring_view prompt,
+    const std::function<std::unique_ptr<GcDbEntity>(const GcGePoint3dArray&)>& build);
+
+}  // namespace commands
