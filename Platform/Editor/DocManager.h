@@ -16,6 +16,7 @@ public:
     std::vector<GcApDocument*> documents() const;           // in the order of opening
     int documentCount() const { return static_cast<int>(documents_.size()); }
     GcApDocument* document(const GcDbDatabase* database) const;  // null for a side database
+    GcApDocument* findDocument(std::wstring_view path) const;
     bool isOpen(const GcApDocument* document) const;
 
     // Both activate the document. A drawing that is open already is only activated; one that cannot be read is

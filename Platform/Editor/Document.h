@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "Platform/Geometry/Point.h"
 
 class GcDbDatabase;
+
+namespace editor {
 struct DocumentState;
+}
 
 // The part of the current space that is on the screen, in world coordinates.
 struct ViewArea {
@@ -40,15 +42,19 @@ public:
     // Makes "Model" or a paper layout current and tells the editor reactors; false when there is no such layout.
     bool setCurrentLayout(std::wstring_view name);
 
-    // Each layout has its own.
+    // Each layout has its own. Until one is set, it is that of an A3 sheet at the origin.
+    bool hasView() const;
     ViewArea view() const;
     void setView(const ViewArea& view);
 
-    DocumentState& state() const { return *state_; }  // for the editor's own use
+    editor::DocumentState& state() const { return *state_; }  // for the editor's own use
 
 private:
     std::unique_ptr<GcDbDatabase> database_;
     std::wstring fileName_;
     bool named_;
-    std::unique_ptr<DocumentState> state_;
+    std::unique_ptr<editor::DocumentState> state_;
 };
+
+// The name under which a document knows the file; ".dwg" is added to a name that is not a drawing's.
+std::wstring FullDrawingPath(std::wstring_view path);

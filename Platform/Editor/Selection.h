@@ -14,7 +14,6 @@
 #include "Platform/Editor/Answer.h"
 #include "Platform/Geometry/Point.h"
 
-class GcDbDatabase;
 class GcDbEntity;
 
 // In the order of selection, each entity once.
@@ -45,11 +44,7 @@ GcDbObjectId gcedEntityAt(const GcGePoint3d& point);
 SelectionSet gcedSSGetFirst();
 void gcedSSSetFirst(const SelectionSet& entities);
 
-// A highlight lasts until it is taken off or the outermost command ends.
-void gcedHighlight(GcDbObjectId entity, bool on = true);
-
-// The last entity of the current space that is not erased, and those that came after `entity` (all, after a null id).
-GcDbObjectId gcdbEntLast();
+// The entities of the current space that were added after `entity`; all of them after a null id.
 SelectionSet gcdbEntitiesAfter(GcDbObjectId entity);
 
 bool MatchesFilter(const GcDbEntity& entity, const ValueList& filter);

@@ -1,0 +1,112 @@
+#include "Platform/Editor/Document.h"
+
+#include "Platform/Database/Database.h"
+#include "Platform/Database/Dxf/DrawingFile.h"
+#include "Platform/Database/Layout.h"
+#include "Platform/Database/Open.h"
+#include "Platform/Database/UndoHistory.h"
+#include "Platform/Editor/CommandLine.h"
+#include "Platform/Editor/Display.h"
+#include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/Internal/DocumentState.h"
+#include "Platform/Editor/Internal/Listeners.h"
+#include "Platform/Os/Format.h"
+#include "Platform/Os/Home.h"
+#include "Platform/Os/Path.h"
+#include "Platform/Os/Text.h"
+
+using namespace editor;
+
+namespace {
+
+// Reactors may change the drawing before it is written and after, so `onWritten` runs in between.
+bool Write(GcDbDatabase* database, const std::wstring& path, const std::function<void()>& onWritten) {
+    NotifyReactors(EditorReactors(), &GcEditorReactor::beginSave, database, path);
+    if (const auto error = WriteDrawing(*database, path)) {
+        gcedReportFailure(Format(L"Чертеж %s не сохранен. %s", path, *error));
+        return false;
+    }
+    onWritten();
+    NotifyReactors(EditorReactors(), &GcEditorReactor::saveComplete, database, path);
+    return true;
+}
+
+}  // namespace
+
+GcApDocument::GcApDocument(std::unique_ptr<GcDbDatabase> database, std::wstring fileName, bool named)
+    : database_(std::move(database)),
+      fileName_(std::move(fileName)),
+      named_(named),
+      state_(std::make_unique<DocumentState>(*this)) {
+    database_->undoHistory().setRecording(true);
+    state_->savedRevision = database_->revision();
+}
+
+GcApDocument::~GcApDocument() = default;
+
+std::wstring GcApDocument::docTitle() const {
+    return os::FileName(fileName_);
+}
+
+bool GcApDocument::isModified() const {
+    return database_->revision() != state_->savedRevision;
+}
+
+bool GcApDocument::isLocked() const {
+    return state_->locks > 0 || state_->activities > 0;
+}
+
+bool GcApDocument::saveAs(std::wstring_view path) {
+    const std::wstring fullPath = FullDrawingPath(path);
+    if (const GcApDocument* other = gcDocManager().findDocument(fullPath); other && other != this) {
+        gcedReportFailure(Format(L"Чертеж не сохранен: файл %s открыт в другом окне.", fullPath));
+        return false;
+    }
+    const bool renamed = fullPath != fileName_;
+    const bool written = Write(database(), fullPath, [&] {
+        fileName_ = fullPath;
+        named_ = true;
+        database_->setFileName(fullPath);
+        state_->savedRevision = database_->revision();
+    });
+    if (written && renamed && curDoc() == this)
+        NotifyReactors(DocumentReactors(), &GcApDocManagerReactor::documentBecameCurrent, this);
+    return written;
+}
+
+bool GcApDocument::saveCopy(std::wstring_view path) {
+    return Write(database(), os::FullPath(path), [] {});
+}
+
+bool GcApDocument::setCurrentLayout(std::wstring_view name) {
+    const GcDbObjectId layout = FindLayout(*database_, name);
+    if (layout == CurrentLayoutId(*database_)) return true;
+    if (SetCurrentLayout(layout) != eOk) return false;
+
+    state_->SetPickfirst({});
+    state_->changes.NoteEverything();
+    gcedRedraw();
+    NotifyObservers(&EditorObserver::OnViewChanged, *this);
+    const std::wstring layoutName = Peek<GcDbLayout>(layout)->layoutName();
+    NotifyReactors(EditorReactors(), &GcEditorReactor::layoutSwitched, layoutName);
+    return true;
+}
+
+bool GcApDocument::hasView() const {
+    return state_->views.contains(CurrentLayoutId(*database_));
+}
+
+ViewArea GcApDocument::view() const {
+    return hasView() ? state_->views.at(CurrentLayoutId(*database_)) : ViewArea();
+}
+
+void GcApDocument::setView(const ViewArea& view) {
+    if (!std::isnormal(view.height) || view.height < 0) return;
+    state_->views[CurrentLayoutId(*database_)] = view;
+    NotifyObservers(&EditorObserver::OnViewChanged, *this);
+}
+
+std::wstring FullDrawingPath(std::wstring_view path) {
+    const bool hasExtension = EndsWithNoCase(path, L".dwg") || EndsWithNoCase(path, L".dxf");
+    return os::FullPath(std::wstring(path) + (hasExtension ? L"" : L".dwg"));
+}

@@ -1,0 +1,37 @@
+// Works out from a database's notifications which entities of its layouts look different, and passes that on in
+// batches to the pick index and the observers.
+#pragma once
+
+#include <set>
+#include <unordered_map>
+
+#include "Platform/Database/Reactors.h"
+#include "Platform/Editor/Internal/EntityIndex.h"
+
+class GcApDocument;
+
+class ChangeTracker : public GcDbDatabaseReactor {
+public:
+    ChangeTracker(GcApDocument& document, EntityIndex& index);
+
+    GcDbDatabase& Database() const;
+
+    void NoteEverything() { everything_ = true; }
+    void Publish();
+
+private:
+    void objectAppended(GcDbDatabase& database, const GcDbObject& object) override;
+    void objectModified(GcDbDatabase& database, const GcDbObject& object) override;
+    void headerSysVarChanged(GcDbDatabase& database, std::wstring_view name) override;
+
+    void NoteEntity(const GcDbEntity& entity);
+    void NoteReferencesToChangedBlocks();
+    bool ShowsChangedBlock(GcDbObjectId entity, std::unordered_map<GcDbObjectId, bool>& knownBlocks) const;
+
+    GcApDocument& document_;
+    EntityIndex& index_;
+    bool everything_ = false;
+    std::set<GcDbObjectId> entities_;
+    std::set<GcDbObjectId> changedBlocks_;
+    std::set<GcDbObjectId> newBlocks_;
+};

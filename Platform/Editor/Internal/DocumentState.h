@@ -1,0 +1,37 @@
+// What the editor keeps for one open drawing.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+#include "Platform/Editor/Document.h"
+#include "Platform/Editor/Internal/ChangeTracker.h"
+#include "Platform/Editor/Selection.h"
+
+struct DocumentState {
+    explicit DocumentState(GcApDocument& document) : changes(document, index) {}
+
+    void SetPickfirst(SelectionSet entities);
+
+    // The index of the current space, brought up to date.
+    const EntityIndex& FreshIndex();
+
+    std::uint64_t savedRevision = 0;
+    int activities = 0;  // commands and LISP expressions
+    int locks = 0;
+    std::set<std::wstring> announcedTo;  // the modules that have had kLoadDwgMsg for it
+
+    SelectionSet pickfirst;
+    bool pickfirstWasSet = false;  // since the outermost command started
+    SelectionSet previous;
+
+    // In world coordinates.
+    GcGePoint3d cursor;
+    GcGePoint3d lastPoint;
+    std::map<GcDbObjectId, ViewArea> views;  // by layout
+
+    EntityIndex index;
+    ChangeTracker changes;
+};

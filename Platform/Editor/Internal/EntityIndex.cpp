@@ -1,0 +1,79 @@
+#include "Platform/Editor/Internal/EntityIndex.h"
+
+#include <algorithm>
+
+#include "Platform/Database/Entity.h"
+#include "Platform/Database/Graphics/Picture.h"
+#include "Platform/Database/Open.h"
+#include "Platform/Database/Tables/BlockTableRecord.h"
+
+namespace {
+
+GcGiPicture PickablePicture(GcDbObjectId id) {
+    const auto* entity = Peek<GcDbEntity>(id);
+    return entity ? GcGiPicture::of(*entity, {.forPicking = true}) : GcGiPicture();
+}
+
+}  // namespace
+
+void EntityIndex::Cover(GcDbObjectId space) {
+    if (space == space_) return;
+    Forget();
+    space_ = space;
+    if (const auto* block = Peek<GcDbBlockTableRecord>(space))
+        for (const GcDbObjectId id : block->entityIds()) Update(id);
+}
+
+void EntityIndex::Update(GcDbObjectId entity) {
+    const GcDbObject* object = ObjectAt(entity);
+    if (!object || object->ownerId() != space_) return;
+    const auto [place, isNew] = places_.try_emplace(entity, entries_.size());
+    if (isNew) entries_.emplace_back();
+    entries_[place->second] = Measure(entity);
+}
+
+void EntityIndex::Forget() {
+    *this = {};
+}
+
+EntityIndex::Entry EntityIndex::Measure(GcDbObjectId entity) {
+    const GcGiPicture picture = PickablePicture(entity);
+    const auto isEndless = [](const GcGiShape& shape) { return shape.kind == GcGiShape::kXline; };
+    return {entity, picture.extents(), std::ranges::any_of(picture.shapes, isEndless)};
+}
+
+SelectionSet EntityIndex::Near(const GcGeExtents& box) const {
+    SelectionSet near;
+    for (const Entry& entry : entries_)
+        if (entry.endless || entry.box.overlaps(box)) near.push_back(entry.id);
+    std::ranges::sort(near);
+    return near;
+}
+
+GcDbObjectId EntityIndex::Pick(const GcGePoint3d& point, double aperture) const {
+    GcDbObjectId nearest;
+    double least = aperture;
+    for (const GcDbObjectId id : Near(GcGeExtents(point, point).expandedBy(aperture))) {
+        const double distance = PickablePicture(id).distanceTo(point.xy());
+        if (distance > least + kGeTolerance) continue;
+        nearest = id;
+        least = distance;
+    }
+    return nearest;
+}
+
+SelectionSet EntityIndex::InBox(const GcGeExtents& box, BoxMode mode) const {
+    SelectionSet selected = Near(box);
+    std::erase_if(selected, [&](GcDbObjectId id) {
+        const Entry& entry = entries_[places_.at(id)];
+        if (!entry.endless && box.contains(entry.box)) return false;
+        return mode == BoxMode::kWindow || !PickablePicture(id).touches(box);
+    });
+    return selected;
+}
+
+GcGeExtents EntityIndex::Extents() const {
+    GcGeExtents all;
+    for (const Entry& entry : entries_) all.addExt(entry.box);
+    return all;
+}

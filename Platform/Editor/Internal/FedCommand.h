@@ -1,0 +1,46 @@
+// A command started by gcedCommand. It runs on a fiber, so that it can be left at a prompt when its inputs are used
+// up and taken up again by the next call.
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "Platform/Editor/CommandStack.h"
+#include "Platform/Editor/Fiber.h"
+#include "Platform/Editor/Internal/Input.h"
+
+class FedCommand {
+public:
+    explicit FedCommand(GcEdCommand command);
+
+    // The body of gcedCommand.
+    static ResultCode Feed(std::deque<Input> inputs);
+
+    // The feed that answers the calling code's prompts; null when the user does.
+    static FedCommand* FeedingCaller();
+
+    // The calling code may have left a command at a prompt. These bring it to its end.
+    static bool HasSuspended();
+    static void LeaveSuspendedToUser();
+    static void CancelSuspended();
+
+    // Suspends the command until there is an input.
+    Input NextInput();
+
+    // From now on every prompt gets Esc. The first reason is the one that gcedCommand reports.
+    void Cancel(ResultCode reason);
+    bool IsCancelled() const { return result_ != RTNORM; }
+
+private:
+    static std::unique_ptr<FedCommand>& SuspendedOfCaller();
+
+    // Runs the suspended command with the inputs, of which it leaves what it did not need.
+    static ResultCode ResumeSuspended(std::deque<Input>& inputs);
+
+    Fiber fiber_;
+    std::deque<Input> inputs_;
+    std::unique_ptr<FedCommand> suspendedChild_;
+    int loopDepth_ = 0;
+    bool leftToUser_ = false;
+    ResultCode result_ = RTNORM;
+};

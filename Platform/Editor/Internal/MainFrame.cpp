@@ -1,0 +1,58 @@
+#include "Platform/Editor/Internal/MainFrame.h"
+
+#include "Platform/Editor/Display.h"
+#include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/Internal/Asking.h"
+#include "Platform/Editor/Internal/Dispatcher.h"
+#include "Platform/Editor/Internal/InputQueue.h"
+#include "Platform/Editor/SystemVariables.h"
+#include "Platform/Windows/Desktop.h"
+
+namespace {
+
+constexpr CRect kFrameRect{0, 0, 1280, 800};
+constexpr CRect kViewRect{0, 0, 1000, 600};
+constexpr int kMinuteTimer = 1;
+constexpr int kMinute = 60 * 1000;
+
+MainFrame* g_frame = nullptr;
+
+}  // namespace
+
+void EditorWindow::OnKeyDown(UINT key) {
+    if (key != VK_ESCAPE || CancelWaitingPrompt() || !Dispatcher::IsIdle()) return;
+    if (UserInputQueue().HasUnfinishedLisp()) UserInputQueue().Clear();
+    gcedSSSetFirst({});
+    gcedPostCommandPrompt();
+}
+
+MainFrame::MainFrame() {
+    g_frame = this;
+    Create(WS_CAPTION, kFrameRect, nullptr, 0, L"Quorin");
+    view_.Create(WS_CHILD | WS_VISIBLE, kViewRect, this);
+    SetMainWindow(this);
+    ShowWindow(SW_SHOW);
+    view_.SetFocus();
+    SetTimer(kMinuteTimer, kMinute);
+}
+
+MainFrame::~MainFrame() {
+    SetMainWindow(nullptr);
+    DestroyWindow();
+    g_frame = nullptr;
+}
+
+void MainFrame::OnTimer(int /*id*/) {
+    const int interval = gcedGetVarInt(L"SAVETIME");
+    if (interval <= 0 || ++minutesSinceAutoSave_ < interval) return;
+    minutesSinceAutoSave_ = 0;
+    TheDispatcher().Defer([] { gcDocManager().autoSave(); });
+}
+
+CWnd* gcedGetGcadFrame() {
+    return g_frame;
+}
+
+CWnd* gcedGetDrawingView() {
+    return g_frame ? &g_frame->View() : nullptr;
+}

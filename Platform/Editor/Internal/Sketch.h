@@ -1,0 +1,24 @@
+// A prompt's share of the overlay. What it has shown disappears with it.
+#pragma once
+
+#include "Platform/Editor/Overlay.h"
+
+class GcDbEntity;
+
+enum class BandShape { kLine, kRectangle, kWindow, kCrossing };
+
+class Sketch {
+public:
+    Sketch() = default;
+    Sketch(const Sketch&) = delete;
+    Sketch& operator=(const Sketch&) = delete;
+    ~Sketch();
+
+    // The points are in the UCS.
+    void ShowBand(BandShape shape, const GcGePoint3d& from, const GcGePoint3d& to);
+    void ShowEntity(const GcDbEntity* entity);
+    void ShowPicture(GcGiPicture picture);
+
+private:
+    bool hasShown_ = false;
+};
