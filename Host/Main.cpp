@@ -1,3 +1,16 @@
-int main() {
-    return 0;
+#include <cstdio>
+
+#include "Host/Arguments.h"
+#include "Host/ScriptProgram.h"
+#include "Platform/Os/Home.h"
+
+int main(int argc, char** argv) {
+    constexpr int kUsageError = 2;
+    const auto arguments = ParseArguments({argv + 1, argv + argc});
+    if (!arguments || !arguments->script) {
+        std::fputs(kUsage.data(), stderr);
+        return kUsageError;
+    }
+    if (arguments->home) os::SetHome(*arguments->home);
+    return RunScriptProgram(*arguments);
 }

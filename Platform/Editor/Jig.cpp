@@ -5,6 +5,8 @@
 #include "Platform/Editor/Internal/Sketch.h"
 #include "Platform/Editor/Ucs.h"
 
+using namespace editor;
+
 // The sampler sets the keywords and the input controls, so an input can only be read once the sampler asks for it.
 struct GcEdJig::Sample {
     void Read(const GcEdJig& jig, const std::optional<GcGePoint3d>& base) {

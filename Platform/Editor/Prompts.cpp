@@ -8,6 +8,8 @@
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 
+using namespace editor;
+
 namespace {
 
 // Enter, Esc and keywords are alike at every prompt; `read` is for the rest and fills in the value or refuses.

@@ -11,6 +11,8 @@
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Windows/MessageLoop.h"
 
+namespace editor {
+
 namespace {
 
 // Marks a prompt as waiting. A handler of a modeless window may ask another one on top of it.
@@ -125,3 +127,5 @@ bool CancelWaitingPrompt() {
     UserInputQueue().Push({Input::kCancel});
     return true;
 }
+
+}  // namespace editor

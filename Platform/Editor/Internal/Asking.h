@@ -10,6 +10,8 @@
 #include "Platform/Editor/Internal/Input.h"
 #include "Platform/Editor/Internal/TypedText.h"
 
+namespace editor {
+
 struct PromptRequest {
     std::wstring_view prompt;
     ExpectedInput expected = ExpectedInput::kValue;
@@ -30,3 +32,5 @@ bool IsPromptListening();
 
 // Gives Esc to the waiting request, in place of all that was typed ahead. False when none waits.
 bool CancelWaitingPrompt();
+
+}  // namespace editor

@@ -9,6 +9,8 @@
 #include "Platform/Editor/Internal/Listeners.h"
 #include "Platform/Os/Wildcard.h"
 
+namespace editor {
+
 namespace {
 
 constexpr std::wstring_view kDisplayVariables = L"TILEMODE,CVPORT,ATTMODE,LTSCALE,FILLMODE,PDMODE,PDSIZE,LWDISPLAY";
@@ -104,3 +106,5 @@ bool ChangeTracker::ShowsChangedBlock(GcDbObjectId entity, std::unordered_map<Gc
     const auto shows = [&](GcDbObjectId nested) { return ShowsChangedBlock(nested, knownBlocks); };
     return knownBlocks[blockId] = block && std::ranges::any_of(block->entityIds(), shows);
 }
+
+}  // namespace editor

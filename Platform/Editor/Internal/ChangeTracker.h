@@ -10,6 +10,8 @@
 
 class GcApDocument;
 
+namespace editor {
+
 class ChangeTracker : public GcDbDatabaseReactor {
 public:
     ChangeTracker(GcApDocument& document, EntityIndex& index);
@@ -35,3 +37,5 @@ private:
     std::set<GcDbObjectId> changedBlocks_;
     std::set<GcDbObjectId> newBlocks_;
 };
+
+}  // namespace editor

@@ -10,6 +10,8 @@
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
 
+namespace editor {
+
 namespace {
 
 LispEvaluator g_evaluateLisp;
@@ -134,6 +136,10 @@ void NoteAnswer(bool cancelled) {
 void FailActiveCommand() {
     if (IsAnythingActive()) Activity::all.back()->failed = true;
 }
+
+}  // namespace editor
+
+using namespace editor;
 
 std::vector<std::wstring> ActiveCommandNames() {
     std::vector<std::wstring> names;

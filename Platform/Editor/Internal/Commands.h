@@ -8,6 +8,8 @@
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/CommandStack.h"
 
+namespace editor {
+
 // A registered command, or one that LISP defines.
 std::optional<GcEdCommand> FindCommand(std::wstring_view name);
 std::wstring UnknownCommandMessage(std::wstring_view name);
@@ -26,3 +28,5 @@ void NoteAnswer(bool cancelled);
 
 // Has the innermost command undone at its end, because a reactor threw in the middle of it.
 void FailActiveCommand();
+
+}  // namespace editor

@@ -13,6 +13,8 @@
 #include "Platform/Windows/MessageLoop.h"
 #include "Platform/Windows/Questions.h"
 
+namespace editor {
+
 namespace {
 
 bool IsInMainLoop() {
@@ -86,3 +88,5 @@ Dispatcher& TheDispatcher() {
     static Dispatcher dispatcher;
     return dispatcher;
 }
+
+}  // namespace editor

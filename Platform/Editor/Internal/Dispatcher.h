@@ -10,6 +10,8 @@
 
 class GcApDocument;
 
+namespace editor {
+
 class Dispatcher {
 public:
     // No command is active, no prompt waits and no modal window is open.
@@ -42,3 +44,5 @@ private:
 };
 
 Dispatcher& TheDispatcher();
+
+}  // namespace editor

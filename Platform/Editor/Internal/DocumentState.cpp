@@ -3,6 +3,8 @@
 #include "Platform/Database/Database.h"
 #include "Platform/Editor/Internal/Listeners.h"
 
+namespace editor {
+
 void DocumentState::SetPickfirst(SelectionSet entities) {
     if (entities == pickfirst) return;
     pickfirst = std::move(entities);
@@ -14,3 +16,5 @@ const EntityIndex& DocumentState::FreshIndex() {
     index.Cover(changes.Database().currentSpaceId());
     return index;
 }
+
+}  // namespace editor

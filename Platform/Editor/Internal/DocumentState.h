@@ -10,6 +10,8 @@
 #include "Platform/Editor/Internal/ChangeTracker.h"
 #include "Platform/Editor/Selection.h"
 
+namespace editor {
+
 struct DocumentState {
     explicit DocumentState(GcApDocument& document) : changes(document, index) {}
 
@@ -35,3 +37,5 @@ struct DocumentState {
     EntityIndex index;
     ChangeTracker changes;
 };
+
+}  // namespace editor

@@ -7,6 +7,8 @@
 #include "Platform/Database/Open.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
 
+namespace editor {
+
 namespace {
 
 GcGiPicture PickablePicture(GcDbObjectId id) {
@@ -77,3 +79,5 @@ GcGeExtents EntityIndex::Extents() const {
     for (const Entry& entry : entries_) all.addExt(entry.box);
     return all;
 }
+
+}  // namespace editor

@@ -8,6 +8,8 @@
 #include "Platform/Editor/Selection.h"
 #include "Platform/Geometry/Extents.h"
 
+namespace editor {
+
 class EntityIndex {
 public:
     // Builds the index, unless it is that of this space already.
@@ -34,3 +36,5 @@ private:
     std::vector<Entry> entries_;
     std::unordered_map<GcDbObjectId, size_t> places_;
 };
+
+}  // namespace editor

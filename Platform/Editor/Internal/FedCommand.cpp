@@ -5,6 +5,8 @@
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Windows/MessageLoop.h"
 
+namespace editor {
+
 namespace {
 
 FedCommand* g_running = nullptr;
@@ -93,6 +95,10 @@ Input FedCommand::NextInput() {
 void FedCommand::Cancel(ResultCode reason) {
     if (!IsCancelled()) result_ = reason;
 }
+
+}  // namespace editor
+
+using namespace editor;
 
 ResultCode gcedCommand(const std::vector<CommandInput>& inputs) {
     std::deque<Input> fed;

@@ -9,6 +9,8 @@
 #include "Platform/Editor/Fiber.h"
 #include "Platform/Editor/Internal/Input.h"
 
+namespace editor {
+
 class FedCommand {
 public:
     explicit FedCommand(GcEdCommand command);
@@ -44,3 +46,5 @@ private:
     bool leftToUser_ = false;
     ResultCode result_ = RTNORM;
 };
+
+}  // namespace editor

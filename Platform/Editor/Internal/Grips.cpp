@@ -9,6 +9,8 @@
 #include "Platform/Editor/Internal/Sketch.h"
 #include "Platform/Editor/Ucs.h"
 
+namespace editor {
+
 namespace {
 
 constexpr double kSameGrip = 1e-7;
@@ -96,6 +98,10 @@ std::optional<GcGePoint3d> GripAt(const SelectionSet& entities, const GcGePoint3
 void EditGrip(const GcGePoint3d& grip) {
     RunCommand({.globalName = L"GRIP_STRETCH", .flags = kCmdUsePickSet | kCmdRedraw, .body = [&] { StretchByGrip(grip); }});
 }
+
+}  // namespace editor
+
+using namespace editor;
 
 GcGePoint3dArray CurrentGrips() {
     GcGePoint3dArray all;

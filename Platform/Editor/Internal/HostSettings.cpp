@@ -6,6 +6,8 @@
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Registry.h"
 
+namespace editor {
+
 namespace {
 
 constexpr std::wstring_view kRegistryKey = L"Software\\QuorinHost\\Variables";
@@ -67,3 +69,5 @@ void SetHostSetting(const std::wstring& name, const SysVarValue& value) {
     const int* number = std::get_if<int>(&value);
     os::WriteRegistry(kRegistryKey, name, number ? std::to_wstring(*number) : std::get<std::wstring>(value));
 }
+
+}  // namespace editor

@@ -6,6 +6,8 @@
 
 #include "Platform/Editor/SystemVariables.h"
 
+namespace editor {
+
 // Gives each its initial value, or the one that an earlier run has stored.
 void LoadHostSettings();
 
@@ -13,3 +15,5 @@ std::optional<SysVarValue> GetHostSetting(const std::wstring& name);
 
 // The value must be of the setting's own kind.
 void SetHostSetting(const std::wstring& name, const SysVarValue& value);
+
+}  // namespace editor

@@ -3,6 +3,8 @@
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Numbers.h"
 
+namespace editor {
+
 namespace {
 
 Input InputOf(const std::wstring& text) {
@@ -48,3 +50,5 @@ std::wstring Input::Shown() const {
     if (kind == kPoint) return Format(L"%.10g,%.10g", point.x, point.y);
     return text;
 }
+
+}  // namespace editor

@@ -8,6 +8,8 @@
 #include "Platform/Editor/Selection.h"
 #include "Platform/Editor/UserInput.h"
 
+namespace editor {
+
 struct Input {
     enum Kind {
         kEnter,
@@ -34,3 +36,5 @@ struct Input {
     ClickOptions click;
     bool echo = true;
 };
+
+}  // namespace editor

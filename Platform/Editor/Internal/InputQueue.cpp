@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace editor {
+
 void InputQueue::Push(Input input) {
     if (!inputs_.empty() && inputs_.back().kind == Input::kMove) inputs_.pop_back();
     inputs_.push_back(std::move(input));
@@ -45,3 +47,5 @@ InputQueue& UserInputQueue() {
     static InputQueue queue;
     return queue;
 }
+
+}  // namespace editor

@@ -7,6 +7,8 @@
 #include "Platform/Editor/Internal/Input.h"
 #include "Platform/Editor/Internal/TypedText.h"
 
+namespace editor {
+
 class InputQueue {
 public:
     // A cursor move replaces one that is still waiting.
@@ -31,3 +33,5 @@ private:
 };
 
 InputQueue& UserInputQueue();
+
+}  // namespace editor

@@ -3,6 +3,8 @@
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Os/Format.h"
 
+namespace editor {
+
 bool TryRun(std::wstring_view where, const std::function<void()>& code) {
     std::string reason = "неизвестное исключение";
     try {
@@ -30,6 +32,10 @@ ListenerList<GcApDocManagerReactor>& DocumentReactors() {
     static auto& list = *new ListenerList<GcApDocManagerReactor>;
     return list;
 }
+
+}  // namespace editor
+
+using namespace editor;
 
 EditorObserver::EditorObserver() {
     Observers().Add(this);

@@ -9,6 +9,8 @@
 #include "Platform/Editor/EditorObserver.h"
 #include "Platform/Editor/Reactors.h"
 
+namespace editor {
+
 // Runs the code; an exception is reported as an error in `where` and gives false.
 bool TryRun(std::wstring_view where, const std::function<void()>& code);
 
@@ -52,3 +54,5 @@ bool NotifyReactors(const ListenerList<Reactor>& reactors, Event event, const Ar
         [&](Reactor& reactor) { sound &= TryRun(L"реакторе", [&] { (reactor.*event)(arguments...); }); });
     return sound;
 }
+
+}  // namespace editor

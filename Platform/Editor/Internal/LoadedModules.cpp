@@ -11,6 +11,8 @@
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
 
+namespace editor {
+
 namespace {
 
 struct LoadedModule {
@@ -50,6 +52,10 @@ void StopAllModules() {
 void ReleaseAllModules() {
     while (!g_modules.empty()) g_modules.pop_back();
 }
+
+}  // namespace editor
+
+using namespace editor;
 
 bool gcrxLoadModule(std::wstring_view path) {
     if (gcrxModuleIsLoaded(path)) return true;

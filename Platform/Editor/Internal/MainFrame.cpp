@@ -8,6 +8,8 @@
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Windows/Desktop.h"
 
+namespace editor {
+
 namespace {
 
 constexpr CRect kFrameRect{0, 0, 1280, 800};
@@ -48,6 +50,10 @@ void MainFrame::OnTimer(int /*id*/) {
     minutesSinceAutoSave_ = 0;
     TheDispatcher().Defer([] { gcDocManager().autoSave(); });
 }
+
+}  // namespace editor
+
+using namespace editor;
 
 CWnd* gcedGetGcadFrame() {
     return g_frame;

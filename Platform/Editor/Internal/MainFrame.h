@@ -3,6 +3,8 @@
 
 #include "Platform/Windows/Wnd.h"
 
+namespace editor {
+
 // Turns Esc into a cancel.
 class EditorWindow : public CWnd {
 protected:
@@ -24,3 +26,5 @@ private:
     EditorWindow view_;
     int minutesSinceAutoSave_ = 0;
 };
+
+}  // namespace editor

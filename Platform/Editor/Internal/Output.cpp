@@ -4,19 +4,14 @@
 #include "Platform/Editor/Internal/Listeners.h"
 #include "Platform/Os/Text.h"
 
+namespace editor {
+
 namespace {
 
 // The line ends with an answer, and the next text must not be glued to it.
 bool g_afterAnswer = false;
 
 }  // namespace
-
-void gcutPrint(std::wstring_view text) {
-    if (text.empty()) return;
-    if (std::exchange(g_afterAnswer, false) && !text.starts_with(L'\n'))
-        NotifyObservers(&EditorObserver::OnTextPrinted, L"\n");
-    NotifyObservers(&EditorObserver::OnTextPrinted, text);
-}
 
 void PrintLine(std::wstring_view message) {
     gcutPrint(L"\n" + std::wstring(message));
@@ -25,6 +20,17 @@ void PrintLine(std::wstring_view message) {
 void EchoAnswer(std::wstring_view prompt, std::wstring_view answer) {
     PrintLine(TrimLeft(prompt, L"\n").append(answer));
     g_afterAnswer = true;
+}
+
+}  // namespace editor
+
+using namespace editor;
+
+void gcutPrint(std::wstring_view text) {
+    if (text.empty()) return;
+    if (std::exchange(g_afterAnswer, false) && !text.starts_with(L'\n'))
+        NotifyObservers(&EditorObserver::OnTextPrinted, L"\n");
+    NotifyObservers(&EditorObserver::OnTextPrinted, text);
 }
 
 void gcedReportFailure(std::wstring_view message) {

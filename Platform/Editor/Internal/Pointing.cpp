@@ -9,6 +9,8 @@
 #include "Platform/Os/Numbers.h"
 #include "Platform/Windows/Wnd.h"
 
+namespace editor {
+
 namespace {
 
 std::optional<GcGePoint3d> TypedPoint(std::wstring_view text, const std::optional<GcGePoint3d>& base) {
@@ -68,3 +70,5 @@ double PickAperture() {
     const double viewHeight = curDoc() ? curDoc()->view().height : ViewArea().height;
     return gcedGetVarInt(L"PICKBOX") * viewHeight / viewPixels;
 }
+
+}  // namespace editor

@@ -5,6 +5,8 @@
 
 #include "Platform/Editor/Internal/Input.h"
 
+namespace editor {
+
 GcGePoint3d CursorPoint();
 void RememberCursor(const GcGePoint3d& point);
 
@@ -21,3 +23,5 @@ std::optional<GcGePoint3d> PointOf(const Input& input, const std::optional<GcGeP
 
 // Half the side of the pick box, in drawing units.
 double PickAperture();
+
+}  // namespace editor

@@ -8,6 +8,8 @@
 #include "Platform/Editor/Internal/Sketch.h"
 #include "Platform/Editor/Ucs.h"
 
+namespace editor {
+
 namespace {
 
 BoxMode ModeByDirection(const GcGePoint3d& from, const GcGePoint3d& to) {
@@ -57,3 +59,5 @@ void PreselectByClick(const GcGePoint3d& point, bool deselect) {
         Preselect(*entities, deselect);
     }
 }
+
+}  // namespace editor

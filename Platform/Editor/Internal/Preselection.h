@@ -6,6 +6,8 @@
 
 #include "Platform/Editor/Selection.h"
 
+namespace editor {
+
 // From left to right a window, from right to left a crossing; with both corners in one place, a pick.
 SelectionSet EntitiesInDraggedBox(const GcGePoint3d& from, const GcGePoint3d& to);
 
@@ -14,3 +16,5 @@ std::optional<SelectionSet> AskForBox(const GcGePoint3d& corner, std::optional<B
 
 void Preselect(const SelectionSet& entities, bool deselect = false);
 void PreselectByClick(const GcGePoint3d& point, bool deselect);
+
+}  // namespace editor

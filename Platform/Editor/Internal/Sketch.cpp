@@ -4,6 +4,8 @@
 #include "Platform/Editor/Internal/Listeners.h"
 #include "Platform/Editor/Ucs.h"
 
+namespace editor {
+
 namespace {
 
 Overlay g_overlay;
@@ -48,6 +50,10 @@ void Sketch::ShowPicture(GcGiPicture picture) {
     hasShown_ = true;
     NotifyObservers(&EditorObserver::OnOverlayChanged);
 }
+
+}  // namespace editor
+
+using namespace editor;
 
 const Overlay& CurrentOverlay() {
     return g_overlay;

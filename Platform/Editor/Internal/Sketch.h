@@ -5,6 +5,8 @@
 
 class GcDbEntity;
 
+namespace editor {
+
 enum class BandShape { kLine, kRectangle, kWindow, kCrossing };
 
 class Sketch {
@@ -22,3 +24,5 @@ public:
 private:
     bool hasShown_ = false;
 };
+
+}  // namespace editor

@@ -6,6 +6,8 @@
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 
+namespace editor {
+
 namespace {
 
 std::optional<std::vector<double>> ParseNumbers(std::wstring_view text, wchar_t separator) {
@@ -112,3 +114,5 @@ std::optional<KeywordMatch> MatchKeyword(std::wstring_view text, std::wstring_vi
     if (!index) return std::nullopt;
     return KeywordMatch{static_cast<int>(*index), *index < global.size() ? global[*index] : local[*index]};
 }
+
+}  // namespace editor

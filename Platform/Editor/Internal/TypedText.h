@@ -7,6 +7,8 @@
 
 #include "Platform/Geometry/Point.h"
 
+namespace editor {
+
 enum class TextMode {
     kToken,  // up to a blank, or a whole LISP expression
     kWord,   // up to a blank
@@ -31,3 +33,5 @@ struct KeywordMatch {
 
 // The list has the form of PromptOptions::keywords.
 std::optional<KeywordMatch> MatchKeyword(std::wstring_view text, std::wstring_view keywordList);
+
+}  // namespace editor
