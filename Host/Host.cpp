@@ -13,8 +13,8 @@ namespace {
 
 // The main module loads the others. The installer puts the product on the support path and loads its menu.
 void LoadProduct() {
-    for (const std::wstring& path : {os::JoinPath(os::kModuleFolder, L"Quorinx64.grx"),
-                                     os::JoinPath(os::kProductFolder, L"SetupQuorinx64.grx")})
+    for (const std::wstring& path :
+         {os::JoinPath(os::kModuleFolder, L"Quorinx64.grx"), os::JoinPath(os::kProductFolder, L"SetupQuorinx64.grx")})
         if (os::FileExists(path)) gcrxLoadModule(path);
 }
 

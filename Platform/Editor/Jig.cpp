@@ -1,7 +1,7 @@
 #include "Platform/Editor/Jig.h"
 
-#include "Platform/Editor/Internal/Pointing.h"
 #include "Platform/Editor/Internal/Asking.h"
+#include "Platform/Editor/Internal/Pointing.h"
 #include "Platform/Editor/Internal/Sketch.h"
 #include "Platform/Editor/Ucs.h"
 
@@ -46,7 +46,8 @@ GcEdJig::DragStatus GcEdJig::drag() {
             update();
             sketch.ShowEntity(entity());
         }
-        if (sample.isRefused) return keywordList_.empty() ? L"Требуется точка." : L"Требуется точка или ключевое слово.";
+        if (sample.isRefused)
+            return keywordList_.empty() ? L"Требуется точка." : L"Требуется точка или ключевое слово.";
         result = answer == kNoChange ? sample.status : answer;
         return std::nullopt;
     });

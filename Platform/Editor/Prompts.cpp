@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "Platform/Editor/Internal/Pointing.h"
 #include "Platform/Editor/Internal/Asking.h"
+#include "Platform/Editor/Internal/Pointing.h"
 #include "Platform/Editor/Internal/Sketch.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
@@ -45,15 +45,15 @@ Refusal CheckRange(double value, const PromptOptions& options) {
 Answer<GcGePoint3d> AskForPoint(std::wstring_view prompt, const std::optional<GcGePoint3d>& base, BandShape shape,
                                 const PromptOptions& options) {
     Sketch sketch;
-    return AskFor<GcGePoint3d>(
-        {prompt, ExpectedInput::kPoint}, options, [&](const Input& input, GcGePoint3d& value) -> Refusal {
-            const auto point = PointOf(input, shape == BandShape::kLine ? base : std::nullopt);
-            if (!point) return Require(L"точка", options);
-            if (base) sketch.ShowBand(shape, *base, *point);
-            if (input.kind != Input::kMove) RememberPoint(*point);
-            value = *point;
-            return std::nullopt;
-        });
+    return AskFor<GcGePoint3d>({prompt, ExpectedInput::kPoint}, options,
+                               [&](const Input& input, GcGePoint3d& value) -> Refusal {
+                                   const auto point = PointOf(input, shape == BandShape::kLine ? base : std::nullopt);
+                                   if (!point) return Require(L"точка", options);
+                                   if (base) sketch.ShowBand(shape, *base, *point);
+                                   if (input.kind != Input::kMove) RememberPoint(*point);
+                                   value = *point;
+                                   return std::nullopt;
+                               });
 }
 
 // A distance or an angle: what a typed number means, and what two points do.
@@ -133,7 +133,7 @@ Answer<int> gcedGetInt(std::wstring_view prompt, const PromptOptions& options) {
 
 Answer<std::wstring> gcedGetString(std::wstring_view prompt, bool allowBlanks) {
     const PromptRequest request = allowBlanks ? PromptRequest{prompt, ExpectedInput::kText, TextMode::kLine}
-                                          : PromptRequest{prompt, ExpectedInput::kValue, TextMode::kWord};
+                                              : PromptRequest{prompt, ExpectedInput::kValue, TextMode::kWord};
     return AskFor<std::wstring>(request, {.allowEnter = false}, [](const Input& input, std::wstring& value) {
         value = input.text;
         return input.kind == Input::kText || input.kind == Input::kEnter ? Refusal() : Require(L"текст", {});
@@ -148,19 +148,20 @@ Answer<std::wstring> gcedGetKword(std::wstring_view prompt, const PromptOptions&
 }
 
 Answer<PickedEntity> gcedEntSel(std::wstring_view prompt, const PromptOptions& options) {
-    auto answer = AskFor<PickedEntity>(
-        {prompt, ExpectedInput::kEntities}, options, [&](const Input& input, PickedEntity& value) -> Refusal {
-            if (input.kind == Input::kMove) return std::nullopt;
-            if (!input.entities.empty()) {
-                if (input.entities.front().isAlive()) value = {input.entities.front(), input.point};
-                return std::nullopt;
-            }
-            const auto point = PointOf(input);
-            if (!point) return Require(L"указать объект", options);
-            RememberCursor(*point);
-            value = {gcedEntityAt(*point), *point};
-            return std::nullopt;
-        });
+    auto answer = AskFor<PickedEntity>({prompt, ExpectedInput::kEntities}, options,
+                                       [&](const Input& input, PickedEntity& value) -> Refusal {
+                                           if (input.kind == Input::kMove) return std::nullopt;
+                                           if (!input.entities.empty()) {
+                                               if (input.entities.front().isAlive())
+                                                   value = {input.entities.front(), input.point};
+                                               return std::nullopt;
+                                           }
+                                           const auto point = PointOf(input);
+                                           if (!point) return Require(L"указать объект", options);
+                                           RememberCursor(*point);
+                                           value = {gcedEntityAt(*point), *point};
+                                           return std::nullopt;
+                                       });
     if (answer && answer->id.isNull()) answer.status = RTERROR;
     return answer;
 }

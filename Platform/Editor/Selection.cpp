@@ -74,8 +74,9 @@ void gcedSSSetFirst(const SelectionSet& entities) {
 SelectionSet gcdbEntitiesAfter(GcDbObjectId entity) {
     const GcDbDatabase* database = gcdbWorkingDatabase();
     SelectionSet entities = database ? EntitiesOf(database->currentSpaceId()) : SelectionSet();
-    
-    if (const auto place = std::ranges::find(entities, entity); place != entities.end()) return {place + 1, entities.end()};
+
+    if (const auto place = std::ranges::find(entities, entity); place != entities.end())
+        return {place + 1, entities.end()};
 
     // It has been erased since, as by an explode. New entities have higher handles.
     const GcDbHandle handle = entity.handle();

@@ -1,6 +1,5 @@
 // Matching an entity against a selection filter; Selection.h describes the filters.
 
-#include "Platform/Database/Dxf/EntityValues.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Tables/SymbolTable.h"
 #include "Platform/Editor/Selection.h"
@@ -62,9 +61,7 @@ private:
 
     bool Test(std::wstring_view relation, const TypedValue& wanted) {
         if (const auto value = CommonValue(wanted.code)) return Fits(*value, relation, wanted);
-        const bool ofXData = wanted.code >= kDxfXdAsciiString;
-        if (!ofXData && !allValues_) allValues_ = EntityToValues(entity_);
-        return std::ranges::any_of(ofXData ? entity_.xData() : *allValues_, [&](const TypedValue& value) {
+        return std::ranges::any_of(entity_.xData(), [&](const TypedValue& value) {
             return value.code == wanted.code && Fits(value, relation, wanted);
         });
     }
@@ -85,7 +82,6 @@ private:
     const GcDbEntity& entity_;
     const ValueList& filter_;
     size_t next_ = 0;
-    std::optional<ValueList> allValues_;
 };
 
 }  // namespace

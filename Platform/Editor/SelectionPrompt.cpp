@@ -52,7 +52,8 @@ private:
         const std::wstring_view prompt = removing_ ? L"\nИсключите объекты: " : options_.prompt;
         Ask({prompt, ExpectedInput::kEntities}, [&](const Input& input) -> Refusal {
             taken = input;
-            if (input.kind != Input::kText || PointOf(input) || MatchKeyword(input.text, kKeywords)) return std::nullopt;
+            if (input.kind != Input::kText || PointOf(input) || MatchKeyword(input.text, kKeywords))
+                return std::nullopt;
             return L"Требуется точка или Рамка (W), Секрамка (C), Последний (L), Текущий (P), Все (ALL).";
         });
         return taken;
@@ -60,7 +61,8 @@ private:
 
     // False when the user has cancelled on the way.
     bool Follow(const Input& input) {
-        if (const auto keyword = MatchKeyword(input.text, kKeywords)) return Follow(static_cast<Option>(keyword->index));
+        if (const auto keyword = MatchKeyword(input.text, kKeywords))
+            return Follow(static_cast<Option>(keyword->index));
         if (input.kind == Input::kEntities) return Take(input.entities, removing_);
         if (input.kind == Input::kBox) return Take(EntitiesInDraggedBox(input.point, input.opposite), removing_);
 
@@ -78,15 +80,11 @@ private:
                 const BoxMode mode = option == Option::kWindow ? BoxMode::kWindow : BoxMode::kCrossing;
                 return corner && Take(AskForBox(*corner, mode), removing_);
             }
-            case Option::kLast:
-                return Take(SelectionSet{curDoc()->database()->lastEntity()}, removing_);
-            case Option::kPrevious:
-                return Take(gcedSSGetPrevious(), removing_);
-            case Option::kAll:
-                return Take(gcdbEntitiesAfter({}), removing_);
+            case Option::kLast: return Take(SelectionSet{curDoc()->database()->lastEntity()}, removing_);
+            case Option::kPrevious: return Take(gcedSSGetPrevious(), removing_);
+            case Option::kAll: return Take(gcdbEntitiesAfter({}), removing_);
             case Option::kRemove:
-            case Option::kAdd:
-                removing_ = option == Option::kRemove;
+            case Option::kAdd: removing_ = option == Option::kRemove;
         }
         return true;
     }

@@ -25,7 +25,8 @@ int CommandActivity() {
 }
 
 std::wstring DrawingFolder() {
-    return os::JoinPath(curDoc()->isNamed() ? os::ParentFolder(curDoc()->fileName()) : os::kDocumentsFolder.data(), L"");
+    return os::JoinPath(curDoc()->isNamed() ? os::ParentFolder(curDoc()->fileName()) : os::kDocumentsFolder.data(),
+                        L"");
 }
 
 GcGePoint3d AsPoint(const GcGeVector3d& vector) {

@@ -19,7 +19,9 @@ GcGeMatrix3d Conversion(CoordinateSystem from, CoordinateSystem to) {
 GcGeMatrix3d gcedGetCurrentUCS() {
     const GcDbDatabase* database = gcdbWorkingDatabase();
     if (!database) return {};
-    const auto read = [&](std::wstring_view part) { return database->variable(VariableName(*database, part)).asPoint(); };
+    const auto read = [&](std::wstring_view part) {
+        return database->variable(VariableName(*database, part)).asPoint();
+    };
     const GcGeVector3d xAxis = read(L"XDIR").asVector().normal();
     const GcGeVector3d zAxis = xAxis.crossProduct(read(L"YDIR").asVector()).normal();
     if (zAxis.isZeroLength()) return GcGeMatrix3d::translation(read(L"ORG").asVector());

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Platform/Database/DynamicBlocks/DynamicBlockReference.h"
+#include "Platform/Database/DynamicBlocks/DynBlockReference.h"
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
@@ -17,6 +17,11 @@ const GcDbAttribute* FindAttribute(const GcDbBlockReference& reference, std::wst
     for (const GcDbObjectId id : reference.attributeIds())
         if (const auto* attribute = Peek<GcDbAttribute>(id); EqualsNoCase(attribute->tag(), tag)) return attribute;
     return nullptr;
+}
+
+std::wstring EffectiveName(const GcDbBlockReference& reference) {
+    const GcDbObjectId dynamic = GcDbDynBlockReference(reference.objectId()).dynamicBlockTableRecord();
+    return SymbolName(dynamic ? dynamic : reference.blockTableRecord());
 }
 
 GcDbObjectId EnsureBlock(std::wstring_view name) {
@@ -40,7 +45,8 @@ GcDbObjectId AddLine(double x1, double y1, double x2, double y2) {
 
 GcDbObjectId AddInsert(std::wstring_view block, const GcGePoint3d& position, const TagValues& attributes) {
     constexpr double kHeight = 2.5;
-    const auto reference = Db().appendToCurrentSpace(std::make_unique<GcDbBlockReference>(position, EnsureBlock(block)));
+    const auto reference =
+        Db().appendToCurrentSpace(std::make_unique<GcDbBlockReference>(position, EnsureBlock(block)));
     GcGePoint3d place = position;
     for (const auto& [tag, value] : attributes) {
         place.y += 2 * kHeight;
@@ -79,7 +85,8 @@ std::vector<std::wstring> Texts(GcDbObjectId block) {
 
 std::vector<const GcDbBlockReference*> Inserts(std::wstring_view namePattern, GcDbObjectId block) {
     auto found = All<GcDbBlockReference>(block);
-    std::erase_if(found, [&](const auto* reference) { return !MatchesPattern(EffectiveName(*reference), namePattern); });
+    std::erase_if(found,
+                  [&](const auto* reference) { return !MatchesPattern(EffectiveName(*reference), namePattern); });
     return found;
 }
 

@@ -114,7 +114,7 @@ void Ask(const PromptRequest& request, const std::function<Refusal(const Input&)
 }
 
 const PromptRequest* WaitingPrompt() {
-    return Wait::innermost ? &Wait::innermost->prompt : nullptr;
+    return Wait::innermost ? &Wait::innermost->request : nullptr;
 }
 
 bool IsPromptListening() {

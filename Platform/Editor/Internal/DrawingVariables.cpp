@@ -50,11 +50,6 @@ TypedValue StoredValue(const GcDbDatabase& database, const std::wstring& name) {
     if (database.hasVariable(name)) return database.variable(name);
     if (name == L"DIMASSOC") return {kByteCode, 2};
     if (name == L"INSUNITS") return {kDxfInt16, 0};
-    const DimVarInfo* dimVar = FindDimVar(name);
-    if (!dimVar) return {};
-    if (const auto* whole = std::get_if<int>(&dimVar->initial)) return {kDxfInt16, *whole};
-    if (const auto* real = std::get_if<double>(&dimVar->initial)) return {kDxfReal, *real};
-    if (const auto* text = std::get_if<std::wstring>(&dimVar->initial)) return {kDxfText, *text};
     return {};
 }
 
@@ -108,7 +103,8 @@ std::optional<SysVarValue> GetDrawingVariable(const GcApDocument& document, cons
     if (const auto record = kCurrentRecords.find(name); record != kCurrentRecords.end())
         return SymbolName((database.*record->second.current)());
     if (name == L"CECOLOR") return ColorName(database.variable(name).asInt());
-    if (name == L"CTAB") return LayoutNameOf(IsOnModelTab(database) ? database.modelSpaceId() : database.paperSpaceId());
+    if (name == L"CTAB")
+        return LayoutNameOf(IsOnModelTab(database) ? database.modelSpaceId() : database.paperSpaceId());
     // Viewport 1 is the sheet itself.
     if (name == L"CVPORT") return database.currentSpaceId() == database.modelSpaceId() ? 2 : 1;
 
@@ -129,7 +125,8 @@ bool SetDrawingVariable(GcApDocument& document, const std::wstring& name, const 
     const auto stored = ToStored(database, name, value);
     if (!stored) return false;
     if (name == L"TILEMODE")
-        return document.setCurrentLayout(LayoutNameOf(stored->asInt() ? database.modelSpaceId() : database.paperSpaceId()));
+        return document.setCurrentLayout(
+            LayoutNameOf(stored->asInt() ? database.modelSpaceId() : database.paperSpaceId()));
     database.setVariable(name, *stored);
     return true;
 }

@@ -44,7 +44,7 @@ GcGiPicture Preview(const SelectionSet& holders, const GcGePoint3d& grip, const 
     for (const GcDbObjectId id : WithoutErased(holders)) {
         const std::unique_ptr<GcDbEntity> copy = Peek<GcDbEntity>(id)->clone();
         MoveGrips(*copy, grip, offset);
-        copy->worldDraw(draw);
+        draw.draw(*copy);
     }
     return picture;
 }
@@ -96,7 +96,8 @@ std::optional<GcGePoint3d> GripAt(const SelectionSet& entities, const GcGePoint3
 }
 
 void EditGrip(const GcGePoint3d& grip) {
-    RunCommand({.globalName = L"GRIP_STRETCH", .flags = kCmdUsePickSet | kCmdRedraw, .body = [&] { StretchByGrip(grip); }});
+    RunCommand(
+        {.globalName = L"GRIP_STRETCH", .flags = kCmdUsePickSet | kCmdRedraw, .body = [&] { StretchByGrip(grip); }});
 }
 
 }  // namespace editor

@@ -50,8 +50,7 @@ void NotifyObservers(Event event, Arguments&&... arguments) {
 template <class Reactor, class Event, class... Arguments>
 bool NotifyReactors(const ListenerList<Reactor>& reactors, Event event, const Arguments&... arguments) {
     bool sound = true;
-    reactors.ForEach(
-        [&](Reactor& reactor) { sound &= TryRun(L"реакторе", [&] { (reactor.*event)(arguments...); }); });
+    reactors.ForEach([&](Reactor& reactor) { sound &= TryRun(L"реакторе", [&] { (reactor.*event)(arguments...); }); });
     return sound;
 }
 

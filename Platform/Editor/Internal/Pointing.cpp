@@ -53,15 +53,11 @@ GcGePoint3d ConstrainedCursor(const std::optional<GcGePoint3d>& base) {
 
 std::optional<GcGePoint3d> PointOf(const Input& input, const std::optional<GcGePoint3d>& base) {
     switch (input.kind) {
-        case Input::kPoint:
-            return input.point;
+        case Input::kPoint: return input.point;
         case Input::kClick:
-        case Input::kMove:
-            return input.click.snapped ? input.point : ConstrainedCursor(base);
-        case Input::kText:
-            return TypedPoint(input.text, base);
-        default:
-            return std::nullopt;
+        case Input::kMove: return input.click.snapped ? input.point : ConstrainedCursor(base);
+        case Input::kText: return TypedPoint(input.text, base);
+        default: return std::nullopt;
     }
 }
 
