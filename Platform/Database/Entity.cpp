@@ -129,7 +129,7 @@ bool GcDbEntity::isHighlighted() const {
 }
 
 std::optional<GcGeExtents> GcDbEntity::geomExtents() const {
-    const GcGeExtents extents = GcGiPicture::of(*this, {.forPicking = true}).extents();
+    const GcGeExtents extents = GcGiPicture::of(*this, {.forPicking = true, .withHiddenLayers = true}).extents();
     return extents.isEmpty() ? std::nullopt : std::optional(extents);
 }
 

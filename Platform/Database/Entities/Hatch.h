@@ -2,6 +2,8 @@
 // loops were made of; it registers with them by itself when it is closed.
 #pragma once
 
+#include <map>
+
 #include "Platform/Database/Entities/HatchLoop.h"
 #include "Platform/Database/Entities/HatchPattern.h"
 
@@ -68,6 +70,7 @@ protected:
     void onClosing() override;
     void onCloned(const IdMap& ids) override;
     void onWatchedModified(const GcDbObject& watched) override;
+    void onRestored() override;
 
 private:
     // The outlines of the loops that the style takes into account.
@@ -77,4 +80,7 @@ private:
     GcGeMatrix3d planeToWorld() const;
     void watchSources() const;
     void dissociate();
+
+    // By loop, the outline before it last followed its curves.
+    NotCopied<std::map<std::size_t, GcGePath2d>> formerOutlines_;
 };

@@ -15,6 +15,7 @@ class GcDbObjectId;
 class GcGeCurve3d;
 class GcGeExtents;
 class GcGiPicture;
+struct GcGeSegment2d;
 struct GcGiTextStyle;
 
 struct GcGiDrawOptions {
@@ -22,6 +23,8 @@ struct GcGiDrawOptions {
     double deviation = 0;
     /// For picking and measuring: texts are filled boxes, and viewports show nothing but their frame.
     bool forPicking = false;
+    /// For measuring: what lies on layers that are off or frozen is drawn too.
+    bool withHiddenLayers = false;
 };
 
 class GcGiWorldDraw {
@@ -53,6 +56,8 @@ public:
     void curve(const GcGeCurve3d& curve);
     /// The line without ends through two points.
     void xline(const GcGePoint3d& point, const GcGePoint3d& other);
+    /// The straight strokes of a pattern: they take no linetype and offer no points to snap to.
+    void hatching(const std::vector<GcGeSegment2d>& strokes);
     /// A dot of the pen's size.
     void point(const GcGePoint3d& position);
 

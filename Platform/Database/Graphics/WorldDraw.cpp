@@ -1,0 +1,288 @@
+#include "Platform/Database/Graphics/WorldDraw.h"
+
+#include <algorithm>
+
+#include "Platform/Database/Database.h"
+#include "Platform/Database/DrawOrder.h"
+#include "Platform/Database/Entity.h"
+#include "Platform/Database/Graphics/Picture.h"
+#include "Platform/Database/Graphics/Traits.h"
+#include "Platform/Database/Tables/BlockTableRecord.h"
+#include "Platform/Database/Tables/LayerTableRecord.h"
+#include "Platform/Database/Text/TextStyle.h"
+#include "Platform/Geometry/Chain.h"
+
+namespace {
+
+// Limits that only a damaged drawing reaches: blocks that show each other multiply without bound.
+constexpr size_t kDeepestNesting = 64;
+constexpr size_t kMostNestedEntities = 1'000'000;
+
+using Contours = std::vector<GcGePoint2dArray>;
+
+bool IsFinite(const GcGePoint2dArray& contour) {
+    return std::ranges::all_of(contour, [](const GcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+}
+
+}  // namespace
+
+struct GcGiWorldDraw::State {
+    /// An entity that is being drawn. Those on the call stack form a list, innermost first.
+    struct Level {
+        Level(State& owner, const GcDbEntity& drawn)
+            : state(owner), entity(drawn), outer(owner.level), outerTraits(owner.traits) {
+            if (outer) block = owner.resolvedTraits();
+            depth = outer ? outer->depth + 1 : 0;
+            state.level = this;
+            state.changeTraits() = outerTraits.of(entity);
+        }
+        Level(const Level&) = delete;
+        ~Level() {
+            state.level = outer;
+            state.changeTraits() = outerTraits;
+        }
+
+        State& state;
+        const GcDbEntity& entity;
+        const Level* outer;
+        GcGiTraits outerTraits;
+        std::optional<GcGiTraits> block;
+        size_t depth;
+    };
+
+    GcGiTraits& changeTraits() {
+        resolved.reset();
+        return traits;
+    }
+
+    const GcGiTraits& resolvedTraits() {
+        if (!resolved) resolved = traits.resolved(level && level->block ? &*level->block : nullptr);
+        return *resolved;
+    }
+
+    // A frozen layer hides a block reference whole; one that is off hides only what lies on that layer.
+    bool isFrozen() {
+        const GcDbObjectId layerId = resolvedTraits().layerId;
+        const auto* layer = Peek<GcDbLayerTableRecord>(layerId);
+        return !options.withHiddenLayers &&
+               ((layer && layer->isFrozen()) || std::ranges::find(frozenInView, layerId) != frozenInView.end());
+    }
+
+    bool isShown() {
+        const auto* layer = Peek<GcDbLayerTableRecord>(resolvedTraits().layerId);
+        return options.withHiddenLayers || !layer || !layer->isOff();
+    }
+
+    bool mayEnter(const GcDbEntity& entity) {
+        nestedCount = level ? nestedCount + 1 : 0;
+        if (level && (level->depth >= kDeepestNesting || nestedCount > kMostNestedEntities)) return false;
+        for (const Level* open = level; open; open = open->outer)
+            if (&open->entity == &entity) return false;
+        return true;
+    }
+
+    GcGePoint2dArray projected(const GcGePoint3dArray& points, bool repeatFirst = false) const {
+        GcGePoint2dArray contour;
+        contour.reserve(points.size() + 1);
+        for (const GcGePoint3d& point : points) contour.push_back((transform * point).xy());
+        if (repeatFirst && !contour.empty()) contour.push_back(GcGePoint2d(contour.front()));
+        return contour;
+    }
+
+    void add(GcGiShape::Kind kind, Contours contours, bool dashed = false) {
+        std::erase_if(contours, [](const GcGePoint2dArray& contour) { return contour.empty() || !IsFinite(contour); });
+        if (contours.empty() || !isShown()) return;
+        picture.shapes.push_back({kind, resolvedTraits().pen(dashed ? linetypeScale : 0), std::move(contours)});
+    }
+
+    void add(GcGiShape::Kind kind, GcGePoint2dArray contour, bool dashed = false) {
+        Contours contours;
+        contours.push_back(std::move(contour));
+        add(kind, std::move(contours), dashed);
+    }
+
+    void addEndPoints(const GcGePoint3dArray& points) {
+        if (!isShown()) return;
+        for (const GcGePoint3d& point : points) picture.endPoints.push_back(transform * point);
+    }
+
+    GcGiPicture& picture;
+    const GcDbDatabase* database;
+    GcGiDrawOptions options;
+    double linetypeScale = 1;
+    GcGeMatrix3d transform;
+    GcGiTraits traits;
+    std::optional<GcGiTraits> resolved;
+    const Level* level = nullptr;
+    size_t nestedCount = 0;
+    bool inView = false;
+    GcDbObjectIdArray frozenInView;
+};
+
+GcGiWorldDraw::GcGiWorldDraw(GcGiPicture& picture, const GcDbDatabase* database, const GcGiDrawOptions& options)
+    : state_(new State{picture, database, options}) {
+    if (!database) return;
+    state_->traits = GcGiTraits::current(*database);
+    if (const double scale = database->variable(L"LTSCALE").asReal(); scale > 0) state_->linetypeScale = scale;
+}
+
+GcGiWorldDraw::~GcGiWorldDraw() = default;
+
+const GcGiDrawOptions& GcGiWorldDraw::options() const {
+    return state_->options;
+}
+
+double GcGiWorldDraw::deviation() const {
+    const double scale = state_->transform.scale();
+    return scale > 0 ? state_->options.deviation / scale : 0;
+}
+
+void GcGiWorldDraw::setColor(int colorIndex) {
+    setColor(GcCmColor(colorIndex));
+}
+
+void GcGiWorldDraw::setColor(const GcCmColor& color) {
+    state_->changeTraits().color = color;
+}
+
+void GcGiWorldDraw::setLayer(GcDbObjectId layerId) {
+    state_->changeTraits().layerId = layerId;
+}
+
+void GcGiWorldDraw::setLineType(GcDbObjectId linetypeId) {
+    state_->changeTraits().linetypeId = linetypeId;
+}
+
+void GcGiWorldDraw::setLineWeight(int lineWeight) {
+    state_->changeTraits().lineWeight = lineWeight;
+}
+
+void GcGiWorldDraw::line(const GcGePoint3d& from, const GcGePoint3d& to) {
+    polyline({from, to});
+}
+
+void GcGiWorldDraw::polyline(const GcGePoint3dArray& points, bool closed) {
+    state_->add(GcGiShape::kStroke, state_->projected(points, closed), true);
+    state_->addEndPoints(points);
+}
+
+void GcGiWorldDraw::circle(const GcGePoint3d& center, double radius, const GcGeVector3d& normal) {
+    curve(GcGeEllipArc3d::circular(center, normal, radius));
+}
+
+void GcGiWorldDraw::circularArc(const GcGePoint3d& start, const GcGePoint3d& middle, const GcGePoint3d& end) {
+    const GcGeVector3d in = middle - start;
+    const GcGeVector3d out = end - middle;
+    GcGeChain3d arc(GcGePoint3dArray{start, end});
+    if (!in.isZeroLength() && !out.isZeroLength() && !in.isParallelTo(out)) {
+        // The two chords turn by half of the included angle, wherever the middle point lies.
+        arc.normal = in.crossProduct(out).normal();
+        arc.vertices.front().bulge = std::tan(in.angleTo(out) / 2);
+    }
+    curve(arc);
+}
+
+void GcGiWorldDraw::curve(const GcGeCurve3d& curve) {
+    const GcGeChain3d chain = curve.toChain(deviation());
+    const GcGePoint3dArray points = chain.flattened(deviation());
+    state_->add(GcGiShape::kStroke, state_->projected(points, chain.closed), true);
+
+    GcGePoint3dArray ends;
+    if (dynamic_cast<const GcGeChain3d*>(&curve)) {
+        for (const GcGeChain3d::Vertex& vertex : chain.vertices) ends.push_back(vertex.point);
+    } else if (!chain.closed) {
+        ends = {points.front(), points.back()};
+    }
+    state_->addEndPoints(ends);
+}
+
+void GcGiWorldDraw::xline(const GcGePoint3d& point, const GcGePoint3d& other) {
+    GcGePoint2dArray contour = state_->projected({point, other});
+    if (contour.front() != contour.back()) state_->add(GcGiShape::kXline, std::move(contour), true);
+}
+
+void GcGiWorldDraw::hatching(const std::vector<GcGeSegment2d>& strokes) {
+    Contours contours;
+    for (const GcGeSegment2d& stroke : strokes) {
+        contours.push_back(state_->projected({GcGePoint3d(stroke.start), GcGePoint3d(stroke.end)}));
+        if (stroke.start == stroke.end) contours.back().pop_back();
+    }
+    state_->add(GcGiShape::kStroke, std::move(contours));
+}
+
+void GcGiWorldDraw::point(const GcGePoint3d& position) {
+    polyline(GcGePoint3dArray{position});
+}
+
+void GcGiWorldDraw::filledPolygon(const GcGePoint3dArray& corners) {
+    state_->add(GcGiShape::kFill, state_->projected(corners));
+    state_->addEndPoints(corners);
+}
+
+void GcGiWorldDraw::filledLoops(const std::vector<GcGePoint3dArray>& loops) {
+    Contours contours;
+    for (const GcGePoint3dArray& loop : loops) contours.push_back(state_->projected(loop));
+    state_->add(GcGiShape::kFill, std::move(contours));
+}
+
+void GcGiWorldDraw::mask(const GcGePoint3dArray& corners) {
+    state_->add(GcGiShape::kMask, state_->projected(corners));
+}
+
+void GcGiWorldDraw::text(const GcGePoint3d& position, const GcGeVector3d& normal, const GcGeVector3d& direction,
+                         std::wstring_view text, const GcGiTextStyle& style, bool raw) {
+    const GcGeVector3d xAxis = direction.normal();
+    const GcGeVector3d zAxis = normal.normal();
+    const Transformed placed(*this, {position, xAxis, zAxis.crossProduct(xAxis), zAxis});
+    if (state_->options.forPicking) {
+        const GcGeExtents box = style.box(text, raw);
+        const GcGePoint3d& low = box.minPoint();
+        const GcGePoint3d& high = box.maxPoint();
+        if (!box.isEmpty()) filledLoops({{{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}}});
+        return;
+    }
+    TextOutline outline = style.outline(text, raw);
+    for (Contours& glyph : outline.glyphs) {
+        for (GcGePoint2dArray& contour : glyph)
+            for (GcGePoint2d& point : contour) point = (state_->transform * GcGePoint3d(point)).xy();
+        state_->add(GcGiShape::kText, std::move(glyph));
+    }
+    for (const TextOutline::Rule& rule : outline.rules)
+        state_->add(GcGiShape::kStroke, state_->projected({GcGePoint3d(rule.from), GcGePoint3d(rule.to)}));
+}
+
+void GcGiWorldDraw::draw(const GcDbEntity& entity) {
+    if (!entity.isVisible() || !state_->mayEnter(entity)) return;
+    const State::Level level(*state_, entity);
+    if (!state_->isFrozen()) entity.subWorldDraw(*this);
+}
+
+void GcGiWorldDraw::view(GcDbObjectId blockId, const GcGeMatrix3d& transform, const GcGeExtents& frame,
+                         const std::vector<GcDbObjectId>& frozenLayers) {
+    const auto* block = Peek<GcDbBlockTableRecord>(blockId);
+    if (!block || state_->inView || state_->options.forPicking) return;
+
+    GcGiPicture seen;
+    GcGiWorldDraw inner(seen, state_->database, state_->options);
+    inner.state_->transform = state_->transform * transform;
+    inner.state_->inView = true;
+    inner.state_->frozenInView = frozenLayers;
+    for (const GcDbObjectId id : DrawOrder(*block))
+        if (const auto* entity = Peek<GcDbEntity>(id)) inner.draw(*entity);
+
+    const GcGeExtents window = frame.transformedBy(state_->transform);
+    for (const GcGiShape& shape : seen.shapes)
+        if (GcGiShape inside = ClipShape(shape, window); !inside.contours.empty())
+            state_->picture.shapes.push_back(std::move(inside));
+    for (const GcGePoint3d& point : seen.endPoints)
+        if (window.contains(point)) state_->picture.endPoints.push_back({point.x, point.y});
+}
+
+GcGiWorldDraw::Transformed::Transformed(GcGiWorldDraw& draw, const GcGeMatrix3d& transform)
+    : draw_(draw), outer_(draw.state_->transform) {
+    draw_.state_->transform = outer_ * transform;
+}
+
+GcGiWorldDraw::Transformed::~Transformed() {
+    draw_.state_->transform = outer_;
+}

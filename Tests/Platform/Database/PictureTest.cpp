@@ -1,0 +1,118 @@
+#include "Platform/Database/Database.h"
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Circle.h"
+#include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/Solid.h"
+#include "Platform/Database/Entities/Viewport.h"
+#include "Platform/Database/Entities/Xline.h"
+#include "Platform/Database/Graphics/Palette.h"
+#include "Platform/Database/Graphics/Picture.h"
+#include "Platform/Database/Tables/BlockTableRecord.h"
+#include "Platform/Database/Tables/LayerTableRecord.h"
+#include "Tests/Support/GeometryMatchers.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr std::uint32_t kRed = 0xFF0000, kYellow = 0xFFFF00, kGreen = 0x00FF00;
+
+class Picture : public testing::Test {
+protected:
+    GcDbObjectId addLayer(std::wstring_view name, int colorIndex) {
+        const auto layer = database.layerTable().add(name);
+        layer->setColorIndex(colorIndex);
+        return layer.id();
+    }
+
+    static std::unique_ptr<GcDbLine> line(GcDbObjectId layerId, int colorIndex = kColorByLayer) {
+        auto entity = std::make_unique<GcDbLine>(GcGePoint3d(0, 0), GcGePoint3d(10, 0));
+        entity->setLayer(layerId);
+        entity->setColorIndex(colorIndex);
+        return entity;
+    }
+
+    static std::vector<std::uint32_t> colorsOf(const GcDbEntity& entity) {
+        std::vector<std::uint32_t> colors;
+        for (const GcGiShape& shape : GcGiPicture::of(entity).shapes) colors.push_back(shape.pen.rgb.value_or(0));
+        return colors;
+    }
+
+    GcDbDatabase database;
+};
+
+TEST_F(Picture, BlockContentsFollowTheReferenceAndTheLayers) {
+    const GcDbObjectId red = addLayer(L"Красный", 1);
+    const GcDbObjectId yellow = addLayer(L"Жёлтый", 2);
+    const auto block = database.blockTable().add(L"Блок");
+    block->appendEntity(line(database.layerZero()));
+    block->appendEntity(line(yellow));
+    block->appendEntity(line(yellow, kColorByBlock));
+    const auto reference =
+        database.appendToCurrentSpace(std::make_unique<GcDbBlockReference>(GcGePoint3d(), block.id()));
+    reference->setLayer(red);
+    reference->setColorIndex(3);
+    EXPECT_THAT(colorsOf(*reference), ElementsAre(kRed, kYellow, kGreen));
+
+    Open<GcDbLayerTableRecord>(red, kForWrite)->setIsOff(true);
+    EXPECT_THAT(colorsOf(*reference), ElementsAre(kYellow, kGreen));
+    Open<GcDbLayerTableRecord>(red, kForWrite)->setIsFrozen(true);
+    EXPECT_THAT(colorsOf(*reference), IsEmpty());
+    EXPECT_TRUE(reference->geomExtents());
+}
+
+TEST_F(Picture, APreviewTakesTheTraitsInForce) {
+    GcGiPicture picture;
+    GcGiWorldDraw draw(picture, &database);
+    draw.circularArc({0, 0}, {5, 5}, {10, 0});
+    draw.setLayer(addLayer(L"Красный", 1));
+    draw.setLineWeight(50);
+    draw.draw(GcDbLine({0, 0}, {1, 1}));
+    ASSERT_EQ(picture.shapes.size(), 2);
+    EXPECT_FALSE(picture.shapes[0].pen.rgb);
+    EXPECT_EQ(picture.shapes[1].pen.rgb, kRed);
+    EXPECT_EQ(picture.shapes[1].pen.lineWeight, 50);
+    EXPECT_NEAR(picture.distanceTo({5, 7}), 2, 0.01);
+}
+
+TEST_F(Picture, PicksInkAndNotBoxes) {
+    const GcGiPicture ring = GcGiPicture::of(GcDbCircle({0, 0}, 1000), {.deviation = 0.01});
+    EXPECT_NEAR(ring.distanceTo({600, 800}), 0, 0.01);
+    EXPECT_FALSE(ring.touches({{-9, -9}, {9, 9}}));
+    EXPECT_TRUE(ring.touches({{990, -9}, {1010, 9}}));
+    EXPECT_TRUE(ring.isInside({{-1001, -1001}, {1001, 1001}}));
+
+    const GcGiPicture solid = GcGiPicture::of(GcDbSolid({0, 0}, {10, 0}, {0, 10}, {10, 10}));
+    EXPECT_EQ(solid.distanceTo({1, 5}), 0);
+    EXPECT_TRUE(solid.touches({{4, 1}, {6, 2}}));
+
+    const GcGiPicture xline = GcGiPicture::of(GcDbXline({0, 0}, {1, 1}));
+    EXPECT_TRUE(xline.touches({{-101, -101}, {-99, -99}}));
+    EXPECT_FALSE(xline.isInside({{-9, -9}, {9, 9}}));
+}
+
+TEST_F(Picture, AViewportShowsModelSpaceCutToItsFrame) {
+    const GcDbObjectId hidden = addLayer(L"Скрытый", 1);
+    database.appendToCurrentSpace(line(database.layerZero()));
+    database.appendToCurrentSpace(line(hidden));
+    const auto sheet = Open<GcDbBlockTableRecord>(database.paperSpaceId(), kForWrite);
+    const auto viewport = sheet->appendEntity(
+        std::make_unique<GcDbViewport>(GcGeExtents({100, 100}, {140, 120}), GcGeExtents({-2, -1}, {2, 1})));
+    viewport->edit().frozenLayerIds = {hidden};
+
+    const GcGiPicture picture = GcGiPicture::of(*viewport);
+    ASSERT_EQ(picture.shapes.size(), 2);
+    EXPECT_THAT(picture.shapes[0].contours, ElementsAre(ElementsAre(IsAt(120, 110), IsAt(140, 110))));
+    EXPECT_EQ(GcGiPicture::of(*viewport, {.forPicking = true}).shapes.size(), 1);
+}
+
+TEST(Palette, HasTheUsualColours) {
+    EXPECT_EQ(PaletteColor(5), 0x0000FF);
+    EXPECT_EQ(PaletteColor(11), 0xFF7F7F);
+    EXPECT_EQ(PaletteColor(30), 0xFF7F00);
+    EXPECT_EQ(PaletteColor(92), 0x00CC00);
+    EXPECT_EQ(NearestColorIndex(0xFE8002), 30);
+}
+
+}  // namespace
