@@ -1,13 +1,17 @@
-// Saves what the program shows as PNG files. None of this needs a display.
+// Pictures of what the program shows, saved as PNG files. None of this needs a display.
 #pragma once
 
 #include <string>
 
+class CBitmap;
 class CWnd;
 class GcDbDatabase;
 
-// The window with everything in it, as it looks or would look on screen. False when the file cannot be written.
-bool SaveWindowPicture(CWnd& window, const std::wstring& path);
+// The window with everything in it, as it looks or would look on screen.
+CBitmap TakeWindowPicture(CWnd& window);
 
-// The whole of the drawing's current space. False when the file cannot be written.
+// These return false when the file cannot be written.
+bool SavePicture(const CBitmap& picture, const std::wstring& path);
+bool SaveWindowPicture(CWnd& window, const std::wstring& path);
+// The whole of the drawing's current space.
 bool SaveDrawingPicture(GcDbDatabase& drawing, const std::wstring& path);

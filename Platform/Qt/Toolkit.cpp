@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QLibraryInfo>
 #include <QMimeData>
 #include <QPainter>
@@ -62,7 +63,9 @@ public:
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {
-        if (hint == SH_ComboBox_Popup || hint == SH_EtchDisabledText) return false;
+        if (hint == SH_ComboBox_Popup || hint == SH_EtchDisabledText || hint == SH_MenuBar_AltKeyNavigation) return false;
+        if (hint == SH_DialogButtonLayout) return QDialogButtonBox::WinLayout;
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return false;
         if (hint == SH_UnderlineShortcut) return true;
         return QProxyStyle::styleHint(hint, option, widget, data);
     }

@@ -1,0 +1,160 @@
+#include "Platform/Qt/QtInput.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QComboBox>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+#include "Platform/Qt/ActionQueue.h"
+#include "Platform/Qt/Keys.h"
+#include "Platform/Qt/Mouse.h"
+#include "Platform/Qt/Screen.h"
+#include "Platform/Qt/Toolkit.h"
+#include "Platform/Windows/Desktop.h"
+
+namespace view {
+namespace {
+
+// Qt's own menus and dialogs keep their keys. The open list of a combo box does not: it is part of its control.
+bool IsKeyForWindows(const QWidget& receiver) {
+    const QWidget* top = receiver.window();
+    if (qobject_cast<const QComboBox*>(top->parentWidget())) top = top->parentWidget()->window();
+    return dynamic_cast<const Frame*>(top) != nullptr;
+}
+
+HWND KeyboardTarget() {
+    const CWnd* target = CWnd::GetFocus() ? CWnd::GetFocus() : GetActiveWindow();
+    return target ? target->GetSafeHwnd() : HWND();
+}
+
+class DesktopInput : public QtInput, private QObject {
+public:
+    DesktopInput() {
+        timeout_.setSingleShot(true);
+        timeout_.setTimerType(Qt::PreciseTimer);
+        qApp->installEventFilter(this);
+    }
+
+    ~DesktopInput() override {
+        qApp->removeEventFilter(this);
+        DropQueuedActions();
+    }
+
+    bool DeliverNext(std::optional<std::chrono::milliseconds> timeout) override {
+        if (!HasQueuedActions()) {
+            screen_.Update();
+            if (screen_.IsBlank()) return false;
+            if (!HasQueuedActions()) WaitForEvents(timeout);
+        }
+        RunNextAction();
+        return true;
+    }
+
+    void Wake() override { QAbstractEventDispatcher::instance(qApp->thread())->wakeUp(); }
+
+    void Refresh() override {
+        screen_.Update();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    void OnQuestion(const Question& question) override { screen_.Show(question); }
+    void OnPopupMenu(const PopupMenu& popup) override { screen_.Show(popup); }
+
+    // A key that types reaches the widget with its WM_CHAR, any other with its WM_KEYDOWN.
+    bool PassKeyToWidget(CWnd& control, const MSG& message) override {
+        Mirror* mirror = screen_.FindMirror(control.GetSafeHwnd());
+        if (!stroke_ || !mirror) return false;
+        const KeyStroke stroke = *stroke_;
+        const bool isCharacter = message.message == WM_CHAR;
+        if (!isCharacter && message.wParam != stroke.key) return false;
+        if (!isCharacter && stroke.Character() != 0) return true;
+
+        const QString text = isCharacter ? QString(QChar(static_cast<char16_t>(message.wParam))) : QString();
+        QKeyEvent event(QEvent::KeyPress, stroke.qtKey, stroke.modifiers, text);
+        bool taken = false;
+        RunWithItsActions([&] {
+            const QScopedValueRollback passing(passingKey_, true);
+            mirror->Update(control);
+            taken = mirror->TakeKey(event);
+        });
+        return taken;
+    }
+
+private:
+    void WaitForEvents(std::optional<std::chrono::milliseconds> timeout) {
+        if (timeout) timeout_.start(*timeout);
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        timeout_.stop();
+        // Qt does this only in an event loop of its own.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (!receiver->isWidgetType()) return false;
+        auto& widget = static_cast<QWidget&>(*receiver);
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease: return InterceptKey(widget, static_cast<QKeyEvent&>(*event));
+            case QEvent::WindowActivate:
+            case QEvent::WindowDeactivate: QueueActivation(widget); return false;
+            default: break;
+        }
+        if (!event->isInputEvent() && event->type() != QEvent::Leave && event->type() != QEvent::ToolTip) return false;
+        const HWND window = Mirror::WindowOf(&widget);
+        const Mirror* mirror = window ? screen_.FindMirror(window) : nullptr;
+        return mirror && InterceptMouse(*mirror, *window.Get(), widget, *event);
+    }
+
+    void QueueActivation(QWidget& widget) {
+        const QPointer frame = dynamic_cast<Frame*>(&widget);
+        if (!frame) return;
+        QueueAction([this, frame] {
+            // A key released in another program's window is never reported.
+            if (!QApplication::activeWindow()) SetModifierKeys({});
+            if (frame) screen_.OnFrameActivated(*frame);
+        });
+    }
+
+    // Keys go to the window that has the focus when their turn comes, so typing ahead of a dialog is not lost.
+    bool InterceptKey(const QWidget& receiver, const QKeyEvent& event) {
+        if (passingKey_ || !IsKeyForWindows(receiver)) return false;
+        if (event.type() == QEvent::KeyPress) {
+            QueueAction([this, stroke = KeyStroke(event)] { Press(stroke); });
+        } else if (!event.isAutoRepeat()) {
+            QueueAction([this, stroke = KeyStroke(event)] { Release(stroke); });
+        }
+        return true;
+    }
+
+    void Press(const KeyStroke& stroke) {
+        SetModifierKeys(stroke.modifiers);
+        const QScopedValueRollback current(stroke_, &stroke);
+        const HWND target = KeyboardTarget();
+        lastPressedIn_ = target;
+        const UINT message = stroke.modifiers.testFlag(Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+        if (stroke.key != 0 && !DeliverMessage({target, message, stroke.key})) return;
+        // A key that has moved the focus, as a blank on a button may, has done its work.
+        if (stroke.Character() != 0 && KeyboardTarget() == target) DeliverMessage({target, WM_CHAR, static_cast<WPARAM>(stroke.Character())});
+    }
+
+    // A key that closed a dialog is not released into the window behind it.
+    void Release(const KeyStroke& stroke) {
+        SetModifierKeys(stroke.modifiers);
+        if (stroke.key != 0 && KeyboardTarget() == lastPressedIn_) DeliverMessage({KeyboardTarget(), WM_KEYUP, stroke.key});
+    }
+
+    Screen screen_;
+    QTimer timeout_;
+    const KeyStroke* stroke_ = nullptr;  // the key being delivered
+    HWND lastPressedIn_;
+    bool passingKey_ = false;
+};
+
+}  // namespace
+}  // namespace view
+
+std::unique_ptr<QtInput> QtInput::Create() {
+    EnsureToolkit();
+    return std::make_unique<view::DesktopInput>();
+}

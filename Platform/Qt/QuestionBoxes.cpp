@@ -1,0 +1,146 @@
+#include "Platform/Qt/QuestionBoxes.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Home.h"
+#include "Platform/Qt/ActionQueue.h"
+#include "Platform/Qt/Convert.h"
+#include "Platform/Qt/Menus.h"
+
+namespace view {
+namespace {
+
+const QString kCancel = QStringLiteral("cancel");
+
+// Answers with `accepted()` when the dialog ends with OK, and otherwise cancels.
+QDialog* Open(QDialog* dialog, const Question& question, std::function<QString()> accepted) {
+    if (!question.caption.empty()) dialog->setWindowTitle(ToQt(question.caption));
+    QObject::connect(dialog, &QDialog::finished, [dialog, accepted](int result) {
+        const bool cancelled = result != QDialog::Accepted && !qobject_cast<QMessageBox*>(dialog);
+        QueueAction([answer = FromQt(cancelled ? kCancel : accepted())] {
+            if (!AnswerQuestion(answer)) AnswerQuestion(FromQt(kCancel));
+        });
+        dialog->deleteLater();
+    });
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    dialog->activateWindow();
+    return dialog;
+}
+
+QMessageBox::Icon IconFor(UINT style) {
+    switch (style & MB_ICONMASK) {
+        case MB_ICONERROR: return QMessageBox::Critical;
+        case MB_ICONQUESTION: return QMessageBox::Question;
+        case MB_ICONWARNING: return QMessageBox::Warning;
+        case MB_ICONINFORMATION: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+QDialog* ShowMessage(const Question& question, QWidget* over) {
+    struct Choice {
+        const char* caption;
+        const char* answer;
+        QMessageBox::ButtonRole role;
+    };
+    static const std::map<int, Choice> kChoices{{IDOK, {"OK", "ok", QMessageBox::AcceptRole}},
+                                                {IDYES, {"Да", "yes", QMessageBox::YesRole}},
+                                                {IDNO, {"Нет", "no", QMessageBox::NoRole}},
+                                                {IDCANCEL, {"Отмена", "cancel", QMessageBox::RejectRole}}};
+
+    auto* box = new QMessageBox(IconFor(question.style), "Quorin", {}, QMessageBox::NoButton, over);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(ToQt(question.text));
+    const std::vector<int> ids = question.Buttons();
+    const size_t preferred = question.style & MB_DEFBUTTON2 && ids.size() > 1 ? 1 : 0;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const Choice& choice = kChoices.at(ids[i]);
+        QPushButton* button = box->addButton(choice.caption, choice.role);
+        button->setObjectName(choice.answer);
+        if (i == preferred) box->setDefaultButton(button);
+    }
+    return Open(box, question, [box] { return box->clickedButton() ? box->clickedButton()->objectName() : kCancel; });
+}
+
+// Drawings, which the product calls ".dwg", lie on the disk as ".dxf".
+QStringList NameFilters(const std::wstring& filter) {
+    const QStringList fields = ToQt(filter).split('|', Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
+        QStringList masks = QString(fields[i + 1]).replace("*.*", "*").split(';', Qt::SkipEmptyParts);
+        if (masks.contains("*.dwg", Qt::CaseInsensitive) && !masks.contains("*.dxf", Qt::CaseInsensitive)) masks.prepend("*.dxf");
+        filters << QString("%1 (%2)").arg(fields[i].section('(', 0, 0).trimmed(), masks.join(' '));
+    }
+    return filters;
+}
+
+QString Native(std::wstring_view path, os::Access access = os::Access::kRead) {
+    return QString::fromStdString(os::NativePath(path, access));
+}
+
+void StartAt(QFileDialog& dialog, const std::wstring& path, os::Access access) {
+    dialog.setDirectory(Native(os::kDocumentsFolder));
+    if (path.empty()) return;
+    if (os::FolderExists(path)) return dialog.setDirectory(Native(path, access));
+
+    const QFileInfo file(Native(path, access));
+    if (path.find_first_of(L"\\/") != std::wstring::npos && file.dir().exists()) dialog.setDirectory(file.dir());
+    dialog.selectFile(file.fileName());
+}
+
+QDialog* ShowFileDialog(const Question& question, QWidget* over) {
+    auto* dialog = new QFileDialog(over);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setSidebarUrls({QUrl::fromLocalFile(Native(os::kDocumentsFolder)), QUrl::fromLocalFile(Native(os::kProductFolder)),
+                            QUrl::fromLocalFile(QDir::homePath()), QUrl::fromLocalFile(QDir::rootPath())});
+    if (question.kind == Question::kSaveFile) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+    } else if (question.kind == Question::kFolder) {
+        dialog->setFileMode(QFileDialog::Directory);
+        dialog->setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        dialog->setFileMode(question.kind == Question::kOpenFiles ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    }
+    if (const QStringList filters = NameFilters(question.file.filter); !filters.empty()) dialog->setNameFilters(filters);
+    dialog->setDefaultSuffix(ToQt(question.file.defaultExtension).replace("dwg", "dxf", Qt::CaseInsensitive));
+    StartAt(*dialog, question.file.path, question.kind == Question::kSaveFile ? os::Access::kWrite : os::Access::kRead);
+    return Open(dialog, question, [dialog] { return dialog->selectedFiles().join('|'); });
+}
+
+QDialog* ShowColorDialog(const Question& question, QWidget* over) {
+    auto* dialog = new QColorDialog(ToQtColor(question.color), over);
+    dialog->setOption(QColorDialog::DontUseNativeDialog);
+    return Open(dialog, question, [dialog] {
+        const QColor color = dialog->currentColor();
+        return QString("%1,%2,%3").arg(color.red()).arg(color.green()).arg(color.blue());
+    });
+}
+
+}  // namespace
+
+QWidget* ShowQuestion(const Question& question, QWidget* over) {
+    if (question.kind == Question::kMessage) return ShowMessage(question, over);
+    return question.kind == Question::kColor ? ShowColorDialog(question, over) : ShowFileDialog(question, over);
+}
+
+QWidget* ShowPopupMenu(const PopupMenu& popup) {
+    auto* view = new QMenu;
+    // A menu hides before it tells what was chosen; by the time the action runs, it has.
+    const auto chosen = std::make_shared<int>(0);
+    FillMenu(*view, popup.menu, [chosen](int id) { *chosen = id; });
+    QObject::connect(view, &QMenu::aboutToHide, [view, chosen] {
+        QueueAction([chosen] { CloseMenu(*chosen); });
+        view->deleteLater();
+    });
+    view->popup(ToQt(popup.screenPoint));
+    if (!view->isVisible()) QueueAction([] { CloseMenu(0); });
+    return view;
+}
+
+}  // namespace view

@@ -1,0 +1,46 @@
+// A fixture that works in real windows: an X server of its own, with xdotool at the keyboard and the mouse.
+//
+// A test lists its steps and then plays them. They are taken from inside the input loop, one after the other, so they
+// reach into modal dialogs and menus too.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <source_location>
+
+#include "Platform/Qt/QtInput.h"
+#include "Platform/Windows/Wnd.h"
+#include "Tests/Support/TestHome.h"
+
+class DesktopTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Waits until the condition holds; the test fails if it never does.
+    void Expect(std::function<bool()> condition, std::source_location where = std::source_location::current());
+    void Then(std::function<void()> action);
+    void Xdo(const std::string& arguments);
+    // Moves the mouse into a window, by default to its middle, and goes on with `arguments` there.
+    void MouseAt(std::function<const CWnd&()> window, const std::string& arguments, std::optional<CPoint> point = {});
+    // Waits until one of Qt's own dialogs or menus has the keyboard.
+    void ExpectToolkitWindow(std::source_location where = std::source_location::current());
+
+    void Play();
+
+private:
+    struct Step {
+        std::function<bool()> condition;
+        std::function<void()> action;
+        std::source_location where;
+    };
+
+    bool TakeStep();
+
+    TestHome home_;
+    std::unique_ptr<QtInput> input_;
+    std::deque<Step> steps_;
+    std::chrono::steady_clock::time_point deadline_;
+};

@@ -1,0 +1,167 @@
+#include "Platform/Os/Clipboard.h"
+#include "Platform/Os/Files.h"
+#include "Platform/Windows/Controls/SpinButton.h"
+#include "Platform/Windows/Desktop.h"
+#include "Platform/Windows/Menu.h"
+#include "Platform/Windows/Questions.h"
+#include "Tests/Platform/Qt/DesktopTest.h"
+#include "Tests/Platform/Qt/SampleDialog.h"
+
+namespace {
+
+using enum SampleDialog::Control;
+
+class RealInput : public DesktopTest {
+protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        dialog.Create();
+        dialog.ShowWindow(SW_SHOW);
+    }
+
+    void At(int id, const std::string& arguments, std::optional<CPoint> point = {}) {
+        MouseAt([this, id]() -> const CWnd& { return dialog.Item(id); }, arguments, point);
+    }
+    void ExpectText(int id, const std::wstring& text, std::source_location where = std::source_location::current()) {
+        Expect([=, this] { return dialog.GetDlgItemText(id) == text; }, where);
+    }
+    void ExpectReport(int id, int code, std::source_location where = std::source_location::current()) {
+        Expect([=, this] { return dialog.Reported(id, code); }, where);
+    }
+
+    SampleDialog dialog;
+};
+
+TEST_F(RealInput, TheKeyboardFillsADialog) {
+    Xdo("type -- '-12,55'");
+    Xdo("key BackSpace Home Delete");
+    ExpectText(kLevel, L"12,5");
+    ExpectReport(kLevel, EN_CHANGE);
+
+    Xdo("key ctrl+a ctrl+c Tab Tab ctrl+v");
+    ExpectText(kCount, L"12,5");
+    ExpectReport(kLevel, EN_KILLFOCUS);
+    Then([] { EXPECT_EQ(os::ReadClipboard().text, L"12,5"); });
+
+    Xdo("key Tab Down Down");
+    ExpectText(kLayer, L"Размеры");
+    ExpectReport(kLayer, CBN_SELCHANGE);
+    Xdo("key End 2");
+    ExpectText(kLayer, L"Размеры2");
+    ExpectReport(kLayer, CBN_EDITCHANGE);
+
+    Then([this] { dialog.GotoDlgCtrl(kFromBase); });
+    Xdo("key space");
+    Expect([this] { return dialog.IsDlgButtonChecked(kFromBase) == 1; });
+
+    Then([this] { dialog.GotoDlgCtrl(kNotes); });
+    Xdo("key a Return b Up c");
+    ExpectText(kNotes, L"ac\r\nb");
+
+    Then([this] { dialog.GotoDlgCtrl(kLevel); });
+    Xdo("key Return");
+    ExpectReport(IDOK, BN_CLICKED);
+    Play();
+}
+
+TEST_F(RealInput, AHandlerMayCorrectWhatIsTyped) {
+    dialog.OnChange(kLevel, [this] {
+        if (dialog.GetDlgItemText(kLevel) != L"1,") return;
+        dialog.SetDlgItemText(kLevel, L"1.");
+        dialog.Item<CEdit>(kLevel).SetSel(-1, -1);
+    });
+    Xdo("type --delay 0 1,25");
+    ExpectText(kLevel, L"1.25");
+    Play();
+}
+
+TEST_F(RealInput, TheMouseWorksStockControls) {
+    At(kMixed, "click 1", CPoint{6, 14});
+    Expect([this] { return dialog.IsDlgButtonChecked(kMixed) == 0 && dialog.Item(kMixed).HasFocus(); });
+    At(kRight, "click 1");
+    At(kLeft, "click 1");
+    ExpectReport(kLeft, BN_CLICKED);
+    Then([this] { EXPECT_FALSE(dialog.Reported(kRight, BN_CLICKED)); });
+    At(kSpin, "click 1", CPoint{6, 4});
+    ExpectText(kCount, L"1");
+
+    At(kNames, "click --repeat 2 --delay 30 1", CPoint{20, 22});
+    ExpectReport(kNames, LBN_DBLCLK);
+    Then([this] { EXPECT_EQ(dialog.Item<CListBox>(kNames).GetCurText(), L"Колонна"); });
+
+    dialog.OnControl(kColor, CBN_DROPDOWN, [this] { dialog.Item<CComboBox>(kColor).InsertString(1, L"Зелёный"); });
+    At(kColor, "click 1");
+    ExpectToolkitWindow();
+    Xdo("key Down Return");
+    ExpectText(kColor, L"Зелёный");
+    ExpectReport(kColor, CBN_CLOSEUP);
+    Then([this] { EXPECT_FALSE(dialog.Reported(IDOK, BN_CLICKED)); });
+    Play();
+}
+
+TEST_F(RealInput, TheMouseWorksAControlThatPaintsItself) {
+    const CListCtrl& rows = dialog.Item<CListCtrl>(kRows);
+    At(kRows, "click 5");
+    Expect([&] { return rows.GetTopIndex() == 3; });
+    At(kRows, "mousedown 1 mousemove_relative -- -30 200 mouseup 1", CPoint{111, 8});
+    Expect([&] { return rows.GetColumnWidth(0) == 80 && !CWnd::GetCapture(); });
+    Play();
+}
+
+TEST_F(RealInput, AModalDialogBlocksItsOwnerAndGivesTheKeyboardBack) {
+    SampleDialog modal;
+    int result = 0;
+    dialog.OnClick(kBrowse, [&] { result = modal.DoModal(); });
+    At(kBrowse, "click 1");
+    Expect([&] { return modal.IsWindowVisible(); });
+    Then([&] { modal.MoveWindow(modal.GetWindowRect() + CPoint{0, 150}); });
+    At(kFromBase, "click 1", CPoint{6, 6});
+    Xdo("key 7");
+    Expect([&] { return modal.GetDlgItemText(kLevel) == L"7"; });
+    Xdo("key Escape");
+    Expect([&] { return result == IDCANCEL; });
+    Xdo("key Tab 8");
+    ExpectText(kCount, L"8");
+    Play();
+    EXPECT_FALSE(dialog.IsDlgButtonChecked(kFromBase));
+}
+
+TEST_F(RealInput, QuestionsAndMenusAreAnswered) {
+    ASSERT_TRUE(os::WriteFile(L"C:\\Users\\User\\Documents\\plan.dwg", "0"));
+    int answer = 0;
+    int command = 0;
+    std::optional<std::wstring> path;
+    dialog.OnClick(kBrowse, [&] {
+        answer = MessageBox(L"Удалить?", MB_YESNO | MB_DEFBUTTON2);
+        command = CMenu{{1, L"Нельзя", false}, {1231235999, L"Выбрать"}}.Choose(GetCursorPos() + CPoint{20, 20});
+        path = AskOpenFileName({.filter = L"Чертежи|*.dwg", .defaultExtension = L"dwg"});
+    });
+    At(kBrowse, "click 1");
+    ExpectToolkitWindow();
+    Xdo("key Return");
+    Expect([&] { return answer == IDNO; });
+    ExpectToolkitWindow();
+    Xdo("key Up Return");
+    Expect([&] { return command == 1231235999; });
+    ExpectToolkitWindow();
+    Xdo("key p l a n Return");
+    Expect([&] { return path.has_value(); });
+    Play();
+    EXPECT_EQ(path, L"C:\\Users\\User\\Documents\\plan.dwg");
+}
+
+TEST_F(RealInput, TheMenuBarAndResizingReachTheWindow) {
+    constexpr int kOpen = 500;
+    dialog.SetMenu({MenuItem::Popup(L"Файл", {{kOpen, L"Открыть\tCtrl+O"}})});
+    const CRect before = dialog.GetWindowRect();
+    MouseAt([this]() -> const CWnd& { return dialog; }, "click 1", CPoint{15, -10});
+    ExpectToolkitWindow();
+    Xdo("key Down Return");
+    ExpectReport(kOpen, BN_CLICKED);
+    Xdo("getwindowfocus windowsize 800 700");
+    Expect([&] { return dialog.GetWindowRect().Width() == 800 && dialog.Item(IDCANCEL).GetRectInParent().right > 770; });
+    Play();
+    EXPECT_EQ(dialog.GetWindowRect().TopLeft(), before.TopLeft());
+}
+
+}  // namespace
