@@ -16,14 +16,18 @@ std::deque<QueuedAction> queue;
 
 }  // namespace
 
-void QueueAction(Action action) { queue.push_back({std::move(action)}); }
+void QueueAction(Action action) {
+    queue.push_back({std::move(action)});
+}
 
 void QueueLatestAction(Action action) {
     if (!queue.empty() && queue.back().replaceable) queue.pop_back();
     queue.push_back({std::move(action), true});
 }
 
-bool HasQueuedActions() { return !queue.empty(); }
+bool HasQueuedActions() {
+    return !queue.empty();
+}
 
 void RunNextAction() {
     if (queue.empty()) return;
@@ -32,7 +36,9 @@ void RunNextAction() {
     RunGuarded(action);
 }
 
-void DropQueuedActions() { queue.clear(); }
+void DropQueuedActions() {
+    queue.clear();
+}
 
 void RunWithItsActions(const std::function<void()>& cause) {
     std::deque<QueuedAction> others = std::exchange(queue, {});

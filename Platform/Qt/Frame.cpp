@@ -13,7 +13,9 @@
 namespace view {
 namespace {
 
-bool IsFrameless(const CWnd& window) { return window.HasStyle(WS_POPUP) && !window.HasStyle(WS_CAPTION); }
+bool IsFrameless(const CWnd& window) {
+    return window.HasStyle(WS_POPUP) && !window.HasStyle(WS_CAPTION);
+}
 
 Qt::WindowFlags FlagsFor(const CWnd& window) {
     if (!IsFrameless(window)) return window.GetOwner() ? Qt::Dialog : Qt::Window;
@@ -28,9 +30,13 @@ Frame::Frame(const CWnd& window) : QWidget(nullptr, FlagsFor(window)), window_(w
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
-int Frame::MenuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+int Frame::MenuHeight() const {
+    return menuBar_ ? menuBar_->sizeHint().height() : 0;
+}
 
-QRect Frame::ClientRect() const { return {QPoint(0, MenuHeight()), ToQt(rect_.Size())}; }
+QRect Frame::ClientRect() const {
+    return {QPoint(0, MenuHeight()), ToQt(rect_.Size())};
+}
 
 void Frame::UpdateMenuBar(const CWnd& window) {
     const CMenu* menu = window.GetMenu();

@@ -28,7 +28,9 @@ void FillMenu(QMenu& view, const CMenu& menu, const std::function<void(int id)>&
     }
 }
 
-MenuBar::MenuBar(HWND window, QWidget* parent) : QMenuBar(parent), window_(window) { setNativeMenuBar(false); }
+MenuBar::MenuBar(HWND window, QWidget* parent) : QMenuBar(parent), window_(window) {
+    setNativeMenuBar(false);
+}
 
 void MenuBar::Update(const CMenu& menu) {
     decltype(titles_) titles;

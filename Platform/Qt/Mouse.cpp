@@ -19,7 +19,9 @@ UINT MessageFor(const QSinglePointEvent& event) {
     const bool released = event.type() == QEvent::MouseButtonRelease;
     switch (event.button()) {
         case Qt::LeftButton:
-            return released ? WM_LBUTTONUP : event.type() == QEvent::MouseButtonDblClick ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
+            return released                                      ? WM_LBUTTONUP
+                   : event.type() == QEvent::MouseButtonDblClick ? WM_LBUTTONDBLCLK
+                                                                 : WM_LBUTTONDOWN;
         case Qt::RightButton: return released ? WM_RBUTTONUP : WM_RBUTTONDOWN;
         case Qt::MiddleButton: return released ? WM_MBUTTONUP : WM_MBUTTONDOWN;
         default: return 0;
@@ -36,14 +38,16 @@ struct MouseInput {
     bool widgetActs = false;
 
     bool IsPress() const {
-        return message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
+        return message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDOWN ||
+               message == WM_MBUTTONDOWN;
     }
 };
 
 // A stock control acts on the left button through its widget, and an edit has the widget's context menu.
 bool ReachesWindow(const MouseInput& input, const CWnd& window) {
     if (!input.widgetActs || input.message == WM_MOUSEMOVE) return true;
-    const bool isText = window.Kind() == WindowKind::Edit || window.Kind() == WindowKind::ComboBox || window.Kind() == WindowKind::RichEdit;
+    const bool isText = window.Kind() == WindowKind::Edit || window.Kind() == WindowKind::ComboBox ||
+                        window.Kind() == WindowKind::RichEdit;
     return !isText && (input.message == WM_RBUTTONDOWN || input.message == WM_RBUTTONUP);
 }
 
@@ -62,11 +66,15 @@ void Deliver(const MouseInput& input) {
     const CWnd* target = CWnd::GetCapture() && !input.widgetActs ? CWnd::GetCapture() : input.window.Get();
     if (!target || !ReachesWindow(input, *target)) return;
     const UINT flags = GetMouseFlags();
-    const WPARAM wParam = input.message == WM_MOUSEWHEEL ? PackCommand(input.wheelDelta, static_cast<int>(flags)) : flags;
-    DeliverMessage({target->GetSafeHwnd(), input.message, wParam, PackPoint(target->ScreenToClient(input.screenPoint))});
+    const WPARAM wParam =
+        input.message == WM_MOUSEWHEEL ? PackCommand(input.wheelDelta, static_cast<int>(flags)) : flags;
+    DeliverMessage(
+        {target->GetSafeHwnd(), input.message, wParam, PackPoint(target->ScreenToClient(input.screenPoint))});
 }
 
-CPoint InWindow(const Mirror& mirror, const QWidget& widget, QPoint point) { return FromQt(widget.mapTo(&mirror.Widget(), point)); }
+CPoint InWindow(const Mirror& mirror, const QWidget& widget, QPoint point) {
+    return FromQt(widget.mapTo(&mirror.Widget(), point));
+}
 
 bool InterceptButtonsAndMoves(const Mirror& mirror, CWnd& window, QWidget& widget, const QSinglePointEvent& event) {
     const CPoint point = InWindow(mirror, widget, event.position().toPoint());
@@ -101,7 +109,8 @@ void QueueLeave(HWND window) {
 void ShowToolTip(const Mirror& mirror, const CWnd& window, QWidget& widget, const QHelpEvent& event) {
     const QString text = ToQt(window.GetToolTipAt(InWindow(mirror, widget, event.pos())));
     const bool looksLikeMarkup = text.contains('<');
-    QToolTip::showText(event.globalPos(), looksLikeMarkup ? "<p style='white-space:pre'>" + text.toHtmlEscaped() : text, &widget);
+    QToolTip::showText(event.globalPos(), looksLikeMarkup ? "<p style='white-space:pre'>" + text.toHtmlEscaped() : text,
+                       &widget);
 }
 
 }  // namespace
@@ -112,7 +121,8 @@ bool InterceptMouse(const Mirror& mirror, CWnd& window, QWidget& widget, QEvent&
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
-        case QEvent::Wheel: return InterceptButtonsAndMoves(mirror, window, widget, static_cast<QSinglePointEvent&>(event));
+        case QEvent::Wheel:
+            return InterceptButtonsAndMoves(mirror, window, widget, static_cast<QSinglePointEvent&>(event));
         case QEvent::Leave:
             if (&widget == &mirror.Widget()) QueueLeave(window.GetSafeHwnd());
             return false;

@@ -135,13 +135,15 @@ private:
         const UINT message = stroke.modifiers.testFlag(Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
         if (stroke.key != 0 && !DeliverMessage({target, message, stroke.key})) return;
         // A key that has moved the focus, as a blank on a button may, has done its work.
-        if (stroke.Character() != 0 && KeyboardTarget() == target) DeliverMessage({target, WM_CHAR, static_cast<WPARAM>(stroke.Character())});
+        if (stroke.Character() != 0 && KeyboardTarget() == target)
+            DeliverMessage({target, WM_CHAR, static_cast<WPARAM>(stroke.Character())});
     }
 
     // A key that closed a dialog is not released into the window behind it.
     void Release(const KeyStroke& stroke) {
         SetModifierKeys(stroke.modifiers);
-        if (stroke.key != 0 && KeyboardTarget() == lastPressedIn_) DeliverMessage({KeyboardTarget(), WM_KEYUP, stroke.key});
+        if (stroke.key != 0 && KeyboardTarget() == lastPressedIn_)
+            DeliverMessage({KeyboardTarget(), WM_KEYUP, stroke.key});
     }
 
     Screen screen_;

@@ -74,7 +74,8 @@ QStringList NameFilters(const std::wstring& filter) {
     QStringList filters;
     for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
         QStringList masks = QString(fields[i + 1]).replace("*.*", "*").split(';', Qt::SkipEmptyParts);
-        if (masks.contains("*.dwg", Qt::CaseInsensitive) && !masks.contains("*.dxf", Qt::CaseInsensitive)) masks.prepend("*.dxf");
+        if (masks.contains("*.dwg", Qt::CaseInsensitive) && !masks.contains("*.dxf", Qt::CaseInsensitive))
+            masks.prepend("*.dxf");
         filters << QString("%1 (%2)").arg(fields[i].section('(', 0, 0).trimmed(), masks.join(' '));
     }
     return filters;
@@ -97,17 +98,20 @@ void StartAt(QFileDialog& dialog, const std::wstring& path, os::Access access) {
 QDialog* ShowFileDialog(const Question& question, QWidget* over) {
     auto* dialog = new QFileDialog(over);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setSidebarUrls({QUrl::fromLocalFile(Native(os::kDocumentsFolder)), QUrl::fromLocalFile(Native(os::kProductFolder)),
-                            QUrl::fromLocalFile(QDir::homePath()), QUrl::fromLocalFile(QDir::rootPath())});
+    dialog->setSidebarUrls({QUrl::fromLocalFile(Native(os::kDocumentsFolder)),
+                            QUrl::fromLocalFile(Native(os::kProductFolder)), QUrl::fromLocalFile(QDir::homePath()),
+                            QUrl::fromLocalFile(QDir::rootPath())});
     if (question.kind == Question::kSaveFile) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
     } else if (question.kind == Question::kFolder) {
         dialog->setFileMode(QFileDialog::Directory);
         dialog->setOption(QFileDialog::ShowDirsOnly);
     } else {
-        dialog->setFileMode(question.kind == Question::kOpenFiles ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+        dialog->setFileMode(question.kind == Question::kOpenFiles ? QFileDialog::ExistingFiles
+                                                                  : QFileDialog::ExistingFile);
     }
-    if (const QStringList filters = NameFilters(question.file.filter); !filters.empty()) dialog->setNameFilters(filters);
+    if (const QStringList filters = NameFilters(question.file.filter); !filters.empty())
+        dialog->setNameFilters(filters);
     dialog->setDefaultSuffix(ToQt(question.file.defaultExtension).replace("dwg", "dxf", Qt::CaseInsensitive));
     StartAt(*dialog, question.file.path, question.kind == Question::kSaveFile ? os::Access::kWrite : os::Access::kRead);
     return Open(dialog, question, [dialog] { return dialog->selectedFiles().join('|'); });

@@ -2,10 +2,10 @@
 // arrives as a queued action, and the widget then deletes itself.
 #pragma once
 
+#include <QWidget>
+
 #include "Platform/Windows/Menu.h"
 #include "Platform/Windows/Questions.h"
-
-#include <QWidget>
 
 namespace view {
 

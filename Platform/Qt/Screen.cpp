@@ -48,7 +48,8 @@ void Screen::DropAnsweredQuestions() {
 void Screen::UpdateFocus() {
     if (!questions_.empty()) return;
     const CWnd* active = GetActiveWindow();
-    if (Frame* frame = FindFrame(active); frame && std::exchange(active_, active->GetSafeHwnd()) != active->GetSafeHwnd()) {
+    if (Frame* frame = FindFrame(active);
+        frame && std::exchange(active_, active->GetSafeHwnd()) != active->GetSafeHwnd()) {
         frame->raise();
         frame->activateWindow();
     }

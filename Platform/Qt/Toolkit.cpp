@@ -63,7 +63,8 @@ public:
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {
-        if (hint == SH_ComboBox_Popup || hint == SH_EtchDisabledText || hint == SH_MenuBar_AltKeyNavigation) return false;
+        if (hint == SH_ComboBox_Popup || hint == SH_EtchDisabledText || hint == SH_MenuBar_AltKeyNavigation)
+            return false;
         if (hint == SH_DialogButtonLayout) return QDialogButtonBox::WinLayout;
         if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return false;
         if (hint == SH_UnderlineShortcut) return true;

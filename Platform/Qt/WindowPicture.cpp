@@ -22,7 +22,8 @@ CBitmap WithCaption(const CBitmap& contents, std::wstring_view caption) {
     CBitmap picture({contents.Width() + 2, contents.Height() + kCaptionHeight + 1}, GetSysColor(COLOR_WINDOW));
     CDC dc(picture);
     dc.FrameRect(picture.Bounds(), GetSysColor(COLOR_BTNSHADOW));
-    dc.DrawText(caption, {8, 0, picture.Width() - 8, kCaptionHeight}, DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    dc.DrawText(caption, {8, 0, picture.Width() - 8, kCaptionHeight},
+                DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     dc.BitBlt({1, kCaptionHeight}, contents);
     return picture;
 }
@@ -44,4 +45,6 @@ bool SavePicture(const CBitmap& picture, const std::wstring& path) {
     return ToQt(picture).save(&buffer, "PNG") && os::WriteFile(path, buffer.data().toStdString());
 }
 
-bool SaveWindowPicture(CWnd& window, const std::wstring& path) { return SavePicture(TakeWindowPicture(window), path); }
+bool SaveWindowPicture(CWnd& window, const std::wstring& path) {
+    return SavePicture(TakeWindowPicture(window), path);
+}

@@ -4,7 +4,9 @@
 
 namespace view {
 
-WindowView::~WindowView() { Close(root_); }
+WindowView::~WindowView() {
+    Close(root_);
+}
 
 void WindowView::Update() {
     root_.window = frame_.Window();
@@ -62,7 +64,9 @@ void WindowView::Close(Node& node) {
     node.mirror.reset();
 }
 
-Mirror* WindowView::FindMirror(HWND window) { return FindMirror(root_, window); }
+Mirror* WindowView::FindMirror(HWND window) {
+    return FindMirror(root_, window);
+}
 
 Mirror* WindowView::FindMirror(const Node& node, HWND window) {
     if (node.window == window) return node.mirror.get();

@@ -17,9 +17,13 @@ constexpr int kButtonMargins = 6;
 constexpr int kCheckMarkWidth = 18;
 constexpr int kGroupMargins = 12;
 
-bool IsGroupFrame(const CWnd& control) { return control.Kind() == WindowKind::Button && (control.GetStyle() & BS_TYPEMASK) == BS_GROUPBOX; }
+bool IsGroupFrame(const CWnd& control) {
+    return control.Kind() == WindowKind::Button && (control.GetStyle() & BS_TYPEMASK) == BS_GROUPBOX;
+}
 
-bool Holds(const CRect& outer, const CRect& inner) { return (outer | inner) == outer; }
+bool Holds(const CRect& outer, const CRect& inner) {
+    return (outer | inner) == outer;
+}
 
 std::wstring NameOf(const CWnd& control) {
     const bool hasCaption = control.Kind() == WindowKind::Static || control.Kind() == WindowKind::Button;
@@ -35,18 +39,24 @@ bool TextFits(const CWnd& control, unsigned format, int margins) {
 bool CaptionFits(const CWnd& control) {
     if (control.GetWindowText().empty()) return true;
     if (control.Kind() == WindowKind::Static) {
-        return TextFits(control, (control.HasStyle(SS_WORDWRAP) ? DT_WORDBREAK : 0u) | (control.HasStyle(SS_NOPREFIX) ? DT_NOPREFIX : 0u), 0);
+        return TextFits(
+            control,
+            (control.HasStyle(SS_WORDWRAP) ? DT_WORDBREAK : 0u) | (control.HasStyle(SS_NOPREFIX) ? DT_NOPREFIX : 0u),
+            0);
     }
     if (control.Kind() != WindowKind::Button) return true;
     if (IsGroupFrame(control)) return TextFits(control, DT_SINGLELINE, kGroupMargins);
     const UINT type = control.GetStyle() & BS_TYPEMASK;
-    const bool hasMark = type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON && type != BS_OWNERDRAW && !control.HasStyle(BS_PUSHLIKE);
-    return TextFits(control, control.HasStyle(BS_MULTILINE) ? DT_WORDBREAK : 0u, hasMark ? kCheckMarkWidth : kButtonMargins);
+    const bool hasMark =
+        type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON && type != BS_OWNERDRAW && !control.HasStyle(BS_PUSHLIKE);
+    return TextFits(control, control.HasStyle(BS_MULTILINE) ? DT_WORDBREAK : 0u,
+                    hasMark ? kCheckMarkWidth : kButtonMargins);
 }
 
 // A group frame may hold other controls, and a tab control its pages.
 bool MayHold(const CWnd& outer, const CWnd& inner) {
-    return (IsGroupFrame(outer) || inner.Kind() == WindowKind::Dialog) && Holds(outer.GetRectInParent(), inner.GetRectInParent());
+    return (IsGroupFrame(outer) || inner.Kind() == WindowKind::Dialog) &&
+           Holds(outer.GetRectInParent(), inner.GetRectInParent());
 }
 
 bool Overlap(const CWnd& a, const CWnd& b) {
@@ -65,7 +75,8 @@ std::wstring FindLayoutFaults(const CWnd& dialog) {
         if (!Holds(dialog.GetClientRect(), control.GetRectInParent())) faults += NameOf(control) + L" sticks out\n";
         if (!CaptionFits(control)) faults += NameOf(control) + L" is too small for its caption\n";
         for (size_t other = i + 1; other < controls.size(); ++other) {
-            if (Overlap(control, *controls[other])) faults += NameOf(control) + L" overlaps " + NameOf(*controls[other]) + L"\n";
+            if (Overlap(control, *controls[other]))
+                faults += NameOf(control) + L" overlaps " + NameOf(*controls[other]) + L"\n";
         }
         if (control.Kind() == WindowKind::Dialog) faults += FindLayoutFaults(control);
     }

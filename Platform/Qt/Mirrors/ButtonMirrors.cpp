@@ -36,9 +36,8 @@ class ButtonMirror : public MirrorOf<WidgetClass, CButton> {
 public:
     explicit ButtonMirror(const CWnd& window) : MirrorOf<WidgetClass, CButton>(window) {
         this->View().setAutoExclusive(false);
-        QObject::connect(&this->View(), &QAbstractButton::clicked, [this] {
-            this->Report([](CWnd& clicked) { static_cast<CButton&>(clicked).UserClick(); });
-        });
+        QObject::connect(&this->View(), &QAbstractButton::clicked,
+                         [this] { this->Report([](CWnd& clicked) { static_cast<CButton&>(clicked).UserClick(); }); });
     }
 
 private:
@@ -71,11 +70,15 @@ private:
 
     static void ShowState(QCheckBox& view, const CButton& button) {
         const int check = button.GetCheck();
-        const Qt::CheckState state = check == BST_INDETERMINATE ? Qt::PartiallyChecked : check ? Qt::Checked : Qt::Unchecked;
+        const Qt::CheckState state = check == BST_INDETERMINATE ? Qt::PartiallyChecked
+                                     : check                    ? Qt::Checked
+                                                                : Qt::Unchecked;
         if (view.checkState() != state) view.setCheckState(state);
     }
 
-    static void ShowState(QRadioButton& view, const CButton& button) { view.setChecked(button.GetCheck() != BST_UNCHECKED); }
+    static void ShowState(QRadioButton& view, const CButton& button) {
+        view.setChecked(button.GetCheck() != BST_UNCHECKED);
+    }
 
     std::tuple<std::wstring, int, UINT> captionKey_;
     CBitmap picture_;
@@ -103,7 +106,8 @@ private:
         down_->setArrowType(across ? Qt::LeftArrow : Qt::DownArrow);
         // The two share the line between them.
         up_->setGeometry(across ? QRect(width / 2, 0, width - width / 2, height) : QRect(0, 0, width, height / 2 + 1));
-        down_->setGeometry(across ? QRect(0, 0, width / 2 + 1, height) : QRect(0, height / 2, width, height - height / 2));
+        down_->setGeometry(across ? QRect(0, 0, width / 2 + 1, height)
+                                  : QRect(0, height / 2, width, height - height / 2));
     }
 
     QToolButton* up_;
@@ -124,14 +128,24 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Mirror> MakePushButtonMirror(const CWnd& window) { return std::make_shared<ButtonMirror<QPushButton>>(window); }
+std::shared_ptr<Mirror> MakePushButtonMirror(const CWnd& window) {
+    return std::make_shared<ButtonMirror<QPushButton>>(window);
+}
 
-std::shared_ptr<Mirror> MakeCheckBoxMirror(const CWnd& window) { return std::make_shared<ButtonMirror<QCheckBox>>(window); }
+std::shared_ptr<Mirror> MakeCheckBoxMirror(const CWnd& window) {
+    return std::make_shared<ButtonMirror<QCheckBox>>(window);
+}
 
-std::shared_ptr<Mirror> MakeRadioButtonMirror(const CWnd& window) { return std::make_shared<ButtonMirror<QRadioButton>>(window); }
+std::shared_ptr<Mirror> MakeRadioButtonMirror(const CWnd& window) {
+    return std::make_shared<ButtonMirror<QRadioButton>>(window);
+}
 
-std::shared_ptr<Mirror> MakeSpinMirror(const CWnd& window) { return std::make_shared<SpinMirror>(window); }
+std::shared_ptr<Mirror> MakeSpinMirror(const CWnd& window) {
+    return std::make_shared<SpinMirror>(window);
+}
 
-std::shared_ptr<Mirror> MakeProgressMirror(const CWnd& window) { return std::make_shared<ProgressMirror>(window); }
+std::shared_ptr<Mirror> MakeProgressMirror(const CWnd& window) {
+    return std::make_shared<ProgressMirror>(window);
+}
 
 }  // namespace view

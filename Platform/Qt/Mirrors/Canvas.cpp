@@ -15,7 +15,8 @@ void Canvas::SetPicture(const CBitmap& picture) {
 }
 
 void Canvas::ShowPainting(CWnd& window, COLORREF background) {
-    const Stamp stamp{&window, window.GetClientRect().Size(), window.GetStyle(), window.HasFocus(), window.GetWindowText()};
+    const Stamp stamp{&window, window.GetClientRect().Size(), window.GetStyle(), window.HasFocus(),
+                      window.GetWindowText()};
     if (std::exchange(stamp_, stamp) == stamp && !window.NeedsPaint()) return;
 
     CBitmap picture(stamp.size, background);
@@ -25,7 +26,9 @@ void Canvas::ShowPainting(CWnd& window, COLORREF background) {
     SetPicture(picture);
 }
 
-void Canvas::paintEvent(QPaintEvent* event) { QPainter(this).drawImage(event->rect(), image_, event->rect()); }
+void Canvas::paintEvent(QPaintEvent* event) {
+    QPainter(this).drawImage(event->rect(), image_, event->rect());
+}
 
 void UpdateOverlay(QWidget& widget, CWnd& window) {
     static const QString kName = QStringLiteral("overlay");

@@ -32,7 +32,9 @@ void WatchLineEdit(QLineEdit& edit, const std::function<void()>& changed) {
 
 namespace {
 
-bool HasBorder(const CEdit& edit) { return edit.HasStyle(WS_BORDER) || (edit.GetExStyle() & WS_EX_CLIENTEDGE); }
+bool HasBorder(const CEdit& edit) {
+    return edit.HasStyle(WS_BORDER) || (edit.GetExStyle() & WS_EX_CLIENTEDGE);
+}
 
 // What the edit's style forbids is not taken, and the next update puts the widget back.
 void TellEdit(CEdit& edit, const std::wstring& text, TextSelection selection) {
@@ -41,9 +43,12 @@ void TellEdit(CEdit& edit, const std::wstring& text, TextSelection selection) {
         if (edit.HasFocus()) edit.SetSel(selection.start, selection.end);
         return;
     }
-    const auto others = [](const std::wstring& of) { return std::ranges::count_if(of, [](wchar_t c) { return c < L'0' || c > L'9'; }); };
+    const auto others = [](const std::wstring& of) {
+        return std::ranges::count_if(of, [](wchar_t c) { return c < L'0' || c > L'9'; });
+    };
     if (edit.HasStyle(ES_NUMBER) && others(text) > others(old)) return;
-    if (edit.GetLimitText() > 0 && std::ssize(text) > std::max<std::ptrdiff_t>(edit.GetLimitText(), std::ssize(old))) return;
+    if (edit.GetLimitText() > 0 && std::ssize(text) > std::max<std::ptrdiff_t>(edit.GetLimitText(), std::ssize(old)))
+        return;
     edit.UserEdit(text, selection);
 }
 
@@ -64,7 +69,9 @@ private:
         if (std::exchange(style_, edit.GetStyle()) != edit.GetStyle()) {
             View().setReadOnly(edit.IsReadOnly());
             View().setEchoMode(edit.HasStyle(ES_PASSWORD) ? QLineEdit::Password : QLineEdit::Normal);
-            View().setAlignment(edit.HasStyle(ES_RIGHT) ? Qt::AlignRight : edit.HasStyle(ES_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft);
+            View().setAlignment(edit.HasStyle(ES_RIGHT)    ? Qt::AlignRight
+                                : edit.HasStyle(ES_CENTER) ? Qt::AlignHCenter
+                                                           : Qt::AlignLeft);
         }
         if (View().hasFrame() != HasBorder(edit)) View().setFrame(HasBorder(edit));
         ShowInLineEdit(View(), edit, edit.GetSel());
@@ -122,7 +129,9 @@ private:
         // The raw text keeps no-break spaces, which the plain one would turn into blanks.
         QString text = View().document()->toRawText();
         text.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
-        const auto fromWidget = [&](int position) { return position + static_cast<int>(text.left(position).count('\n')); };
+        const auto fromWidget = [&](int position) {
+            return position + static_cast<int>(text.left(position).count('\n'));
+        };
         const QTextCursor cursor = View().textCursor();
         selection_ = {fromWidget(cursor.anchor()), fromWidget(cursor.position())};
         if (text != ToQt(text_).replace("\r\n", "\n")) text_ = FromQt(text.replace("\n", "\r\n"));
@@ -140,8 +149,12 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Mirror> MakeLineEditMirror(const CWnd& window) { return std::make_shared<LineEditMirror>(window); }
+std::shared_ptr<Mirror> MakeLineEditMirror(const CWnd& window) {
+    return std::make_shared<LineEditMirror>(window);
+}
 
-std::shared_ptr<Mirror> MakeTextEditMirror(const CWnd& window) { return std::make_shared<TextEditMirror>(window); }
+std::shared_ptr<Mirror> MakeTextEditMirror(const CWnd& window) {
+    return std::make_shared<TextEditMirror>(window);
+}
 
 }  // namespace view

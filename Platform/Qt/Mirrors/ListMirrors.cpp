@@ -36,9 +36,8 @@ public:
         View().setIconSize(ToQt(kSwatchSize));
         QObject::connect(&View(), &QListWidget::itemSelectionChanged, [this] { ReadBackLater(); });
         QObject::connect(View().verticalScrollBar(), &QScrollBar::valueChanged, [this] { ReadBackLater(); });
-        QObject::connect(&View(), &QListWidget::itemDoubleClicked, [this] {
-            Report([](CWnd& list) { static_cast<CListBox&>(list).UserDoubleClick(); });
-        });
+        QObject::connect(&View(), &QListWidget::itemDoubleClicked,
+                         [this] { Report([](CWnd& list) { static_cast<CListBox&>(list).UserDoubleClick(); }); });
     }
 
     bool TakeKey(QKeyEvent& key) override {
@@ -126,7 +125,8 @@ public:
     }
 
     bool TakeKey(QKeyEvent& key) override {
-        const bool walksList = key.key() == Qt::Key_Up || key.key() == Qt::Key_Down || key.key() == Qt::Key_PageUp || key.key() == Qt::Key_PageDown;
+        const bool walksList = key.key() == Qt::Key_Up || key.key() == Qt::Key_Down || key.key() == Qt::Key_PageUp ||
+                               key.key() == Qt::Key_PageDown;
         const bool accepts = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Tab;
         if (View().IsOpen() && accepts) {
             if (const int row = View().view()->currentIndex().row(); row >= 0 && !typed_) chosen_ = row;
@@ -167,7 +167,8 @@ private:
     void SetOpen(bool open) {
         constexpr int kListMargins = 30;
         constexpr int kWidestList = 700;
-        if (open) View().view()->setMinimumWidth(std::min(View().view()->sizeHintForColumn(0) + kListMargins, kWidestList));
+        if (open)
+            View().view()->setMinimumWidth(std::min(View().view()->sizeHintForColumn(0) + kListMargins, kWidestList));
         typed_ = false;
         View().SetOpen(open);
     }
@@ -194,8 +195,12 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Mirror> MakeListBoxMirror(const CWnd& window) { return std::make_shared<ListBoxMirror>(window); }
+std::shared_ptr<Mirror> MakeListBoxMirror(const CWnd& window) {
+    return std::make_shared<ListBoxMirror>(window);
+}
 
-std::shared_ptr<Mirror> MakeComboBoxMirror(const CWnd& window) { return std::make_shared<ComboBoxMirror>(window); }
+std::shared_ptr<Mirror> MakeComboBoxMirror(const CWnd& window) {
+    return std::make_shared<ComboBoxMirror>(window);
+}
 
 }  // namespace view

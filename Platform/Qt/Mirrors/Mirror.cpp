@@ -26,7 +26,8 @@ MirrorFactory ChooseButtonMirror(const CButton& button) {
 
 MirrorFactory ChooseMirror(const CWnd& window) {
     // Typing stays with the widget even in a control that paints itself; what that paints is laid over it.
-    if (window.Kind() == WindowKind::Edit) return window.HasStyle(ES_MULTILINE) ? MakeTextEditMirror : MakeLineEditMirror;
+    if (window.Kind() == WindowKind::Edit)
+        return window.HasStyle(ES_MULTILINE) ? MakeTextEditMirror : MakeLineEditMirror;
     if (window.Kind() == WindowKind::ComboBox) return MakeComboBoxMirror;
     if (window.PaintsItself()) return MakePaintedMirror;
 
@@ -45,7 +46,9 @@ Mirror::Mirror(const CWnd& window, QWidget* widget) : window_(window.GetSafeHwnd
     widget->setMouseTracking(true);
 }
 
-Mirror::~Mirror() { Close(); }
+Mirror::~Mirror() {
+    Close();
+}
 
 void Mirror::Close() {
     updating_ = true;  // a dying widget still sends signals

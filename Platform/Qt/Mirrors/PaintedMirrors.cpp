@@ -44,10 +44,12 @@ Label Describe(const CWnd& window) {
     return {.isGroupFrame = control == nullptr,
             .rect = window.GetClientRect(),
             .style = window.GetStyle(),
-            .hasBorder = (window.GetStyle() & (SS_SUNKEN | WS_BORDER)) || (window.GetExStyle() & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)),
+            .hasBorder = (window.GetStyle() & (SS_SUNKEN | WS_BORDER)) ||
+                         (window.GetExStyle() & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)),
             .text = window.GetWindowText(),
             .font = window.GetFont(),
-            .textColor = enabled ? window.GetWindowTextColor().value_or(GetSysColor(COLOR_BTNTEXT)) : GetSysColor(COLOR_GRAYTEXT),
+            .textColor = enabled ? window.GetWindowTextColor().value_or(GetSysColor(COLOR_BTNTEXT))
+                                 : GetSysColor(COLOR_GRAYTEXT),
             .backColor = window.GetWindowBackColor().value_or(CLR_NONE),
             .picture = control ? control->GetBitmap() : CBitmap()};
 }
@@ -116,7 +118,8 @@ public:
 private:
     void ShowControl(CWnd& window) override {
         Label label = Describe(window);
-        const bool reactsToMouse = (!label.isGroupFrame && window.HasStyle(SS_NOTIFY)) || !window.GetToolTipAt({}).empty();
+        const bool reactsToMouse =
+            (!label.isGroupFrame && window.HasStyle(SS_NOTIFY)) || !window.GetToolTipAt({}).empty();
         View().setAttribute(Qt::WA_TransparentForMouseEvents, !reactsToMouse);
         if (label == shown_) return;
         View().SetPicture(Draw(label));
@@ -128,8 +131,12 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Mirror> MakePaintedMirror(const CWnd& window) { return std::make_shared<PaintedMirror>(window); }
+std::shared_ptr<Mirror> MakePaintedMirror(const CWnd& window) {
+    return std::make_shared<PaintedMirror>(window);
+}
 
-std::shared_ptr<Mirror> MakeLabelMirror(const CWnd& window) { return std::make_shared<LabelMirror>(window); }
+std::shared_ptr<Mirror> MakeLabelMirror(const CWnd& window) {
+    return std::make_shared<LabelMirror>(window);
+}
 
 }  // namespace view

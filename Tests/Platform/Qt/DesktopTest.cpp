@@ -56,13 +56,16 @@ void DesktopTest::Expect(std::function<bool()> condition, std::source_location w
     steps_.push_back({std::move(condition), [] {}, where});
 }
 
-void DesktopTest::Then(std::function<void()> action) { steps_.push_back({IsScreenReady, std::move(action), {}}); }
+void DesktopTest::Then(std::function<void()> action) {
+    steps_.push_back({IsScreenReady, std::move(action), {}});
+}
 
 void DesktopTest::Xdo(const std::string& arguments) {
     Then([arguments] { RunXdotool(arguments); });
 }
 
-void DesktopTest::MouseAt(std::function<const CWnd&()> window, const std::string& arguments, std::optional<CPoint> point) {
+void DesktopTest::MouseAt(std::function<const CWnd&()> window, const std::string& arguments,
+                          std::optional<CPoint> point) {
     Then([=] {
         const CPoint at = window().ClientToScreen(point.value_or(window().GetClientRect().CenterPoint()));
         RunXdotool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + arguments);

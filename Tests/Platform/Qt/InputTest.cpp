@@ -159,7 +159,8 @@ TEST_F(RealInput, TheMenuBarAndResizingReachTheWindow) {
     Xdo("key Down Return");
     ExpectReport(kOpen, BN_CLICKED);
     Xdo("getwindowfocus windowsize 800 700");
-    Expect([&] { return dialog.GetWindowRect().Width() == 800 && dialog.Item(IDCANCEL).GetRectInParent().right > 770; });
+    Expect(
+        [&] { return dialog.GetWindowRect().Width() == 800 && dialog.Item(IDCANCEL).GetRectInParent().right > 770; });
     Play();
     EXPECT_EQ(dialog.GetWindowRect().TopLeft(), before.TopLeft());
 }

@@ -1,8 +1,7 @@
-#include "Platform/Qt/Pictures.h"
-
 #include <gtest/gtest.h>
 
 #include "Platform/Os/Files.h"
+#include "Platform/Qt/Pictures.h"
 #include "Platform/Qt/Toolkit.h"
 #include "Platform/Windows/Graphics/PictureDecoder.h"
 #include "Platform/Windows/PictureResources.h"
@@ -23,7 +22,9 @@ protected:
     TestHome home;
 };
 
-int CountPixels(const CBitmap& bitmap, COLORREF color) { return static_cast<int>(std::ranges::count(bitmap.Pixels(), CBitmap::ToPixel(color))); }
+int CountPixels(const CBitmap& bitmap, COLORREF color) {
+    return static_cast<int>(std::ranges::count(bitmap.Pixels(), CBitmap::ToPixel(color)));
+}
 
 TEST_F(Pictures, AnEmbeddedSvgIsFoundByItsNumberInItsOwnModuleOnly) {
     const CBitmap picture = LoadPicture(SampleDialog::kPictureNumber);
@@ -47,7 +48,8 @@ TEST_F(Pictures, AGifFrameLiesAtItsPlaceOnATransparentScreen) {
 }
 
 TEST_F(Pictures, DamagedDataGivesNoPicture) {
-    for (const std::string_view data : {""sv, "GIF89a"sv, "BM123"sv, "<svg"sv, "<svg width='90000' height='90000'/>"sv}) {
+    for (const std::string_view data :
+         {""sv, "GIF89a"sv, "BM123"sv, "<svg"sv, "<svg width='90000' height='90000'/>"sv}) {
         EXPECT_TRUE(DecodePicture(data).IsEmpty()) << data;
     }
 }

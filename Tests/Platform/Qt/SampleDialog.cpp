@@ -49,12 +49,15 @@ void NumberList::DrawItem(const DRAWITEMSTRUCT& item) {
 
 SampleDialog::SampleDialog() : CDialog(kTemplate) {}
 
-bool SampleDialog::Reported(int id, int code) { return std::erase(reports_, std::pair{id, code}) > 0; }
+bool SampleDialog::Reported(int id, int code) {
+    return std::erase(reports_, std::pair{id, code}) > 0;
+}
 
 bool SampleDialog::OnInitDialog() {
     auto& rows = Item<NumberList>(kRows);
     rows.SetExtendedStyle(LVS_EX_GRIDLINES);
-    for (const wchar_t* caption : {L"Поз.", L"Наименование", L"Масса"}) rows.InsertColumn(-1, caption, LVCFMT_LEFT, 110);
+    for (const wchar_t* caption : {L"Поз.", L"Наименование", L"Масса"})
+        rows.InsertColumn(-1, caption, LVCFMT_LEFT, 110);
     for (int line = 0; line < 50; ++line) rows.InsertItem(line, line + 1);
 
     auto& colors = Item<CComboBox>(kColor);

@@ -15,8 +15,23 @@ public:
 class SampleDialog : public CDialog {
 public:
     enum Control {
-        kLevel = 100, kCount, kSpin, kLayer, kColor, kFromBase, kMixed, kLeft, kRight, kNotes, kNames, kRows, kPicture,
-        kProgress, kBrowse, kResult, kPushLike,
+        kLevel = 100,
+        kCount,
+        kSpin,
+        kLayer,
+        kColor,
+        kFromBase,
+        kMixed,
+        kLeft,
+        kRight,
+        kNotes,
+        kNames,
+        kRows,
+        kPicture,
+        kProgress,
+        kBrowse,
+        kResult,
+        kPushLike,
     };
     static constexpr int kPictureNumber = 7;
 

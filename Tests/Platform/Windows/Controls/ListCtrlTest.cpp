@@ -1,7 +1,6 @@
-#include "Platform/Windows/Controls/ListCtrl.h"
-
 #include <gtest/gtest.h>
 
+#include "Platform/Windows/Controls/ListCtrl.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Graphics/DeviceContext.h"
 #include "Platform/Windows/MessageLoop.h"
