@@ -27,16 +27,16 @@ public:
     public:
         template <class Class, class Result>
         Handler(Result (Class::*method)())
-            : m_call([method](CCmdTarget& target) { (static_cast<Class&>(target).*method)(); }) {}
+            : call_([method](CCmdTarget& target) { (static_cast<Class&>(target).*method)(); }) {}
         template <class Class, class Result>
         Handler(Result (Class::*method)() const)
-            : m_call([method](CCmdTarget& target) { (static_cast<Class&>(target).*method)(); }) {}
+            : call_([method](CCmdTarget& target) { (static_cast<Class&>(target).*method)(); }) {}
         template <class Function, class = decltype(std::declval<Function&>()())>
-        Handler(Function function) : m_call([function](CCmdTarget&) { function(); }) {}
+        Handler(Function function) : call_([function](CCmdTarget&) { function(); }) {}
 
     private:
         friend class CCmdTarget;
-        std::function<void(CCmdTarget&)> m_call;
+        std::function<void(CCmdTarget&)> call_;
     };
 
     // One control id or several in braces.
@@ -103,5 +103,5 @@ private:
     void Bind(const Event& event, MessageHandler handler);
     MessageHandler Adapt(const Handler& handler);
 
-    std::vector<Binding> m_bindings;
+    std::vector<Binding> bindings_;
 };

@@ -13,25 +13,25 @@ class CWnd;
 
 class CDataExchange {
 public:
-    CDataExchange(CWnd& dialog, bool save) : m_dialog(dialog), m_save(save) {}
+    CDataExchange(CWnd& dialog, bool save) : dialog_(dialog), save_(save) {}
 
     // True from the controls to the members.
-    bool IsSaving() const { return m_save; }
-    CWnd& Dialog() const { return m_dialog; }
+    bool IsSaving() const { return save_; }
+    CWnd& Dialog() const { return dialog_; }
     // The control to exchange with; null if it is absent or the exchange has failed.
     CWnd* Control(int id) const;
 
     // Refuses the value of a control: when the exchange ends the user is told and the control gets the focus.
     void Fail(int id, std::wstring_view message);
-    bool Failed() const { return m_failedId != 0; }
-    int FailedId() const { return m_failedId; }
-    const std::wstring& Message() const { return m_message; }
+    bool Failed() const { return failedId_ != 0; }
+    int FailedId() const { return failedId_; }
+    const std::wstring& Message() const { return message_; }
 
 private:
-    CWnd& m_dialog;
-    bool m_save;
-    int m_failedId = 0;
-    std::wstring m_message;
+    CWnd& dialog_;
+    bool save_;
+    int failedId_ = 0;
+    std::wstring message_;
 };
 
 // Attaches a member object to a control of the template.

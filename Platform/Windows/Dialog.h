@@ -11,20 +11,20 @@
 // Names a template: itself, or its number in the module whose code writes the number.
 class TemplateRef {
 public:
-    TemplateRef(int id, const Resources& resources = ModuleResources()) : m_id(id), m_resources(&resources) {}
-    TemplateRef(const DialogTemplate& dialogTemplate) : m_template(&dialogTemplate) {}
+    TemplateRef(int id, const Resources& resources = ModuleResources()) : id_(id), resources_(&resources) {}
+    TemplateRef(const DialogTemplate& dialogTemplate) : template_(&dialogTemplate) {}
 
-    const DialogTemplate* Find() const { return m_template ? m_template : m_resources->FindDialog(m_id); }
+    const DialogTemplate* Find() const { return template_ ? template_ : resources_->FindDialog(id_); }
 
 private:
-    int m_id = 0;
-    const Resources* m_resources = nullptr;
-    const DialogTemplate* m_template = nullptr;
+    int id_ = 0;
+    const Resources* resources_ = nullptr;
+    const DialogTemplate* template_ = nullptr;
 };
 
 class CDialog : public CWnd {
 public:
-    // Without a parent the dialog belongs to the modal dialog that is open, or else to the main window.
+    // Without a parent the dialog belongs to the main window, or if it is modal to the modal dialog that is open.
     explicit CDialog(TemplateRef dialogTemplate, CWnd* parent = nullptr);
 
     // Shows the dialog and waits. Returns what EndDialog was given; IDCANCEL if the input ends; -1 without a template.
@@ -38,7 +38,7 @@ public:
     // Ends a modal dialog once the running handler returns; only hides a modeless one. A page ends its dialog with
     // GetParentDialog()->EndDialog().
     void EndDialog(int result);
-    bool IsModal() const { return m_modalResult != nullptr; }
+    bool IsModal() const { return !modalResult_.expired(); }
     CDialog* GetParentDialog() const;
 
     // Runs DoDataExchange: from the controls to the members when `save`, else back. False if a value was refused, which
@@ -74,8 +74,8 @@ public:
 
 protected:
     virtual void DoDataExchange(CDataExchange&) {}
-    // The controls exist and the window is not shown yet. The default fills them with UpdateData(false). Returning true
-    // puts the focus on the first control, unless the dialog has set it itself.
+    // The controls exist and the window is not shown yet. The default fills them with UpdateData(false). Whatever the
+    // result, the first control gets the focus unless the dialog has given it to another.
     virtual bool OnInitDialog();
     // IDOK and IDCANCEL when no handler is bound to them. Esc and the close box send IDCANCEL.
     virtual void OnOK();
@@ -100,9 +100,9 @@ private:
     CWnd* ChooseOwner(CWnd* parent) const;
     bool TranslateAccelerator(UINT key);
 
-    TemplateRef m_template;
-    HWND m_parent;
-    std::vector<HWND> m_templateControls;
-    std::vector<Accelerator> m_accelerators;
-    std::shared_ptr<std::optional<int>> m_modalResult;  // shared with DoModal, which may outlive the object
+    TemplateRef template_;
+    HWND parent_;
+    std::vector<HWND> templateControls_;
+    std::vector<Accelerator> accelerators_;
+    std::weak_ptr<std::optional<int>> modalResult_;  // DoModal holds it, as it may outlive the object
 };

@@ -8,8 +8,8 @@
 //         Group{L"Вид", Check(kFromBase, L"От базового уровня"), Check(kNoPlusSign, L"Без знака \"+\"")},
 //         OkCancel()}};
 //
-// - A plain text among the items is a label. Rows of one column or group that begin with a label and a control are
-//   aligned like a form; a Grid aligns every cell.
+// - A plain text among the items is a label. Rows of one column or group that begin with a caption and an edit
+//   or a combo box are aligned like a form; a Grid aligns every cell.
 // - Groups, lists, combo boxes and lines fill the width they are given; in a row, spare width goes to the items that
 //   Grow, to a Stretch, or else to its groups. Lists also take the spare height.
 // - The radio buttons of one Group (or of the dialog itself) exclude each other; see NewGroup and RadioGroup.
@@ -72,12 +72,12 @@ public:
     Element Style(UINT add, UINT remove = 0) const;
     Element ExStyle(UINT add, UINT remove = 0) const;
 
-    const LayoutNode& Node() const { return *m_node; }
+    const LayoutNode& Node() const { return *node_; }
 
 private:
     Element With(const std::function<void(LayoutNode&)>& change) const;
 
-    std::shared_ptr<const LayoutNode> m_node;
+    std::shared_ptr<const LayoutNode> node_;
 };
 
 struct Row : Element {
@@ -119,7 +119,7 @@ struct Strip : Element {
 Element Label(std::wstring_view text);
 Element Label(int id, std::wstring_view text = {});  // one the code writes to: it takes the spare width
 Element Edit(int id);
-Element Button(int id, std::wstring_view text);  // a caption of up to three characters, like "...", makes a small one
+Element Button(int id, std::wstring_view text);  // a short sign like "..." or "+" makes a small one
 Element DefaultButton(int id, std::wstring_view text);
 Element ToolButton(int id);  // a square for a picture
 Element Check(int id, std::wstring_view text = {});
@@ -168,9 +168,9 @@ public:
     DialogTemplate& operator=(const DialogTemplate&) = delete;
     ~DialogTemplate();
 
-    int Id() const { return m_id; }
-    const std::wstring& Caption() const { return m_caption; }
-    UINT Style() const { return m_style; }
+    int Id() const { return id_; }
+    const std::wstring& Caption() const { return caption_; }
+    UINT Style() const { return style_; }
 
     // The size the content needs, and the controls in tab order as placed in it.
     CSize NaturalSize() const;
@@ -179,11 +179,11 @@ public:
     std::vector<ui::PlacedControl> Arrange(CSize size) const;
 
 private:
-    int m_id;
-    std::wstring m_caption;
-    ui::Element m_content;
-    UINT m_style;
-    Resources& m_resources;
-    mutable CSize m_naturalSize;
-    mutable std::vector<ui::PlacedControl> m_controls;
+    int id_;
+    std::wstring caption_;
+    ui::Element content_;
+    UINT style_;
+    Resources& resources_;
+    mutable CSize naturalSize_;
+    mutable std::vector<ui::PlacedControl> controls_;
 };

@@ -8,7 +8,7 @@ public:
     using CDialog::CDialog;
 
     // The position, and the size if the user can change it, are kept under this name. Set it before OnInitDialog.
-    void SetPersistenceName(std::wstring_view name) { m_persistenceName = name; }
+    void SetPersistenceName(std::wstring_view name) { persistenceName_ = name; }
 
     // Hides the dialog (for a page, the one it is in) and the modal dialogs under it, and gives the input to the
     // drawing.
@@ -24,7 +24,7 @@ private:
     void RestorePlacement();
     void SavePlacement() const;
 
-    std::wstring m_persistenceName;
-    bool m_wasShown = false;
-    std::vector<HWND> m_hiddenForEditor;
+    std::wstring persistenceName_;
+    bool wasShown_ = false;
+    std::vector<HWND> hiddenForEditor_;
 };

@@ -19,7 +19,7 @@ public:
     CMenu() = default;
     CMenu(std::initializer_list<MenuItem> items);
 
-    const std::vector<MenuItem>& Items() const { return m_items; }
+    const std::vector<MenuItem>& Items() const { return items_; }
     int GetMenuItemCount() const;
     void AppendMenu(MenuItem item);
     void InsertMenu(int position, MenuItem item);
@@ -40,7 +40,7 @@ public:
     bool operator==(const CMenu&) const;
 
 private:
-    std::vector<MenuItem> m_items;
+    std::vector<MenuItem> items_;
 };
 
 struct MenuItem {

@@ -61,16 +61,16 @@ void DeliverKeyPress(UINT key, wchar_t character = 0);
 class [[nodiscard]] LoopHook {
 public:
     LoopHook() = default;
-    explicit LoopHook(int id) : m_id(id) {}
-    LoopHook(LoopHook&& other) noexcept : m_id(std::exchange(other.m_id, 0)) {}
+    explicit LoopHook(int id) : id_(id) {}
+    LoopHook(LoopHook&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
     LoopHook& operator=(LoopHook other) noexcept {
-        std::swap(m_id, other.m_id);
+        std::swap(id_, other.id_);
         return *this;
     }
     ~LoopHook();
 
 private:
-    int m_id = 0;
+    int id_ = 0;
 };
 
 // Sees every input and posted message first; true swallows it.

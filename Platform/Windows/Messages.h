@@ -13,16 +13,16 @@ class CWnd;
 class HWND {
 public:
     constexpr HWND() = default;
-    constexpr explicit HWND(std::uint64_t value) : m_value(value) {}
+    constexpr explicit HWND(std::uint64_t value) : value_(value) {}
 
     // The object that handles the window's messages; null once the window is gone.
     CWnd* Get() const;
     explicit operator bool() const { return Get() != nullptr; }
-    constexpr std::uint64_t Value() const { return m_value; }
+    constexpr std::uint64_t Value() const { return value_; }
     auto operator<=>(const HWND&) const = default;
 
 private:
-    std::uint64_t m_value = 0;
+    std::uint64_t value_ = 0;
 };
 
 struct MSG {

@@ -20,7 +20,7 @@ public:
 
     const DialogTemplate* FindDialog(int id) const;
     // Every template, also those that repeat a number by mistake.
-    const std::multimap<int, const DialogTemplate*>& Dialogs() const { return m_dialogs; }
+    const std::multimap<int, const DialogTemplate*>& Dialogs() const { return dialogs_; }
 
     // The resources of all loaded modules and of the program itself.
     static const std::vector<const Resources*>& All();
@@ -28,7 +28,7 @@ public:
 private:
     friend class DialogTemplate;
 
-    std::multimap<int, const DialogTemplate*> m_dialogs;
+    std::multimap<int, const DialogTemplate*> dialogs_;
 };
 
 // Hidden, so that every shared object has its own copy of the function and of the object in it.

@@ -4,9 +4,10 @@
 //     :cell ID ROW COLUMN TEXT            :context ID       :menu TEXT        :key NAME
 //     :ctrl 0|1         :answer TEXT      :window CAPTION   :print ID
 //
-// An ID is looked up in the window, then in its visible page; "page.ID" asks the page only. ":doubleclick 0" is a
-// double click on the caption. In a TEXT, "\n" is a line break for a multi-line edit. ":menu" takes the open menu or
-// else the window's menu bar, and "Sub-menu/Item" where the text alone is ambiguous.
+// An ID is looked up in the window, then in its visible page; "page.ID" asks the page only. For ":doubleclick" and
+// ":print" the ID 0 is the caption. ":click 1" and ":click 2" work without such buttons too, as Enter and Esc do. In a
+// TEXT, "\n" is a line break for a multi-line edit. ":context" opens a control's context menu. ":menu" takes the open
+// menu or else the window's menu bar, and "Sub-menu/Item" where the text alone is ambiguous. KeyNames.h names the keys.
 #pragma once
 
 #include <optional>

@@ -44,7 +44,7 @@ public:
     // Takes over a control made by a template: its state stays, and this object gets its messages from now on.
     bool SubclassDlgItem(int id, CWnd& parent);
     bool SubclassWindow(CWnd& control);
-    bool IsWindow() const { return m_window != nullptr; }
+    bool IsWindow() const { return window_ != nullptr; }
     HWND GetSafeHwnd() const;
 
     // The tree. Children are in tab order, and a later one lies over an earlier one.
@@ -217,7 +217,7 @@ protected:
     Data& State() const {
         std::unique_ptr<ControlState>& slot = StateSlot();
         if (auto* data = dynamic_cast<Data*>(slot.get())) return *data;
-        if (!m_window) {
+        if (!window_) {
             static Data blank;
             return blank = Data();
         }
@@ -235,5 +235,5 @@ private:
     LRESULT RouteCommand(WPARAM wParam, LPARAM lParam);
     LRESULT RouteNotify(NMHDR& record);
 
-    WindowRecord* m_window = nullptr;
+    WindowRecord* window_ = nullptr;
 };

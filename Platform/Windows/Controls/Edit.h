@@ -7,6 +7,10 @@ struct TextSelection {
     int start = 0;
     int end = 0;  // where the caret is
 
+    int First() const { return std::min(start, end); }
+    int Last() const { return std::max(start, end); }
+    // With both ends inside the text; -1 becomes its end.
+    TextSelection Within(std::wstring_view text) const;
     bool operator==(const TextSelection&) const = default;
 };
 

@@ -63,4 +63,5 @@ protected:
     void OnSetFocus(CWnd* previous) override;
     void OnKillFocus(CWnd* next) override;
     void OnKeyDown(UINT key) override;
+    void OnChar(wchar_t character) override;  // selects the next item that begins with it
 };

@@ -1,0 +1,149 @@
+#include "Platform/Windows/DataExchange.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Platform/Os/Format.h"
+#include "Platform/Os/Numbers.h"
+#include "Platform/Os/Text.h"
+#include "Platform/Windows/Controls/Button.h"
+#include "Platform/Windows/Controls/ComboBox.h"
+
+namespace {
+
+template <class Class>
+Class* ControlAs(const CDataExchange& dx, int id) {
+    return dynamic_cast<Class*>(dx.Control(id));
+}
+
+template <class Real>
+void ExchangeReal(CDataExchange& dx, int id, Real& value, std::wstring_view format) {
+    CWnd* control = dx.Control(id);
+    if (!control) return;
+    if (!dx.IsSaving()) return control->SetWindowText(Format(format, static_cast<double>(value)));
+    const auto number = ParseDouble(Replace(control->GetWindowText(), L",", L"."));
+    if (!number || std::abs(*number) > std::numeric_limits<Real>::max()) return dx.Fail(id, L"Введите число.");
+    value = static_cast<Real>(*number);
+}
+
+void ExchangeIndex(CDataExchange& dx, int id, int& index) {
+    auto* list = ControlAs<CItemList>(dx, id);
+    if (!list) return;
+    if (dx.IsSaving()) {
+        index = list->GetCurSel();
+    } else {
+        list->SetCurSel(index);
+    }
+}
+
+void SelectByText(CItemList& list, std::wstring_view text) {
+    const int exact = list.FindStringExact(-1, text);
+    if (exact >= 0 || text.empty()) {
+        list.SetCurSel(exact);
+    } else {
+        list.SelectString(-1, text);
+    }
+}
+
+}  // namespace
+
+CWnd* CDataExchange::Control(int id) const {
+    return Failed() ? nullptr : dialog_.GetDlgItem(id);
+}
+
+void CDataExchange::Fail(int id, std::wstring_view message) {
+    if (Failed()) return;
+    failedId_ = id;
+    message_ = message;
+}
+
+void DDX_Control(CDataExchange& dx, int id, CWnd& control) {
+    if (!control.IsWindow()) control.SubclassDlgItem(id, dx.Dialog());
+}
+
+void DDX_Text(CDataExchange& dx, int id, std::wstring& value) {
+    CWnd* control = dx.Control(id);
+    if (!control) return;
+    if (dx.IsSaving()) {
+        value = control->GetWindowText();
+    } else if (control->GetWindowText() != value) {  // an unchanged edit keeps its caret
+        control->SetWindowText(value);
+    }
+}
+
+void DDX_Text(CDataExchange& dx, int id, int& value) {
+    CWnd* control = dx.Control(id);
+    if (!control) return;
+    if (!dx.IsSaving()) return control->SetWindowText(std::to_wstring(value));
+    const auto number = ParseInteger(control->GetWindowText());
+    if (!number || !std::in_range<int>(*number)) return dx.Fail(id, L"Введите целое число.");
+    value = static_cast<int>(*number);
+}
+
+void DDX_Text(CDataExchange& dx, int id, double& value) {
+    ExchangeReal(dx, id, value, L"%.15g");
+}
+
+void DDX_Text(CDataExchange& dx, int id, float& value) {
+    ExchangeReal(dx, id, value, L"%.6g");
+}
+
+void DDX_Check(CDataExchange& dx, int id, int& value) {
+    auto* button = ControlAs<CButton>(dx, id);
+    if (!button) return;
+    if (dx.IsSaving()) {
+        value = button->GetCheck();
+    } else {
+        button->SetCheck(value == BST_CHECKED || value == BST_INDETERMINATE ? value : BST_UNCHECKED);
+    }
+}
+
+void DDX_Check(CDataExchange& dx, int id, bool& value) {
+    int state = value;
+    DDX_Check(dx, id, state);
+    value = state != BST_UNCHECKED;
+}
+
+void DDX_Radio(CDataExchange& dx, int firstId, int& value) {
+    auto* first = ControlAs<CButton>(dx, firstId);
+    if (!first) return;
+    // What is exchanged as a group is one, whether or not the template says so.
+    first->ModifyStyle(0, WS_GROUP);
+    const std::vector<CButton*> group = first->GetRadioGroup();
+    if (dx.IsSaving()) {
+        const auto checked = std::ranges::find_if(group, &CButton::GetCheck);
+        value = checked == group.end() ? -1 : static_cast<int>(checked - group.begin());
+    } else {
+        for (int place = 0; CButton* button : group) button->SetCheck(place++ == value);
+    }
+}
+
+void DDX_CBIndex(CDataExchange& dx, int id, int& index) {
+    ExchangeIndex(dx, id, index);
+}
+
+void DDX_LBIndex(CDataExchange& dx, int id, int& index) {
+    ExchangeIndex(dx, id, index);
+}
+
+void DDX_CBString(CDataExchange& dx, int id, std::wstring& value) {
+    auto* combo = ControlAs<CComboBox>(dx, id);
+    if (combo && !dx.IsSaving() && !combo->IsEditable()) return SelectByText(*combo, value);
+    DDX_Text(dx, id, value);
+}
+
+void DDX_LBString(CDataExchange& dx, int id, std::wstring& value) {
+    auto* list = ControlAs<CItemList>(dx, id);
+    if (!list) return;
+    if (dx.IsSaving()) {
+        value = list->GetCurText();
+    } else {
+        SelectByText(*list, value);
+    }
+}
+
+void DDV_MinMax(CDataExchange& dx, int id, double value, double minimum, double maximum) {
+    if (dx.IsSaving() && dx.Control(id) && (value < minimum || value > maximum)) {
+        dx.Fail(id, Format(L"Введите число от %.15g до %.15g.", minimum, maximum));
+    }
+}

@@ -1,0 +1,126 @@
+#include "Platform/Windows/Questions.h"
+
+#include <algorithm>
+
+#include "Platform/Os/Home.h"
+#include "Platform/Os/Numbers.h"
+#include "Platform/Os/Path.h"
+#include "Platform/Os/Text.h"
+#include "Platform/Windows/MessageLoop.h"
+#include "Platform/Windows/Wnd.h"
+
+namespace {
+
+constexpr std::wstring_view kCancel = L"cancel";
+constexpr std::wstring_view kProgramName = L"Quorin";
+
+// Is the open question for as long as it lives.
+struct OpenQuestion {
+    static inline OpenQuestion* innermost = nullptr;
+
+    explicit OpenQuestion(const Question& asked) : question(asked), outer(std::exchange(innermost, this)) {}
+    ~OpenQuestion() { innermost = outer; }
+
+    const Question& question;
+    OpenQuestion* outer;
+    std::optional<std::wstring> answer;
+};
+
+// Nothing if it is cancelled.
+std::optional<std::wstring> Ask(const Question& question) {
+    CWnd::ReleaseCapture();
+    OpenQuestion open(question);
+    if (InputSource* source = GetInputSource()) source->OnQuestion(question);
+    RunUntil([&open] { return open.answer.has_value(); });
+    return open.answer && !EqualsNoCase(*open.answer, kCancel) ? open.answer : std::nullopt;
+}
+
+int ButtonNamed(std::wstring_view name) {
+    if (EqualsNoCase(name, L"ok")) return IDOK;
+    if (EqualsNoCase(name, L"yes")) return IDYES;
+    return EqualsNoCase(name, L"no") ? IDNO : 0;
+}
+
+std::optional<COLORREF> ParseColor(std::wstring_view text) {
+    std::vector<int> parts;
+    for (const std::wstring& piece : Split(text, L',')) {
+        const auto value = ParseInteger(piece);
+        if (!value || *value < 0 || *value > 255) return std::nullopt;
+        parts.push_back(static_cast<int>(*value));
+    }
+    if (parts.size() != 3) return std::nullopt;
+    return RGB(parts[0], parts[1], parts[2]);
+}
+
+bool Suits(const Question& question, std::wstring_view answer) {
+    if (EqualsNoCase(answer, kCancel)) return true;
+    if (question.kind == Question::kMessage) return std::ranges::count(question.Buttons(), ButtonNamed(answer)) > 0;
+    if (question.kind == Question::kColor) return ParseColor(answer).has_value();
+    return !answer.empty();
+}
+
+std::wstring CompletePath(const std::wstring& typed, const FileRequest& request) {
+    const bool addExtension = !request.defaultExtension.empty() && os::Extension(typed).empty();
+    return os::FullPath(addExtension ? typed + L"." + request.defaultExtension : typed);
+}
+
+std::optional<std::wstring> AskPath(Question::Kind kind, const FileRequest& request) {
+    const auto answer = Ask({.kind = kind, .caption = request.caption, .file = request});
+    if (!answer) return std::nullopt;
+    return CompletePath(*answer, request);
+}
+
+}  // namespace
+
+std::vector<int> Question::Buttons() const {
+    switch (style & MB_TYPEMASK) {
+        case MB_OKCANCEL: return {IDOK, IDCANCEL};
+        case MB_YESNO: return {IDYES, IDNO};
+        case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+        default: return {IDOK};
+    }
+}
+
+int MessageBox(std::wstring_view text, UINT style, std::wstring_view caption) {
+    const Question question{.caption = std::wstring(caption.empty() ? kProgramName : caption),
+                            .text = std::wstring(text), .style = style};
+    const auto answer = Ask(question);
+    // The last button is the one that declines.
+    return answer ? ButtonNamed(*answer) : question.Buttons().back();
+}
+
+std::optional<std::wstring> AskOpenFileName(const FileRequest& request) {
+    return AskPath(Question::kOpenFile, request);
+}
+
+std::vector<std::wstring> AskOpenFileNames(const FileRequest& request) {
+    const auto answer = Ask({.kind = Question::kOpenFiles, .caption = request.caption, .file = request});
+    std::vector<std::wstring> paths = Tokenize(answer.value_or(L""), L"|");
+    for (std::wstring& path : paths) path = CompletePath(path, request);
+    return paths;
+}
+
+std::optional<std::wstring> AskSaveFileName(const FileRequest& request) {
+    return AskPath(Question::kSaveFile, request);
+}
+
+std::optional<std::wstring> AskFolder(std::wstring_view caption, std::wstring_view startFolder) {
+    return AskPath(Question::kFolder, {.caption = std::wstring(caption), .path = std::wstring(startFolder)});
+}
+
+std::optional<COLORREF> AskColor(COLORREF current) {
+    const auto answer = Ask({.kind = Question::kColor, .caption = L"Цвет", .color = current});
+    return answer ? ParseColor(*answer) : std::nullopt;
+}
+
+const Question* GetOpenQuestion() {
+    const OpenQuestion* open = OpenQuestion::innermost;
+    return open && !open->answer ? &open->question : nullptr;
+}
+
+bool AnswerQuestion(std::wstring_view answer) {
+    const Question* question = GetOpenQuestion();
+    if (!question || !Suits(*question, answer)) return false;
+    OpenQuestion::innermost->answer = answer;
+    return true;
+}
