@@ -114,7 +114,7 @@ void DDX_Radio(CDataExchange& dx, int firstId, int& value) {
         const auto checked = std::ranges::find_if(group, &CButton::GetCheck);
         value = checked == group.end() ? -1 : static_cast<int>(checked - group.begin());
     } else {
-        for (int place = 0; CButton* button : group) button->SetCheck(place++ == value);
+        for (int place = 0; CButton * button : group) button->SetCheck(place++ == value);
     }
 }
 

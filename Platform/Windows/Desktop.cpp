@@ -150,8 +150,11 @@ void SetKeyDown(UINT key, bool down) {
 }
 
 UINT GetMouseFlags() {
-    constexpr std::pair<UINT, UINT> kFlags[] = {{VK_LBUTTON, MK_LBUTTON}, {VK_RBUTTON, MK_RBUTTON},
-        {VK_MBUTTON, MK_MBUTTON}, {VK_SHIFT, MK_SHIFT}, {VK_CONTROL, MK_CONTROL}};
+    constexpr std::pair<UINT, UINT> kFlags[] = {{VK_LBUTTON, MK_LBUTTON},
+                                                {VK_RBUTTON, MK_RBUTTON},
+                                                {VK_MBUTTON, MK_MBUTTON},
+                                                {VK_SHIFT, MK_SHIFT},
+                                                {VK_CONTROL, MK_CONTROL}};
     UINT flags = 0;
     for (const auto& [key, flag] : kFlags) {
         if (IsKeyDown(key)) flags |= flag;
@@ -167,7 +170,8 @@ void ResetWindows() {
         return std::find_if(desktop.topLevel.rbegin(), desktop.topLevel.rend(),
                             [](const WindowRecord* window) { return !window->destroying; });
     };
-    for (auto window = nextToDestroy(); window != desktop.topLevel.rend(); window = nextToDestroy()) (*window)->Destroy();
+    for (auto window = nextToDestroy(); window != desktop.topLevel.rend(); window = nextToDestroy())
+        (*window)->Destroy();
     ClearMessagesAndTimers();
     g_input = {};
 }

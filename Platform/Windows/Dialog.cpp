@@ -48,7 +48,8 @@ private:
 
 CWnd& CreateControl(const ui::PlacedControl& placed, CWnd& dialog) {
     const ui::LayoutNode& node = *placed.node;
-    CWnd& control = *CWnd::CreateOwned(node.factory(), placed.style, placed.rect, &dialog, node.id, node.text, node.exStyle);
+    CWnd& control =
+        *CWnd::CreateOwned(node.factory(), placed.style, placed.rect, &dialog, node.id, node.text, node.exStyle);
     control.SetToolTip(node.tip);
     if (node.role == ui::Role::kChoice) static_cast<CButton&>(control).SetRadioGroupNumber(placed.radioGroup);
     for (const std::wstring& item : node.items) {

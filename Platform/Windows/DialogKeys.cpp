@@ -26,7 +26,8 @@ std::vector<CWnd*> ReachableControls(const CWnd& dialog) {
 
 std::vector<CButton*> ReachableRadioGroup(const CButton& radio) {
     std::vector<CButton*> group = radio.GetRadioGroup();
-    std::erase_if(group, [](const CButton* button) { return !button->HasStyle(WS_VISIBLE) || !button->IsWindowEnabled(); });
+    std::erase_if(group,
+                  [](const CButton* button) { return !button->HasStyle(WS_VISIBLE) || !button->IsWindowEnabled(); });
     return group;
 }
 
@@ -114,7 +115,8 @@ bool HasMnemonic(const CWnd& control, UINT key) {
 // A button is clicked; a label or a frame passes the focus to the control after it.
 bool PressMnemonic(const CDialog& dialog, UINT key) {
     const std::vector<CWnd*> controls = ReachableControls(dialog);
-    const auto found = std::ranges::find_if(controls, [key](const CWnd* control) { return HasMnemonic(*control, key); });
+    const auto found =
+        std::ranges::find_if(controls, [key](const CWnd* control) { return HasMnemonic(*control, key); });
     if (found == controls.end()) return false;
     if (auto* button = dynamic_cast<CButton*>(*found); button && button->GetButtonType() != BS_GROUPBOX) {
         FocusAndClick(*button);

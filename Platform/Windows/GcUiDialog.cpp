@@ -56,7 +56,8 @@ LRESULT CGcUiDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CGcUiDialog::RestorePlacement() {
     if (persistenceName_.empty() || GetParent()) return;
-    const std::vector<std::wstring> saved = Split(os::ReadRegistry(kPlacementKey, persistenceName_).value_or(L""), L',');
+    const std::vector<std::wstring> saved =
+        Split(os::ReadRegistry(kPlacementKey, persistenceName_).value_or(L""), L',');
     if (saved.size() != 4) return;
 
     const CRect screen = GetScreenRect();
@@ -73,5 +74,6 @@ void CGcUiDialog::RestorePlacement() {
 void CGcUiDialog::SavePlacement() const {
     if (persistenceName_.empty() || GetParent()) return;
     const CRect rect = GetWindowRect();
-    os::WriteRegistry(kPlacementKey, persistenceName_, Format(L"%d,%d,%d,%d", rect.left, rect.top, rect.Width(), rect.Height()));
+    os::WriteRegistry(kPlacementKey, persistenceName_,
+                      Format(L"%d,%d,%d,%d", rect.left, rect.top, rect.Width(), rect.Height()));
 }

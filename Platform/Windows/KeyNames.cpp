@@ -14,10 +14,25 @@ struct NamedKey {
 constexpr NamedKey kModifiers[] = {{L"Ctrl+", VK_CONTROL}, {L"Shift+", VK_SHIFT}, {L"Alt+", VK_MENU}};
 
 constexpr NamedKey kKeys[] = {
-    {L"Esc", VK_ESCAPE}, {L"Enter", VK_RETURN, L'\r'}, {L"Tab", VK_TAB}, {L"Space", VK_SPACE, L' '},
-    {L"Backspace", VK_BACK}, {L"Delete", VK_DELETE}, {L"Del", VK_DELETE}, {L"Insert", VK_INSERT}, {L"Home", VK_HOME},
-    {L"End", VK_END}, {L"PageUp", VK_PRIOR}, {L"PageDown", VK_NEXT}, {L"Left", VK_LEFT}, {L"Up", VK_UP},
-    {L"Right", VK_RIGHT}, {L"Down", VK_DOWN}, {L"Menu", VK_APPS}, {L"Num+", VK_ADD, L'+'}, {L"Num-", VK_SUBTRACT, L'-'},
+    {L"Esc", VK_ESCAPE},
+    {L"Enter", VK_RETURN, L'\r'},
+    {L"Tab", VK_TAB},
+    {L"Space", VK_SPACE, L' '},
+    {L"Backspace", VK_BACK},
+    {L"Delete", VK_DELETE},
+    {L"Del", VK_DELETE},
+    {L"Insert", VK_INSERT},
+    {L"Home", VK_HOME},
+    {L"End", VK_END},
+    {L"PageUp", VK_PRIOR},
+    {L"PageDown", VK_NEXT},
+    {L"Left", VK_LEFT},
+    {L"Up", VK_UP},
+    {L"Right", VK_RIGHT},
+    {L"Down", VK_DOWN},
+    {L"Menu", VK_APPS},
+    {L"Num+", VK_ADD, L'+'},
+    {L"Num-", VK_SUBTRACT, L'-'},
 };
 
 std::optional<KeyPress> ParsePlainKey(std::wstring_view name) {

@@ -82,8 +82,8 @@ std::vector<int> Question::Buttons() const {
 }
 
 int MessageBox(std::wstring_view text, UINT style, std::wstring_view caption) {
-    const Question question{.caption = std::wstring(caption.empty() ? kProgramName : caption),
-                            .text = std::wstring(text), .style = style};
+    const Question question{
+        .caption = std::wstring(caption.empty() ? kProgramName : caption), .text = std::wstring(text), .style = style};
     const auto answer = Ask(question);
     // The last button is the one that declines.
     return answer ? ButtonNamed(*answer) : question.Buttons().back();

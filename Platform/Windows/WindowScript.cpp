@@ -82,7 +82,8 @@ ScriptResult ActOnControl(std::wstring& arguments, const std::function<bool(CWnd
     const auto reachable = [handle] { return handle && AcceptsInput(*handle.Get()); };
     if (reachable()) BringToFront(*control);
     // What loses the focus may change the dialog.
-    if (reachable() && control->Kind() != WindowKind::Static && control->Kind() != WindowKind::Spin) control->SetFocus();
+    if (reachable() && control->Kind() != WindowKind::Static && control->Kind() != WindowKind::Spin)
+        control->SetFocus();
     if (!reachable()) return Error(Format(L"Элемент %s недоступен", name));
     if (!action(*handle.Get())) return Error(Format(L"Элемент %s не принимает «%s»", name, arguments));
     return {};
@@ -233,9 +234,18 @@ struct Action {
 
 const Action* FindAction(std::wstring_view line) {
     static const std::map<std::wstring, Action> kActions{
-        {L":set", {Set}}, {L":check", {Check}}, {L":click", {Click}}, {L":doubleclick", {DoubleClick}},
-        {L":choose", {Choose}}, {L":cell", {Cell}}, {L":context", {Context}}, {L":window", {Window}},
-        {L":print", {Print, false}}, {L":menu", {Menu, false}}, {L":key", {Key, false}}, {L":ctrl", {Ctrl, false}},
+        {L":set", {Set}},
+        {L":check", {Check}},
+        {L":click", {Click}},
+        {L":doubleclick", {DoubleClick}},
+        {L":choose", {Choose}},
+        {L":cell", {Cell}},
+        {L":context", {Context}},
+        {L":window", {Window}},
+        {L":print", {Print, false}},
+        {L":menu", {Menu, false}},
+        {L":key", {Key, false}},
+        {L":ctrl", {Ctrl, false}},
         {L":answer", {Answer, false}},
     };
     const auto found = kActions.find(Before(line, L" "));
@@ -254,7 +264,8 @@ ScriptResult RunWindowScriptLine(std::wstring_view line) {
     if (!action) return Error(Format(L"Неизвестное действие «%s»", line));
     if (action->needsWindows) {
         if (const Question* question = GetOpenQuestion()) {
-            return Error(Format(L"Вопрос остался без ответа: %s", question->text.empty() ? question->caption : question->text));
+            return Error(
+                Format(L"Вопрос остался без ответа: %s", question->text.empty() ? question->caption : question->text));
         }
         if (GetOpenMenu()) return Error(L"В открытом меню не выбран пункт");
     }

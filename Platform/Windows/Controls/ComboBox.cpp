@@ -99,5 +99,6 @@ void CComboBox::OnChar(wchar_t character) {
     if (LeftToWidget(*this, WM_CHAR, character) || character < L' ') return;
     const TextSelection selection = GetEditSel();
     const int caret = selection.First() + 1;
-    UserEdit(Left(GetWindowText(), selection.First()) + character + Mid(GetWindowText(), selection.Last()), {caret, caret});
+    UserEdit(Left(GetWindowText(), selection.First()) + character + Mid(GetWindowText(), selection.Last()),
+             {caret, caret});
 }

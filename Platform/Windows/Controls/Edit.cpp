@@ -19,7 +19,9 @@ struct CEdit::Data : ControlState {
 };
 
 TextSelection TextSelection::Within(std::wstring_view text) const {
-    const auto clamp = [length = Length(text)](int position) { return position < 0 ? length : std::min(position, length); };
+    const auto clamp = [length = Length(text)](int position) {
+        return position < 0 ? length : std::min(position, length);
+    };
     return {clamp(start), clamp(end)};
 }
 

@@ -128,10 +128,12 @@ void CItemList::UserSelect(int index) {
 }
 
 bool CItemList::ScriptChoose(std::wstring_view text) {
-    int index = Search(*this, -1, text, [](std::wstring_view item, std::wstring_view wanted) { return item == wanted; });
+    int index =
+        Search(*this, -1, text, [](std::wstring_view item, std::wstring_view wanted) { return item == wanted; });
     if (index < 0) {
-        index = Search(*this, -1, Trim(text),
-                       [](std::wstring_view item, std::wstring_view wanted) { return EqualsNoCase(Trim(item), wanted); });
+        index = Search(*this, -1, Trim(text), [](std::wstring_view item, std::wstring_view wanted) {
+            return EqualsNoCase(Trim(item), wanted);
+        });
     }
     if (index >= 0) UserSelect(index);
     return index >= 0;

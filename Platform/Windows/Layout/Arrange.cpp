@@ -198,7 +198,8 @@ private:
     void PlaceStacked(const Box& box, const CRect& rect, const Inherited& inherited) {
         for (const Box& item : box.children) {
             const bool byHand = box.Is(Role::kCanvas);
-            Place(item, byHand ? item.node->place + rect.TopLeft() : FitHeight(item, FitWidth(item, rect, true)), inherited);
+            Place(item, byHand ? item.node->place + rect.TopLeft() : FitHeight(item, FitWidth(item, rect, true)),
+                  inherited);
         }
     }
 

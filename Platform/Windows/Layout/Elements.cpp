@@ -19,7 +19,8 @@ std::unique_ptr<CWnd> Make() {
 
 template <class Class>
 Element Stock(Role role, int id, UINT style, std::wstring_view text = {}) {
-    return Element(LayoutNode{.role = role, .factory = Make<Class>, .id = id, .text = std::wstring(text), .style = style});
+    return Element(
+        LayoutNode{.role = role, .factory = Make<Class>, .id = id, .text = std::wstring(text), .style = style});
 }
 
 LayoutNode Container(Role role, std::vector<Element> children) {
@@ -51,115 +52,126 @@ Element Element::With(const std::function<void(LayoutNode&)>& change) const {
 }
 
 Element Element::Id(int id) const {
- return With([&](LayoutNode& node) { node.id = id; });
+    return With([&](LayoutNode& node) { node.id = id; });
 }
 
 Element Element::Text(std::wstring_view text) const {
- return With([&](LayoutNode& node) { node.text = text; });
+    return With([&](LayoutNode& node) { node.text = text; });
 }
 
 Element Element::Tip(std::wstring_view text) const {
- return With([&](LayoutNode& node) { node.tip = text; });
+    return With([&](LayoutNode& node) { node.tip = text; });
 }
 
 Element Element::Items(std::initializer_list<const wchar_t*> items) const {
- return With([&](LayoutNode& node) { node.items.assign(items.begin(), items.end()); });
+    return With([&](LayoutNode& node) { node.items.assign(items.begin(), items.end()); });
 }
 
 Element Element::Width(int width) const {
- return With([&](LayoutNode& node) { node.size.cx = width; });
+    return With([&](LayoutNode& node) { node.size.cx = width; });
 }
 
 Element Element::Height(int height) const {
- return With([&](LayoutNode& node) { node.size.cy = height; });
+    return With([&](LayoutNode& node) { node.size.cy = height; });
 }
 
 Element Element::Size(int width, int height) const {
- return With([&](LayoutNode& node) { node.size = {width, height}; });
+    return With([&](LayoutNode& node) { node.size = {width, height}; });
 }
 
 Element Element::Chars(int count) const {
- return With([&](LayoutNode& node) { node.chars = count; });
+    return With([&](LayoutNode& node) { node.chars = count; });
 }
 
 Element Element::Lines(int count) const {
- return With([&](LayoutNode& node) { node.lines = count; if (count < 2) return; if (node.role == Role::kLabel) node.style |= SS_WORDWRAP; if (node.role == Role::kEdit) { node.style |= ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL; node.growsRight = node.growsDown = true; } });
+    return With([&](LayoutNode& node) {
+        node.lines = count;
+        if (count < 2) return;
+        if (node.role == Role::kLabel) node.style |= SS_WORDWRAP;
+        if (node.role == Role::kEdit) {
+            node.style |= ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL;
+            node.growsRight = node.growsDown = true;
+        }
+    });
 }
 
 Element Element::Wrap(int width) const {
- return With([&](LayoutNode& node) { node.wrapWidth = width; node.style |= node.role == Role::kLabel ? SS_WORDWRAP : BS_MULTILINE; });
+    return With([&](LayoutNode& node) {
+        node.wrapWidth = width;
+        node.style |= node.role == Role::kLabel ? SS_WORDWRAP : BS_MULTILINE;
+    });
 }
 
 Element Element::Grow() const {
- return With([](LayoutNode& node) { node.growsRight = true; });
+    return With([](LayoutNode& node) { node.growsRight = true; });
 }
 
 Element Element::GrowDown() const {
- return With([](LayoutNode& node) { node.growsDown = true; });
+    return With([](LayoutNode& node) { node.growsDown = true; });
 }
 
 Element Element::Fixed() const {
- return With([](LayoutNode& node) { node.fixed = true; });
+    return With([](LayoutNode& node) { node.fixed = true; });
 }
 
 Element Element::AlignTop() const {
- return With([](LayoutNode& node) { node.vertical = Align::kStart; });
+    return With([](LayoutNode& node) { node.vertical = Align::kStart; });
 }
 
 Element Element::AlignBottom() const {
- return With([](LayoutNode& node) { node.vertical = Align::kEnd; });
+    return With([](LayoutNode& node) { node.vertical = Align::kEnd; });
 }
 
 Element Element::AlignCenter() const {
- return With([](LayoutNode& node) { node.horizontal = Align::kCenter; });
+    return With([](LayoutNode& node) { node.horizontal = Align::kCenter; });
 }
 
 Element Element::AlignRight() const {
- return With([](LayoutNode& node) { node.horizontal = Align::kEnd; });
+    return With([](LayoutNode& node) { node.horizontal = Align::kEnd; });
 }
 
 Element Element::Indent() const {
- return With([](LayoutNode& node) { node.indented = true; });
+    return With([](LayoutNode& node) { node.indented = true; });
 }
 
 Element Element::Span(int columns) const {
- return With([&](LayoutNode& node) { node.span = std::max(columns, 1); });
+    return With([&](LayoutNode& node) { node.span = std::max(columns, 1); });
 }
 
 Element Element::At(int x, int y, int width, int height) const {
- return With([&](LayoutNode& node) { node.place = CRect(x, y, x + width, y + height); });
+    return With([&](LayoutNode& node) { node.place = CRect(x, y, x + width, y + height); });
 }
 
 Element Element::RadioGroup(int number) const {
- return With([&](LayoutNode& node) { node.radioGroup = number; });
+    return With([&](LayoutNode& node) { node.radioGroup = number; });
 }
 
 Element Element::Style(UINT add, UINT remove) const {
- return With([&](LayoutNode& node) { node.style = (node.style & ~remove) | add; });
+    return With([&](LayoutNode& node) { node.style = (node.style & ~remove) | add; });
 }
 
 Element Element::ExStyle(UINT add, UINT remove) const {
- return With([&](LayoutNode& node) { node.exStyle = (node.exStyle & ~remove) | add; });
+    return With([&](LayoutNode& node) { node.exStyle = (node.exStyle & ~remove) | add; });
 }
 
 Element Element::Hidden() const {
- return With([](LayoutNode& node) { node.hidden = true; });
+    return With([](LayoutNode& node) { node.hidden = true; });
 }
 
 Element Element::Disabled() const {
- return Style(WS_DISABLED);
+    return Style(WS_DISABLED);
 }
 
 Element Element::ReadOnly() const {
- return Style(ES_READONLY);
+    return Style(ES_READONLY);
 }
 
 Element Element::Sorted() const {
- return Style(node_->role == Role::kCombo ? CBS_SORT : LBS_SORT);
+    return Style(node_->role == Role::kCombo ? CBS_SORT : LBS_SORT);
 }
 
 Element Element::NewGroup() const {
- return Style(WS_GROUP);
+    return Style(WS_GROUP);
 }
 
 Row::Row(std::initializer_list<Element> items) : Row(std::vector<Element>(items)) {}
@@ -174,91 +186,103 @@ Canvas::Canvas(std::initializer_list<Element> items) : Element(Container(Role::k
 Strip::Strip(std::initializer_list<Element> items) : Element(Container(Role::kStrip, items)) {}
 
 Element Label(std::wstring_view text) {
- return Stock<CStatic>(Role::kLabel, IDC_STATIC, SS_LEFT, text);
+    return Stock<CStatic>(Role::kLabel, IDC_STATIC, SS_LEFT, text);
 }
 
 Element Label(int id, std::wstring_view text) {
- return Label(text).Id(id).Grow();
+    return Label(text).Id(id).Grow();
 }
 
 Element Edit(int id) {
- return Stock<CEdit>(Role::kEdit, id, WS_TABSTOP).ExStyle(WS_EX_CLIENTEDGE);
+    return Stock<CEdit>(Role::kEdit, id, WS_TABSTOP).ExStyle(WS_EX_CLIENTEDGE);
 }
 
 Element Button(int id, std::wstring_view text) {
- return Stock<CButton>(Role::kButton, id, WS_TABSTOP | BS_PUSHBUTTON, text);
+    return Stock<CButton>(Role::kButton, id, WS_TABSTOP | BS_PUSHBUTTON, text);
 }
 
 Element DefaultButton(int id, std::wstring_view text) {
- return Button(id, text).Style(BS_DEFPUSHBUTTON);
+    return Button(id, text).Style(BS_DEFPUSHBUTTON);
 }
 
 Element ToolButton(int id) {
- return Button(id, {}).Size(kToolButtonSize, kToolButtonSize).Fixed();
+    return Button(id, {}).Size(kToolButtonSize, kToolButtonSize).Fixed();
 }
 
 Element Check(int id, std::wstring_view text) {
- return Stock<CButton>(Role::kChoice, id, WS_TABSTOP | BS_AUTOCHECKBOX, text);
+    return Stock<CButton>(Role::kChoice, id, WS_TABSTOP | BS_AUTOCHECKBOX, text);
 }
 
 Element Check3(int id, std::wstring_view text) {
- return Stock<CButton>(Role::kChoice, id, WS_TABSTOP | BS_AUTO3STATE, text);
+    return Stock<CButton>(Role::kChoice, id, WS_TABSTOP | BS_AUTO3STATE, text);
 }
 
 Element Radio(int id, std::wstring_view text) {
- return Stock<CButton>(Role::kChoice, id, WS_TABSTOP | BS_AUTORADIOBUTTON, text);
+    return Stock<CButton>(Role::kChoice, id, WS_TABSTOP | BS_AUTORADIOBUTTON, text);
 }
 
 Element Combo(int id) {
- return Stock<CComboBox>(Role::kCombo, id, WS_TABSTOP | CBS_DROPDOWN);
+    return Stock<CComboBox>(Role::kCombo, id, WS_TABSTOP | CBS_DROPDOWN);
 }
 
 Element DropList(int id) {
- return Stock<CComboBox>(Role::kCombo, id, WS_TABSTOP | CBS_DROPDOWNLIST);
+    return Stock<CComboBox>(Role::kCombo, id, WS_TABSTOP | CBS_DROPDOWNLIST);
 }
 
 Element ListBox(int id) {
- return Control<CListBox>(id).Style(WS_VSCROLL);
+    return Control<CListBox>(id).Style(WS_VSCROLL);
 }
 
 Element Spin(int id) {
- return Stock<CSpinButtonCtrl>(Role::kSpin, id, 0);
+    return Stock<CSpinButtonCtrl>(Role::kSpin, id, 0);
 }
 
 Element Progress(int id) {
- return Stock<CProgressCtrl>(Role::kProgress, id, 0).Grow();
+    return Stock<CProgressCtrl>(Role::kProgress, id, 0).Grow();
 }
 
 Element Picture(int id, int width, int height) {
- return Stock<CStatic>(Role::kBox, id, SS_BITMAP).Size(width, height);
+    return Stock<CStatic>(Role::kBox, id, SS_BITMAP).Size(width, height);
 }
 
 Element Line(int id) {
- return Stock<CStatic>(Role::kLine, id, SS_ETCHEDHORZ);
+    return Stock<CStatic>(Role::kLine, id, SS_ETCHEDHORZ);
 }
 
 Element Stretch() {
- return Element(LayoutNode{.role = Role::kStretch});
+    return Element(LayoutNode{.role = Role::kStretch});
 }
 
 Element Space(int size) {
- return Element(LayoutNode{.role = Role::kSpace, .size = {size, size}});
+    return Element(LayoutNode{.role = Role::kSpace, .size = {size, size}});
 }
 
 Element OkCancel() {
- return Row{Stretch(), DefaultButton(IDOK, L"OK"), Button(IDCANCEL, L"Отмена")};
+    return Row{Stretch(), DefaultButton(IDOK, L"OK"), Button(IDCANCEL, L"Отмена")};
 }
 
 Element Custom(int id, int width, int height) {
- return Stock<CWnd>(Role::kBox, id, 0).Size(width, height);
+    return Stock<CWnd>(Role::kBox, id, 0).Size(width, height);
 }
 
 Element Tabs(int id, std::initializer_list<int> pageTemplates) {
- return Element(LayoutNode{.role = Role::kTabs, .factory = Make<CWnd>, .id = id, .style = WS_TABSTOP, .growsRight = true, .growsDown = true, .pages = pageTemplates});
+    return Element(LayoutNode{.role = Role::kTabs,
+                              .factory = Make<CWnd>,
+                              .id = id,
+                              .style = WS_TABSTOP,
+                              .growsRight = true,
+                              .growsDown = true,
+                              .pages = pageTemplates});
 }
 
 Element ControlOf(int id, ControlFactory factory) {
- return Element(LayoutNode{.role = Role::kList, .factory = factory, .id = id, .style = WS_TABSTOP, .exStyle = WS_EX_CLIENTEDGE, .growsRight = true, .growsDown = true});
+    return Element(LayoutNode{.role = Role::kList,
+                              .factory = factory,
+                              .id = id,
+                              .style = WS_TABSTOP,
+                              .exStyle = WS_EX_CLIENTEDGE,
+                              .growsRight = true,
+                              .growsDown = true});
 }
 
 }  // namespace ui

@@ -55,7 +55,8 @@ CSize LabelSize(const LayoutNode& node) {
 CSize ButtonSize(const LayoutNode& node) {
     const CSize text = Larger(CaptionSize(node), RequestedTextSize(node));
     const bool isSmall = Length(node.text) <= kSmallButtonCharacters && std::ranges::none_of(node.text, IsLetter);
-    if (isSmall) return Larger({text.cx + kFieldPadding, 0}, node.size.cx > 0 ? CSize{0, kFieldHeight} : kSmallButtonSize);
+    if (isSmall)
+        return Larger({text.cx + kFieldPadding, 0}, node.size.cx > 0 ? CSize{0, kFieldHeight} : kSmallButtonSize);
     const CSize needed{text.cx + kButtonPadding, text.cy + kFieldPadding};
     return Larger(needed, {node.size.cx > 0 ? 0 : kButtonSize.cx, kButtonSize.cy});
 }
@@ -73,7 +74,8 @@ CSize FieldSize(const LayoutNode& node, CSize usual, int decorationWidth) {
     if (node.lines > 1) usual.cy = text.cy + node.lines + kFieldPadding;
     if (node.size.cx > 0) usual.cx = node.size.cx;
     if (node.size.cy > 0) usual.cy = node.size.cy;
-    for (const std::wstring& item : node.items) usual.cx = std::max(usual.cx, CFont().TextExtent(item).cx + decorationWidth);
+    for (const std::wstring& item : node.items)
+        usual.cx = std::max(usual.cx, CFont().TextExtent(item).cx + decorationWidth);
     return usual;
 }
 
@@ -105,7 +107,9 @@ bool IsFormRow(const Box& row) {
 
 // Widens the captions of "caption, field" rows so that the fields start one under the other.
 void AlignFormRows(std::vector<Box>& items) {
-    const auto fieldOffset = [](const Box& row) { return row.children[0].size.cx + (row.node->indented ? kIndent : 0); };
+    const auto fieldOffset = [](const Box& row) {
+        return row.children[0].size.cx + (row.node->indented ? kIndent : 0);
+    };
     int offset = 0;
     for (const Box& item : items) {
         if (IsFormRow(item)) offset = std::max(offset, fieldOffset(item));
@@ -147,7 +151,8 @@ std::vector<int> ColumnWidths(const Box& grid) {
                 const size_t end = column + cell.node->span;
                 if (widths.size() < end) widths.resize(end);
                 if (spanning == (cell.node->span > 1)) {
-                    const int room = std::accumulate(&widths[column], &widths[end - 1] + 1, kGap * (cell.node->span - 1));
+                    const int room =
+                        std::accumulate(&widths[column], &widths[end - 1] + 1, kGap * (cell.node->span - 1));
                     widths[end - 1] += std::max(0, cell.size.cx - room);
                 }
                 column = end;
