@@ -17,7 +17,7 @@ namespace {
 const GcGePath2d kBentPath{{{{0, 0}}, {{10, 0}, 1}, {{10, 10}, -0.5}, {{0, 10}}}};
 
 std::vector<std::unique_ptr<GcDbCurve>> OneOfEachCurve() {
-    const GcGePoint3dArray points{{0, 0}, {4, 3}, {9, 1}, {12, 7}};
+    const GcGePoint3dArray points{{0, 0}, {4, 3}, {9, 1}, {12, -7}};
     std::vector<std::unique_ptr<GcDbCurve>> curves;
     curves.push_back(std::make_unique<GcDbLine>(points[1], points[2]));
     curves.push_back(std::make_unique<GcDbCircle>(points[1], 2));
