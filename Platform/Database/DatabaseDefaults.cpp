@@ -1,6 +1,7 @@
 // What every drawing must have. A new drawing and a loaded one, however old or sparse its file, get it the same way.
 #include "Platform/Database/DatabaseState.h"
 #include "Platform/Database/Dictionary.h"
+#include "Platform/Database/Group.h"
 #include "Platform/Database/Layout.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Database/Tables/DimStyleTableRecord.h"
@@ -90,6 +91,15 @@ void PairSpacesWithLayouts(GcDbDatabase& database) {
     }
 }
 
+// Not every program writes the links from the members back to their groups.
+void LinkGroupMembers(const GcDbDatabase& database) {
+    for (const DictionaryEntry& entry : Peek<GcDbDictionary>(database.groupDictionaryId())->entries()) {
+        const auto* group = Peek<GcDbGroup>(entry.id);
+        if (!group) continue;
+        for (const GcDbObjectId id : group->entityIds()) ObjectAt(id)->addPersistentReactor(entry.id);
+    }
+}
+
 // A file names the current layer and styles; in memory they are ids, which survive renaming.
 void ResolveCurrentRecord(GcDbDatabase& database, std::wstring_view variable, int code, TableKind kind,
                           GcDbObjectId fallback) {
@@ -147,5 +157,6 @@ void GcDbDatabase::addMissingDefaults() {
     AddStandardRecords(*this);
     AddStandardDictionaries(*this);
     PairSpacesWithLayouts(*this);
+    LinkGroupMembers(*this);
     AddStandardVariables(*this);
 }
