@@ -58,7 +58,7 @@ CRgn CRgn::Polygon(const std::vector<CPoint>& corners) {
     const auto [leftmost, rightmost] = std::ranges::minmax(corners, {}, &CPoint::x);
     const auto [topmost, lowest] = std::ranges::minmax(corners, {}, &CPoint::y);
     return Where({leftmost.x, topmost.y, rightmost.x, lowest.y},
-                 [&](CPoint point) { return IsInPolygon(corners, point.x + 0.5, point.y + 0.5); });
+                 [&](CPoint point) { return IsInPolygon(corners, point.x, point.y); });
 }
 
 CRgn CRgn::Combined(const CRgn& other, RegionMode mode) const {

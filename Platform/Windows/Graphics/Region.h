@@ -14,7 +14,7 @@ public:
     explicit CRgn(const CRect& rect);
     // `ellipse` is the size of the ellipse whose quarters make the corners.
     static CRgn RoundRect(const CRect& rect, CSize ellipse);
-    // The pixels whose centres lie inside by the even-odd rule.
+    // By the even-odd rule; like a rectangle, with its left and top edges but not the others.
     static CRgn Polygon(const std::vector<CPoint>& corners);
 
     CRgn Combined(const CRgn& other, RegionMode mode) const;
