@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/Database/Entities/Hatch.h"
 #include "Platform/Database/Entity.h"
 #include "Platform/Database/Graphics/Picture.h"
 #include "Platform/Database/Open.h"
@@ -56,7 +57,9 @@ GcDbObjectId EntityIndex::Pick(const GcGePoint3d& point, double aperture) const 
     GcDbObjectId nearest;
     double least = aperture;
     for (const GcDbObjectId id : Near(GcGeExtents(point, point).expandedBy(aperture))) {
-        const double distance = PickablePicture(id).distanceTo(point.xy());
+        double distance = PickablePicture(id).distanceTo(point.xy());
+        // A hatch is hit everywhere inside, so it gives way to whatever else lies in the aperture.
+        if (Peek<GcDbHatch>(id)) distance = std::max(distance, aperture);
         if (distance > least + kGeTolerance) continue;
         nearest = id;
         least = distance;
