@@ -72,7 +72,7 @@ int Offset(Align align, int spare) {
 CRect FitWidth(const Box& item, CRect cell, bool buttonsFill) {
     const LayoutNode& node = *item.node;
     const bool fills = item.growsRight || WantsToFill(item) || IsContainer(item) || item.Is(Role::kLine) ||
-                       item.Is(Role::kLabel) || (buttonsFill && item.Is(Role::kButton));
+                       (item.Is(Role::kLabel) && node.wrapWidth == 0) || (buttonsFill && item.Is(Role::kButton));
     if (fills && !node.fixed && node.horizontal == Align::kDefault) return cell;
     cell.left += Offset(node.horizontal, cell.Width() - item.size.cx);
     cell.right = cell.left + item.size.cx;

@@ -68,7 +68,7 @@ TEST(DialogTemplateTest, ListTakesTheRoomWhenTheDialogGrowsAndButtonsKeepToTheEd
 }
 
 TEST(DialogTemplateTest, OverlayCanvasAndWrappedText) {
-    const Laid laid(Column{Overlay{Edit(1), Row{Edit(2)}.Hidden()}, Canvas{Edit(3).At(30, 5, 40, 20)},
+    const Laid laid(Column{Overlay{Edit(1), Row{Edit(2)}.Hidden()}.Width(300), Canvas{Edit(3).At(30, 5, 40, 20)},
                            Label(L"Длинный текст, который не помещается в одну строку").Wrap(100).Id(4)});
     EXPECT_EQ(laid[1], laid[2]);
     EXPECT_FALSE(laid.dialog.Item(2).HasStyle(WS_VISIBLE));
