@@ -1,8 +1,7 @@
-#include "Platform/Windows/DialogTemplate.h"
-
 #include <gtest/gtest.h>
 
 #include "Platform/Windows/Dialog.h"
+#include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Graphics/Font.h"
 
 namespace {

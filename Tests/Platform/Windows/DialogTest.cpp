@@ -12,10 +12,11 @@ using DialogTest = WindowTest;
 
 enum ControlId { kHeight = 201, kCount, kFrame, kLeft, kMiddle, kRight, kStyle, kPick, kNote };
 
-const DialogTemplate kForm{900, L"Форма",
-                           Column{Row{L"&Высота", Edit(kHeight)}, Row{L"Число", Edit(kCount)}, Check(kFrame, L"&Рамка"),
-                                  Group{L"Сторона", Radio(kLeft, L"Слева"), Radio(kRight, L"Справа"), Radio(kMiddle, L"Между")},
-                                  DropList(kStyle).Items({L"Стандарт", L"Сталь"}), Button(kPick, L"Указать"), OkCancel()}};
+const DialogTemplate kForm{
+    900, L"Форма",
+    Column{Row{L"&Высота", Edit(kHeight)}, Row{L"Число", Edit(kCount)}, Check(kFrame, L"&Рамка"),
+           Group{L"Сторона", Radio(kLeft, L"Слева"), Radio(kRight, L"Справа"), Radio(kMiddle, L"Между")},
+           DropList(kStyle).Items({L"Стандарт", L"Сталь"}), Button(kPick, L"Указать"), OkCancel()}};
 const DialogTemplate kNoteTemplate{901, L"Заметка", Column{Edit(kNote).Lines(3), Edit(kHeight)}, WS_THICKFRAME};
 
 struct FormDialog : CGcUiDialog {
@@ -191,9 +192,9 @@ TEST_F(DialogTest, KeyboardWalksTheControls) {
     EXPECT_EQ(FocusId(), kHeight);
 
     const std::pair<const wchar_t*, int> kFocusAfter[] = {
-        {L":key Tab", kFrame}, {L":key Tab", kRight}, {L":key Down", kMiddle}, {L":key Down", kLeft}, {L":key Tab", kStyle},
-        {L":key Tab", kPick}, {L":key Enter", kPick}, {L":key Alt+D", kHeight}, {L":key Ctrl+P", kHeight},
-        {L":key Shift+Tab", IDCANCEL}, {L":key Alt+H", kFrame}};
+        {L":key Tab", kFrame},     {L":key Tab", kRight},         {L":key Down", kMiddle}, {L":key Down", kLeft},
+        {L":key Tab", kStyle},     {L":key Tab", kPick},          {L":key Enter", kPick},  {L":key Alt+D", kHeight},
+        {L":key Ctrl+P", kHeight}, {L":key Shift+Tab", IDCANCEL}, {L":key Alt+H", kFrame}};
     for (const auto& [line, id] : kFocusAfter) {
         Play({line});
         EXPECT_EQ(FocusId(), id) << testing::PrintToString(line);
@@ -241,15 +242,18 @@ TEST_F(DialogTest, ScriptRefusesWhatTheUserCouldNotDo) {
     dialog.EnableDlgItem(kPick, false);
     dialog.ShowDlgItem(kFrame, false);
     dialog.SetDlgItemReadOnly(kCount, true);
-    for (const wchar_t* line : {L":click 999", L":click 208", L":check 203 1", L":set 202 1", L":choose 207 Нет",
-                                L":check 206 0", L":key Foo", L":answer ok", L":menu Пункт", L":window Нет", L":cell 201 0 0 x"}) {
+    for (const wchar_t* line :
+         {L":click 999", L":click 208", L":check 203 1", L":set 202 1", L":choose 207 Нет", L":check 206 0",
+          L":key Foo", L":answer ok", L":menu Пункт", L":window Нет", L":cell 201 0 0 x"}) {
         Play({line});
         EXPECT_EQ(TakeErrors().size(), 1u) << testing::PrintToString(line);
     }
 }
 
 TEST_F(DialogTest, ContextMenuAndMenuBarPostTheChosenCommand) {
-    const CMenu menu{{10, L"&Удалить\tDel"}, MenuItem::Separator(), MenuItem::Popup(L"Слои", {{11, L"Все"}, {12, L"Один"}}),
+    const CMenu menu{{10, L"&Удалить\tDel"},
+                     MenuItem::Separator(),
+                     MenuItem::Popup(L"Слои", {{11, L"Все"}, {12, L"Один"}}),
                      MenuItem::Popup(L"Блоки", {{13, L"Все"}})};
     FormDialog dialog;
     std::vector<int> commands;

@@ -16,8 +16,8 @@ const DialogTemplate kControls{
     910, L"Элементы",
     Column{Row{Edit(kEdit), Spin(kSpin).Style(UDS_SETBUDDYINT)}, Combo(kCombo).Sorted(),
            ListBox(kList).Style(LBS_EXTENDEDSEL).Items({L"Уголок", L"Швеллер", L"Двутавр"}), Radio(kOuterA, L"А"),
-           Group{L"Внутри", Row{Radio(kInnerA, L"А"), Radio(kInnerB, L"Б")}}, Check(kCheck, L"Флажок"), Radio(kOuterB, L"Б"),
-           Radio(kOtherA, L"А").NewGroup(), Radio(kOtherB, L"Б")}};
+           Group{L"Внутри", Row{Radio(kInnerA, L"А"), Radio(kInnerB, L"Б")}}, Check(kCheck, L"Флажок"),
+           Radio(kOuterB, L"Б"), Radio(kOtherA, L"А").NewGroup(), Radio(kOtherB, L"Б")}};
 
 class StockControlsTest : public WindowTest {
 protected:
@@ -91,7 +91,8 @@ TEST_F(StockControlsTest, ExtendedListAddsToItsSelectionWhileCtrlIsHeld) {
     const CListBox& list = dialog_.Item<CListBox>(kList);
     int opened = -1;
     dialog_.OnDoubleClick(kList, [&] { opened = list.GetCurSel(); });
-    Play({L":choose 13 Швеллер", L":choose 13 Двутавр", L":ctrl 1", L":choose 13 Уголок", L":ctrl 0", L":doubleclick 13"});
+    Play({L":choose 13 Швеллер", L":choose 13 Двутавр", L":ctrl 1", L":choose 13 Уголок", L":ctrl 0",
+          L":doubleclick 13"});
     EXPECT_THAT(list.GetSelItems(), ElementsAre(0, 2));
     EXPECT_EQ(opened, 0);
 }
