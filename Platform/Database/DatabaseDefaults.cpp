@@ -1,6 +1,7 @@
 // What every drawing must have. A new drawing and a loaded one, however old or sparse its file, get it the same way.
 #include "Platform/Database/DatabaseState.h"
 #include "Platform/Database/Dictionary.h"
+#include "Platform/Database/Dimensions/DimVars.h"
 #include "Platform/Database/Group.h"
 #include "Platform/Database/Layout.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
@@ -29,6 +30,14 @@ void EnsureRecord(GcDbDatabase& database, std::wstring_view name) {
     if (!table.getAt(name)) table.add(std::move(record));
 }
 
+void AddStandardDimStyle(GcDbDatabase& database) {
+    const auto style = database.dimStyleTable().add(kStandardStyleName);
+    if (!style) return;
+    DimVars vars = DimVars::metric();
+    vars.set(kDimtxsty, database.textStyleTable().getAt(kStandardStyleName));
+    style->edit().variables = vars.values();
+}
+
 void AddStandardRecords(GcDbDatabase& database) {
     EnsureRecord<GcDbViewportTableRecord>(database, GcDbViewportTableRecord::kActiveName);
     for (const auto name : {kByBlockName, kByLayerName, kContinuousName}) {
@@ -37,7 +46,7 @@ void AddStandardRecords(GcDbDatabase& database) {
     EnsureRecord<GcDbLayerTableRecord>(database, kLayerZeroName);
     EnsureRecord<GcDbTextStyleTableRecord>(database, kStandardStyleName);
     EnsureRecord<GcDbRegAppTableRecord>(database, L"ACAD");
-    EnsureRecord<GcDbDimStyleTableRecord>(database, kStandardStyleName);
+    AddStandardDimStyle(database);
     EnsureRecord<GcDbBlockTableRecord>(database, kModelSpaceName);
     EnsureRecord<GcDbBlockTableRecord>(database, kPaperSpaceName);
 
@@ -125,7 +134,6 @@ void AddStandardVariables(GcDbDatabase& database) {
         {L"CELTSCALE", {kDxfReal, 1.0}},
         {L"CELWEIGHT", {kLineWeightCode, kLineWeightByLayer}},
         {L"LWDISPLAY", {kBooleanCode, 0}},
-        {L"DIMSCALE", {kDxfReal, 1.0}},
         {L"LUNITS", {kDxfInt16, 2}},
         {L"LUPREC", {kDxfInt16, 4}},
         {L"ANGBASE", {kAngleCode, 0.0}},
@@ -146,6 +154,7 @@ void AddStandardVariables(GcDbDatabase& database) {
     for (HeaderVariable& standard : defaults) {
         if (!database.hasVariable(standard.name)) database.setVariable(standard.name, std::move(standard.value));
     }
+    if (!database.hasVariable(L"DIMSCALE")) DimVars::currentOf(database).makeCurrent(database);
 }
 
 }  // namespace

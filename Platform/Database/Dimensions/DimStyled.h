@@ -20,7 +20,8 @@ public:
 
     // The settings in effect: those of the style with the overrides over them.
     DimVars dimVars() const {
-        DimVars vars = DimVars::ofStyle(dimStyleId_);
+        const GcDbDatabase* database = this->databaseOrWorking();
+        DimVars vars = dimStyleId_ || !database ? DimVars::ofStyle(dimStyleId_) : DimVars::currentOf(*database);
         vars.merge(DimVars::overridesOf(*this));
         return vars;
     }

@@ -26,28 +26,28 @@ const std::vector<KnownVariable>& KnownVariables() {
     static const std::vector<KnownVariable> variables{
         {L"DIMPOST", kDimpost, {}},
         {L"DIMSCALE", kDimscale, 1},
-        {L"DIMASZ", kDimasz, 2.5},
-        {L"DIMEXO", kDimexo, 0.625},
-        {L"DIMEXE", kDimexe, 1.25},
+        {L"DIMASZ", kDimasz, 0.18},
+        {L"DIMEXO", kDimexo, 0.0625},
+        {L"DIMEXE", kDimexe, 0.18},
         {L"DIMRND", kDimrnd, 0},
         {L"DIMDLE", kDimdle, 0},
-        {L"DIMTIH", kDimtih, 0},
+        {L"DIMTIH", kDimtih, 1},
         {L"DIMSE1", kDimse1, 0},
         {L"DIMSE2", kDimse2, 0},
-        {L"DIMTAD", kDimtad, 1},
-        {L"DIMZIN", kDimzin, 8},
+        {L"DIMTAD", kDimtad, 0},
+        {L"DIMZIN", kDimzin, 0},
         {L"DIMAZIN", kDimazin, 0},
-        {L"DIMTXT", kDimtxt, 2.5},
+        {L"DIMTXT", kDimtxt, 0.18},
         {L"DIMTSZ", kDimtsz, 0},
         {L"DIMLFAC", kDimlfac, 1},
-        {L"DIMGAP", kDimgap, 0.625},
+        {L"DIMGAP", kDimgap, 0.09},
         {L"DIMSAH", kDimsah, 0},
         {L"DIMCLRD", kDimclrd, kColorByBlock},
         {L"DIMCLRE", kDimclre, kColorByBlock},
         {L"DIMCLRT", kDimclrt, kColorByBlock},
         {L"DIMADEC", kDimadec, 0},
-        {L"DIMDEC", kDimdec, 2},
-        {L"DIMDSEP", kDimdsep, int{','}},
+        {L"DIMDEC", kDimdec, 4},
+        {L"DIMDSEP", kDimdsep, int{'.'}},
         {L"DIMTMOVE", kDimtmove, 0},
         {L"DIMATFIT", kDimatfit, 3},
         {L"DIMTXSTY", kDimtxsty, {}},
@@ -96,6 +96,21 @@ TypedValue FromXData(int code, TypedValue item, const GcDbDatabase* database) {
 }
 
 }  // namespace
+
+DimVars DimVars::metric() {
+    DimVars vars;
+    vars.set(kDimasz, 2.5);
+    vars.set(kDimexo, 0.625);
+    vars.set(kDimexe, 1.25);
+    vars.set(kDimtih, 0);
+    vars.set(kDimtad, 1);
+    vars.set(kDimzin, 8);
+    vars.set(kDimtxt, 2.5);
+    vars.set(kDimgap, 0.625);
+    vars.set(kDimdec, 2);
+    vars.set(kDimdsep, ',');
+    return vars;
+}
 
 DimVars DimVars::ofStyle(GcDbObjectId dimStyleId) {
     const auto* style = Peek<GcDbDimStyleTableRecord>(dimStyleId);

@@ -52,12 +52,14 @@ inline constexpr DimVar<GcDbObjectId> kDimblk2{344};
 inline constexpr DimVar<int> kDimlwd{371};  // lineweight of dimension lines
 inline constexpr DimVar<int> kDimlwe{372};  // lineweight of extension lines
 
-// The variables that have been set; any other reads as in the metric ISO style.
+// The variables that have been set; any other has the value that a drawing file implies by leaving it out.
 class DimVars {
 public:
     DimVars() = default;
     explicit DimVars(ValueList values) : values_(std::move(values)) {}
 
+    // The metric settings that a new drawing starts with.
+    static DimVars metric();
     // Empty when the id is not that of a dimension style.
     static DimVars ofStyle(GcDbObjectId dimStyleId);
     // The drawing's current settings: its current style with the header variables over it.

@@ -1,0 +1,96 @@
+#include "Platform/Database/Entities/MText.h"
+
+#include <random>
+
+#include "Platform/Database/Entities/Text.h"
+#include "Platform/Database/Text/MTextCodes.h"
+#include "Platform/Database/Text/MTextLayout.h"
+#include "Tests/Platform/Database/Text/TextFixture.h"
+
+namespace {
+
+using Texts = std::vector<std::wstring>;
+
+Texts PiecesOf(std::wstring_view contents, double width) {
+    Texts texts;
+    for (const auto& piece : LayOutMText(contents, {.width = width}).pieces) texts.push_back(piece.text);
+    return texts;
+}
+
+const GcDbText& TextAt(const EntityList& parts, size_t index) {
+    return *parts.at(index)->as<GcDbText>();
+}
+
+TEST(MText, CodesAreDroppedFromThePlainText) {
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"а\\Pб\\~в", L"а\nб\u00A0в"},
+        {L"{\\fArial|b1|i0;\\H0.7x;\\C1;\\Lа\\l}\\pxqc;б", L"аб"},
+        {L"\\{а\\}\\\\\\U+007B", L"{а}\\{"},
+        {L"м\\S2^ ; \\S1#2;", L"м2 1/2"},
+        {L"}а{\\H2", L"а"},
+    };
+    for (const auto& [contents, plain] : cases) EXPECT_EQ(PlainMText(contents), plain);
+}
+
+TEST(MText, WrapsAtBlanksOnly) {
+    const double twoWords = 4 * kEnWidth + kBlankWidth;
+    EXPECT_EQ(PiecesOf(L"НН НН НН", twoWords), (Texts{L"НН НН ", L"НН"}));
+    EXPECT_EQ(PiecesOf(L"НН НН", twoWords - 0.01), (Texts{L"НН ", L"НН"}));
+    EXPECT_EQ(PiecesOf(L"НННННН Н", 1), (Texts{L"НННННН ", L"Н"}));
+    EXPECT_EQ(PiecesOf(L"НН\\~НН", 1).size(), 1u);
+    EXPECT_EQ(PiecesOf(L"НН НН НН", 0).size(), 1u);
+    EXPECT_EQ(LayOutMText(L"Н{\\LН}Н", {.width = 1}).lineCount, 1);
+}
+
+TEST(MText, ExplodesIntoPositionedLines) {
+    GcDbMText text({.contents = L"НН\\P\\PН{\\L\\H2x;\\C1;%%c}", .location = {10, 100}, .height = 3});
+    text.setLineSpacingFactor(1.6);
+    const EntityList parts = text.explode();
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_TRUE(IsAt(TextAt(parts, 0).position(), 10, 97));
+    // 8 for the empty line, and twice that for the line with the tall sign.
+    EXPECT_TRUE(IsAt(TextAt(parts, 1).position(), 10, 73));
+    EXPECT_TRUE(IsAt(TextAt(parts, 2).position(), 10 + 3 * kEnWidth, 73));
+    EXPECT_EQ(TextAt(parts, 2).textString(), L"%%u%%c");
+    EXPECT_EQ(TextAt(parts, 2).height(), 6);
+    EXPECT_EQ(TextAt(parts, 2).colorIndex(), 1);
+    EXPECT_NEAR(text.actualWidth(), 3 * kEnWidth + 6 * kDiameterWidth, 1e-9);
+    EXPECT_NEAR(text.actualHeight(), 27, 1e-9);
+}
+
+TEST(MText, AttachmentAndRotationPlaceTheLines) {
+    const struct {
+        AttachmentPoint attachment;
+        double rotation, x, y;  // of the second line
+    } cases[] = {{kTopLeft, 0, 0, -8},
+                 {kTopRight, 0, -3 * kEnWidth, -8},
+                 {kMiddleCenter, 0, -1.5 * kEnWidth, -4},
+                 {kBottomRight, 0, -3 * kEnWidth, 0},
+                 {kMiddleLeft, kHalfPi, 4, 0}};
+    for (const auto& c : cases) {
+        GcDbMText text({.contents = L"НН\\PН", .height = 3, .width = 40, .attachment = c.attachment});
+        text.setRotation(c.rotation);
+        EXPECT_TRUE(IsAt(TextAt(text.explode(), 1).position(), c.x, c.y));
+    }
+}
+
+TEST(MText, MirroredStaysReadableInTheMirroredBox) {
+    GcDbMText text({.contents = L"НН", .location = {5, 0}, .height = 3});
+    text.transformBy(GcGeMatrix3d::mirroring({}, GcGeVector3d::kXAxis));
+    EXPECT_EQ(text.attachment(), kTopRight);
+    EXPECT_EQ(text.direction(), GcGeVector3d::kXAxis);
+    EXPECT_TRUE(IsAt(text.geomExtents()->minPoint(), -5 - 6 * kEnWidth, -3));
+}
+
+TEST(MText, AnyJumbleOfCodesIsLaidOut) {
+    const std::wstring alphabet = L"\\\\\\{};PHWSQApx^/#%U+-01. \t";
+    std::mt19937 random(1);
+    for (int round = 0; round < 2000; ++round) {
+        std::wstring contents;
+        for (int i = 0; i < 30; ++i) contents += alphabet[random() % alphabet.size()];
+        const MTextLayout layout = LayOutMText(contents, {.width = 5});
+        ASSERT_TRUE(std::isfinite(layout.box.width() + layout.box.height()));
+    }
+}
+
+}  // namespace
