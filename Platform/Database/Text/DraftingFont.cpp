@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -110,9 +111,41 @@ private:
     double scale_ = 1;
 };
 
+DraftingGlyph Mirrored(DraftingGlyph glyph) {
+    for (auto& contour : glyph.contours)
+        for (GcGePoint2d& point : contour) point.x = glyph.advance - point.x;
+    return MakeGlyph(glyph.advance, std::move(glyph.contours));
+}
+
+// Makes a soft sign of "ы".
+DraftingGlyph WithoutLastStroke(const DraftingGlyph& glyph) {
+    std::vector<GcGePoint2dArray> contours = glyph.contours;
+    std::erase_if(contours,
+                  [&](const auto& contour) { return std::ranges::count(contour, glyph.max.x, &GcGePoint2d::x); });
+    DraftingGlyph rest = MakeGlyph(0, std::move(contours));
+    rest.advance = rest.max.x + rest.min.x;
+    return rest;
+}
+
+// The font has black boxes for "Ё" and "Э", and its "з" and "ь" look like "3" and "b". Sound ones are made from their
+// relatives in the same font.
+std::optional<DraftingGlyph> OwnGlyph(wchar_t character) {
+    switch (character) {
+        case L'Ё': return GlyphOf(L'\u00CB');
+        case L'ё': return GlyphOf(L'\u00EB');
+        case L'Э': return Mirrored(GlyphOf(L'Є'));
+        case L'э': return Mirrored(GlyphOf(L'є'));
+        case L'з': return Mirrored(GlyphOf(L'ε'));
+        case L'Ь': return WithoutLastStroke(GlyphOf(L'Ы'));
+        case L'ь': return WithoutLastStroke(GlyphOf(L'ы'));
+        case kWeldLegSign:
+            return MakeGlyph(1.2, {{{0.1, 0}, {1.1, 0}, {0.1, 1}}, {{0.2, 0.1}, {0.86, 0.1}, {0.2, 0.76}}});
+        default: return std::nullopt;
+    }
+}
+
 DraftingGlyph ReadGlyph(wchar_t character) {
-    if (character == kWeldLegSign)
-        return MakeGlyph(1.2, {{{0.1, 0}, {1.1, 0}, {0.1, 1}}, {{0.2, 0.1}, {0.86, 0.1}, {0.2, 0.76}}});
+    if (auto glyph = OwnGlyph(character)) return *glyph;
 
     static Face drafting(os::FontFile::kDrawing);
     if (auto glyph = drafting.glyph(character < L' ' ? L' ' : character)) return *glyph;

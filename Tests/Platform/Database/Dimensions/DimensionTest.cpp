@@ -1,6 +1,5 @@
-#include "Platform/Database/Entities/Dimension.h"
-
 #include "Platform/Database/Cloning.h"
+#include "Platform/Database/Entities/Dimension.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Tolerance.h"

@@ -1,7 +1,6 @@
-#include "Platform/Database/Entities/Leader.h"
-
 #include "Platform/Database/Cloning.h"
 #include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Leader.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
@@ -24,8 +23,12 @@ protected:
         leader->evaluateLeader();
     }
 
-    static GcGePoint3d ShelfEnd(GcDbObjectId id) { return Peek<GcDbLeader>(id)->explode().at(1)->as<GcDbLine>()->endPoint(); }
-    static void Transform(GcDbObjectId id, const GcGeMatrix3d& matrix) { Open<GcDbEntity>(id, kForWrite)->transformBy(matrix); }
+    static GcGePoint3d ShelfEnd(GcDbObjectId id) {
+        return Peek<GcDbLeader>(id)->explode().at(1)->as<GcDbLine>()->endPoint();
+    }
+    static void Transform(GcDbObjectId id, const GcGeMatrix3d& matrix) {
+        Open<GcDbEntity>(id, kForWrite)->transformBy(matrix);
+    }
 
     static constexpr double kTextWidth = 6 * kEnWidth;
     GcDbObjectId textId, leaderId;

@@ -1,5 +1,3 @@
-#include "Platform/Database/Fields/Field.h"
-
 #include "Platform/Database/Cloning.h"
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
@@ -8,6 +6,7 @@
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Fields/Evaluation.h"
+#include "Platform/Database/Fields/Field.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Database/UndoHistory.h"
 #include "Platform/Os/Format.h"
@@ -28,7 +27,9 @@ protected:
     GcDbObjectId AddText(const std::wstring& text) { return Add(std::make_unique<GcDbText>(GcGePoint3d(), text)); }
     static const GcDbFieldHolder& Holder(GcDbObjectId id) { return *Peek<GcDbFieldHolder>(id); }
     static std::wstring TextOf(GcDbObjectId id) { return Holder(id).heldText(); }
-    static void SetText(GcDbObjectId id, const std::wstring& text) { Open<GcDbFieldHolder>(id, kForWrite)->setHeldText(text); }
+    static void SetText(GcDbObjectId id, const std::wstring& text) {
+        Open<GcDbFieldHolder>(id, kForWrite)->setHeldText(text);
+    }
 };
 
 TEST_F(FieldTest, EvaluatesAndGivesItsCodeBack) {
@@ -43,7 +44,8 @@ TEST_F(FieldTest, EvaluatesAndGivesItsCodeBack) {
         {Property(line, L"Length \\f \"%lu2%pr2%ds44%ct8[0.001]\""), L"12,35"},
         {L"%%U" + Property(circle, L"Area \\f \"%lu2%pr%ct8[1e-06]\""), L"%%U3.1416"},
         {Expression(Property(circle, L"Circumference") + L"*1000000", L"%lu2%pr0"), L"6283185307"},
-        {Expression(L"(" + Property(area) + L"+" + Property(dimension, L"Measurement") + L")/2", L"%lu2%pr3%zs8"), L"31.25"},
+        {Expression(L"(" + Property(area) + L"+" + Property(dimension, L"Measurement") + L")/2", L"%lu2%pr3%zs8"),
+         L"31.25"},
         {Expression(Property(area) + L"*" + Property(note) + L"+-5*3", L"%lu2%pr2%zs8%ds44"), L"10"},
         {Expression(L"1/0", L"%lu2"), L"####"},
         {Property(note) + L" - " + Property(note), L"2 шт - 2 шт"},

@@ -1,7 +1,6 @@
-#include "Platform/Database/Entities/MText.h"
-
 #include <random>
 
+#include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Database/Text/MTextCodes.h"
 #include "Platform/Database/Text/MTextLayout.h"

@@ -1,6 +1,5 @@
-#include "Platform/Database/Text/TextStyle.h"
-
 #include "Platform/Database/Text/TextCodes.h"
+#include "Platform/Database/Text/TextStyle.h"
 #include "Tests/Platform/Database/Text/TextFixture.h"
 
 TEST(TextCodes, ShowTheirCharacters) {
@@ -52,4 +51,13 @@ TEST(TextStyle, CharactersMissingFromTheFontStillShow) {
     EXPECT_NE(style.outline(L"…").glyphs, question);
     EXPECT_NE(style.outline(L"\\U+E72F").glyphs, question);
     EXPECT_EQ(style.outline(L"\\U+E000").glyphs, question);
+}
+
+TEST(TextStyle, RussianLettersAreWhole) {
+    const GcGiTextStyle style;
+    for (const wchar_t* letter : {L"Ё", L"ё", L"Э", L"э", L"Ь", L"ь"})
+        EXPECT_GT(std::ranges::max(style.outline(letter).glyphs.at(0), {}, std::ranges::size).size(), 4u);
+    const TextOutline small = style.outline(L"эзь");
+    for (const auto& glyph : small.glyphs)
+        for (const auto& contour : glyph) EXPECT_LT(std::ranges::max(contour, {}, &GcGePoint2d::y).y, 0.75);
 }

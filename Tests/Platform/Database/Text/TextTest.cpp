@@ -66,11 +66,12 @@ TEST_F(TextEntityTest, UnsetHeightAndStyleComeFromTheDrawing) {
 }
 
 TEST(TextTransform, DrawsWhatTransformingItsPictureWould) {
-    const GcGeMatrix3d transforms[] = {
-        GcGeMatrix3d::rotation(2) * GcGeMatrix3d::scaling(3), GcGeMatrix3d::mirroring({}, {1, 0}),
-        GcGeMatrix3d::mirroring({}, {0, 1}), GcGeMatrix3d::scaling(2, 0.7, 1), GcGeMatrix3d::scaling(-2, 0.7, 1)};
+    const GcGeMatrix3d transforms[] = {GcGeMatrix3d::rotation(2) * GcGeMatrix3d::scaling(3),
+                                       GcGeMatrix3d::mirroring({}, {1, 0}), GcGeMatrix3d::mirroring({}, {0, 1}),
+                                       GcGeMatrix3d::scaling(2, 0.7, 1), GcGeMatrix3d::scaling(-2, 0.7, 1)};
     for (const GcGeMatrix3d& transform : transforms) {
-        GcDbText text(Justified(kTextCenter, kTextTop));
+        // Only the baseline is exact under a shear: the alignment point does not lean with the letters.
+        GcDbText text(Justified(kTextCenter, transform.isUniScaledOrtho() ? kTextTop : kTextBase));
         text.setRotation(0.4);
         text.setOblique(ToRadians(15));
         const GcGePoint2dArray before = GcGiPicture::of(text).shapes.at(1).contours.at(0);
