@@ -2,6 +2,7 @@
 
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Dxf/DrawingFile.h"
+#include "Platform/Database/Fields/Evaluation.h"
 #include "Platform/Database/Layout.h"
 #include "Platform/Database/Open.h"
 #include "Platform/Database/UndoHistory.h"
@@ -62,6 +63,7 @@ bool GcApDocument::saveAs(std::wstring_view path) {
         gcedReportFailure(Format(L"Чертеж не сохранен: файл %s открыт в другом окне.", fullPath));
         return false;
     }
+    gcdbEvaluateFields(*database_);
     const bool renamed = fullPath != fileName_;
     const bool written = Write(database(), fullPath, [&] {
         fileName_ = fullPath;
