@@ -87,14 +87,19 @@ CSize TabsSize(const LayoutNode& node, const Resources& resources) {
     return {page.cx + kTabsFrame.cx, page.cy + kTabsFrame.cy};
 }
 
-CSize RowSize(const Box& row) {
+// The items one after another `along` one side. A space has no extent across.
+CSize SequenceSize(const Box& container, int CSize::*along, int CSize::*across) {
     CSize size;
-    for (size_t i = 0; i < row.children.size(); ++i) {
-        const Box& item = row.children[i];
-        size.cx += GapBefore(row, i) + item.size.cx;
-        if (!item.Is(Role::kSpace)) size.cy = std::max(size.cy, item.size.cy);
+    for (size_t i = 0; i < container.children.size(); ++i) {
+        const Box& item = container.children[i];
+        size.*along += GapBefore(container, i) + item.size.*along;
+        if (!item.Is(Role::kSpace)) size.*across = std::max(size.*across, item.size.*across);
     }
     return size;
+}
+
+CSize ColumnSize(const Box& column) {
+    return SequenceSize(column, &CSize::cy, &CSize::cx);
 }
 
 bool IsFormRow(const Box& row) {
@@ -121,16 +126,6 @@ void AlignFormRows(std::vector<Box>& items) {
         item.children[0].growsRight = false;
         item.size.cx += extra;
     }
-}
-
-CSize ColumnSize(const Box& column) {
-    CSize size;
-    for (size_t i = 0; i < column.children.size(); ++i) {
-        const Box& item = column.children[i];
-        size.cy += GapBefore(column, i) + item.size.cy;
-        if (!item.Is(Role::kSpace)) size.cx = std::max(size.cx, item.size.cx);
-    }
-    return size;
 }
 
 CSize GroupSize(const Box& group) {
@@ -192,7 +187,7 @@ CSize NeededSize(const Box& box, const Resources& resources) {
         case Role::kTabs: return TabsSize(node, resources);
         case Role::kGroup: return GroupSize(box);
         case Role::kRow:
-        case Role::kStrip: return RowSize(box);
+        case Role::kStrip: return SequenceSize(box, &CSize::cx, &CSize::cy);
         case Role::kColumn: return ColumnSize(box);
         case Role::kGrid: return GridSize(box);
         case Role::kOverlay:
