@@ -9,7 +9,7 @@ namespace {
 
 using Cycle = PlanarGraph::Cycle;
 
-/// Separate pieces never touch, so one point tells where a whole piece lies.
+// Separate pieces never touch, so one point tells where a whole piece lies.
 bool Encloses(const Cycle& outer, const Cycle& inner) {
     return outer.piece != inner.piece && outer.path.contains(inner.path.vertices.front().point);
 }

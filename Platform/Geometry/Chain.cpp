@@ -7,7 +7,7 @@
 
 namespace {
 
-/// A segment of a chain, laid along the X axis of a frame of its own so that plane geometry serves it.
+// A segment of a chain, laid along the X axis of a frame of its own so that plane geometry serves it.
 struct Piece {
     Piece(const GcGeChain3d& chain, size_t index)
         : start(chain.vertices[index].point),
@@ -35,14 +35,14 @@ struct Piece {
     GcGeSegment2d flat;
 };
 
-/// The segment that a parameter falls on, and the fraction of it.
+// The segment that a parameter falls on, and the fraction of it.
 std::pair<size_t, double> Locate(const GcGeChain3d& chain, double param) {
     const double inRange = param > 0 ? std::min(param, chain.endParam()) : 0;
     const size_t index = std::min(static_cast<size_t>(inRange), chain.segmentCount() - 1);
     return {index, inRange - static_cast<double>(index)};
 }
 
-/// Points where the lines or circles of two pieces may meet; the caller checks that they lie on both.
+// Points where the lines or circles of two pieces may meet; the caller checks that they lie on both.
 GcGePoint3dArray Candidates(const Piece& a, const Piece& b) {
     if (!a.flat.isArc() && !b.flat.isArc()) {
         const auto point = GcGeLine3d::through(a.start, a.end).intersectWith(GcGeLine3d::through(b.start, b.end));

@@ -16,19 +16,19 @@ public:
     };
 
     GcGeChain3d() = default;
-    /// Straight segments through the points.
+    // Straight segments through the points.
     explicit GcGeChain3d(const GcGePoint3dArray& points, bool isClosed = false);
-    /// A path given in the own coordinates of a plane.
+    // A path given in the own coordinates of a plane.
     GcGeChain3d(const GcGePath2d& path, const GcGeVector3d& planeNormal, double elevation);
 
     size_t segmentCount() const;
-    /// The segment as an arc that runs the same way; none when it is straight.
+    // The segment as an arc that runs the same way; none when it is straight.
     std::optional<GcGeEllipArc3d> arcAt(size_t index) const;
-    /// The vertices, with the arcs cut into chords. A closed chain does not repeat its first point.
+    // The vertices, with the arcs cut into chords. A closed chain does not repeat its first point.
     GcGePoint3dArray flattened(double deviation = 0) const;
-    /// The chain as seen on the XY plane after `transform`. Arcs that would not stay circular become chords.
+    // The chain as seen on the XY plane after `transform`. Arcs that would not stay circular become chords.
     GcGePath2d toPath(const GcGeMatrix3d& transform = {}) const;
-    /// The points shared with another chain, in order along this one.
+    // The points shared with another chain, in order along this one.
     GcGePoint3dArray intersectWith(const GcGeChain3d& other) const;
 
     double startParam() const override { return 0; }
@@ -49,5 +49,5 @@ protected:
     std::vector<double> sampleParams() const override;
 };
 
-/// Whether the transform takes circles of the plane with this normal to circles.
+// Whether the transform takes circles of the plane with this normal to circles.
 bool KeepsCircles(const GcGeMatrix3d& transform, const GcGeVector3d& normal);

@@ -6,10 +6,10 @@
 
 namespace {
 
-/// Enough to halve any range down to the last bit of a double.
+// Enough to halve any range down to the last bit of a double.
 constexpr int kHalvings = 60;
 
-/// Five-point Gauss-Legendre quadrature over each span of `params`, up to `limit`.
+// Five-point Gauss-Legendre quadrature over each span of `params`, up to `limit`.
 template <class Function>
 auto Integrate(const std::vector<double>& params, double limit, Function function) {
     constexpr std::pair<double, double> kNodes[] = {{0.0, 0.5688888888888889},
@@ -26,7 +26,7 @@ auto Integrate(const std::vector<double>& params, double limit, Function functio
     return sum;
 }
 
-/// The place in [low, high] where `isPast` turns true.
+// The place in [low, high] where `isPast` turns true.
 template <class Predicate>
 double Bisect(double low, double high, Predicate isPast) {
     for (int i = 0; i < kHalvings; ++i) {

@@ -11,7 +11,7 @@ public:
                    double sweep = kTwoPi)
         : center_(center), xAxis_(xAxis), yAxis_(yAxis), start_(start), sweep_(sweep) {}
 
-    /// Counter-clockwise about `normal`; the angle counts from the X axis of that normal's plane.
+    // Counter-clockwise about `normal`; the angle counts from the X axis of that normal's plane.
     static GcGeEllipArc3d circular(const GcGePoint3d& center, const GcGeVector3d& normal, double radius,
                                    double start = 0, double sweep = kTwoPi);
 
@@ -24,9 +24,9 @@ public:
     bool isCircular() const;
 
     [[nodiscard]] GcGeEllipArc3d transformedBy(const GcGeMatrix3d& transform) const;
-    /// The same arc with the major axis as X and the minor axis as Y.
+    // The same arc with the major axis as X and the minor axis as Y.
     [[nodiscard]] GcGeEllipArc3d onPrincipalAxes() const;
-    /// The same points, run through from the end to the start.
+    // The same points, run through from the end to the start.
     [[nodiscard]] GcGeEllipArc3d reversed() const;
 
     double startParam() const override { return start_; }

@@ -9,9 +9,9 @@ class GcGeMatrix3d;
 
 class GcGeExtents {
 public:
-    /// An empty box; its corners mean nothing until a point is added.
+    // An empty box; its corners mean nothing until a point is added.
     GcGeExtents() = default;
-    /// The box of two opposite corners, in any order.
+    // The box of two opposite corners, in any order.
     GcGeExtents(const GcGePoint3d& corner, const GcGePoint3d& opposite);
 
     bool isEmpty() const { return min_.x > max_.x; }
@@ -23,9 +23,9 @@ public:
 
     void addPoint(const GcGePoint3d& point);
     void addExt(const GcGeExtents& other);
-    /// Larger by `margin` on every side in plan.
+    // Larger by `margin` on every side in plan.
     [[nodiscard]] GcGeExtents expandedBy(double margin) const;
-    /// The box round this one's transformed corners.
+    // The box round this one's transformed corners.
     [[nodiscard]] GcGeExtents transformedBy(const GcGeMatrix3d& transform) const;
 
     // These three look at the plan and ignore Z; the border counts as inside.

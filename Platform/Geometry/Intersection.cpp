@@ -41,7 +41,7 @@ GcGePoint2dArray CircleMeetsCircle(const GcGeSegment2d& a, const GcGeSegment2d& 
     return {foot - halfChord, foot + halfChord};
 }
 
-/// Notes the places of `segment` where `other` ends on it or crosses it.
+// Notes the places of `segment` where `other` ends on it or crosses it.
 void AddCuts(const GcGeSegment2d& segment, const GcGeSegment2d& other, const GcGePoint2dArray& crossings,
              std::vector<double>& cuts) {
     for (const GcGePoint2d& point : crossings) cuts.push_back(segment.closestParam(point));

@@ -4,7 +4,7 @@
 
 namespace {
 
-/// The transform with these images of the axes that leaves `center` in place.
+// The transform with these images of the axes that leaves `center` in place.
 GcGeMatrix3d About(const GcGePoint3d& center, const GcGeVector3d& x, const GcGeVector3d& y, const GcGeVector3d& z) {
     const GcGeMatrix3d linear({}, x, y, z);
     return {center - linear * center.asVector(), x, y, z};

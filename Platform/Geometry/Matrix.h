@@ -6,9 +6,9 @@
 
 class GcGeMatrix3d {
 public:
-    /// The identity.
+    // The identity.
     constexpr GcGeMatrix3d() = default;
-    /// Takes coordinates of the system with this origin and these axes to the world.
+    // Takes coordinates of the system with this origin and these axes to the world.
     constexpr GcGeMatrix3d(const GcGePoint3d& origin, const GcGeVector3d& xAxis, const GcGeVector3d& yAxis,
                            const GcGeVector3d& zAxis)
         : origin_(origin), xAxis_(xAxis), yAxis_(yAxis), zAxis_(zAxis) {}
@@ -17,11 +17,11 @@ public:
     static GcGeMatrix3d rotation(double angle, const GcGeVector3d& axis = GcGeVector3d::kZAxis,
                                  const GcGePoint3d& center = {});
     static GcGeMatrix3d scaling(double factor, const GcGePoint3d& center = {});
-    /// A factor for each axis, about the origin.
+    // A factor for each axis, about the origin.
     static GcGeMatrix3d scaling(double x, double y, double z);
-    /// Reflection in the plane through `point` with the normal `normal`.
+    // Reflection in the plane through `point` with the normal `normal`.
     static GcGeMatrix3d mirroring(const GcGePoint3d& point, const GcGeVector3d& normal);
-    /// From the own coordinates of a flat entity with this normal to the world, and back.
+    // From the own coordinates of a flat entity with this normal to the world, and back.
     static GcGeMatrix3d planeToWorld(const GcGeVector3d& normal);
     static GcGeMatrix3d worldToPlane(const GcGeVector3d& normal);
 
@@ -38,14 +38,14 @@ public:
     GcGeMatrix3d operator*(const GcGeMatrix3d& first) const;
     bool operator==(const GcGeMatrix3d& other) const = default;
 
-    /// Negative for a transform that mirrors.
+    // Negative for a transform that mirrors.
     double det() const;
     bool isSingular() const;
-    /// The identity for a singular transform.
+    // The identity for a singular transform.
     [[nodiscard]] GcGeMatrix3d inverse() const;
-    /// The largest factor by which an axis is stretched.
+    // The largest factor by which an axis is stretched.
     double scale() const;
-    /// Whether shapes keep their form: the axes stay at right angles and of one length.
+    // Whether shapes keep their form: the axes stay at right angles and of one length.
     bool isUniScaledOrtho() const;
 
 private:

@@ -12,7 +12,7 @@ constexpr int kCubic = 3;
 constexpr int kSamplesPerSpan = 16;
 constexpr int kMostHalvings = 4;
 
-/// A control point multiplied by its weight.
+// A control point multiplied by its weight.
 struct Weighted {
     GcGeVector3d point;
     double weight = 1;
@@ -25,8 +25,8 @@ std::vector<double> EvenKnots(size_t degree, size_t pointCount) {
     return knots;
 }
 
-/// The derivatives at the points of the cubic with continuous curvature: a tridiagonal system, solved by one sweep
-/// down and one back. `steps` are the parameter spans between the points.
+// The derivatives at the points of the cubic with continuous curvature: a tridiagonal system, solved by one sweep
+// down and one back. `steps` are the parameter spans between the points.
 std::vector<GcGeVector3d> Slopes(const GcGePoint3dArray& points, const std::vector<double>& steps,
                                  const GcGeVector3d& startTangent, const GcGeVector3d& endTangent) {
     const size_t last = steps.size();
@@ -53,7 +53,7 @@ std::vector<GcGeVector3d> Slopes(const GcGePoint3dArray& points, const std::vect
     return slopes;
 }
 
-/// Appends the points after `from` up to `to`, halving while the curve strays from the chord.
+// Appends the points after `from` up to `to`, halving while the curve strays from the chord.
 void AddChords(const GcGeCurve3d& curve, double from, double to, double deviation, int halvings, GcGeChain3d& chain) {
     const double middle = (from + to) / 2;
     const GcGePoint3d end = curve.pointAt(to);

@@ -9,7 +9,7 @@ public:
     GcGeNurbCurve3d(int degree, GcGePoint3dArray controlPoints, std::vector<double> knots = {},
                     std::vector<double> weights = {});
 
-    /// The smooth cubic through the points. Where a tangent is zero, the curve leaves that end without bending.
+    // The smooth cubic through the points. Where a tangent is zero, the curve leaves that end without bending.
     static GcGeNurbCurve3d through(GcGePoint3dArray fitPoints, const GcGeVector3d& startTangent = {},
                                    const GcGeVector3d& endTangent = {});
 
@@ -27,7 +27,7 @@ protected:
     std::vector<double> sampleParams() const override;
 
 private:
-    /// The point and the derivative.
+    // The point and the derivative.
     std::pair<GcGePoint3d, GcGeVector3d> evaluate(double param) const;
 
     size_t degree_;

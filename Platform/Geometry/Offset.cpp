@@ -22,7 +22,7 @@ GcGeSegment2d Shifted(const GcGeSegment2d& segment, double distance) {
             segment.end - segment.tangentAt(1).perpVector() * distance, collapses ? 0 : segment.bulge};
 }
 
-/// Where the shifted neighbours of an outer corner meet when both are lengthened.
+// Where the shifted neighbours of an outer corner meet when both are lengthened.
 std::optional<GcGePoint2d> SharpCorner(const GcGeSegment2d& before, const GcGeSegment2d& after,
                                        const GcGePoint2d& vertex) {
     std::optional<GcGePoint2d> nearest;
@@ -33,7 +33,7 @@ std::optional<GcGePoint2d> SharpCorner(const GcGeSegment2d& before, const GcGeSe
     return nearest;
 }
 
-/// The segments that lead from the end of shifted `before` to the start of shifted `after`.
+// The segments that lead from the end of shifted `before` to the start of shifted `after`.
 Segments Corner(const GcGeSegment2d& before, const GcGeSegment2d& after, double distance) {
     const GcGeSegment2d a = Shifted(before, distance);
     const GcGeSegment2d b = Shifted(after, distance);
@@ -62,7 +62,7 @@ Segments RawOffset(const Segments& source, bool closed, double distance) {
     return raw;
 }
 
-/// The rest of the border of the band round an open path: its other side and its two ends.
+// The rest of the border of the band round an open path: its other side and its two ends.
 Segments OtherBorders(const Segments& source, double distance) {
     Segments borders = RawOffset(source, false, -distance);
     for (const GcGePoint2d& end : {source.front().start, source.back().end})
@@ -81,7 +81,7 @@ bool KeepsDistance(const GcGeSegment2d& piece, const Segments& source, double di
     });
 }
 
-/// Two pieces that run over each other in opposite senses are the sides of a passage of no width.
+// Two pieces that run over each other in opposite senses are the sides of a passage of no width.
 void DropFolds(Segments& pieces) {
     const Segments all = pieces;
     std::erase_if(pieces, [&](const GcGeSegment2d& piece) {
@@ -92,7 +92,7 @@ void DropFolds(Segments& pieces) {
     });
 }
 
-/// Of the pieces that start where `last` ends, the one that turns farthest away from the original.
+// Of the pieces that start where `last` ends, the one that turns farthest away from the original.
 Segments::iterator Continuation(Segments& pieces, const GcGeSegment2d& last, double distance) {
     const GcGeVector2d heading = last.tangentAt(1);
     auto best = pieces.end();

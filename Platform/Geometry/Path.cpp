@@ -6,8 +6,8 @@
 
 namespace {
 
-/// A point exactly on the chord counts as lying a hair to the right of and above where it is. Both questions that
-/// `contains` asks about a chord get this one answer, so they cannot contradict each other.
+// A point exactly on the chord counts as lying a hair to the right of and above where it is. Both questions that
+// `contains` asks about a chord get this one answer, so they cannot contradict each other.
 bool IsLeftOfChord(const GcGeSegment2d& segment, const GcGePoint2d& point) {
     const GcGeVector2d chord = segment.end - segment.start;
     // Measured from the same end whichever way the chord runs: the two halves of a circle share theirs.

@@ -8,7 +8,7 @@ namespace {
 
 constexpr double kNodeTolerance = 4 * kMeetTolerance;
 
-/// Directions closer than this leave a node side by side, and their bend decides their order.
+// Directions closer than this leave a node side by side, and their bend decides their order.
 constexpr double kSameDirection = 1e-7;
 
 double LeavingAngle(const GcGeSegment2d& segment) {
@@ -75,7 +75,7 @@ std::vector<GcGeSegment2d> PlanarGraph::edges() const {
     return result;
 }
 
-/// The sharpest left turn, which keeps the face on the left hand.
+// The sharpest left turn, which keeps the face on the left hand.
 size_t PlanarGraph::nextRoundFace(size_t halfEdge, const std::vector<bool>& skipped) const {
     const std::vector<size_t>& leaving = nodes_[halfEdges_[halfEdge].to].leaving;
     auto place = std::ranges::find(leaving, halfEdge ^ 1);

@@ -9,19 +9,19 @@ class PlanarGraph {
 public:
     struct Cycle {
         GcGePath2d path;
-        double area = 0;   ///< positive round a face, negative round the outside of a connected piece
-        size_t piece = 0;  ///< the same for all cycles of one connected piece
+        double area = 0;   // positive round a face, negative round the outside of a connected piece
+        size_t piece = 0;  // the same for all cycles of one connected piece
     };
 
     explicit PlanarGraph(const std::vector<GcGePath2d>& curves);
 
-    /// Every stretch between two nodes, once, however many curves run along it.
+    // Every stretch between two nodes, once, however many curves run along it.
     std::vector<GcGeSegment2d> edges() const;
-    /// Loose ends and bridges, which have the same face on both sides, are in no cycle.
+    // Loose ends and bridges, which have the same face on both sides, are in no cycle.
     std::vector<Cycle> cycles() const;
 
 private:
-    /// An edge in one sense; its opposite is the neighbour with index `i ^ 1`.
+    // An edge in one sense; its opposite is the neighbour with index `i ^ 1`.
     struct HalfEdge {
         GcGeSegment2d segment;
         size_t from = 0;
@@ -29,7 +29,7 @@ private:
     };
     struct Node {
         GcGePoint2d point;
-        std::vector<size_t> leaving;  ///< half-edges, counter-clockwise
+        std::vector<size_t> leaving;  // half-edges, counter-clockwise
     };
     using Walk = std::vector<size_t>;
 

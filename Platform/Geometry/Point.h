@@ -10,7 +10,7 @@ inline constexpr double kPi = std::numbers::pi;
 inline constexpr double kHalfPi = kPi / 2;
 inline constexpr double kTwoPi = kPi * 2;
 
-/// The distance below which two points are one, unless the caller says otherwise.
+// The distance below which two points are one, unless the caller says otherwise.
 inline constexpr double kGeTolerance = 1e-10;
 
 constexpr double ToRadians(double degrees) {
@@ -21,7 +21,7 @@ constexpr double ToDegrees(double radians) {
     return radians / kPi * 180;
 }
 
-/// The same direction as an angle in [0, 2 pi).
+// The same direction as an angle in [0, 2 pi).
 double NormalizeAngle(double angle);
 
 struct GcGeVector2d {
@@ -46,18 +46,18 @@ struct GcGeVector2d {
     bool operator==(const GcGeVector2d& v) const { return (*this - v).isZeroLength(); }
 
     constexpr double dotProduct(const GcGeVector2d& v) const { return x * v.x + y * v.y; }
-    /// Positive when `v` points to the left of this vector.
+    // Positive when `v` points to the left of this vector.
     constexpr double crossProduct(const GcGeVector2d& v) const { return x * v.y - y * v.x; }
     constexpr double lengthSqrd() const { return x * x + y * y; }
     double length() const { return std::sqrt(lengthSqrd()); }
     bool isZeroLength(double tolerance = kGeTolerance) const { return lengthSqrd() <= tolerance * tolerance; }
 
-    /// The unit vector of this direction; a zero vector stays zero.
+    // The unit vector of this direction; a zero vector stays zero.
     GcGeVector2d normal() const;
-    /// This vector after a quarter turn to the left.
+    // This vector after a quarter turn to the left.
     constexpr GcGeVector2d perpVector() const { return {-y, x}; }
     [[nodiscard]] GcGeVector2d rotatedBy(double angle) const;
-    /// The angle from the X axis, in [0, 2 pi).
+    // The angle from the X axis, in [0, 2 pi).
     double angle() const;
 };
 
@@ -94,7 +94,7 @@ struct GcGeVector3d {
     constexpr GcGeVector3d() = default;
     constexpr GcGeVector3d(double dx, double dy, double dz = 0) : x(dx), y(dy), z(dz) {}
     constexpr explicit GcGeVector3d(const GcGeVector2d& v) : x(v.x), y(v.y) {}
-    /// A vector of the XY plane.
+    // A vector of the XY plane.
     static GcGeVector3d polar(double angle, double length = 1) {
         return GcGeVector3d(GcGeVector2d::polar(angle, length));
     }
@@ -120,20 +120,20 @@ struct GcGeVector3d {
     bool isEqualTo(const GcGeVector3d& v, double tolerance = kGeTolerance) const {
         return (*this - v).isZeroLength(tolerance);
     }
-    /// Along one line, in either sense. A zero vector is parallel to nothing.
+    // Along one line, in either sense. A zero vector is parallel to nothing.
     bool isParallelTo(const GcGeVector3d& v, double tolerance = kGeTolerance) const;
 
-    /// The unit vector of this direction; a zero vector stays zero.
+    // The unit vector of this direction; a zero vector stays zero.
     GcGeVector3d normal() const;
-    /// A unit vector at right angles to this one: a quarter turn to the left for a vector of the XY plane, and for a
-    /// plane's normal the X axis of that plane (the "arbitrary axis" of DXF).
+    // A unit vector at right angles to this one: a quarter turn to the left for a vector of the XY plane, and for a
+    // plane's normal the X axis of that plane (the "arbitrary axis" of DXF).
     GcGeVector3d perpVector() const;
     [[nodiscard]] GcGeVector3d rotatedBy(double angle, const GcGeVector3d& axis = kZAxis) const;
-    /// The angle of the vector's shadow on the XY plane from the X axis, in [0, 2 pi).
+    // The angle of the vector's shadow on the XY plane from the X axis, in [0, 2 pi).
     double angle() const { return xy().angle(); }
-    /// The smaller angle between the two, in [0, pi].
+    // The smaller angle between the two, in [0, pi].
     double angleTo(const GcGeVector3d& v) const;
-    /// The turn about `axis` that takes this vector to `v`, in [0, 2 pi).
+    // The turn about `axis` that takes this vector to `v`, in [0, 2 pi).
     double angleTo(const GcGeVector3d& v, const GcGeVector3d& axis) const;
     constexpr GcGeVector2d xy() const { return {x, y}; }
 };
@@ -164,7 +164,7 @@ struct GcGePoint3d {
         return (*this - p).isZeroLength(tolerance);
     }
     double distanceTo(const GcGePoint3d& p) const { return (*this - p).length(); }
-    /// The point at `distance` from this one in the direction `angle` of the XY plane.
+    // The point at `distance` from this one in the direction `angle` of the XY plane.
     GcGePoint3d polar(double angle, double distance) const { return *this + GcGeVector3d::polar(angle, distance); }
     constexpr GcGeVector3d asVector() const { return {x, y, z}; }
     constexpr GcGePoint2d xy() const { return {x, y}; }

@@ -4,7 +4,7 @@
 
 namespace {
 
-/// Below this the centre is so far away that computing with it loses more than the bend is worth.
+// Below this the centre is so far away that computing with it loses more than the bend is worth.
 constexpr double kLeastBulge = 1e-8;
 
 constexpr double kUsualChordsPerTurn = 128;

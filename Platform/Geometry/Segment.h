@@ -5,8 +5,8 @@
 #include "Platform/Geometry/Extents.h"
 #include "Platform/Geometry/Point.h"
 
-/// Into how many chords an arc must be cut to stray from it by no more than `deviation`. With a deviation of 0 the
-/// chords are as fine as an arc that fills the screen needs.
+// Into how many chords an arc must be cut to stray from it by no more than `deviation`. With a deviation of 0 the
+// chords are as fine as an arc that fills the screen needs.
 int ChordCount(double radius, double sweep, double deviation);
 
 struct GcGeSegment2d {
@@ -15,27 +15,27 @@ struct GcGeSegment2d {
     double bulge = 0;
 
     bool isArc() const;
-    /// The included angle, negative for a clockwise arc.
+    // The included angle, negative for a clockwise arc.
     double sweep() const { return 4 * std::atan(bulge); }
-    /// Of an arc only.
+    // Of an arc only.
     GcGePoint2d center() const;
     double radius() const;
 
     double length() const;
     GcGePoint2d pointAt(double param) const;
-    /// The unit direction of travel.
+    // The unit direction of travel.
     GcGeVector2d tangentAt(double param) const;
-    /// The parameter of the nearest point of the whole line or circle; outside 0..1 when that is not on the segment.
+    // The parameter of the nearest point of the whole line or circle; outside 0..1 when that is not on the segment.
     double paramOf(const GcGePoint2d& point) const;
-    /// The parameter of the nearest point of the segment itself.
+    // The parameter of the nearest point of the segment itself.
     double closestParam(const GcGePoint2d& point) const;
     double distanceTo(const GcGePoint2d& point) const;
-    /// The signed area that a ray from `pole` sweeps as it follows the segment.
+    // The signed area that a ray from `pole` sweeps as it follows the segment.
     double sweptArea(const GcGePoint2d& pole) const;
     GcGeExtents extents() const;
 
     [[nodiscard]] GcGeSegment2d reversed() const { return {end, start, -bulge}; }
-    /// The stretch between two parameters, which may lie outside 0..1.
+    // The stretch between two parameters, which may lie outside 0..1.
     [[nodiscard]] GcGeSegment2d slice(double from, double to) const;
     int chordCount(double deviation) const;
 };

@@ -19,7 +19,7 @@ inline void PrintTo(const GcGeVector3d& v, std::ostream* out) {
     *out << '<' << v.x << ", " << v.y << ", " << v.z << '>';
 }
 
-/// A point or a vector at this place of the plan, give or take rounding.
+// A point or a vector at this place of the plan, give or take rounding.
 MATCHER_P2(IsAt, x, y, "") {
     return std::hypot(arg.x - x, arg.y - y) < 1e-6;
 }

@@ -13,7 +13,7 @@ constexpr int kFirstHue = 10;
 constexpr int kFirstGrey = 250;
 constexpr int kLastIndex = 255;
 
-/// Indexes 10 to 249 are 24 hues, each in five brightnesses, each of those full and pale.
+// Indexes 10 to 249 are 24 hues, each in five brightnesses, each of those full and pale.
 std::uint32_t HueColor(int colorIndex) {
     constexpr double kBrightness[] = {255, 204, 153, 127, 76};
     const double sextant = (colorIndex / 10 - 1) / 4.0;

@@ -12,7 +12,7 @@ bool IsArea(const GcGiShape& shape) {
     return shape.kind != GcGiShape::kStroke && shape.kind != GcGiShape::kXline;
 }
 
-/// Calls `visit` with the ends of each edge; a dot is an edge of no length.
+// Calls `visit` with the ends of each edge; a dot is an edge of no length.
 template <class Visitor>
 void ForEachEdge(const GcGiShape& shape, Visitor visit) {
     for (const GcGePoint2dArray& contour : shape.contours) {
@@ -42,7 +42,7 @@ double Distance(const GcGiShape& shape, const GcGePoint2d& point) {
     return least;
 }
 
-/// One side of a window: `sign * (coordinate - limit)` is not negative on the inside.
+// One side of a window: `sign * (coordinate - limit)` is not negative on the inside.
 struct Side {
     double GcGePoint2d::*coordinate;
     double limit;

@@ -8,21 +8,21 @@
 #include "Platform/Geometry/Extents.h"
 
 struct GcGiPen {
-    /// 0xRRGGBB; none for colour 7, which is black on a light background and white on a dark one.
+    // 0xRRGGBB; none for colour 7, which is black on a light background and white on a dark one.
     std::optional<std::uint32_t> rgb;
-    /// Hundredths of a millimetre on paper.
+    // Hundredths of a millimetre on paper.
     int lineWeight = 0;
-    /// The linetype in world units: dashes are positive, gaps negative, dots 0. Empty for a continuous line.
+    // The linetype in world units: dashes are positive, gaps negative, dots 0. Empty for a continuous line.
     std::vector<double> dashes;
 };
 
 struct GcGiShape {
     enum Kind {
-        kStroke,  ///< each contour is an open polyline; one of a single point is a dot
-        kFill,    ///< the contours close by themselves and are filled by the even-odd rule
-        kText,    ///< a fill that is one glyph, and so thin that it wants a hairline round it when small
-        kMask,    ///< a fill in the colour of the background
-        kXline,   ///< one contour of two points, through which the line runs without end
+        kStroke,  // each contour is an open polyline; one of a single point is a dot
+        kFill,    // the contours close by themselves and are filled by the even-odd rule
+        kText,    // a fill that is one glyph, and so thin that it wants a hairline round it when small
+        kMask,    // a fill in the colour of the background
+        kXline,   // one contour of two points, through which the line runs without end
     };
 
     Kind kind = kStroke;
@@ -32,22 +32,22 @@ struct GcGiShape {
 
 class GcGiPicture {
 public:
-    /// The picture of one entity.
+    // The picture of one entity.
     static GcGiPicture of(const GcDbEntity& entity, const GcGiDrawOptions& options = {});
 
-    /// Lines without end are left out.
+    // Lines without end are left out.
     GcGeExtents extents() const;
-    /// How far the nearest ink is: 0 inside a fill, infinity for an empty picture.
+    // How far the nearest ink is: 0 inside a fill, infinity for an empty picture.
     double distanceTo(const GcGePoint2d& point) const;
-    /// For a window selection: something is drawn, and all of it lies in the window.
+    // For a window selection: something is drawn, and all of it lies in the window.
     bool isInside(const GcGeExtents& window) const;
-    /// For a crossing selection: some of what is drawn lies in the window.
+    // For a crossing selection: some of what is drawn lies in the window.
     bool touches(const GcGeExtents& window) const;
 
     std::vector<GcGiShape> shapes;
-    /// The ends and corners of what was drawn, for the end-point snap.
+    // The ends and corners of what was drawn, for the end-point snap.
     GcGePoint3dArray endPoints;
 };
 
-/// What is left of a shape inside a window. A line without end becomes a stroke.
+// What is left of a shape inside a window. A line without end becomes a stroke.
 GcGiShape ClipShape(const GcGiShape& shape, const GcGeExtents& window);

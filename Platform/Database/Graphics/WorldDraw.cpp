@@ -27,7 +27,7 @@ bool IsFinite(const GcGePoint2dArray& contour) {
 }  // namespace
 
 struct GcGiWorldDraw::State {
-    /// An entity that is being drawn. Those on the call stack form a list, innermost first.
+    // An entity that is being drawn. Those on the call stack form a list, innermost first.
     struct Level {
         Level(State& owner, const GcDbEntity& drawn)
             : state(owner), entity(drawn), outer(owner.level), outerTraits(owner.traits) {

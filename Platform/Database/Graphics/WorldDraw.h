@@ -19,23 +19,23 @@ struct GcGeSegment2d;
 struct GcGiTextStyle;
 
 struct GcGiDrawOptions {
-    /// How far, in world units, a chord may stray from its arc; 0 for a fineness that suits an arc filling the screen.
+    // How far, in world units, a chord may stray from its arc; 0 for a fineness that suits an arc filling the screen.
     double deviation = 0;
-    /// For picking and measuring: texts are filled boxes, and viewports show nothing but their frame.
+    // For picking and measuring: texts are filled boxes, and viewports show nothing but their frame.
     bool forPicking = false;
-    /// For measuring: what lies on layers that are off or frozen is drawn too.
+    // For measuring: what lies on layers that are off or frozen is drawn too.
     bool withHiddenLayers = false;
 };
 
 class GcGiWorldDraw {
 public:
-    /// Adds to `picture`. Layers, linetypes and the first traits (the current ones) are those of `database`, which may
-    /// be null.
+    // Adds to `picture`. Layers, linetypes and the first traits (the current ones) are those of `database`, which may
+    // be null.
     GcGiWorldDraw(GcGiPicture& picture, const GcDbDatabase* database, const GcGiDrawOptions& options = {});
     ~GcGiWorldDraw();
 
     const GcGiDrawOptions& options() const;
-    /// The deviation in the coordinates now in use.
+    // The deviation in the coordinates now in use.
     double deviation() const;
 
     // Traits. They start as those of the entity being drawn, and stay until it is done.
@@ -43,41 +43,41 @@ public:
     void setColor(const GcCmColor& color);
     void setLayer(GcDbObjectId layerId);
     void setLineType(GcDbObjectId linetypeId);
-    /// Hundredths of a millimetre, or one of the by-layer, by-block and default values.
+    // Hundredths of a millimetre, or one of the by-layer, by-block and default values.
     void setLineWeight(int lineWeight);
 
     // Lines.
     void line(const GcGePoint3d& from, const GcGePoint3d& to);
     void polyline(const GcGePoint3dArray& points, bool closed = false);
     void circle(const GcGePoint3d& center, double radius, const GcGeVector3d& normal = GcGeVector3d::kZAxis);
-    /// The arc from `start` over `middle` to `end`; a straight line when there is no such arc.
+    // The arc from `start` over `middle` to `end`; a straight line when there is no such arc.
     void circularArc(const GcGePoint3d& start, const GcGePoint3d& middle, const GcGePoint3d& end);
-    /// A chain with bulges, an elliptic or circular arc, or a spline.
+    // A chain with bulges, an elliptic or circular arc, or a spline.
     void curve(const GcGeCurve3d& curve);
-    /// The line without ends through two points.
+    // The line without ends through two points.
     void xline(const GcGePoint3d& point, const GcGePoint3d& other);
-    /// The straight strokes of a pattern: they take no linetype and offer no points to snap to.
+    // The straight strokes of a pattern: they take no linetype and offer no points to snap to.
     void hatching(const std::vector<GcGeSegment2d>& strokes);
-    /// A dot of the pen's size.
+    // A dot of the pen's size.
     void point(const GcGePoint3d& position);
 
     // Areas. Their outlines close by themselves.
     void filledPolygon(const GcGePoint3dArray& corners);
-    /// Fills what lies within an odd number of the loops.
+    // Fills what lies within an odd number of the loops.
     void filledLoops(const std::vector<GcGePoint3dArray>& loops);
-    /// Hides what was drawn before with the colour of the background.
+    // Hides what was drawn before with the colour of the background.
     void mask(const GcGePoint3dArray& corners);
 
-    /// One line of text; `position` is the left end of its baseline, which runs along `direction`.
+    // One line of text; `position` is the left end of its baseline, which runs along `direction`.
     void text(const GcGePoint3d& position, const GcGeVector3d& normal, const GcGeVector3d& direction,
               std::wstring_view text, const GcGiTextStyle& style, bool raw = false);
 
-    /// Draws an entity, stored or not, with its own traits, unless it is invisible or on a frozen layer. Called from
-    /// another entity's drawing, it makes that one the "block" that by-block traits and layer "0" follow. An entity
-    /// that contains itself is drawn once.
+    // Draws an entity, stored or not, with its own traits, unless it is invisible or on a frozen layer. Called from
+    // another entity's drawing, it makes that one the "block" that by-block traits and layer "0" follow. An entity
+    // that contains itself is drawn once.
     void draw(const GcDbEntity& entity);
 
-    /// Until the end of the scope, what is drawn goes through `transform` first.
+    // Until the end of the scope, what is drawn goes through `transform` first.
     class [[nodiscard]] Transformed {
     public:
         Transformed(GcGiWorldDraw& draw, const GcGeMatrix3d& transform);
@@ -89,8 +89,8 @@ public:
         GcGeMatrix3d outer_;
     };
 
-    /// Draws the entities of a block record as a viewport shows them: moved by `transform`, cut to `frame` and without
-    /// the layers in `frozenLayers`.
+    // Draws the entities of a block record as a viewport shows them: moved by `transform`, cut to `frame` and without
+    // the layers in `frozenLayers`.
     void view(GcDbObjectId blockId, const GcGeMatrix3d& transform, const GcGeExtents& frame,
               const std::vector<GcDbObjectId>& frozenLayers);
 
