@@ -91,6 +91,19 @@ Value Interpreter::call(const Value& callee, Arguments arguments) {
     return invoke(*resolved.function(), quoted);
 }
 
+void Interpreter::offerToHandler(Error& error) {
+    const Value handler = get(Symbol(L"*error*"));
+    if (error.stage != Error::kRaised || inHandler_ || !handler.function()) return;
+    inHandler_ = true;
+    try {
+        call(handler, std::vector<Value>{error.message});
+        error.stage = Error::kHandled;
+    } catch (const Error& errorOfHandler) {
+        error = {errorOfHandler.message, Error::kHandlerFailed};
+    }
+    inHandler_ = false;
+}
+
 Value Interpreter::resolve(const Value& callee) {
     Value resolved = callee.is<Symbol>() ? get(callee.symbol()) : callee;
     if (resolved.cell() && resolved.car() == Value(Symbol(L"LAMBDA"))) resolved = evaluate(resolved);

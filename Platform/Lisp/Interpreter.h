@@ -29,12 +29,17 @@ public:
     // The callee is a function, its name or a lambda expression.
     Value call(const Value& callee, Arguments arguments);
 
+    // Shows the error, once, to the program's own handler, the function *error*. That is often a local, and restores
+    // settings from other locals, so it is called before they go out of scope.
+    void offerToHandler(Error& error);
+
 private:
     Value resolve(const Value& callee);
     Value invoke(const Function& function, Arguments arguments);
 
     std::map<Symbol, Value> variables_;
     int nesting_ = 0;
+    bool inHandler_ = false;
 };
 
 // Gives variables new values until the end of the scope.

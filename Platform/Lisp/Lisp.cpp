@@ -35,28 +35,15 @@ std::shared_ptr<Interpreter> MakeInterpreter() {
     return interpreter;
 }
 
-// An error goes to the program's own handler when it has one.
-void Report(Interpreter& interpreter, Error error) {
-    const Value handler = interpreter.get(Symbol(L"*error*"));
-    if (handler.function()) {
-        try {
-            interpreter.call(handler, std::vector<Value>{error.message});
-            return;
-        } catch (const Error& errorOfHandler) {
-            error = errorOfHandler;
-        }
-    }
-    gcutPrint(L"\n; ошибка: " + error.message);
-}
-
 // Nothing after an error. What the expression changes is one undo step.
 std::optional<Value> Run(const std::function<Value(Interpreter&)>& evaluate) {
     const auto interpreter = CurrentInterpreter();
     const DocumentLock lock;
     try {
         return evaluate(*interpreter);
-    } catch (const Error& error) {
-        Report(*interpreter, error);
+    } catch (Error& error) {
+        interpreter->offerToHandler(error);
+        if (error.stage != Error::kHandled) gcutPrint(L"\n; ошибка: " + error.message);
         return std::nullopt;
     }
 }

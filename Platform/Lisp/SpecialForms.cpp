@@ -22,7 +22,12 @@ Function MakeFunction(std::wstring name, const Value& parameterList, Arguments b
     auto run = [variables, forms = std::vector<Value>(body.begin(), body.end())](Interpreter& lisp, Arguments args) {
         Scope scope(lisp);
         for (size_t i = 0; i < variables.size(); ++i) scope.bind(variables[i], Optional(args, i));
-        return lisp.evaluateAll(forms);
+        try {
+            return lisp.evaluateAll(forms);
+        } catch (Error& error) {
+            lisp.offerToHandler(error);
+            throw;
+        }
     };
     return {std::move(name), parameterCount, parameterCount, std::move(run)};
 }

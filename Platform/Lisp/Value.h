@@ -17,7 +17,10 @@ struct Function;
 
 // Ends the expression being evaluated; the message is shown on the command line.
 struct Error {
+    enum Stage { kRaised, kHandled, kHandlerFailed };
+
     std::wstring message;
+    Stage stage = kRaised;
 };
 
 // A name, compared without regard to case.

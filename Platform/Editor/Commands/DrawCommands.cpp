@@ -7,6 +7,7 @@
 #include "Platform/Database/Entities/Xline.h"
 #include "Platform/Editor/Commands/CommandTable.h"
 #include "Platform/Editor/Commands/Drag.h"
+#include "Platform/Editor/Internal/Pointing.h"
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Geometry/Path.h"
 #include "Platform/Os/Format.h"
@@ -33,6 +34,7 @@ void Line() {
             if (const auto line = Open(lines.back(), kForWrite, kEvenIfLocked)) line->erase();
             lines.pop_back();
             points.pop_back();
+            editor::RememberPoint(points.back());
         }
     }
 }
@@ -75,6 +77,7 @@ void Polyline() {
             shape = Extended(shape, *next);
         } else if (next.keyword == L"Undo") {
             if (shape.vertices.size() > 1) shape.vertices.pop_back();
+            editor::RememberPoint(GcGePoint3d(shape.vertices.back().point, shape.elevation));
         } else if (next.keyword != L"Width" || !AskWidths(shape.vertices.back())) {
             if (next.keyword == L"Close") shape.flags |= PolylineData::kClosed;
             break;

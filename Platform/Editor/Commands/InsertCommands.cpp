@@ -60,7 +60,9 @@ bool AskInsertionPoint(const Contents& contents, Placement& placement) {
     const auto preview = [&](GcGiWorldDraw& draw, const GcGePoint3d& cursor) {
         const Placement atCursor{cursor, placement.scale, placement.rotation};
         const GcGiWorldDraw::Transformed moved(draw, atCursor.toWorld(contents.origin));
-        for (const GcDbObjectId id : contents.entities) draw.draw(*Peek<GcDbEntity>(id));
+        for (const GcDbObjectId id : contents.entities) {
+            if (const auto* entity = Peek<GcDbEntity>(id)) draw.draw(*entity);
+        }
     };
     for (;;) {
         const auto point = DragPoint(L"\nТочка вставки или [Масштаб/Поворот]: ", {}, preview,

@@ -1,0 +1,85 @@
+#include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/Text.h"
+#include "Platform/Editor/CommandLine.h"
+#include "Tests/Support/HostTest.h"
+
+namespace {
+
+using EditCommands = HostTest;
+
+TEST_F(EditCommands, TransformAndAreUndoneInOneStep) {
+    struct Case {
+        const wchar_t* script;
+        GcGePoint2d end;
+    };
+    AddLine(10, 0, 20, 0);
+    for (const Case& each : std::initializer_list<Case>{
+             {L"MOVE L  1,1 4,5", {23, 4}},
+             {L"MOVE L  3,4\n\n", {23, 4}},
+             {L"ROTATE L  10,0 90", {10, 10}},
+             {L"SCALE L  10,0 2.5", {35, 0}},
+             {L"MIRROR L  0,0 1,1 _y", {0, 20}},
+         }) {
+        Run(each.script);
+        EXPECT_THAT(One<GcDbLine>().endPoint(), IsAt(each.end.x, each.end.y)) << each.script;
+        Run(L"U");
+        EXPECT_THAT(One<GcDbLine>().endPoint(), IsAt(20, 0)) << each.script;
+    }
+    Run(L"REDO");
+    EXPECT_THAT(One<GcDbLine>().endPoint(), IsAt(0, 20));
+
+    Run(L"U\nUCS _z 90\nMOVE L  0,0 5,0");
+    EXPECT_THAT(One<GcDbLine>().endPoint(), IsAt(20, 5));
+}
+
+TEST_F(EditCommands, CopyTakesAttributesAlongUntilEnter) {
+    AddInsert(L"Марка", {0, 0}, {{L"ПОЗ", L"1"}});
+    const GcGePoint3d original = AttributeOf(One<GcDbBlockReference>(), L"ПОЗ").position();
+    Run(L"COPY L  0,0 0,20 0,40\n\n");
+    EXPECT_THAT(ValuesOfTag(L"ПОЗ"), ElementsAre(L"1", L"1", L"1"));
+    EXPECT_THAT(AttributeOf(Last<GcDbBlockReference>(), L"ПОЗ").position(), IsAt(original.x, original.y + 40));
+}
+
+TEST_F(EditCommands, MirrorKeepsTextsReadableUnlessToldOtherwise) {
+    const auto isMirrored = [](const GcDbText& text) { return text.isMirroredInX() || text.isMirroredInY(); };
+    AddInsert(L"Марка", {20, 20}, {{L"ПОЗ", L"1"}});
+    Add<GcDbText>(GcGePoint3d(10, 0), L"План", 2.5);
+    Run(L"MIRROR ALL  0,0 0,1\n\n");
+    EXPECT_EQ(Count(), 4u);
+    EXPECT_FALSE(isMirrored(Last<GcDbText>()));
+    EXPECT_NEAR(Last<GcDbText>().geomExtents()->maxPoint().x, -10, 0.5);
+    EXPECT_FALSE(isMirrored(AttributeOf(Last<GcDbBlockReference>(), L"ПОЗ")));
+
+    Run(L"SETVAR MIRRTEXT 1\nMIRROR L  0,0 0,1 _y");
+    EXPECT_TRUE(isMirrored(Last<GcDbText>()));
+}
+
+TEST_F(EditCommands, EraseTakesThePreselectionAndSparesLockedLayers) {
+    AddLine(0, 0, 10, 0);
+    Run(L"-LAYER _m Оси\n\nLINE 0,5 10,5\n\n-LAYER _lock 0\n\n:select -1,-1 11,6\nERASE");
+    EXPECT_EQ(One().layer(), L"0");
+}
+
+TEST_F(EditCommands, ExplodeNeedsNoEnterFromAProgram) {
+    const GcDbObjectId reference = AddInsert(L"Марка", {5, 5});
+    DefineCommand(L"BURST", [=] {
+        gcedCommand({L"_EXPLODE", reference});
+        EXPECT_THAT(ActiveCommandNames(), ElementsAre(L"BURST"));
+    });
+    Run(L"BURST");
+    EXPECT_THAT(One<GcDbLine>().endPoint(), IsAt(15, 5));
+    EXPECT_THAT(Run(L"EXPLODE L\n\n"), HasSubstr(L"Не удалось расчленить объектов: 1"));
+    EXPECT_THAT(EntityTypes(), ElementsAre(L"LINE"));
+}
+
+TEST_F(EditCommands, AttributesAreEditedByName) {
+    AddInsert(L"Марка", {0, 0}, {{L"ПОЗ", L"1"}, {L"ИМЯ", L"Балка"}, {L"ПРИМ", L"-"}});
+    const std::wstring output = Run(L"ATTEDIT\n500,500\n9,0\nимя\nБалка Б1\nМАССА\nПРИМ\n.\nПОЗ\n\n\n");
+    EXPECT_THAT(output, HasSubstr(L"нет такого имени: МАССА"));
+    EXPECT_EQ(AttributeValues(One<GcDbBlockReference>()),
+              (TagValues{{L"ПОЗ", L"1"}, {L"ИМЯ", L"Балка Б1"}, {L"ПРИМ", L""}}));
+}
+
+}  // namespace
