@@ -22,7 +22,7 @@ enum class BlockListMode;
 // What a text that shows a field is read as. A field code stays live when it is written to another text.
 enum TextForm { kShownText, kFieldCode };
 
-struct AttributeData {
+struct FoundAttribute {
     std::wstring value;
     GcDbObjectId id;
 };
@@ -45,8 +45,8 @@ public:
     // Values by tag; empty for what is no block reference.
     using AttributeMap = std::map<std::wstring, std::wstring, std::less<>>;
     static AttributeMap GetAttributeMap(GcDbObjectId referenceId, TextForm form = kShownText);
-    static std::optional<AttributeData> GetAttributeData(GcDbObjectId referenceId, std::wstring_view pattern,
-                                                         TextForm form = kShownText);
+    static std::optional<FoundAttribute> GetAttributeData(GcDbObjectId referenceId, std::wstring_view pattern,
+                                                          TextForm form = kShownText);
     // Empty when no attribute matches.
     static std::wstring GetAttributeText(GcDbObjectId referenceId, std::wstring_view pattern,
                                          TextForm form = kShownText);

@@ -206,6 +206,8 @@ public:
     // Erasing what does not exist succeeds, but the entry's dictionary must exist.
     static bool EraseDictEntry(std::wstring_view key, std::wstring_view dictionary);
     static bool EraseNamedDictionary(std::wstring_view name);
+    // A time stamp, or the next number after it that, behind the prefix, is no key of the dictionary yet.
+    static std::wstring MakeFreeKey(std::wstring_view dictionary, std::wstring_view prefix = {});
     static ValueList ReadExtDictXrecord(const GcDbObject& object, std::wstring_view key);
     static bool AddExtensionXrecord(GcDbObjectId id, std::wstring_view key, std::wstring_view text);
 

@@ -22,8 +22,6 @@ public:
     // Keeps empty pieces, but one final separator adds none: "a;;b;" is "a", "", "b".
     static std::vector<std::wstring> SplitText(std::wstring_view text, wchar_t separator);
     static int FindStringNoCase(std::wstring_view text, const std::vector<std::wstring>& list);  // -1 when absent
-    // The number that a typed text begins with; "," is a decimal separator too.
-    static double TextToDouble(std::wstring_view text);
     static std::wstring DoubleToText(double value);  // up to 15 significant digits
     static std::wstring FloatToText(float value);    // up to 6
     // A whole number stays without decimals. -1 decimals are those of LUPREC.

@@ -1,0 +1,22 @@
+#include "Shared/Foundation/DocLock.h"
+
+#include "Platform/Editor/DocManager.h"
+
+namespace {
+
+int g_docLockDepth = 0;
+GcApDocument* lockedDocument = nullptr;
+
+}  // namespace
+
+QnAxDocLock::QnAxDocLock() {
+    if (g_docLockDepth++ == 0 && gcDocManager().lockDocument(curDoc())) lockedDocument = curDoc();
+}
+
+QnAxDocLock::~QnAxDocLock() {
+    if (--g_docLockDepth == 0 && lockedDocument) gcDocManager().unlockDocument(std::exchange(lockedDocument, nullptr));
+}
+
+QnAxDocLock::operator bool() const {
+    return lockedDocument != nullptr;
+}

@@ -1,0 +1,174 @@
+// CDrawEntity: the settings store.
+#include "Platform/Editor/SystemVariables.h"
+#include "Platform/Os/Format.h"
+#include "Platform/Os/Ini.h"
+#include "Platform/Os/Numbers.h"
+#include "Platform/Os/Text.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/Log.h"
+#include "Shared/Foundation/SystemUtil.h"
+
+namespace {
+
+constexpr int kLongestUncountedList = 1000;
+constexpr int kLongestList = 100'000;
+constexpr wchar_t kListItemEnd = L'$';
+constexpr int kPaperViewportNumber = 1;
+// With this specialization, fields follow a regeneration unless the user says otherwise.
+constexpr int kElectricalSpecialization = 2;
+
+// An empty section means that the setting lives in the drawing alone.
+std::optional<std::wstring> ReadEntry(std::wstring_view file, std::wstring_view section, std::wstring_view key) {
+    return section.empty() ? std::nullopt : os::ReadIni(file, section, key);
+}
+
+std::wstring AdminValue(std::wstring_view section, std::wstring_view key) {
+    return CDrawEntity::ReadSettingsFile(section, key, {}, true);
+}
+
+std::optional<std::wstring> UserValue(std::wstring_view section, std::wstring_view key, std::wstring_view iniFile) {
+    return iniFile.empty() ? ReadEntry(CDrawEntity::GetUserIniPath(), section, key) : ReadEntry(iniFile, section, key);
+}
+
+template <class Number, class Stored>
+Number NumberSetting(std::wstring_view section, std::wstring_view key, Number defaultValue, std::wstring_view iniFile,
+                     std::optional<Stored> inDrawing, Number (*convert)(std::wstring_view)) {
+    if (const std::wstring forced = AdminValue(section, key); !forced.empty()) return convert(forced);
+    if (inDrawing) return *inDrawing;
+    const std::wstring text = UserValue(section, key, iniFile).value_or(L"");
+    return text.empty() ? defaultValue : convert(text);
+}
+
+std::wstring_view ScaleKey() {
+    return CDrawEntity::IsPaperSpaceViewportActive() ? L"PScale" : L"Scale";
+}
+
+}  // namespace
+
+std::wstring CDrawEntity::GetSettingString(std::wstring_view section, std::wstring_view key,
+                                           std::wstring_view defaultValue, std::wstring_view iniFile) {
+    if (std::wstring forced = AdminValue(section, key); !forced.empty()) return forced;
+    if (auto inDrawing = ReadDictString(key)) return *inDrawing;
+    return UserValue(section, key, iniFile).value_or(std::wstring(defaultValue));
+}
+
+int CDrawEntity::GetSettingInt(std::wstring_view section, std::wstring_view key, int defaultValue,
+                               std::wstring_view iniFile) {
+    return NumberSetting(section, key, defaultValue, iniFile, ReadDictInt(key), ToInt);
+}
+
+int64_t CDrawEntity::GetSettingInt64(std::wstring_view section, std::wstring_view key, int64_t defaultValue,
+                                     std::wstring_view iniFile) {
+    return NumberSetting(section, key, defaultValue, iniFile, ReadDictInt(key), ToInt64);
+}
+
+double CDrawEntity::GetSettingDouble(std::wstring_view section, std::wstring_view key, double defaultValue,
+                                     std::wstring_view iniFile) {
+    return NumberSetting(section, key, defaultValue, iniFile, ReadDictDouble(key), ToDouble);
+}
+
+void CDrawEntity::SetSettingString(std::wstring_view section, std::wstring_view key, std::wstring_view value,
+                                   bool writeIni) {
+    WriteDictString(value, key);
+    if (writeIni) WriteUserIni(section, key, value);
+}
+
+void CDrawEntity::SetSettingInt(std::wstring_view section, std::wstring_view key, int value, bool writeIni) {
+    SetSettingInt64(section, key, value, writeIni);
+}
+
+void CDrawEntity::SetSettingInt64(std::wstring_view section, std::wstring_view key, int64_t value, bool writeIni) {
+    WriteDictInt(static_cast<int>(value), key);  // the stored form has 32 bits
+    if (writeIni) WriteUserIni(section, key, std::to_wstring(value));
+}
+
+void CDrawEntity::SetSettingDouble(std::wstring_view section, std::wstring_view key, double value, bool writeIni) {
+    WriteDictDouble(value, key);
+    if (writeIni) WriteUserIni(section, key, SystemUtil::DoubleToText(value));
+}
+
+bool CDrawEntity::WriteUserIni(std::wstring_view section, std::wstring_view key, std::wstring_view value) {
+    return value != kMixedValue && !section.empty() && os::WriteIni(GetUserIniPath(), section, key, value);
+}
+
+std::wstring CDrawEntity::ReadSettingsFile(std::wstring_view section, std::wstring_view key,
+                                           std::wstring_view defaultValue, bool administrator) {
+    return ReadIniString(section, key, defaultValue, administrator ? GetAdminIniPath() : GetUserIniPath());
+}
+
+std::wstring CDrawEntity::ReadIniString(std::wstring_view section, std::wstring_view key,
+                                        std::wstring_view defaultValue, std::wstring_view iniFile) {
+    return ReadEntry(iniFile, section, key).value_or(std::wstring(defaultValue));
+}
+
+double CDrawEntity::GetQuorinScale(double defaultValue) {
+    return GetSettingDouble(kGeneralSection, ScaleKey(), defaultValue);
+}
+
+void CDrawEntity::SetQuorinScale(double scale, bool writeIni) {
+    LogDebug("CDrawEntity::SetQuorinScale");
+    if (scale != GetQuorinScale()) WriteDictDouble(scale, ScaleKey());
+    if (writeIni) WriteUserIni(kGeneralSection, ScaleKey(), SystemUtil::DoubleToText(scale));
+}
+
+bool CDrawEntity::IsPaperSpaceViewportActive() {
+    return gcedGetVarInt(L"TILEMODE") != 1 && gcedGetVarInt(L"CVPORT") == kPaperViewportNumber;
+}
+
+int CDrawEntity::GetSpecialization() {
+    return GetSettingInt(kGeneralSection, L"Specialization", 1);
+}
+
+int CDrawEntity::GetFieldUpdateFlags() {
+    const int usual = GetSpecialization() == kElectricalSpecialization ? kUpdateOnRegen : 0;
+    return GetSettingInt(L"Position", L"FlagUpdate", usual);
+}
+
+bool CDrawEntity::CheckIsUpdateFields(std::wstring_view command) {
+    LogDebug("CDrawEntity::CheckIsUpdateFields");
+    const auto isOneOf = [&](const std::vector<std::wstring>& names) {
+        return SystemUtil::FindStringNoCase(command, names) >= 0;
+    };
+    if (isOneOf({L"UV", L"_UV", L"UF", L"_UF"})) return true;
+    if (isOneOf({L"REGEN", L"REGENALL"})) return GetFieldUpdateFlags() & kUpdateOnRegen;
+    if (isOneOf({L"PLOT"})) return GetFieldUpdateFlags() & kUpdateOnPlot;
+    return isOneOf({L"QSAVE", L"SAVEAS", L"SAVE", L"SAVEDOCUMENT"}) && (GetFieldUpdateFlags() & kUpdateOnSave);
+}
+
+std::wstring CDrawEntity::GetSetkaGost() {
+    return ReadDictString(L"Setka_Gost").value_or(L"ГОСТ 23279-2012");
+}
+
+void CDrawEntity::SaveStringList(const std::vector<std::wstring>& items, std::wstring_view section,
+                                 std::wstring_view keyPrefix, std::wstring_view countSection,
+                                 std::wstring_view countKey) {
+    WriteUserIni(countSection, countKey, std::to_wstring(items.size()));
+    for (size_t i = 0; i < items.size(); ++i) WriteUserIni(section, Format(L"%s%d", keyPrefix, i + 1), items[i]);
+}
+
+std::vector<std::wstring> CDrawEntity::LoadStringList(std::wstring_view section, std::wstring_view keyPrefix,
+                                                      std::wstring_view countSection, std::wstring_view countKey,
+                                                      std::wstring_view iniFile) {
+    const bool isCounted = !countKey.empty();
+    const int count =
+        isCounted ? ToInt(UserValue(countSection, countKey, iniFile).value_or(L"")) : kLongestUncountedList;
+    std::vector<std::wstring> items;
+    for (int number = 1; number <= std::min(count, kLongestList); ++number) {
+        std::wstring item = UserValue(section, Format(L"%s%d", keyPrefix, number), iniFile).value_or(L"");
+        if (item.empty() && !isCounted) break;
+        if (!item.empty()) items.push_back(std::move(item));
+    }
+    return items;
+}
+
+void CDrawEntity::SaveStringListSetting(const std::vector<std::wstring>& items, std::wstring_view key) {
+    std::wstring joined;
+    for (const std::wstring& item : items) joined += item + kListItemEnd;
+    SetSettingString(kGeneralSection, key, joined);
+}
+
+std::vector<std::wstring> CDrawEntity::LoadStringListSetting(std::wstring_view key) {
+    std::vector<std::wstring> items = Split(GetSettingString(kGeneralSection, key), kListItemEnd);
+    if (!items.empty()) items.pop_back();
+    return items;
+}

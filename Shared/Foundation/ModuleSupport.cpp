@@ -1,0 +1,35 @@
+#include "Shared/Foundation/ModuleSupport.h"
+
+#include "Platform/Editor/DocManager.h"
+#include "Platform/Lisp/Quote.h"
+#include "Platform/Os/Format.h"
+#include "Platform/Os/Modules.h"
+#include "Platform/Os/Text.h"
+
+void AddCommand(std::wstring_view name, std::function<void()> handler, int flags) {
+    gcedRegCmds().addCommand(L"Quorin", Format(L"_%s", name), name, flags, std::move(handler));
+}
+
+bool funcload(std::span<const LispFunction> table) {
+    for (size_t code = 0; code < table.size(); ++code) {
+        if (!gcedDefun(table[code].name, static_cast<int>(code))) return false;
+    }
+    return true;
+}
+
+void dofun(std::span<const LispFunction> table) {
+    const int code = gcedGetFunCode();
+    if (code < 0 || code >= std::ssize(table)) return gcdbFail(L"Received nonexistent function code.");
+    table[code].body(gcedGetArgs());
+}
+
+void SendMenuLoadCommand(std::wstring_view menuFile) {
+    const std::wstring path = QuoteLispString(Replace(menuFile, L"\\", L"/"));
+    gcDocManager().sendStringToExecute(curDoc(), Format(L"(command \"_.menuload\" %s) ", path));
+}
+
+std::optional<FileVersion> GetFileVersionText(std::wstring_view modulePath) {
+    const std::wstring version = os::Module::Load(modulePath).Info().version;
+    if (version.empty()) return std::nullopt;
+    return FileVersion{version, L"Русский (Россия)"};
+}
