@@ -28,7 +28,7 @@ HWND KeyboardTarget() {
     return target ? target->GetSafeHwnd() : HWND();
 }
 
-class DesktopInput : public QtInput, private QObject {
+class DesktopInput : public InputSource, private QObject {
 public:
     DesktopInput() {
         timeout_.setSingleShot(true);
@@ -56,6 +56,7 @@ public:
     void Refresh() override {
         screen_.Update();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        Wake();  // or the input that was held back would wait for more to follow it
     }
 
     void OnQuestion(const Question& question) override { screen_.Show(question); }
@@ -96,6 +97,8 @@ private:
         switch (event->type()) {
             case QEvent::KeyPress:
             case QEvent::KeyRelease: return InterceptKey(widget, static_cast<QKeyEvent&>(*event));
+            case QEvent::ShortcutOverride:  // an open combo box would act on Enter already here
+                return IsKeyForWindows(widget);
             case QEvent::WindowActivate:
             case QEvent::WindowDeactivate: QueueActivation(widget); return false;
             default: break;
@@ -156,7 +159,7 @@ private:
 }  // namespace
 }  // namespace view
 
-std::unique_ptr<QtInput> QtInput::Create() {
+std::unique_ptr<InputSource> CreateQtInput() {
     EnsureToolkit();
     return std::make_unique<view::DesktopInput>();
 }

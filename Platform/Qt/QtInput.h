@@ -2,22 +2,16 @@
 // keyboard and mouse arrive as the messages and User... calls that a script makes too.
 //
 //     if (!OpenDisplay()) ...
-//     const std::unique_ptr<QtInput> input = QtInput::Create();
+//     const std::unique_ptr<InputSource> input = CreateQtInput();
 //     SetInputSource(input.get());
 //     RunUntil(...);
 //
-// The input ends when nothing is left on the screen.
+// The input ends when nothing is left on the screen. To let a script be watched, call only Refresh, between its lines.
 #pragma once
 
 #include <memory>
 
 #include "Platform/Windows/MessageLoop.h"
 
-class QtInput : public InputSource {
-public:
-    // One at a time. Without OpenDisplay the windows are drawn, but nowhere to be seen.
-    static std::unique_ptr<QtInput> Create();
-
-    // Brings the screen up to date without taking input: for a script that is being watched.
-    virtual void Refresh() = 0;
-};
+// One at a time. Without OpenDisplay the windows are drawn, but nowhere to be seen.
+std::unique_ptr<InputSource> CreateQtInput();

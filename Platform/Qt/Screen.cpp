@@ -14,7 +14,8 @@ Screen::~Screen() {
 
 void Screen::Update() {
     DropAnsweredQuestions();
-    std::erase_if(views_, [](const auto& entry) {
+    std::erase_if(views_, [this](const auto& entry) {
+        if (!questions_.empty()) return false;  // a question would go, unanswered, with the frame it stands over
         const CWnd* window = entry.first.Get();
         return !window || window->GetParent() || !window->IsWindowVisible();
     });

@@ -3,16 +3,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QMimeData>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QTranslator>
 #include <clocale>
 
 #include "Platform/Os/Clipboard.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Qt/Convert.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Graphics/PictureDecoder.h"
@@ -95,6 +98,16 @@ void SpeakRussian() {
     }
 }
 
+// Qt would keep the state of its file dialog among the user's settings, and make a folder in /tmp with a warning.
+void KeepFilesInHome() {
+    const QString home = QString::fromStdString(os::Home());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home);
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    const QString folder = home + "/runtime";
+    QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
+}
+
 void StartApplication(const char* platform) {
     static std::string name = "quorin";
     static std::string option = "-platform";
@@ -105,6 +118,7 @@ void StartApplication(const char* platform) {
 
     // Qt adopts the user's locale for the C library; numbers must go on ignoring it.
     const std::string locale = std::setlocale(LC_ALL, nullptr);
+    KeepFilesInHome();
     QApplication::setDesktopSettingsAware(false);
     // Never destroyed: Qt cannot be started a second time, nor stopped safely among static destructors.
     new QApplication(count, arguments);

@@ -101,7 +101,7 @@ struct Grid : Element {
     explicit Grid(std::vector<Element> rows);
 };
 
-// Items that share one place, of which the dialog shows one at a time.
+// Items that share one place, of which the dialog shows one at a time: all but one start Hidden.
 struct Overlay : Element {
     Overlay(std::initializer_list<Element> items);
 };

@@ -162,6 +162,15 @@ void RunPending() {
     DoPendingWork([] { return false; });
 }
 
+void RefreshScreen() {
+    constexpr std::chrono::milliseconds kInterval{50};
+    static std::chrono::steady_clock::time_point last;
+    InputSource* source = GetInputSource();
+    if (!source || std::chrono::steady_clock::now() - last < kInterval) return;
+    source->Refresh();
+    last = std::chrono::steady_clock::now();
+}
+
 int GetLoopDepth() {
     return TheLoop().depth;
 }

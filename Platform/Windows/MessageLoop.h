@@ -23,6 +23,8 @@ public:
     virtual bool DeliverNext(std::optional<std::chrono::milliseconds> timeout) = 0;
     // Ends the wait in DeliverNext because a message has been posted. May be called from any thread.
     virtual void Wake() {}
+    // Brings the screen, if there is one, up to date without taking input.
+    virtual void Refresh() {}
 
     // A question or a menu has opened. The source answers now or later, with AnswerQuestion or CloseMenu.
     virtual void OnQuestion(const Question&) {}
@@ -41,6 +43,8 @@ InputSource* GetInputSource();
 bool RunUntil(const std::function<bool()>& done);
 // Delivers what is posted or due and does the idle work, but takes no input.
 void RunPending();
+// Shows the windows as they are now, in the middle of long work. Cheap to call often: it acts a few times a second.
+void RefreshScreen();
 // How many calls of RunUntil are running.
 int GetLoopDepth();
 

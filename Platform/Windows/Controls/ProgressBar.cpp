@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Platform/Windows/MessageLoop.h"
+
 struct CProgressCtrl::Data : ControlState {
     int lower = 0;
     int upper = 100;
@@ -25,6 +27,7 @@ int CProgressCtrl::GetUpper() const {
 void CProgressCtrl::SetPos(int position) {
     State<Data>().position = std::clamp(position, GetLower(), GetUpper());
     Invalidate();
+    if (IsWindowVisible()) RefreshScreen();
 }
 
 int CProgressCtrl::GetPos() const {

@@ -6,8 +6,8 @@
 
 #include "Platform/Windows/Graphics/Bitmap.h"
 
-// Empty when the data is no picture. A GIF gives its first frame, on a transparent canvas of its logical screen's
-// size; an SVG is drawn at the width and height it states.
+// Empty when the data is no picture. A GIF gives its whole logical screen with the first frame at its place, to be
+// cropped by whoever wants the frame alone. An SVG is drawn at the width and height it states.
 CBitmap DecodePicture(std::string_view data);
 
 using PictureDecoder = CBitmap (*)(std::string_view data);

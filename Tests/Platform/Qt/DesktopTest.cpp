@@ -26,7 +26,8 @@ bool StartVirtualDesktop() {
 // Whether the windows are on the screen and one of them has the keyboard.
 bool IsScreenReady() {
     const auto isMapped = [](const QWidget* top) { return !top->isVisible() || top->windowHandle()->isExposed(); };
-    return QApplication::activeWindow() && std::ranges::all_of(QApplication::topLevelWidgets(), isMapped);
+    const bool hasKeyboard = QApplication::activeWindow() || QApplication::activePopupWidget();
+    return hasKeyboard && std::ranges::all_of(QApplication::topLevelWidgets(), isMapped);
 }
 
 void RunXdotool(const std::string& arguments) {
@@ -42,7 +43,7 @@ void DesktopTest::SetUp() {
     }
     if (!OpenDisplay()) GTEST_SKIP() << "An earlier test has started Qt without a display; run this one on its own";
     InstallPictureDecoder();
-    input_ = QtInput::Create();
+    input_ = CreateQtInput();
     SetInputSource(input_.get());
 }
 

@@ -40,7 +40,7 @@ private:
     bool TakeStep();
 
     TestHome home_;
-    std::unique_ptr<QtInput> input_;
+    std::unique_ptr<InputSource> input_;
     std::deque<Step> steps_;
     std::chrono::steady_clock::time_point deadline_;
 };

@@ -64,6 +64,18 @@ TEST_F(RealInput, TheKeyboardFillsADialog) {
     Play();
 }
 
+TEST_F(RealInput, ShortcutsAndMnemonicsWorkInTheRussianLayout) {
+    Then([this] {
+        RunProgram("setxkbmap ru");
+        dialog.GotoDlgCtrl(kCount);
+    });
+    // By key codes: J, C, M; Ctrl+A, Ctrl+C; Alt+J; Ctrl+V.
+    Xdo("key 44 54 58 37+38 37+54 64+44 37+55");
+    ExpectText(kLevel, L"ось");
+    Then([] { RunProgram("setxkbmap us"); });
+    Play();
+}
+
 TEST_F(RealInput, AHandlerMayCorrectWhatIsTyped) {
     dialog.OnChange(kLevel, [this] {
         if (dialog.GetDlgItemText(kLevel) != L"1,") return;
@@ -95,6 +107,11 @@ TEST_F(RealInput, TheMouseWorksStockControls) {
     Xdo("key Down Return");
     ExpectText(kColor, L"Зелёный");
     ExpectReport(kColor, CBN_CLOSEUP);
+
+    At(kLayer, "click 1", CPoint{dialog.Item(kLayer).GetClientRect().right - 8, 10});
+    ExpectToolkitWindow();
+    Xdo("key 4 Return 2");
+    ExpectText(kLayer, L"42");
     Then([this] { EXPECT_FALSE(dialog.Reported(IDOK, BN_CLICKED)); });
     Play();
 }

@@ -37,14 +37,14 @@ TEST_F(Pictures, AnEmbeddedSvgIsFoundByItsNumberInItsOwnModuleOnly) {
     EXPECT_TRUE(LoadPicture(SampleDialog::kPictureNumber, os::ModuleInfo{}).IsEmpty());
 }
 
-TEST_F(Pictures, AGifFrameLiesAtItsPlaceOnATransparentScreen) {
-    // A screen of 3 x 2 with the colours red and black, and one red pixel at (2, 1).
+TEST_F(Pictures, AGifFrameLiesAtItsPlaceOnItsScreen) {
+    // A screen of 3 x 2 with the colours black and red, and one red pixel at (2, 1).
     const CBitmap frame = DecodePicture(
-        "GIF89a\3\0\2\0\x80\0\0\xFF\0\0\0\0\0"
-        "\x2C\2\0\1\0\1\0\1\0\0\2\2\x44\1\0\x3B"sv);
+        "GIF89a\3\0\2\0\x80\0\0\0\0\0\xFF\0\0"
+        "\x2C\2\0\1\0\1\0\1\0\0\2\2\x4C\1\0\x3B"sv);
     EXPECT_EQ(frame.Size(), CSize(3, 2));
     EXPECT_EQ(frame.GetPixel({2, 1}), kRed);
-    EXPECT_EQ(frame.GetPixel({0, 0}), CLR_NONE);
+    EXPECT_EQ(CountPixels(frame, kRed), 1);
 }
 
 TEST_F(Pictures, DamagedDataGivesNoPicture) {
