@@ -2,6 +2,7 @@
 
 #include "Platform/Database/Dictionary.h"
 #include "Platform/Database/DrawOrder.h"
+#include "Platform/Database/DynamicBlocks/Representation.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/ObjectAccess.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
@@ -155,6 +156,11 @@ private:
                 const GcDbObject& entity = *Peek(id);
                 clone.attach(addCopy(entity, entity.copyState(), clone.objectId()).objectId());
             }
+            // The copy of a dynamic block names its definition by a handle, which no visitor is shown.
+            const GcDbObjectId definitionId = dynamic_block::RepresentedDefinition(*block);
+            if (definitionId && !ids_[definitionId] && definitionId.database() != &target_) {
+                cloneNeeded(*Peek(definitionId));
+            }
         }
     }
 
@@ -208,5 +214,6 @@ GcDbObjectId InsertDrawingAsBlock(GcDbDatabase& target, std::wstring_view blockN
     block->eraseEntities();
     block->setOrigin(source.variable(L"INSBASE").asPoint());
     CopyDrawOrder(*space, *block, DeepClone(space->entityIds(), block.id()));
+    dynamic_block::WriteParameters(*block, dynamic_block::ReadParameters(*space));
     return block.id();
 }
