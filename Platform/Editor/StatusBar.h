@@ -16,6 +16,8 @@ public:
 
     const std::wstring& GetText() const { return text_; }
     void SetText(std::wstring_view text);
+    const std::wstring& GetToolTipText() const { return toolTip_; }
+    void SetToolTipText(std::wstring_view text) { toolTip_ = text; }
     int GetMinWidth() const { return minWidth_; }
     void SetMinWidth(int pixels);
 
@@ -26,6 +28,7 @@ public:
 
 private:
     std::wstring text_;
+    std::wstring toolTip_;
     int minWidth_ = 0;
 };
 

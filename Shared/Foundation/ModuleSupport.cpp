@@ -5,9 +5,27 @@
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Modules.h"
 #include "Platform/Os/Text.h"
+#include "Shared/Foundation/DrawEntity.h"
+
+namespace {
+
+constexpr std::wstring_view kCommandGroup = L"Quorin";
+
+}  // namespace
 
 void AddCommand(std::wstring_view name, std::function<void()> handler, int flags) {
-    gcedRegCmds().addCommand(L"Quorin", Format(L"_%s", name), name, flags, std::move(handler));
+    gcedRegCmds().addCommand(kCommandGroup, Format(L"_%s", name), name, flags | kCmdNoDocument, std::move(handler));
+}
+
+void AddDrawingCommand(std::wstring_view name, std::function<void()> handler, int flags) {
+    const auto guarded = [handler = std::move(handler)] {
+        if (CDrawEntity::CheckDocumentOpen()) handler();
+    };
+    AddCommand(name, guarded, flags);
+}
+
+void RemoveCommands() {
+    gcedRegCmds().removeGroup(kCommandGroup);
 }
 
 bool funcload(std::span<const LispFunction> table) {

@@ -10,8 +10,12 @@
 #include "Platform/Editor/CommandStack.h"
 #include "Platform/Lisp/NativeFunctions.h"
 
-// Registers the command in the group "Quorin", globally as "_NAME". It goes away with its module.
+// Registers the command in the group "Quorin", globally as "_NAME".
 void AddCommand(std::wstring_view name, std::function<void()> handler, int flags = kCmdUsePickSet);
+// The same for a command that needs a drawing: with none open it only says so.
+void AddDrawingCommand(std::wstring_view name, std::function<void()> handler, int flags = kCmdUsePickSet);
+// Removes the whole group, the commands of the other modules too.
+void RemoveCommands();
 
 struct LispFunction {
     std::wstring_view name;

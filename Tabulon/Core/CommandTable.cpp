@@ -1,0 +1,28 @@
+#include "Tabulon/Core/CommandTable.h"
+
+#include "Shared/Foundation/ModuleSupport.h"
+#include "Tabulon/Core/Scale.h"
+
+namespace tabulon {
+namespace {
+
+struct Command {
+    const wchar_t* name;
+    void (*handler)();
+    int flags = kCmdUsePickSet | kCmdRedraw;
+};
+
+// A handler runs only while a drawing is open.
+constexpr Command kCommands[] = {
+    {L"SCALE_QN", scale_qn},
+    {L"SCALESET_QN", scaleset_qn},
+    {L"SCALEGET_QN", scaleget_qn},
+};
+
+}  // namespace
+
+void AddCommands() {
+    for (const Command& command : kCommands) AddDrawingCommand(command.name, command.handler, command.flags);
+}
+
+}  // namespace tabulon

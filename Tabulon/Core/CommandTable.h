@@ -1,0 +1,8 @@
+// The commands of the specification module.
+#pragma once
+
+namespace tabulon {
+
+void AddCommands();
+
+}  // namespace tabulon

@@ -1,0 +1,49 @@
+// The entry point of the specification module: what is set up when it is loaded, and taken down when it goes.
+#include "Platform/Editor/ModuleEntry.h"
+#include "Shared/Foundation/Log.h"
+#include "Shared/Foundation/ModuleSupport.h"
+#include "Shared/Foundation/SystemUtil.h"
+#include "Tabulon/Core/CommandTable.h"
+#include "Tabulon/Core/DocData.h"
+#include "Tabulon/Core/ScalePane.h"
+
+namespace tabulon {
+namespace {
+
+void GetAbsPathLisp(const LispArguments& arguments) {
+    if (const auto path = LispTextArgument(arguments, 0)) gcedRetStr(SystemUtil::MakePathAbsoluteFromDrawing(*path));
+}
+
+constexpr LispFunction LispFunctionTable[] = {{L"GETABSPATH_QN", GetAbsPathLisp}};
+
+void InitApplication() {
+    LogInfo("InitApplication");
+    LogInfo("InitApplication", L"AddCommands");
+    AddCommands();
+    StartDocDataManager();
+    AddScalePane();
+    LogInfo("InitApplication", L"EndInit");
+}
+
+void UnloadApplication() {
+    RemoveScalePane();
+    StopDocDataManager();
+    RemoveCommands();
+}
+
+}  // namespace
+}  // namespace tabulon
+
+int gcrxEntryPoint(AppMessage message) {
+    using namespace tabulon;
+    switch (message) {
+        case kInitAppMsg:
+            LogDebug("gcrxEntryPoint");
+            InitApplication();
+            break;
+        case kUnloadAppMsg: UnloadApplication(); break;
+        case kLoadDwgMsg: funcload(LispFunctionTable); break;
+        case kInvkSubrMsg: dofun(LispFunctionTable); break;
+    }
+    return 0;
+}

@@ -1,0 +1,89 @@
+#include "Tabulon/Positions/PosTexts.h"
+
+#include "Platform/Editor/SystemVariables.h"
+#include "Platform/Os/Format.h"
+#include "Platform/Os/Numbers.h"
+#include "Platform/Os/Text.h"
+#include "Shared/Foundation/AttRec.h"
+#include "Shared/Foundation/SystemUtil.h"
+
+namespace tabulon {
+namespace {
+
+constexpr std::wstring_view kDigits = L"0123456789";
+
+std::wstring RoundedText(double value) {
+    return Format(L"%d", value + 0.5);
+}
+
+}  // namespace
+
+PosNumber SplitPosNumber(std::wstring_view text) {
+    const int blank = Find(text, L' ');
+    if (blank <= 0 || Find(L"(*/", CharAt(text, blank + 1)) < 0) return {std::wstring(text)};
+    return {Left(text, blank), Mid(text, blank)};
+}
+
+int FindKolMultiplier(std::wstring_view text) {
+    const int at = FindOneOf(text, L"xх");
+    return at > 0 && at < Length(text) - 1 ? at : 0;
+}
+
+std::wstring FormatKolText(std::wstring_view quantity, int mode, bool comma) {
+    if (mode != kQuantityThenUnit && mode != kUnitThenQuantity) return {};
+    const std::wstring value =
+        Replace(SystemUtil::DoubleToText(EvalExpression(quantity, true)), L".", comma ? L"," : L".");
+    return mode == kQuantityThenUnit ? value + L" шт." : L"шт. " + value;
+}
+
+std::wstring FormatTakenLength(double length, const AutoPosSettings& settings) {
+    if (const double factor = gcedGetVarReal(L"DIMLFAC"); settings.useDimlfac && factor != 0) length *= factor;
+    const double step = !settings.rounding ? 1 : settings.unit == AutoPosSettings::kDecimetres ? 100 : 10;
+    return Format(L"%d", std::trunc(length / step + 0.5) * step);
+}
+
+std::wstring MakePosRecordKey(std::wstring_view profile, std::wstring_view length, const AutoPosSettings& settings) {
+    const std::wstring start = std::wstring(profile) + settings.separator;
+    if (length.empty() || FindKolMultiplier(length) || settings.MillimetresPerUnit() == 1)
+        return start + std::wstring(length);
+    const std::wstring_view tail = length.substr(length.find_last_of(L"0123456789.,") + 1);
+    return start + RoundedText(ToDouble(length) / settings.MillimetresPerUnit()) + std::wstring(tail);
+}
+
+AutoNumberParts SplitAutoNumber(std::wstring_view text, const AutoPosSettings& settings) {
+    const size_t prefix = GetPosTextPrefix(text, settings.separator).size();
+    text.remove_suffix(GetPosTextSuffix(text, settings.separator).size());
+    text.remove_prefix(std::min(prefix, text.size()));
+    if (Find(text, settings.separator) <= 0) return {};
+    const std::wstring zeros = std::to_wstring(settings.MillimetresPerUnit()).substr(1);
+    return {Before(text, settings.separator), After(text, settings.separator) + zeros};
+}
+
+std::wstring GetPosTextPrefix(std::wstring_view text, std::wstring_view separator) {
+    const std::wstring front = Left(text, Find(text, separator));
+    return Left(front, FindOneOf(front, kDigits));
+}
+
+std::wstring GetPosTextSuffix(std::wstring_view text, std::wstring_view separator) {
+    const std::wstring rest = separator.empty() ? L"" : After(text, separator);
+    return rest.empty() ? SplitPosNumber(text).qualifier : TrimLeft(rest, kDigits);
+}
+
+std::wstring ComposePosText(std::wstring_view number, std::wstring_view currentText, std::wstring_view separator,
+                            std::wstring_view pitch, bool dropSuffix) {
+    std::wstring suffix = dropSuffix ? L"" : GetPosTextSuffix(currentText, separator);
+    if (!pitch.empty()) {
+        if (suffix.starts_with(L" (") && Contains(suffix, L")")) suffix = After(suffix, L")");
+        suffix = Format(L" (%s)%s", pitch, suffix);
+    }
+    return GetPosTextPrefix(currentText, separator).append(number).append(suffix);
+}
+
+std::wstring CalcBarsByPitch(const AttRec& position, bool runningMetres) {
+    const double pitch = ToDouble(position.LowerText);
+    if (pitch == 0) return {};
+    const double count = std::trunc(ToDouble(position.Width) / pitch + 0.5) + 1;
+    return SystemUtil::DoubleToText(runningMetres ? count * ToDouble(position.Length) / 1000 : count);
+}
+
+}  // namespace tabulon

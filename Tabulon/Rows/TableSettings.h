@@ -1,0 +1,37 @@
+// How the texts and lines of specification tables are drawn: one set of values for the whole module.
+#pragma once
+
+#include <string>
+
+#include "Platform/Database/ObjectId.h"
+#include "Shared/Foundation/Conventions.h"
+
+namespace tabulon {
+
+struct TablePen {
+    int color = kKeepCurrent;
+    int lineWeight = kKeepCurrent;
+};
+
+struct SpecTableSettings {
+    double scale = 1;
+    double textHeight = 3;  // in the drawing: multiplied by the scale
+    double widthFactor = 1;
+    double oblique = 0;        // degrees
+    GcDbObjectId textStyleId;  // null: the current style
+    TablePen texts;
+    TablePen mainLines;
+    TablePen thinLines;
+    std::wstring layer{kCurrentEntry};
+};
+
+extern SpecTableSettings gTableSettings;
+
+// Reads them from the settings, and the mass precision too.
+void LoadSpecTableSettings();
+// Sets the scale and the text height that goes with it.
+void SetTableScale(double scale);
+// Creates the layer of the tables if it is missing. False when they go on the current layer.
+bool EnsureSpecLayer();
+
+}  // namespace tabulon
