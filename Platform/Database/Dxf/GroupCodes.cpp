@@ -16,11 +16,11 @@ using enum ValueKind;
 
 // Every other code carries a text. So do 320-329 and 1005: they hold handles, but as plain values.
 constexpr CodeRange kRanges[] = {
-    {10, 59, kReal},     {60, 79, kInt16},       {90, 99, kInt32},      {110, 149, kReal},   {160, 169, kInt64},
-    {170, 179, kInt16},  {210, 239, kReal},      {270, 299, kInt16},    {310, 319, kBinary}, {330, 369, kReference},
-    {370, 389, kInt16},  {390, 399, kReference}, {400, 409, kInt16},    {420, 429, kInt32},  {440, 459, kInt32},
-    {460, 469, kReal},   {480, 481, kReference}, {1004, 1004, kBinary}, {1010, 1059, kReal}, {1060, 1070, kInt16},
-    {1071, 1071, kInt32}};
+    {10, 59, kReal},     {60, 79, kInteger},       {90, 99, kInteger},      {110, 149, kReal},   {160, 169, kInteger},
+    {170, 179, kInteger},  {210, 239, kReal},      {270, 299, kInteger},    {310, 319, kBinary}, {330, 369, kReference},
+    {370, 389, kInteger},  {390, 399, kReference}, {400, 409, kInteger},    {420, 429, kInteger},  {440, 459, kInteger},
+    {460, 469, kReal},   {480, 481, kReference}, {1004, 1004, kBinary}, {1010, 1059, kReal}, {1060, 1070, kInteger},
+    {1071, 1071, kInteger}};
 
 constexpr auto kKinds = [] {
     std::array<ValueKind, kLastCode + 1> kinds{};
@@ -46,10 +46,6 @@ bool StartsPoint(int code) {
 
 bool IsAngle(int code) {
     return Within(code, 50, 58);
-}
-
-bool IsOwnership(int code) {
-    return Within(code, 350, 369);
 }
 
 }  // namespace dxf

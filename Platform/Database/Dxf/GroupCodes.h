@@ -27,13 +27,10 @@ enum StructureCode {
 constexpr int kYOffset = 10;
 constexpr int kZOffset = 20;
 
-enum class ValueKind { kText, kReal, kInt16, kInt32, kInt64, kBinary, kReference };
+enum class ValueKind { kText, kReal, kInteger, kBinary, kReference };
 
 ValueKind KindOf(int code);
 bool StartsPoint(int code);
 bool IsAngle(int code);
-
-// The referring object owns the one referred to.
-bool IsOwnership(int code);
 
 }  // namespace dxf

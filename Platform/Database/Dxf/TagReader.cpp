@@ -57,24 +57,24 @@ const Tag* Record::find(int code) const {
     return found == tags.end() ? nullptr : &*found;
 }
 
-TagReader::TagReader(std::string_view text) : m_rest(text) {
-    if (m_rest.starts_with(kByteOrderMark)) m_rest.remove_prefix(kByteOrderMark.size());
+TagReader::TagReader(std::string_view text) : rest_(text) {
+    if (rest_.starts_with(kByteOrderMark)) rest_.remove_prefix(kByteOrderMark.size());
 }
 
 bool TagReader::read(Record& record) {
-    while (!m_nextType || m_nextType->code != kTypeCode) {
-        m_nextType = nextTag();
-        if (!m_nextType) return false;
+    while (!nextType_ || nextType_->code != kTypeCode) {
+        nextType_ = nextTag();
+        if (!nextType_) return false;
     }
-    record.type = m_nextType->word();
-    record.line = m_nextType->line;
+    record.type = nextType_->word();
+    record.line = nextType_->line;
     record.tags.clear();
-    m_nextType.reset();
+    nextType_.reset();
     if (record.type == "EOF") return true;  // anything may follow it
 
     while (const std::optional<Tag> tag = nextTag()) {
         if (tag->code == kTypeCode) {
-            m_nextType = tag;
+            nextType_ = tag;
             return true;
         }
         if (tag->code != kCommentCode) append(record, *tag);
@@ -88,21 +88,21 @@ void TagReader::append(Record& record, const Tag& tag) {
         record.tags.push_back(tag);
         return;
     }
-    if (m_joinedTexts.empty() || m_joinedTexts.back().data() != last->value.data()) {
-        m_joinedTexts.emplace_back(last->value);
+    if (joinedTexts_.empty() || joinedTexts_.back().data() != last->value.data()) {
+        joinedTexts_.emplace_back(last->value);
     }
-    std::string& joined = m_joinedTexts.back();
+    std::string& joined = joinedTexts_.back();
     joined.resize(joined.size() - kContinuationMark.size());
     last->value = joined.append(tag.value);
 }
 
 std::optional<std::string_view> TagReader::nextLine() {
-    if (m_rest.empty()) return std::nullopt;
-    const size_t end = std::min(m_rest.find('\n'), m_rest.size());
-    std::string_view line = m_rest.substr(0, end);
-    m_rest.remove_prefix(std::min(end + 1, m_rest.size()));
+    if (rest_.empty()) return std::nullopt;
+    const size_t end = std::min(rest_.find('\n'), rest_.size());
+    std::string_view line = rest_.substr(0, end);
+    rest_.remove_prefix(std::min(end + 1, rest_.size()));
     while (line.ends_with('\r')) line.remove_suffix(1);
-    ++m_line;
+    ++line_;
     return line;
 }
 
@@ -110,9 +110,9 @@ std::optional<Tag> TagReader::nextTag() {
     const auto codeLine = nextLine();
     const auto valueLine = nextLine();
     if (!valueLine) return std::nullopt;
-    Tag tag{0, m_line, *valueLine};
+    Tag tag{0, line_, *valueLine};
     if (!Parse(WithoutBlanks(*codeLine), tag.code) || tag.code < 0 || tag.code > kLastCode) {
-        throw FormatError{m_line - 1, L"ожидался групповой код"};
+        throw FormatError{line_ - 1, L"ожидался групповой код"};
     }
     return tag;
 }

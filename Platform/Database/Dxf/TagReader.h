@@ -44,17 +44,17 @@ public:
     // Throws FormatError at a line that should be a group code and is not.
     bool read(Record& record);
 
-    int line() const { return m_line; }
+    int line() const { return line_; }
 
 private:
     std::optional<std::string_view> nextLine();
     std::optional<Tag> nextTag();
     void append(Record& record, const Tag& tag);
 
-    std::string_view m_rest;
-    int m_line = 0;
-    std::optional<Tag> m_nextType;
-    std::deque<std::string> m_joinedTexts;
+    std::string_view rest_;
+    int line_ = 0;
+    std::optional<Tag> nextType_;
+    std::deque<std::string> joinedTexts_;
 };
 
 }  // namespace dxf

@@ -37,14 +37,14 @@ const std::string& CodeLine(int code) {
 }  // namespace
 
 void TagWriter::word(int code, std::string_view value) {
-    m_contents.append(CodeLine(code)).append(value).append(kLineEnd);
+    contents_.append(CodeLine(code)).append(value).append(kLineEnd);
 }
 
 void TagWriter::text(int code, std::wstring_view value, TextUse use) {
-    m_encoded.clear();
-    EncodeText(value, use, m_encoded);
+    encoded_.clear();
+    EncodeText(value, use, encoded_);
     const size_t limit = code >= kXDataTextCode ? kLongestXDataText : kLongestText;
-    std::string_view rest = m_encoded;
+    std::string_view rest = encoded_;
     while (rest.size() > limit && EncodedPrefixSize(rest, limit) < rest.size()) {
         const size_t size = EncodedPrefixSize(rest, limit - 1);
         word(code, std::string(rest.substr(0, size)).append(kContinuationMark));
@@ -54,9 +54,9 @@ void TagWriter::text(int code, std::wstring_view value, TextUse use) {
 }
 
 void TagWriter::pieces(int pieceCode, int lastCode, std::wstring_view value) {
-    m_encoded.clear();
-    EncodeText(value, TextUse::kShown, m_encoded);
-    std::string_view rest = m_encoded;
+    encoded_.clear();
+    EncodeText(value, TextUse::kShown, encoded_);
+    std::string_view rest = encoded_;
     for (size_t size; (size = EncodedPrefixSize(rest, kPieceLength)) < rest.size(); rest.remove_prefix(size)) {
         word(pieceCode, rest.substr(0, size));
     }

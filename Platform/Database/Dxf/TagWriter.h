@@ -21,12 +21,12 @@ public:
     void integer(int code, std::int64_t value);
     void handle(int code, std::uint64_t value);
 
-    const std::string& contents() const { return m_contents; }
-    std::string release() { return std::move(m_contents); }
+    const std::string& contents() const { return contents_; }
+    std::string release() { return std::move(contents_); }
 
 private:
-    std::string m_contents;
-    std::string m_encoded;  // kept between calls for its capacity
+    std::string contents_;
+    std::string encoded_;  // kept between calls for its capacity
 };
 
 }  // namespace dxf

@@ -2,7 +2,6 @@
 // "\U+0416" stands for a character, "^J" for a control character (here the line feed) and "^ " for the caret itself.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,23 +11,15 @@ namespace dxf {
 // (U+2060, the word joiner), which other programs keep and do not show.
 constexpr std::string_view kContinuationMark = "\xE2\x81\xA0";
 
-class TextDecoder {
-public:
-    // Decodes UTF-8 alone.
-    TextDecoder();
-    // `codePage` is the value of $DWGCODEPAGE, such as "ANSI_1251"; an unknown one counts as Windows-1251.
-    TextDecoder(std::string_view codePage, bool preferUtf8);
+struct TextDecoder {
+    int codePage = 0;         // a missing or unknown one counts as Windows-1251
+    bool prefersUtf8 = true;  // the code page then serves only for texts that are not valid UTF-8
 
     std::wstring decode(std::string_view value) const;
 
 private:
-    std::wstring fromCodePage(std::string_view value) const;
-
-    std::shared_ptr<void> m_converter;
-    bool m_preferUtf8;
+    std::wstring toWide(std::string_view value) const;
 };
-
-bool IsValidUtf8(std::string_view bytes);
 
 enum class TextUse {
     kShown,  // "\U+0416" in it means the character, and may come back as that

@@ -1,0 +1,211 @@
+#include "Platform/Database/Dxf/RecordWriter.h"
+
+#include "Platform/Database/Dxf/Classes.h"
+#include "Platform/Database/Dxf/GroupCodes.h"
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Group.h"
+
+namespace dxf {
+namespace {
+
+constexpr size_t kBytesPerTag = 127;
+
+// Strict readers reject a group without members and a reference without a block.
+bool IsHollow(const GcDbObject& object) {
+    if (typeid(object) == typeid(GcDbGroup)) return static_cast<const GcDbGroup&>(object).entityIds().empty();
+    return typeid(object) == typeid(GcDbBlockReference) &&
+           !Peek(static_cast<const GcDbBlockReference&>(object).blockTableRecord());
+}
+
+}  // namespace
+
+void RecordWriter::write(const GcDbObject& object) {
+    out_.text(kTypeCode, object.dxfName());
+    // A declaration takes its object as changeable for the sake of reading; in writing it changes nothing.
+    write(object, object.handle(), object.ownerId().handle(),
+          [&](Filer& filer) { DeclareCodes(filer, const_cast<GcDbObject&>(object)); });
+}
+
+void RecordWriter::write(const GcDbObject& object, GcDbHandle handle, GcDbHandle owner,
+                         const std::function<void(Filer&)>& declare) {
+    out_.handle(object.dxfName() == L"DIMSTYLE" ? kDimStyleHandleCode : kHandleCode, handle.value());
+    if (const auto& kept = object.keptCodes()) {
+        for (const KeptCodes::Code& code : kept->codes) {
+            const GcDbObjectId id = code.value.asId();
+            if (!id || isSaved(id)) unwritten_.push_back(&code);
+        }
+    }
+    subclass_ = kBeforeSubclasses;
+    flushKept(false);
+    writeBracedGroups(object);
+    out_.handle(kOwnerCode, owner.value());
+    declare(*this);
+    flushKept(false);
+    flushKept(true);
+    writeXData(object.xData());
+}
+
+void RecordWriter::writeBracedGroups(const GcDbObject& object) {
+    const auto writeGroup = [this](std::string_view name, int code, const GcDbObjectIdArray& ids) {
+        if (ids.empty()) return;
+        out_.word(kGroupCode, name);
+        for (const GcDbObjectId id : ids) out_.handle(code, id.handle().value());
+        out_.word(kGroupCode, "}");
+    };
+    if (const GcDbObjectId id = object.extensionDictionary()) {
+        writeGroup("{ACAD_XDICTIONARY", kHardOwnerCode, saved({id}));
+    }
+    writeGroup("{ACAD_REACTORS", kOwnerCode, saved(object.persistentReactors()));
+}
+
+// Plain group codes are not allowed in XData, so a value that has one is written under the XData code of its kind.
+void RecordWriter::writeXData(const ValueList& chains) {
+    for (const TypedValue& value : chains) {
+        if (value.code >= kXDataTextCode) {
+            write(value);
+            continue;
+        }
+        TypedValue recoded = value;
+        recoded.code = value.isInteger() ? kDxfXdInteger32
+                       : value.isReal()  ? kDxfXdReal
+                       : value.isPoint() ? kDxfXdPoint
+                       : value.isId()    ? kDxfXdHandle
+                                         : kDxfXdAsciiString;
+        write(recoded);
+    }
+}
+
+void RecordWriter::write(const TypedValue& value) {
+    const int code = value.code;
+    switch (KindOf(code)) {
+        case ValueKind::kText:
+            if (!value.isId()) return out_.text(code, value.asText(), TextUse::kData);
+            if (code == kXDataHandleCode) return out_.handle(code, handleOf(value.asId()));
+            return out_.word(code, encodedName(value.asId()));
+        case ValueKind::kReal:
+            if (GcGePoint3d point = value.asPoint(); value.isPoint() && StartsPoint(code)) return void(field(code, point));
+            return out_.real(code, value.asReal());
+        case ValueKind::kInteger: return out_.integer(code, value.asInt64());
+        case ValueKind::kReference: return out_.handle(code, handleOf(value.asId()));
+        case ValueKind::kBinary:
+            if (const auto* bytes = std::get_if<Bytes>(&value.value)) writeBytes(code, *bytes);
+            return;
+    }
+}
+
+void RecordWriter::write(const ValueList& values) {
+    for (const TypedValue& value : values) write(value);
+}
+
+void RecordWriter::writeBytes(int code, std::span<const std::uint8_t> bytes) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string line;
+    while (!bytes.empty()) {
+        const auto piece = bytes.first(std::min(kBytesPerTag, bytes.size()));
+        line.clear();
+        for (const std::uint8_t byte : piece) line += {kDigits[byte >> 4], kDigits[byte & 0xF]};
+        out_.word(code, line);
+        bytes = bytes.subspan(piece.size());
+    }
+}
+
+bool RecordWriter::isSaved(GcDbObjectId id) const {
+    const GcDbObject* object = ObjectAt(id);
+    if (!object || id.database() != database_) return false;
+    for (; object; object = ObjectAt(object->ownerId())) {
+        if (object->isErased() || IsHollow(*object)) return false;
+    }
+    return true;
+}
+
+std::uint64_t RecordWriter::handleOf(GcDbObjectId id) const {
+    return isSaved(id) ? id.handle().value() : 0;
+}
+
+const std::string& RecordWriter::encodedName(GcDbObjectId recordId) {
+    const auto [entry, isNew] = names_.try_emplace(recordId);
+    if (isNew && isSaved(recordId)) EncodeText(SymbolName(recordId), TextUse::kData, entry->second);
+    return entry->second;
+}
+
+void RecordWriter::subclass(std::string_view name, Scope) {
+    flushKept(false);
+    subclass_ = name;
+    out_.word(kSubclassCode, name);
+}
+
+void RecordWriter::flushKept(bool ofAllSubclasses) {
+    std::erase_if(unwritten_, [&](const KeptCodes::Code* code) {
+        const bool isDue = ofAllSubclasses || code->subclass == subclass_;
+        if (isDue) write(code->value);
+        return isDue;
+    });
+}
+
+// Nothing is taken out of an embedded object, whose codes repeat those of its host.
+bool RecordWriter::writeKept(int code) {
+    for (auto kept = unwritten_.begin(); kept != unwritten_.end(); ++kept) {
+        const auto& [subclass, value] = **kept;
+        if (value.code == kEmbeddedObjectCode) break;
+        if (value.code != code || (subclass != subclass_ && !subclass.empty())) continue;
+        write(value);
+        unwritten_.erase(kept);
+        return true;
+    }
+    return false;
+}
+
+void RecordWriter::kept(int code) {
+    if (writeKept(code) && StartsPoint(code) && writeKept(code + kYOffset)) writeKept(code + kZOffset);
+}
+
+void RecordWriter::kept(const TypedValue& fallback) {
+    if (!writeKept(fallback.code)) write(fallback);
+}
+
+bool RecordWriter::field(int code, double& value) {
+    out_.real(code, value);
+    return false;
+}
+
+bool RecordWriter::field(int code, std::int64_t& value) {
+    out_.integer(code, value);
+    return false;
+}
+
+bool RecordWriter::field(int code, std::wstring& value, TextUse use) {
+    out_.text(code, value, use);
+    return false;
+}
+
+bool RecordWriter::field(int code, GcDbObjectId& id) {
+    out_.handle(code, handleOf(id));
+    return false;
+}
+
+bool RecordWriter::field(int code, GcDbHandle& handle) {
+    out_.handle(code, handle.value());
+    return false;
+}
+
+void RecordWriter::field(int code, Bytes& bytes) {
+    writeBytes(code, bytes);
+}
+
+void RecordWriter::longText(int pieceCode, int lastCode, std::wstring& value) {
+    out_.pieces(pieceCode, lastCode, value);
+}
+
+void RecordWriter::symbol(int code, TableKind, GcDbObjectId& id, std::string_view standardName) {
+    const std::string& name = encodedName(id);
+    if (!name.empty() || !standardName.empty()) out_.word(code, name.empty() ? standardName : name);
+}
+
+// A value with the code of a type, or with none that a file may have, would wreck the file.
+void RecordWriter::rest(ValueList& values, Points) {
+    for (const TypedValue& value : values) {
+        if (value.code > kTypeCode && value.code <= kLastCode) write(value);
+    }
+}
+
+}  // namespace dxf
