@@ -29,6 +29,10 @@ bool Filer::coordinates(int code, double& x, double& y, double* z) {
     return wasRead;
 }
 
+void Filer::keptAll(const ValueList& fallbacks) {
+    for (const TypedValue& fallback : fallbacks) kept(fallback);
+}
+
 bool Filer::angle(int code, double& radians) {
     double degrees = TidyDegrees(radians);
     if (!field(code, degrees)) return false;

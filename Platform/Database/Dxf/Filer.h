@@ -98,6 +98,7 @@ public:
         value = isValid ? static_cast<T>(number) : first;
     }
 
+    void keptAll(const ValueList& fallbacks);
     // Radians in memory, degrees in the file.
     bool angle(int code, double& radians);
     void optionalAngle(int code, double& radians);

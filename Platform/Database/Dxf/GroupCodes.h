@@ -3,13 +3,15 @@
 
 namespace dxf {
 
-enum class Version { kR12 = 1009, kR2000 = 1015, kR2007 = 1021, kR2010 = 1024, kR2013 = 1027, kR2018 = 1032 };
+// The number in $ACADVER.
+enum Version { kR12 = 1009, kR2007 = 1021, kR2010 = 1024, kR2013 = 1027, kR2018 = 1032 };
 
 enum StructureCode {
     kTypeCode = 0,
     kNameCode = 2,
     kHandleCode = 5,
     kVariableCode = 9,
+    kPaperSpaceCode = 67,
     kSubclassCode = 100,
     kEmbeddedObjectCode = 101,
     kGroupCode = 102,

@@ -72,7 +72,7 @@ Identity RecordReader::read(const Record& record, GcDbObject& object, const std:
 void RecordReader::readXData(GcDbObject& object) {
     xDataStart_ = find(kApplicationCode, {0, freeCodes_.size()});
     if (xDataStart_ == freeCodes_.size()) return;
-    object.restoreXData(context_.values(std::span(record_->tags).subspan(xDataStart_), Points::kJoined));
+    object.setXData(context_.values(std::span(record_->tags).subspan(xDataStart_), Points::kJoined));
 }
 
 // Groups such as "{ACAD_REACTORS" ... "}" stand before the first subclass; only the list of a block's references,

@@ -1,0 +1,59 @@
+#include "Platform/Database/Dxf/DrawingFile.h"
+
+#include "Platform/Database/Dxf/DrawingReader.h"
+#include "Platform/Database/Dxf/DrawingWriter.h"
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Format.h"
+
+namespace {
+
+// Why the bytes are no ASCII DXF, when their first ones tell.
+std::optional<std::wstring> OtherFormat(std::string_view bytes) {
+    constexpr size_t kBinaryTitleSize = 22;
+    if (bytes.empty()) return L"Файл пуст.";
+    if (bytes.starts_with("AC1") || bytes.starts_with("AC2")) {
+        return L"Это чертёж в формате DWG. Сначала преобразуйте его в текстовый DXF.";
+    }
+    if (bytes.substr(0, kBinaryTitleSize).find("Binary DXF") != std::string_view::npos) {
+        return L"Это двоичный DXF. Сначала преобразуйте его в текстовый DXF.";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+LoadedDrawing ParseDrawing(std::string_view bytes) {
+    if (auto reason = OtherFormat(bytes)) return {nullptr, std::move(*reason), {}};
+    auto database = std::make_unique<GcDbDatabase>(GcDbDatabase::kBare);
+    try {
+        std::vector<std::wstring> warnings = dxf::DrawingReader(bytes, *database).read();
+        return {std::move(database), {}, std::move(warnings)};
+    } catch (const dxf::FormatError& error) {
+        return {nullptr, Format(L"Строка %d: %s.", error.line, error.reason), {}};
+    }
+}
+
+LoadedDrawing ReadDrawing(const std::wstring& path) {
+    const std::optional<std::string> bytes = os::ReadFile(path);
+    LoadedDrawing drawing;
+    if (bytes) {
+        drawing = ParseDrawing(*bytes);
+    } else {
+        drawing.error = os::FileExists(path) ? L"Файл не читается." : L"Файл не найден.";
+    }
+    if (drawing.database) {
+        drawing.database->setFileName(path);
+    } else {
+        drawing.error = Format(L"Не удалось открыть чертёж \"%s\". %s", path, drawing.error);
+    }
+    return drawing;
+}
+
+std::string SerializeDrawing(const GcDbDatabase& database) {
+    return dxf::DrawingWriter(database).write();
+}
+
+std::optional<std::wstring> WriteDrawing(const GcDbDatabase& database, const std::wstring& path) {
+    if (os::WriteFile(path, SerializeDrawing(database))) return std::nullopt;
+    return Format(L"Не удалось сохранить чертёж \"%s\": нет такой папки, прав на запись или места на диске.", path);
+}

@@ -1,0 +1,247 @@
+#include "Platform/Database/Dxf/DrawingReader.h"
+
+#include "Platform/Database/Dxf/Classes.h"
+#include "Platform/Database/Dxf/Header.h"
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Foreign/ForeignObject.h"
+#include "Platform/Database/Tables/BlockTableRecord.h"
+#include "Platform/Os/Encoding.h"
+#include "Platform/Os/Format.h"
+
+namespace dxf {
+namespace {
+
+constexpr size_t kMostWarnings = 30;
+constexpr std::wstring_view kMisplaced = L"запись стоит не на своём месте";
+
+bool IsAnyOf(std::string_view word, std::initializer_list<std::string_view> words) {
+    return std::ranges::find(words, word) != words.end();
+}
+
+bool CanBeForeignType(std::string_view type) {
+    const auto isPlain = [](char c) { return c > ' ' && c < '\x7F' && c != '^'; };
+    return !type.empty() && std::ranges::all_of(type, isPlain) &&
+           !IsAnyOf(type, {"CLASS", "TABLE", "ENDTAB", "BLOCK", "ENDBLK", "SEQEND"});
+}
+
+// Since R2013 the geometry of these lies in a section of its own, so an older drawing with one cannot become R2013.
+bool HasModelerGeometry(const Record& record) {
+    return std::ranges::any_of(record.tags, [](const Tag& tag) {
+        return tag.code == kSubclassCode && tag.word() == "AcDbModelerGeometry";
+    });
+}
+
+}  // namespace
+
+DrawingReader::DrawingReader(std::string_view text, GcDbDatabase& database)
+    : text_(text), database_(database), tags_(text), symbols_(database), records_(symbols_), version_(kR12) {
+    kept_.version = kR2013;
+}
+
+std::vector<std::wstring> DrawingReader::read() {
+    if (!tags_.read(record_) || record_.type != "SECTION") {
+        throw FormatError{std::max(tags_.line(), 1), L"это не чертёж DXF, или он оборван в самом начале"};
+    }
+    const FileFormat format = ReadFileFormat(record_);
+    version_ = format.version;
+    if (version_ == kR2010 || version_ == kR2018) kept_.version = version_;
+    // Some programs write UTF-8 under an old version; text in a code page is never valid UTF-8 throughout.
+    symbols_.decoder = {format.codePage, version_ >= kR2007 || IsValidUtf8(text_)};
+
+    if (!readRecords()) {
+        if (!reachedEntities_) throw FormatError{tags_.line(), L"файл оборван"};
+        warnings_.push_back(Format(L"Строка %d: файл оборван; всё, что шло дальше, потеряно.", tags_.line()));
+    }
+    finish();
+    if (unlistedWarnings_ != 0) warnings_.push_back(Format(L"Других замечаний: %d.", unlistedWarnings_));
+    return std::move(warnings_);
+}
+
+bool DrawingReader::readRecords() {
+    do {
+        if (record_.type == "EOF") return true;
+        try {
+            readRecord();
+        } catch (const FormatError& error) {
+            warn(Format(L"Строка %d: %s; запись %s пропущена.", error.line, error.reason, record_.type));
+        }
+    } while (tags_.read(record_));
+    return false;
+}
+
+void DrawingReader::readRecord() {
+    if (record_.type == "SECTION") return beginSection();
+    if (record_.type == "ENDSEC") return endSection();
+    switch (section_) {
+        case Section::kClasses: return readClass();
+        case Section::kTables: return readTablePart();
+        case Section::kBlocks: return readBlockPart();
+        case Section::kObjects: return readObject();
+        case Section::kUnknown: return keepRecord();
+        case Section::kEntities: {
+            const Tag* space = record_.find(kPaperSpaceCode);
+            return readEntity(blockNamed(space && space->word() == "1" ? "*Paper_Space" : "*Model_Space"));
+        }
+        case Section::kNone:
+        case Section::kHeader: reject(kMisplaced);
+    }
+}
+
+void DrawingReader::beginSection() {
+    static const std::unordered_map<std::string_view, Section> kSections{
+        {"HEADER", Section::kHeader}, {"CLASSES", Section::kClasses},   {"TABLES", Section::kTables},
+        {"BLOCKS", Section::kBlocks}, {"ENTITIES", Section::kEntities}, {"OBJECTS", Section::kObjects}};
+    endSection();
+    if (record_.tags.empty() || record_.tags.front().code != kNameCode) reject(L"у раздела нет имени");
+    const std::string_view name = record_.tags.front().word();
+    const auto known = kSections.find(name);
+    section_ = known != kSections.end() ? known->second : Section::kUnknown;
+    if (section_ == Section::kHeader) readHeader();
+    if (section_ == Section::kEntities) reachedEntities_ = true;
+    if (section_ != Section::kUnknown) return;
+    if (!IsAnyOf(name, {"ACDSDATA", "THUMBNAILIMAGE"})) {
+        warn(Format(L"Строка %d: неизвестный раздел %s; его содержимое не будет показано.", record_.line, name));
+    }
+    keepRecord();
+}
+
+void DrawingReader::endSection() {
+    if (!unknownSection_.empty() && unknownSection_.front().asText() == L"SECTION") {
+        kept_.sections.insert(kept_.sections.end(), unknownSection_.begin(), unknownSection_.end());
+        kept_.sections.emplace_back(kTypeCode, L"ENDSEC");
+    }
+    unknownSection_.clear();
+    section_ = Section::kNone;
+    block_ = nullptr;
+    parent_ = nullptr;
+}
+
+void DrawingReader::readHeader() {
+    ReadHeader(record_, symbols_, database_, kept_, [this](const FormatError& error) {
+        warn(Format(L"Строка %d: %s; переменная пропущена.", error.line, error.reason));
+    });
+}
+
+void DrawingReader::keepRecord() {
+    const ValueList values = symbols_.values(record_.tags, Points::kSeparate);
+    unknownSection_.emplace_back(kTypeCode, FromUtf8(record_.type));
+    unknownSection_.insert(unknownSection_.end(), values.begin(), values.end());
+}
+
+void DrawingReader::readClass() {
+    const Tag* type = record_.find(kDxfText);
+    if (record_.type != "CLASS" || !type) reject(kMisplaced);
+    if (!record_.find(kDxfInt32)) return;  // the form of R13, which later versions do not take
+    kept_.classes.push_back(symbols_.values(record_.tags, Points::kSeparate));
+    classesByType_[FromUtf8(type->word())] = std::make_shared<const ValueList>(kept_.classes.back());
+}
+
+void DrawingReader::readTablePart() {
+    if (record_.type == "ENDTAB") return;
+    if (record_.type == "TABLE") return readTableHead();
+    auto entry = Downcast<GcDbSymbolTableRecord>(CreateObject(record_));
+    if (!entry) reject(kMisplaced);
+    const Identity identity = records_.read(record_, *entry);
+    if (!symbols_.define(std::move(entry), identity.handle)) reject(L"имя пусто или повторяется");
+}
+
+void DrawingReader::readTableHead() {
+    const Tag* name = record_.find(kNameCode);
+    const auto known = std::ranges::find(kTableNames, name ? name->word() : "");
+    if (known == kTableNames.end()) reject(L"неизвестная таблица");
+    GcDbSymbolTable& table = database_.table(static_cast<TableKind>(known - kTableNames.begin()));
+    // The rest of a head counts and lists the records.
+    const Identity identity = records_.read(record_, table, [](Filer& f) {
+        for (const int code : {2, 70, 71, 340}) f.ignore(code);
+    });
+    database_.assignHandle(table.objectId(), identity.handle);
+}
+
+void DrawingReader::readBlockPart() {
+    if (record_.type != "BLOCK" && record_.type != "ENDBLK") return readEntity(block_);
+    block_ = nullptr;
+    parent_ = nullptr;
+    if (record_.type == "BLOCK") beginBlock();
+}
+
+void DrawingReader::beginBlock() {
+    const Tag* name = record_.find(kNameCode);
+    if (!name || name->word().empty()) reject(L"у блока нет имени");
+    GcDbBlockTableRecord* block = blockNamed(name->value);
+    if (!definedBlocks_.insert(block->objectId()).second && !block->isLayout()) reject(L"блок определён повторно");
+    block_ = block;
+
+    // BLOCK is no object of its own here. Its XData goes to the record, where all versions after R12 keep it.
+    GcDbBlockTableRecord begin;
+    records_.read(record_, begin, [&](Filer& f) { DeclareBlockBegin(f, *block); });
+    if (block->xData().empty() && !begin.xData().empty()) block->setXData(begin.xData());
+}
+
+void DrawingReader::readEntity(GcDbBlockTableRecord* block) {
+    const bool isVertex = record_.type == "VERTEX";
+    const bool isPart = isVertex || record_.type == "ATTRIB";
+    if (!isPart) parent_ = nullptr;
+    if (record_.type == "SEQEND") return;
+    const bool hasPlace = isPart ? parent_ && parent_->isKindOf<GcDbBlockReference>() != isVertex : block != nullptr;
+    auto created = hasPlace ? Downcast<GcDbEntity>(create(true, parent_)) : nullptr;
+    if (!created) reject(kMisplaced);
+
+    GcDbEntity& entity = *created;
+    const GcDbObjectId reservedId = symbols_.idOf(records_.read(record_, entity).handle);
+    const GcDbObjectId id = database_.adopt(std::move(created), reservedId, isPart ? parent_->objectId() : block->objectId());
+    if (isPart) return parent_->subEntityList()->attach(id);
+    block->attach(id);
+    if (entity.subEntityList()) parent_ = &entity;
+}
+
+// The first object is the named-object dictionary, which the database already has.
+void DrawingReader::readObject() {
+    if (!std::exchange(hasRootDictionary_, true) && record_.type == "DICTIONARY") {
+        const GcDbObjectId rootId = database_.namedObjectsDictionaryId();
+        database_.assignHandle(rootId, records_.read(record_, *ObjectAt(rootId)).handle);
+        return;
+    }
+    auto object = create(false, nullptr);
+    if (object->isKindOf<GcDbEntity>() || object->isKindOf<GcDbSymbolTableRecord>()) reject(kMisplaced);
+    const Identity identity = records_.read(record_, *object);
+    objects_.push_back({std::move(object), symbols_.idOf(identity.handle), symbols_.idOf(identity.owner)});
+}
+
+GcDbBlockTableRecord* DrawingReader::blockNamed(std::string_view name) {
+    return static_cast<GcDbBlockTableRecord*>(ObjectAt(symbols_.symbolNamed(TableKind::kBlock, name)));
+}
+
+std::unique_ptr<GcDbObject> DrawingReader::create(bool isEntity, const GcDbEntity* parent) {
+    if (auto object = CreateObject(record_, parent)) return object;
+    if (!CanBeForeignType(record_.type)) reject(kMisplaced);
+    if (version_ < kR2013 && HasModelerGeometry(record_)) kept_.version = kR2010;
+
+    auto object = CreateForeign(record_, isEntity);
+    ForeignData& data = isEntity ? object->as<GcDbForeignEntity>()->edit() : object->as<GcDbForeignObject>()->edit();
+    if (const auto found = classesByType_.find(data.type); found != classesByType_.end()) data.classRecord = found->second;
+    return object;
+}
+
+void DrawingReader::reject(std::wstring_view reason) const {
+    throw FormatError{record_.line, std::wstring(reason)};
+}
+
+void DrawingReader::warn(std::wstring message) {
+    if (warnings_.size() < kMostWarnings) {
+        warnings_.push_back(std::move(message));
+    } else {
+        ++unlistedWarnings_;
+    }
+}
+
+void DrawingReader::finish() {
+    const Warn warning = [this](std::wstring message) { warn(std::move(message)); };
+    AdoptObjects(database_, std::move(objects_), warning);
+    RelinkLayouts(database_);
+    database_.addMissingDefaults();
+    RepairBlocks(database_, definedBlocks_, warning);
+    ResolveOldArrowNames(database_);
+    database_.setKeptSections(std::make_shared<const KeptSections>(std::move(kept_)));
+}
+
+}  // namespace dxf

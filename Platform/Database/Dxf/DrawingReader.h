@@ -1,0 +1,65 @@
+// Builds a database from the text of a file, record by record. A record that makes no sense is dropped with a warning;
+// text that is no sequence of tags, or that ends before the entities begin, is refused.
+#pragma once
+
+#include "Platform/Database/Database.h"
+#include "Platform/Database/Dxf/Kept.h"
+#include "Platform/Database/Dxf/Repair.h"
+#include "Platform/Database/Dxf/SymbolLoader.h"
+
+namespace dxf {
+
+class DrawingReader {
+public:
+    // The database must be bare.
+    DrawingReader(std::string_view text, GcDbDatabase& database);
+
+    // Returns the warnings. Throws FormatError for a file that is refused.
+    std::vector<std::wstring> read();
+
+private:
+    enum class Section { kNone, kHeader, kClasses, kTables, kBlocks, kEntities, kObjects, kUnknown };
+
+    bool readRecords();  // false when the text ends too early
+    void readRecord();
+    void beginSection();
+    void endSection();
+    void readHeader();
+    void keepRecord();
+    void readClass();
+    void readTablePart();
+    void readTableHead();
+    void readBlockPart();
+    void beginBlock();
+    void readEntity(GcDbBlockTableRecord* block);
+    void readObject();
+    GcDbBlockTableRecord* blockNamed(std::string_view name);
+    std::unique_ptr<GcDbObject> create(bool isEntity, const GcDbEntity* parent);
+    [[noreturn]] void reject(std::wstring_view reason) const;
+    void warn(std::wstring message);
+    void finish();
+
+    std::string_view text_;
+    GcDbDatabase& database_;
+    TagReader tags_;
+    SymbolLoader symbols_;
+    RecordReader records_;
+    Record record_;
+
+    Section section_ = Section::kNone;
+    int version_;
+    bool reachedEntities_ = false;
+    bool hasRootDictionary_ = false;
+    GcDbBlockTableRecord* block_ = nullptr;  // between BLOCK and ENDBLK
+    GcDbEntity* parent_ = nullptr;           // the entity that attributes or vertices may follow
+
+    KeptSections kept_;
+    ValueList unknownSection_;
+    std::unordered_map<std::wstring, std::shared_ptr<const ValueList>> classesByType_;
+    std::unordered_set<GcDbObjectId> definedBlocks_;
+    std::vector<LooseObject> objects_;
+    std::vector<std::wstring> warnings_;
+    size_t unlistedWarnings_ = 0;
+};
+
+}  // namespace dxf

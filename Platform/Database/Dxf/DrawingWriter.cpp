@@ -1,0 +1,187 @@
+#include "Platform/Database/Dxf/DrawingWriter.h"
+
+#include "Platform/Database/Dxf/Classes.h"
+#include "Platform/Database/Dxf/Header.h"
+#include "Platform/Database/Dxf/SymbolLoader.h"
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Foreign/ForeignObject.h"
+#include "Platform/Database/Tables/BlockTableRecord.h"
+#include "Platform/Database/Tables/PlainRecords.h"
+#include "Platform/Os/Text.h"
+
+namespace dxf {
+namespace {
+
+constexpr int kInstanceCountCode = 91;
+
+// The kinds that we make ourselves and that the format does not count as built in.
+std::optional<ValueList> OwnClassRecord(std::wstring_view type) {
+    static const std::map<std::wstring_view, std::wstring_view> kClassNames{
+        {L"ACDBDICTIONARYWDFLT", L"AcDbDictionaryWithDefault"},
+        {L"ACDBPLACEHOLDER", L"AcDbPlaceHolder"},
+        {L"FIELD", L"AcDbField"},
+        {L"LAYOUT", L"AcDbLayout"},
+        {L"SORTENTSTABLE", L"AcDbSortentsTable"}};
+    const auto found = kClassNames.find(type);
+    if (found == kClassNames.end()) return std::nullopt;
+    return ValueList{{1, type}, {2, found->second}, {3, L"ObjectDBX Classes"}, {90, 0}, {280, 0}, {281, 0}};
+}
+
+void BeginSection(TagWriter& out, std::string_view name) {
+    out.word(kTypeCode, "SECTION");
+    out.word(kNameCode, name);
+}
+
+void EndSection(TagWriter& out) {
+    out.word(kTypeCode, "ENDSEC");
+}
+
+}  // namespace
+
+DrawingWriter::DrawingWriter(const GcDbDatabase& database)
+    : database_(database), records_(out_, &database), nextHandle_(database.handseed().value()) {}
+
+std::string DrawingWriter::write() {
+    const auto& kept = database_.keptSections();
+    if (kept) classes_ = kept->classes;
+    survey();
+    writeClasses();
+
+    BeginSection(out_, "TABLES");
+    for (int kind = 0; kind < kTableKindCount; ++kind) writeTable(static_cast<TableKind>(kind));
+    EndSection(out_);
+
+    BeginSection(out_, "BLOCKS");
+    for (const GcDbObjectId id : database_.blockTable().ids()) writeBlock(*Peek<GcDbBlockTableRecord>(id));
+    EndSection(out_);
+
+    BeginSection(out_, "ENTITIES");
+    for (const GcDbObjectId id : {database_.modelSpaceId(), database_.paperSpaceId()}) {
+        if (const auto* space = Peek<GcDbBlockTableRecord>(id)) writeEntities(*space);
+    }
+    EndSection(out_);
+
+    writeObjects();
+    if (kept) records_.write(kept->sections);
+    out_.word(kTypeCode, "EOF");
+
+    // The header comes last, because it names the first handle that the file does not use.
+    TagWriter header;
+    BeginSection(header, "HEADER");
+    WriteHeader(header, database_, kept ? kept->version : kR2013, newHandle());
+    EndSection(header);
+    return std::move(out_.release().insert(0, header.contents()));
+}
+
+// Finds what the first sections have to announce.
+void DrawingWriter::survey() {
+    std::wstring_view lastApplication;
+    for (const GcDbObjectId id : database_.objectIds()) {
+        if (!records_.isSaved(id)) continue;
+        const GcDbObject& object = *ObjectAt(id);
+        for (const TypedValue& value : object.xData()) {
+            if (value.code != kApplicationCode || value.asText() == lastApplication) continue;
+            lastApplication = value.asText();
+            if (!database_.regAppTable().has(lastApplication)) unregistered_.emplace(ToUpper(lastApplication), lastApplication);
+        }
+        if (object.isKindOf<GcDbEntity>()) {
+            if (object.isKindOf<GcDbForeignEntity>()) noteClass(object);
+        } else if (!object.isKindOf<GcDbSymbolTableRecord>() && !object.isKindOf<GcDbSymbolTable>()) {
+            objects_.push_back(&object);
+            noteClass(object);
+        }
+    }
+}
+
+void DrawingWriter::noteClass(const GcDbObject& object) {
+    const auto* foreignEntity = object.as<GcDbForeignEntity>();
+    const auto* foreignObject = object.as<GcDbForeignObject>();
+    const ForeignData* data = foreignEntity ? &foreignEntity->data() : foreignObject ? &foreignObject->data() : nullptr;
+    auto record = data && data->classRecord ? *data->classRecord : OwnClassRecord(object.dxfName());
+    if (!record) return;
+    const auto isSame = [&](const ValueList& other) { return *FindValue(other, kDxfText) == *FindValue(*record, kDxfText); };
+    if (std::ranges::none_of(classes_, isSame)) classes_.push_back(std::move(*record));
+}
+
+void DrawingWriter::writeClasses() {
+    BeginSection(out_, "CLASSES");
+    for (const ValueList& record : classes_) {
+        out_.word(kTypeCode, "CLASS");
+        for (const TypedValue& value : record) {
+            records_.write(value);
+            // Required since R2004, although no reader depends on the number.
+            if (value.code == kDxfInt32 && !FindValue(record, kInstanceCountCode)) out_.integer(kInstanceCountCode, 0);
+        }
+    }
+    EndSection(out_);
+}
+
+void DrawingWriter::writeTable(TableKind kind) {
+    const GcDbSymbolTable& table = database_.table(kind);
+    const GcDbObjectIdArray ids = table.ids();
+    out_.word(kTypeCode, "TABLE");
+    out_.word(kNameCode, kTableNames[static_cast<size_t>(kind)]);
+    records_.write(table, table.handle(), {}, [&](Filer& f) {
+        f.subclass("AcDbSymbolTable");
+        f.derived(kDxfInt16, ids.size() + (kind == TableKind::kRegApp ? unregistered_.size() : 0));
+        if (kind == TableKind::kDimStyle) f.subclass("AcDbDimStyleTable");
+    });
+    for (const GcDbObjectId id : ids) records_.write(*ObjectAt(id));
+    if (kind == TableKind::kRegApp) writeMissingApplications();
+    out_.word(kTypeCode, "ENDTAB");
+}
+
+void DrawingWriter::writeMissingApplications() {
+    for (const auto& application : unregistered_) {
+        GcDbRegAppTableRecord record;
+        record.setSymbol({application.second});
+        out_.text(kTypeCode, record.dxfName());
+        records_.write(record, newHandle(), database_.regAppTable().objectId().handle(),
+                       [&](Filer& f) { DeclareCodes(f, record); });
+    }
+}
+
+// The entities of model space and of the current sheet have a section of their own.
+void DrawingWriter::writeBlock(const GcDbBlockTableRecord& block) {
+    const GcDbObjectId id = block.objectId();
+    const bool isSheet = block.isLayout() && id != database_.modelSpaceId();
+    writeBoundary("BLOCK", id, {}, isSheet);
+    DeclareBlockBegin(records_, Unlocked(block));
+    if (id != database_.modelSpaceId() && id != database_.paperSpaceId()) writeEntities(block);
+    writeBoundary("ENDBLK", id, {}, isSheet);
+    out_.word(kSubclassCode, "AcDbBlockEnd");
+}
+
+void DrawingWriter::writeEntities(const GcDbBlockTableRecord& block) {
+    const bool isSheet = block.isLayout() && block.objectId() != database_.modelSpaceId();
+    for (const GcDbObjectId id : block.entityIds()) {
+        if (!records_.isSaved(id)) continue;
+        const auto& entity = static_cast<const GcDbEntity&>(*ObjectAt(id));
+        records_.write(entity);
+        if (!entity.subEntities()) continue;
+        const GcDbObjectIdArray partIds = entity.subEntities()->ids();
+        for (const GcDbObjectId partId : partIds) records_.write(*ObjectAt(partId));
+        if (!partIds.empty() || !entity.isKindOf<GcDbBlockReference>()) writeBoundary("SEQEND", id, entity.layerId(), isSheet);
+    }
+}
+
+void DrawingWriter::writeBoundary(std::string_view type, GcDbObjectId ownerId, GcDbObjectId layerId, bool inPaperSpace) {
+    out_.word(kTypeCode, type);
+    out_.handle(kHandleCode, newHandle().value());
+    out_.handle(kOwnerCode, ownerId.handle().value());
+    out_.word(kSubclassCode, "AcDbEntity");
+    if (inPaperSpace) out_.integer(kPaperSpaceCode, 1);
+    records_.symbol(kDxfLayerName, TableKind::kLayer, layerId, "0");
+}
+
+void DrawingWriter::writeObjects() {
+    const GcDbObject* root = ObjectAt(database_.namedObjectsDictionaryId());
+    BeginSection(out_, "OBJECTS");
+    records_.write(*root);
+    for (const GcDbObject* object : objects_) {
+        if (object != root) records_.write(*object);
+    }
+    EndSection(out_);
+}
+
+}  // namespace dxf

@@ -1,0 +1,40 @@
+// Turns a database into the text of a file, section by section.
+#pragma once
+
+#include <map>
+
+#include "Platform/Database/Database.h"
+#include "Platform/Database/Dxf/RecordWriter.h"
+
+namespace dxf {
+
+class DrawingWriter {
+public:
+    explicit DrawingWriter(const GcDbDatabase& database);
+
+    std::string write();
+
+private:
+    void survey();
+    void noteClass(const GcDbObject& object);
+    void writeClasses();
+    void writeTable(TableKind kind);
+    void writeMissingApplications();
+    void writeBlock(const GcDbBlockTableRecord& block);
+    void writeEntities(const GcDbBlockTableRecord& block);
+    // BLOCK, ENDBLK and SEQEND: entities in the file, and no objects in the database.
+    void writeBoundary(std::string_view type, GcDbObjectId ownerId, GcDbObjectId layerId, bool inPaperSpace);
+    void writeObjects();
+    GcDbHandle newHandle() { return GcDbHandle(nextHandle_++); }
+
+    const GcDbDatabase& database_;
+    TagWriter out_;
+    RecordWriter records_;
+    std::uint64_t nextHandle_;
+
+    std::vector<const GcDbObject*> objects_;  // those of the OBJECTS section
+    std::vector<ValueList> classes_;
+    std::map<std::wstring, std::wstring> unregistered_;  // applications of XData, by their names in capitals
+};
+
+}  // namespace dxf

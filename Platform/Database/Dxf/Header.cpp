@@ -1,0 +1,96 @@
+#include "Platform/Database/Dxf/Header.h"
+
+#include <array>
+#include <charconv>
+
+#include "Platform/Database/Database.h"
+
+namespace dxf {
+namespace {
+
+constexpr int kCodePageCode = 3;
+constexpr std::array<std::wstring_view, 7> kFlatPoints = {L"LIMMIN",   L"LIMMAX",   L"PLIMMIN", L"PLIMMAX",
+                                                          L"SNAPBASE", L"SNAPUNIT", L"GRIDUNIT"};
+
+// Calls `visit` with the name of each variable, without its "$", and the tags of its value.
+template <class Visit>
+void ForEachVariable(const Record& header, Visit visit) {
+    const auto end = header.tags.end();
+    for (auto name = std::ranges::find(header.tags, kVariableCode, &Tag::code); name != end;) {
+        const auto next = std::ranges::find(name + 1, end, kVariableCode, &Tag::code);
+        if (name->word().starts_with('$') && next - name > 1) visit(name->word().substr(1), std::span(name + 1, next));
+        name = next;
+    }
+}
+
+// "AC1027", "ANSI_1251" and "dos866" all end in their number.
+int TrailingNumber(std::string_view text) {
+    text.remove_prefix(text.find_last_not_of("0123456789") + 1);
+    int number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+// A record that was current when it was erased gives way to the standard one.
+TypedValue ValueToSave(const GcDbDatabase& database, const HeaderVariable& variable) {
+    const int code = variable.value.code;
+    if (variable.name == L"CLAYER") return {code, database.clayer()};
+    if (variable.name == L"CELTYPE") return {code, database.celtype()};
+    if (variable.name == L"TEXTSTYLE") return {code, database.textstyle()};
+    if (variable.name == L"DIMSTYLE") return {code, database.dimstyle()};
+    return variable.value;
+}
+
+}  // namespace
+
+FileFormat ReadFileFormat(const Record& header) {
+    FileFormat format;
+    ForEachVariable(header, [&](std::string_view name, std::span<const Tag> tags) {
+        if (name == "ACADVER") format.version = TrailingNumber(tags.front().word());
+        if (name == "DWGCODEPAGE") format.codePage = TrailingNumber(tags.front().word());
+    });
+    return format;
+}
+
+void ReadHeader(const Record& header, ReadContext& context, GcDbDatabase& database, KeptSections& kept,
+                const std::function<void(const FormatError&)>& onError) {
+    ForEachVariable(header, [&](std::string_view rawName, std::span<const Tag> tags) {
+        if (rawName == "ACADVER" || rawName == "DWGCODEPAGE") return;
+        if (rawName == "HANDSEED") return database.raiseHandseed(GcDbHandle(tags.front().handle()));
+        try {
+            const std::wstring name = context.decoder.decode(rawName);
+            const ValueList values = context.values(tags, Points::kJoined);
+            if (values.size() == 1 && !name.starts_with(L"CUSTOMPROPERTY")) {
+                database.setVariable(name, values.front());
+            } else {
+                kept.repeatedVariables.emplace_back(kVariableCode, L"$" + name);
+                kept.repeatedVariables.insert(kept.repeatedVariables.end(), values.begin(), values.end());
+            }
+        } catch (const FormatError& error) {
+            onError(error);
+        }
+    });
+}
+
+void WriteHeader(TagWriter& out, const GcDbDatabase& database, int version, GcDbHandle handleSeed) {
+    RecordWriter writer(out, &database);
+    out.word(kVariableCode, "$ACADVER");
+    out.word(kDxfText, "AC" + std::to_string(version));
+    out.word(kVariableCode, "$DWGCODEPAGE");
+    out.word(kCodePageCode, "ANSI_1251");
+    out.word(kVariableCode, "$HANDSEED");
+    out.handle(kHandleCode, handleSeed.value());
+    for (const HeaderVariable& variable : database.variables()) {
+        if (variable.value.code <= kTypeCode) continue;
+        out.text(kVariableCode, L"$" + variable.name);
+        if (variable.value.isPoint() && std::ranges::count(kFlatPoints, variable.name) != 0) {
+            GcGePoint2d point = variable.value.asPoint().xy();
+            writer.field(variable.value.code, point);
+        } else {
+            writer.write(ValueToSave(database, variable));
+        }
+    }
+    if (const auto& kept = database.keptSections()) writer.write(kept->repeatedVariables);
+}
+
+}  // namespace dxf

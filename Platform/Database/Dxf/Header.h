@@ -1,0 +1,24 @@
+// The HEADER section: what it says about the file itself, and the variables of the drawing.
+#pragma once
+
+#include "Platform/Database/Dxf/GroupCodes.h"
+#include "Platform/Database/Dxf/RecordReader.h"
+#include "Platform/Database/Dxf/RecordWriter.h"
+
+namespace dxf {
+
+struct FileFormat {
+    int version = kR12;
+    int codePage = 0;
+};
+
+FileFormat ReadFileFormat(const Record& header);
+
+// A variable with a value that cannot be read is passed to `onError` and left out.
+void ReadHeader(const Record& header, ReadContext& context, GcDbDatabase& database, KeptSections& kept,
+                const std::function<void(const FormatError&)>& onError);
+
+// Writes the variables alone, without the frame of the section.
+void WriteHeader(TagWriter& out, const GcDbDatabase& database, int version, GcDbHandle handleSeed);
+
+}  // namespace dxf

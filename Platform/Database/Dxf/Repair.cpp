@@ -1,0 +1,183 @@
+#include "Platform/Database/Dxf/Repair.h"
+
+#include <unordered_map>
+
+#include "Platform/Database/Database.h"
+#include "Platform/Database/Dimensions/DimVars.h"
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Dimension.h"
+#include "Platform/Database/Foreign/ForeignObject.h"
+#include "Platform/Database/Layout.h"
+#include "Platform/Database/Tables/BlockTableRecord.h"
+#include "Platform/Database/Tables/DimStyleTableRecord.h"
+#include "Platform/Database/Dictionary.h"
+#include "Platform/Database/Xrecord.h"
+#include "Platform/Os/Format.h"
+
+namespace dxf {
+namespace {
+
+// Old files name no owners and damaged ones the wrong ones, so the object that lists another counts for more.
+void FindOwners(const GcDbDatabase& database, std::vector<LooseObject>& objects) {
+    std::unordered_map<GcDbObjectId, GcDbObjectId> claimedOwners;
+    for (const LooseObject& loose : objects) claimedOwners.emplace(loose.id, loose.ownerId);
+
+    std::unordered_map<GcDbObjectId, GcDbObjectId> listers;
+    GcDbObjectId holderId;
+    const IdVisitor noteOwned = [&](GcDbObjectId& id, IdRole role) {
+        const auto claim = role == IdRole::kOwned && id ? claimedOwners.find(id) : claimedOwners.end();
+        if (claim != claimedOwners.end() && (!listers.contains(id) || claim->second == holderId)) listers[id] = holderId;
+    };
+    for (const GcDbObjectId id : database.objectIds()) {
+        holderId = id;
+        ObjectAt(id)->visitIds(noteOwned);
+    }
+    for (const LooseObject& loose : objects) {
+        holderId = loose.id;
+        if (!loose.object->isKindOf<GcDbXrecord>()) loose.object->visitIds(noteOwned);
+    }
+    for (LooseObject& loose : objects) {
+        if (const auto lister = listers.find(loose.id); lister != listers.end()) loose.ownerId = lister->second;
+    }
+}
+
+// Whoever walks down from an object, to clone or to evaluate it, must come to an end. The values of xrecords and
+// foreign objects are not ours to judge.
+void ForgetWhatIsNotOwned(const GcDbDatabase& database) {
+    GcDbObjectId holderId;
+    const IdVisitor forget = [&](GcDbObjectId& id, IdRole role) {
+        const GcDbObject* owned = role == IdRole::kOwned ? ObjectAt(id) : nullptr;
+        if (owned && owned->ownerId() != holderId) id = {};
+    };
+    for (const GcDbObjectId id : database.objectIds()) {
+        GcDbObject& object = *ObjectAt(id);
+        const GcDbObjectId dictionaryId = object.extensionDictionary();
+        if (dictionaryId && !Peek<GcDbDictionary>(dictionaryId)) object.setExtensionDictionary({});
+        holderId = id;
+        if (typeid(object) != typeid(GcDbXrecord) && typeid(object) != typeid(GcDbForeignObject) &&
+            typeid(object) != typeid(GcDbProxyObject)) {
+            object.visitIds(forget);
+        }
+    }
+}
+
+GcDbObjectId ShownBlock(const GcDbObject& entity) {
+    if (const auto* reference = entity.as<GcDbBlockReference>()) return reference->blockTableRecord();
+    if (const auto* dimension = entity.as<GcDbDimension>()) return dimension->dimBlockId();
+    const auto* foreign = entity.as<GcDbForeignEntity>();
+    const TypedValue* block = foreign ? FindValue(foreign->data().values, kDxfName) : nullptr;
+    return block ? block->asId() : GcDbObjectId();
+}
+
+// Walks the blocks depth first, with a stack of its own, since a file may nest them to any depth.
+class BlockRepair {
+public:
+    BlockRepair(const std::unordered_set<GcDbObjectId>& definedBlocks, const Warn& warn)
+        : definedBlocks_(definedBlocks), warn_(warn) {}
+
+    void walkFrom(GcDbObjectId blockId) {
+        enter(blockId);
+        while (!path_.empty()) {
+            Step& step = path_.back();
+            if (step.next < step.entityIds.size()) {
+                check(step.entityIds[step.next++]);
+            } else {
+                isOnPath_[step.blockId] = false;
+                path_.pop_back();
+            }
+        }
+    }
+
+    void makeDimensionBlocks() const {
+        for (const GcDbObjectId id : bareDimensions_) {
+            Open<GcDbDimension>(id, kForWrite, kEvenIfLocked)->recomputeDimBlock();
+        }
+    }
+
+private:
+    struct Step {
+        GcDbObjectId blockId;
+        GcDbObjectIdArray entityIds;
+        size_t next = 0;
+    };
+
+    void enter(GcDbObjectId blockId) {
+        if (!isOnPath_.emplace(blockId, true).second) return;
+        path_.push_back({blockId, Peek<GcDbBlockTableRecord>(blockId)->entityIds()});
+    }
+
+    void check(GcDbObjectId entityId) {
+        const GcDbObject& entity = *ObjectAt(entityId);
+        const GcDbObjectId blockId = ShownBlock(entity);
+        const auto* block = Peek<GcDbBlockTableRecord>(blockId);
+        const auto visited = isOnPath_.find(blockId);
+        if (block && (block->isLayout() || (visited != isOnPath_.end() && visited->second))) {
+            warn_(Format(L"Блок \"%s\" содержит сам себя; это вхождение удалено.", block->name()));
+            Open(entityId, kForWrite, kEvenIfLocked)->erase();
+        } else if (typeid(entity) == typeid(GcDbDimension) && !definedBlocks_.contains(blockId)) {
+            bareDimensions_.push_back(entityId);
+        } else if (block) {
+            if (!definedBlocks_.contains(blockId) && reported_.insert(blockId).second) {
+                warn_(Format(L"Блок \"%s\" не определён; он оставлен пустым.", block->name()));
+            }
+            enter(blockId);
+        }
+    }
+
+    const std::unordered_set<GcDbObjectId>& definedBlocks_;
+    const Warn& warn_;
+    std::vector<Step> path_;
+    std::unordered_map<GcDbObjectId, bool> isOnPath_;  // has every block that has been entered
+    std::unordered_set<GcDbObjectId> reported_;
+    GcDbObjectIdArray bareDimensions_;
+};
+
+}  // namespace
+
+void AdoptObjects(GcDbDatabase& database, std::vector<LooseObject> objects, const Warn& warn) {
+    FindOwners(database, objects);
+    std::unordered_map<GcDbObjectId, std::vector<LooseObject*>> waitingFor;
+    std::vector<LooseObject*> ready;
+    for (LooseObject& loose : objects) (loose.ownerId.isValid() ? ready : waitingFor[loose.ownerId]).push_back(&loose);
+
+    for (size_t i = 0; i < ready.size(); ++i) {
+        LooseObject& loose = *ready[i];
+        const GcDbObjectId id = database.adopt(std::move(loose.object), loose.id, loose.ownerId);
+        if (const auto waiting = waitingFor.find(id); waiting != waitingFor.end()) {
+            ready.insert(ready.end(), waiting->second.begin(), waiting->second.end());
+        }
+    }
+    if (ready.size() < objects.size()) warn(Format(L"Пропущено объектов без владельца: %d.", objects.size() - ready.size()));
+    ForgetWhatIsNotOwned(database);
+}
+
+void RelinkLayouts(GcDbDatabase& database) {
+    for (const GcDbObjectId blockId : database.blockTable().ids()) {
+        auto layout = Open<GcDbLayout>(Peek<GcDbBlockTableRecord>(blockId)->layoutId(), kForWrite);
+        if (layout && !Peek<GcDbBlockTableRecord>(layout->blockTableRecordId())) layout->edit().blockId = blockId;
+    }
+}
+
+void RepairBlocks(GcDbDatabase& database, const std::unordered_set<GcDbObjectId>& definedBlocks, const Warn& warn) {
+    BlockRepair repair(definedBlocks, warn);
+    for (const GcDbObjectId id : database.blockTable().ids()) repair.walkFrom(id);
+    repair.makeDimensionBlocks();
+}
+
+void ResolveOldArrowNames(GcDbDatabase& database) {
+    constexpr std::pair<int, int> kNameAndBlockCodes[] = {{5, kDimblk.code}, {6, kDimblk1.code}, {7, kDimblk2.code}};
+    for (const GcDbObjectId styleId : database.dimStyleTable().ids()) {
+        auto style = Open<GcDbDimStyleTableRecord>(styleId, kForWrite);
+        for (const auto& codes : kNameAndBlockCodes) {
+            const TypedValue* variable = style->findVariable(codes.first);
+            if (!variable) continue;
+            const std::wstring name = variable->asText();
+            std::erase_if(style->edit().variables, [&](const TypedValue& value) { return value.code == codes.first; });
+            // The blocks of the standard arrows have a "_" before their names.
+            const GcDbObjectId blockId = database.blockTable().getAt(database.blockTable().has(name) ? name : L"_" + name);
+            if (blockId && !name.empty()) style->setVariable({codes.second, blockId});
+        }
+    }
+}
+
+}  // namespace dxf
