@@ -3,6 +3,7 @@
 #include "Platform/Database/Dictionary.h"
 #include "Platform/Database/Dimensions/DimVars.h"
 #include "Platform/Database/Group.h"
+#include "Platform/Database/Foreign/PlotStyles.h"
 #include "Platform/Database/Layout.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Database/Tables/DimStyleTableRecord.h"
@@ -165,6 +166,7 @@ void GcDbDatabase::addMissingDefaults() {
     }
     AddStandardRecords(*this);
     AddStandardDictionaries(*this);
+    AddPlotStyles(*this);
     PairSpacesWithLayouts(*this);
     LinkGroupMembers(*this);
     AddStandardVariables(*this);

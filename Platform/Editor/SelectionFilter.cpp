@@ -1,5 +1,6 @@
 // Matching an entity against a selection filter; Selection.h describes the filters.
 
+#include "Platform/Database/Dxf/EntityValues.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Tables/SymbolTable.h"
 #include "Platform/Editor/Selection.h"
@@ -61,9 +62,11 @@ private:
 
     bool Test(std::wstring_view relation, const TypedValue& wanted) {
         if (const auto value = CommonValue(wanted.code)) return Fits(*value, relation, wanted);
-        return std::ranges::any_of(entity_.xData(), [&](const TypedValue& value) {
+        const auto fits = [&](const TypedValue& value) {
             return value.code == wanted.code && Fits(value, relation, wanted);
-        });
+        };
+        if (wanted.code >= kDxfXdAsciiString) return std::ranges::any_of(entity_.xData(), fits);
+        return std::ranges::any_of(EntityToValues(entity_), fits);
     }
 
     // The usual codes, read directly: that is faster, and a file leaves them out when they have their default value.

@@ -147,7 +147,28 @@ void Dimension(Filer& f, GcDbDimension& object) {
     DimensionPoints(f, dimension);
 }
 
-//LEADER
+void Leader(Filer& f, GcDbLeader& object) {
+    LeaderData& leader = Unlocked(object.data());
+    f.subclass("AcDbLeader");
+    DimStyle(f, object);
+    f.field(71, leader.hasArrowHead);
+    f.field(72, leader.isSplined);
+    LeaderData::AnnotationType type = f.isSaved(leader.annotationId) ? leader.annotationType : LeaderData::kNoAnnotation;
+    f.choice(73, f.isReading() ? leader.annotationType : type, LeaderData::kMText, LeaderData::kNoAnnotation);
+    f.field(74, leader.textIsAhead);
+    f.kept({75, type != LeaderData::kNoAnnotation});  // it has a hook line
+    f.field(40, leader.annotationHeight);
+    f.field(41, leader.annotationWidth);
+    f.derived(76, leader.vertices.size());
+    f.list(10, leader.vertices);
+    f.require(leader.vertices.size() > 1, L"у выноски меньше двух точек");
+    f.kept(77);
+    f.field(340, leader.annotationId);
+    f.normal(leader.normal);
+    f.direction(211, leader.horizontalDirection);
+    f.kept(212);
+    f.field(213, leader.annotationOffset);
+}
 
 void Tolerance(Filer& f, GcDbTolerance& object) {
     ToleranceData& tolerance = Unlocked(object.data());

@@ -12,7 +12,7 @@ std::optional<std::wstring> OtherFormat(std::string_view bytes) {
     constexpr size_t kBinaryTitleSize = 22;
     if (bytes.empty()) return L"Файл пуст.";
     if (bytes.starts_with("AC1") || bytes.starts_with("AC2")) {
-        return L"Это чертёж в формате DWG. Сначала преобразуйте его в текстовый DXF.";
+        return L"Это чертеж в формате DWG. Сначала преобразуйте его в текстовый DXF.";
     }
     if (bytes.substr(0, kBinaryTitleSize).find("Binary DXF") != std::string_view::npos) {
         return L"Это двоичный DXF. Сначала преобразуйте его в текстовый DXF.";
@@ -35,17 +35,9 @@ LoadedDrawing ParseDrawing(std::string_view bytes) {
 
 LoadedDrawing ReadDrawing(const std::wstring& path) {
     const std::optional<std::string> bytes = os::ReadFile(path);
-    LoadedDrawing drawing;
-    if (bytes) {
-        drawing = ParseDrawing(*bytes);
-    } else {
-        drawing.error = os::FileExists(path) ? L"Файл не читается." : L"Файл не найден.";
-    }
-    if (drawing.database) {
-        drawing.database->setFileName(path);
-    } else {
-        drawing.error = Format(L"Не удалось открыть чертёж \"%s\". %s", path, drawing.error);
-    }
+    if (!bytes) return {nullptr, os::FileExists(path) ? L"Файл не читается." : L"Файл не найден.", {}};
+    LoadedDrawing drawing = ParseDrawing(*bytes);
+    if (drawing.database) drawing.database->setFileName(path);
     return drawing;
 }
 
@@ -55,5 +47,5 @@ std::string SerializeDrawing(const GcDbDatabase& database) {
 
 std::optional<std::wstring> WriteDrawing(const GcDbDatabase& database, const std::wstring& path) {
     if (os::WriteFile(path, SerializeDrawing(database))) return std::nullopt;
-    return Format(L"Не удалось сохранить чертёж \"%s\": нет такой папки, прав на запись или места на диске.", path);
+    return L"Нет такой папки, прав на запись или места на диске.";
 }

@@ -12,7 +12,7 @@ namespace dxf {
 namespace {
 
 constexpr size_t kMostWarnings = 30;
-constexpr std::wstring_view kMisplaced = L"запись стоит не на своём месте";
+constexpr std::wstring_view kMisplaced = L"запись стоит не на своем месте";
 
 bool IsAnyOf(std::string_view word, std::initializer_list<std::string_view> words) {
     return std::ranges::find(words, word) != words.end();
@@ -40,7 +40,7 @@ DrawingReader::DrawingReader(std::string_view text, GcDbDatabase& database)
 
 std::vector<std::wstring> DrawingReader::read() {
     if (!tags_.read(record_) || record_.type != "SECTION") {
-        throw FormatError{std::max(tags_.line(), 1), L"это не чертёж DXF, или он оборван в самом начале"};
+        throw FormatError{std::max(tags_.line(), 1), L"это не чертеж DXF, или он оборван в самом начале"};
     }
     const FileFormat format = ReadFileFormat(record_);
     version_ = format.version;
@@ -50,7 +50,7 @@ std::vector<std::wstring> DrawingReader::read() {
 
     if (!readRecords()) {
         if (!reachedEntities_) throw FormatError{tags_.line(), L"файл оборван"};
-        warnings_.push_back(Format(L"Строка %d: файл оборван; всё, что шло дальше, потеряно.", tags_.line()));
+        warnings_.push_back(Format(L"Строка %d: файл оборван; все, что шло дальше, потеряно.", tags_.line()));
     }
     finish();
     if (unlistedWarnings_ != 0) warnings_.push_back(Format(L"Других замечаний: %d.", unlistedWarnings_));
@@ -168,7 +168,7 @@ void DrawingReader::beginBlock() {
     const Tag* name = record_.find(kNameCode);
     if (!name || name->word().empty()) reject(L"у блока нет имени");
     GcDbBlockTableRecord* block = blockNamed(name->value);
-    if (!definedBlocks_.insert(block->objectId()).second && !block->isLayout()) reject(L"блок определён повторно");
+    if (!definedBlocks_.insert(block->objectId()).second && !block->isLayout()) reject(L"блок определен повторно");
     block_ = block;
 
     // BLOCK is no object of its own here. Its XData goes to the record, where all versions after R12 keep it.

@@ -118,7 +118,7 @@ private:
             bareDimensions_.push_back(entityId);
         } else if (block) {
             if (!definedBlocks_.contains(blockId) && reported_.insert(blockId).second) {
-                warn_(Format(L"Блок \"%s\" не определён; он оставлен пустым.", block->name()));
+                warn_(Format(L"Блок \"%s\" не определен; он оставлен пустым.", block->name()));
             }
             enter(blockId);
         }

@@ -14,6 +14,7 @@ struct FieldData {
     GcDbObjectIdArray objectIds;
     int evaluationOption = kEvaluateAlways;
     std::wstring value;  // as last evaluated
+    ValueList evaluatorData;  // what the evaluator of another program has stored with it
 
     void visitIds(const IdVisitor& visit) {
         for (GcDbObjectId& id : childIds) visit(id, IdRole::kOwned);

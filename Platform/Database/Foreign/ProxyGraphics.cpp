@@ -200,7 +200,7 @@ ProxyGraphics ReadProxyGraphics(const Bytes& bytes) {
     if (bytes.size() < kHeaderSize) return graphics;
     Interpreter interpreter(graphics);
     try {
-        for (Cursor in(std::span(bytes).subspan(kHeaderSize)); !in.atEnd();) {
+        for (Cursor in{std::span(bytes).subspan(kHeaderSize)}; !in.atEnd();) {
             const auto size = static_cast<size_t>(in.integer());
             const int command = in.integer();
             interpreter.run(command, Cursor(in.take(size - kHeaderSize)));

@@ -116,7 +116,7 @@ std::unique_ptr<GcDbDatabase> ReadBlockFile(const std::wstring& name) {
         return nullptr;
     }
     LoadedDrawing loaded = ReadDrawing(*path);
-    if (!loaded.database) gcedReportFailure(loaded.error);
+    if (!loaded.database) gcedReportFailure(L"Чертеж " + *path + L" не открыт. " + loaded.error);
     return std::move(loaded.database);
 }
 
