@@ -153,7 +153,8 @@ void Leader(Filer& f, GcDbLeader& object) {
     DimStyle(f, object);
     f.field(71, leader.hasArrowHead);
     f.field(72, leader.isSplined);
-    LeaderData::AnnotationType type = f.isSaved(leader.annotationId) ? leader.annotationType : LeaderData::kNoAnnotation;
+    LeaderData::AnnotationType type =
+        f.isSaved(leader.annotationId) ? leader.annotationType : LeaderData::kNoAnnotation;
     f.choice(73, f.isReading() ? leader.annotationType : type, LeaderData::kMText, LeaderData::kNoAnnotation);
     f.field(74, leader.textIsAhead);
     f.kept({75, type != LeaderData::kNoAnnotation});  // it has a hook line

@@ -26,9 +26,8 @@ bool CanBeForeignType(std::string_view type) {
 
 // Since R2013 the geometry of these lies in a section of its own, so an older drawing with one cannot become R2013.
 bool HasModelerGeometry(const Record& record) {
-    return std::ranges::any_of(record.tags, [](const Tag& tag) {
-        return tag.code == kSubclassCode && tag.word() == "AcDbModelerGeometry";
-    });
+    return std::ranges::any_of(
+        record.tags, [](const Tag& tag) { return tag.code == kSubclassCode && tag.word() == "AcDbModelerGeometry"; });
 }
 
 }  // namespace
@@ -188,7 +187,8 @@ void DrawingReader::readEntity(GcDbBlockTableRecord* block) {
 
     GcDbEntity& entity = *created;
     const GcDbObjectId reservedId = symbols_.idOf(records_.read(record_, entity).handle);
-    const GcDbObjectId id = database_.adopt(std::move(created), reservedId, isPart ? parent_->objectId() : block->objectId());
+    const GcDbObjectId id =
+        database_.adopt(std::move(created), reservedId, isPart ? parent_->objectId() : block->objectId());
     if (isPart) return parent_->subEntityList()->attach(id);
     block->attach(id);
     if (entity.subEntityList()) parent_ = &entity;
@@ -218,7 +218,8 @@ std::unique_ptr<GcDbObject> DrawingReader::create(bool isEntity, const GcDbEntit
 
     auto object = CreateForeign(record_, isEntity);
     ForeignData& data = isEntity ? object->as<GcDbForeignEntity>()->edit() : object->as<GcDbForeignObject>()->edit();
-    if (const auto found = classesByType_.find(data.type); found != classesByType_.end()) data.classRecord = found->second;
+    if (const auto found = classesByType_.find(data.type); found != classesByType_.end())
+        data.classRecord = found->second;
     return object;
 }
 

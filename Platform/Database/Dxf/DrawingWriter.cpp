@@ -82,7 +82,8 @@ void DrawingWriter::survey() {
         for (const TypedValue& value : object.xData()) {
             if (value.code != kApplicationCode || value.asText() == lastApplication) continue;
             lastApplication = value.asText();
-            if (!database_.regAppTable().has(lastApplication)) unregistered_.emplace(ToUpper(lastApplication), lastApplication);
+            if (!database_.regAppTable().has(lastApplication))
+                unregistered_.emplace(ToUpper(lastApplication), lastApplication);
         }
         if (object.isKindOf<GcDbEntity>()) {
             if (object.isKindOf<GcDbForeignEntity>()) noteClass(object);
@@ -99,7 +100,9 @@ void DrawingWriter::noteClass(const GcDbObject& object) {
     const ForeignData* data = foreignEntity ? &foreignEntity->data() : foreignObject ? &foreignObject->data() : nullptr;
     auto record = data && data->classRecord ? *data->classRecord : OwnClassRecord(object.dxfName());
     if (!record) return;
-    const auto isSame = [&](const ValueList& other) { return *FindValue(other, kDxfText) == *FindValue(*record, kDxfText); };
+    const auto isSame = [&](const ValueList& other) {
+        return *FindValue(other, kDxfText) == *FindValue(*record, kDxfText);
+    };
     if (std::ranges::none_of(classes_, isSame)) classes_.push_back(std::move(*record));
 }
 
@@ -161,11 +164,13 @@ void DrawingWriter::writeEntities(const GcDbBlockTableRecord& block) {
         if (!entity.subEntities()) continue;
         const GcDbObjectIdArray partIds = entity.subEntities()->ids();
         for (const GcDbObjectId partId : partIds) records_.write(*ObjectAt(partId));
-        if (!partIds.empty() || !entity.isKindOf<GcDbBlockReference>()) writeBoundary("SEQEND", id, entity.layerId(), isSheet);
+        if (!partIds.empty() || !entity.isKindOf<GcDbBlockReference>())
+            writeBoundary("SEQEND", id, entity.layerId(), isSheet);
     }
 }
 
-void DrawingWriter::writeBoundary(std::string_view type, GcDbObjectId ownerId, GcDbObjectId layerId, bool inPaperSpace) {
+void DrawingWriter::writeBoundary(std::string_view type, GcDbObjectId ownerId, GcDbObjectId layerId,
+                                  bool inPaperSpace) {
     out_.word(kTypeCode, type);
     out_.handle(kHandleCode, newHandle().value());
     out_.handle(kOwnerCode, ownerId.handle().value());

@@ -47,7 +47,8 @@ auto WithRecord(TagWriter& out, Use use) {
     return use(record);
 }
 
-std::unique_ptr<GcDbObject> ObjectFromValues(const ValueList& values, GcDbDatabase& database, const GcDbEntity* parent) {
+std::unique_ptr<GcDbObject> ObjectFromValues(const ValueList& values, GcDbDatabase& database,
+                                             const GcDbEntity* parent) {
     const auto type = std::ranges::find(values, kDxfStart, &TypedValue::code);
     if (type == values.end()) return nullptr;
     TagWriter out;
@@ -88,7 +89,8 @@ ValueList EntityToValues(const GcDbEntity& entity) {
     return values;
 }
 
-std::unique_ptr<GcDbEntity> EntityFromValues(const ValueList& values, GcDbDatabase& database, const GcDbEntity* parent) {
+std::unique_ptr<GcDbEntity> EntityFromValues(const ValueList& values, GcDbDatabase& database,
+                                             const GcDbEntity* parent) {
     auto entity = Downcast<GcDbEntity>(ObjectFromValues(values, database, parent));
     if (!entity) return nullptr;
     EntityProperties& properties = entity->editProperties();

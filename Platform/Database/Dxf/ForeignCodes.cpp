@@ -26,7 +26,8 @@ bool IsProxy(const Record& record) {
     const auto last = std::ranges::find(record.tags.rbegin(), record.tags.rend(), kSubclassCode, &Tag::code);
     if (last == record.tags.rend()) return MarkersOfR12(record.type, 0).empty() && !record.type.starts_with("ACDB");
     const std::string_view subclass = last->word();
-    return record.type.starts_with("ACAD_PROXY") || !(subclass.starts_with("AcDb") || subclass == "DictionaryVariables");
+    return record.type.starts_with("ACAD_PROXY") ||
+           !(subclass.starts_with("AcDb") || subclass == "DictionaryVariables");
 }
 
 bool ShowsBlock(std::wstring_view type) {

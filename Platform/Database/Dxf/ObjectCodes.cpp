@@ -54,16 +54,18 @@ void Layout(Filer& f, LayoutData& layout) {
     constexpr int kModelPlotFlags = 1712;
     constexpr int kSheetPlotFlags = 688;
     // A landscape A3 sheet without a plotter, for the layouts that are made here.
-    static const ValueList kPaper{{1, L""},   {2, L"none_device"}, {4, L"ISO_A3_(420.00_x_297.00_MM)"},
-                                  {6, L""},   {40, 0.0},  {41, 0.0},  {42, 0.0},  {43, 0.0},  {44, 420.0}, {45, 297.0},
-                                  {46, 0.0},  {47, 0.0},  {48, 0.0},  {49, 0.0},  {140, 0.0}, {141, 0.0},  {142, 1.0},
-                                  {143, 1.0}};
+    static const ValueList kPaper{{1, L""},    {2, L"none_device"}, {4, L"ISO_A3_(420.00_x_297.00_MM)"},
+                                  {6, L""},    {40, 0.0},           {41, 0.0},
+                                  {42, 0.0},   {43, 0.0},           {44, 420.0},
+                                  {45, 297.0}, {46, 0.0},           {47, 0.0},
+                                  {48, 0.0},   {49, 0.0},           {140, 0.0},
+                                  {141, 0.0},  {142, 1.0},          {143, 1.0}};
     static const ValueList kPlotting{{72, 1}, {73, 0}, {74, 5},   {7, L""},   {75, 16},  {147, 1.0},
                                      {76, 0}, {77, 2}, {78, 300}, {148, 0.0}, {149, 0.0}};
-    static const ValueList kLimitsAndAxes{{10, 0.0},   {20, 0.0},   {11, 420.0}, {21, 297.0}, {12, 0.0},  {22, 0.0},
-                                          {32, 0.0},   {14, 1e20},  {24, 1e20},  {34, 1e20},  {15, -1e20}, {25, -1e20},
-                                          {35, -1e20}, {146, 0.0},  {13, 0.0},   {23, 0.0},   {33, 0.0},  {16, 1.0},
-                                          {26, 0.0},   {36, 0.0},   {17, 0.0},   {27, 1.0},   {37, 0.0},  {76, 0}};
+    static const ValueList kLimitsAndAxes{{10, 0.0},   {20, 0.0},  {11, 420.0}, {21, 297.0}, {12, 0.0},   {22, 0.0},
+                                          {32, 0.0},   {14, 1e20}, {24, 1e20},  {34, 1e20},  {15, -1e20}, {25, -1e20},
+                                          {35, -1e20}, {146, 0.0}, {13, 0.0},   {23, 0.0},   {33, 0.0},   {16, 1.0},
+                                          {26, 0.0},   {36, 0.0},  {17, 0.0},   {27, 1.0},   {37, 0.0},   {76, 0}};
     f.subclass("AcDbPlotSettings");
     f.keptAll(kPaper);
     f.kept({70, layout.name == kModelLayoutName ? kModelPlotFlags : kSheetPlotFlags});

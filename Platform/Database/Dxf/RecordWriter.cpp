@@ -83,7 +83,8 @@ void RecordWriter::write(const TypedValue& value) {
             if (code == kXDataHandleCode) return out_.handle(code, handleOf(value.asId()));
             return out_.word(code, encodedName(value.asId()));
         case ValueKind::kReal:
-            if (GcGePoint3d point = value.asPoint(); value.isPoint() && StartsPoint(code)) return void(field(code, point));
+            if (GcGePoint3d point = value.asPoint(); value.isPoint() && StartsPoint(code))
+                return void(field(code, point));
             return out_.real(code, value.asReal());
         case ValueKind::kInteger: return out_.integer(code, value.asInt64());
         case ValueKind::kReference: return out_.handle(code, handleOf(value.asId()));

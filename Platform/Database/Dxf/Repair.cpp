@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "Platform/Database/Database.h"
+#include "Platform/Database/Dictionary.h"
 #include "Platform/Database/Dimensions/DimVars.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Dimension.h"
@@ -10,7 +11,6 @@
 #include "Platform/Database/Layout.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Database/Tables/DimStyleTableRecord.h"
-#include "Platform/Database/Dictionary.h"
 #include "Platform/Database/Xrecord.h"
 #include "Platform/Os/Format.h"
 
@@ -26,7 +26,8 @@ void FindOwners(const GcDbDatabase& database, std::vector<LooseObject>& objects)
     GcDbObjectId holderId;
     const IdVisitor noteOwned = [&](GcDbObjectId& id, IdRole role) {
         const auto claim = role == IdRole::kOwned && id ? claimedOwners.find(id) : claimedOwners.end();
-        if (claim != claimedOwners.end() && (!listers.contains(id) || claim->second == holderId)) listers[id] = holderId;
+        if (claim != claimedOwners.end() && (!listers.contains(id) || claim->second == holderId))
+            listers[id] = holderId;
     };
     for (const GcDbObjectId id : database.objectIds()) {
         holderId = id;
@@ -147,7 +148,8 @@ void AdoptObjects(GcDbDatabase& database, std::vector<LooseObject> objects, cons
             ready.insert(ready.end(), waiting->second.begin(), waiting->second.end());
         }
     }
-    if (ready.size() < objects.size()) warn(Format(L"Пропущено объектов без владельца: %d.", objects.size() - ready.size()));
+    if (ready.size() < objects.size())
+        warn(Format(L"Пропущено объектов без владельца: %d.", objects.size() - ready.size()));
     ForgetWhatIsNotOwned(database);
 }
 
@@ -174,7 +176,8 @@ void ResolveOldArrowNames(GcDbDatabase& database) {
             const std::wstring name = variable->asText();
             std::erase_if(style->edit().variables, [&](const TypedValue& value) { return value.code == codes.first; });
             // The blocks of the standard arrows have a "_" before their names.
-            const GcDbObjectId blockId = database.blockTable().getAt(database.blockTable().has(name) ? name : L"_" + name);
+            const GcDbObjectId blockId =
+                database.blockTable().getAt(database.blockTable().has(name) ? name : L"_" + name);
             if (blockId && !name.empty()) style->setVariable({codes.second, blockId});
         }
     }

@@ -64,7 +64,8 @@ void Layer(Filer& f, GcDbLayerTableRecord& record) {
     LayerData& layer = Unlocked(record.data());
     NameAndFlags(f, record, "AcDbLayerTableRecord");
     DeclareColor(f, layer.color, layer.off, GcCmColor(kColorForeground));
-    if (f.isReading() && (layer.color.isByLayer() || layer.color.isByBlock())) layer.color = GcCmColor(kColorForeground);
+    if (f.isReading() && (layer.color.isByLayer() || layer.color.isByBlock()))
+        layer.color = GcCmColor(kColorForeground);
     f.symbol(6, TableKind::kLinetype, layer.linetypeId, "Continuous");
     f.optional(290, layer.plottable, true);
     if (f.field(370, layer.lineWeight)) layer.lineWeight = NearestLineWeight(layer.lineWeight);
@@ -98,8 +99,8 @@ void Application(Filer& f, GcDbRegAppTableRecord& record) {
 // A variable that a file leaves out has its imperial value, while one that a style in memory lacks has its metric
 // value. These are the ones where the two differ.
 const ValueList& ImperialDimVars() {
-    static const ValueList kValues{{41, 0.18},  {42, 0.0625}, {44, 0.18}, {73, 1},  {77, 0},
-                                   {78, 0},     {140, 0.18},  {147, 0.09}, {271, 4}, {278, int{'.'}}};
+    static const ValueList kValues{{41, 0.18}, {42, 0.0625}, {44, 0.18},  {73, 1},  {77, 0},
+                                   {78, 0},    {140, 0.18},  {147, 0.09}, {271, 4}, {278, int{'.'}}};
     return kValues;
 }
 
@@ -153,14 +154,10 @@ void DeclareBlockBegin(Filer& f, GcDbBlockTableRecord& record) {
 
 std::vector<Class> TableRecordClasses() {
     return {
-        ClassOf<GcDbViewportTableRecord, Viewport>("VPORT"),
-        ClassOf<GcDbLinetypeTableRecord, Linetype>("LTYPE"),
-        ClassOf<GcDbLayerTableRecord, Layer>("LAYER"),
-        ClassOf<GcDbTextStyleTableRecord, TextStyle>("STYLE"),
-        ClassOf<GcDbViewTableRecord, View>("VIEW"),
-        ClassOf<GcDbUCSTableRecord, Ucs>("UCS"),
-        ClassOf<GcDbRegAppTableRecord, Application>("APPID"),
-        ClassOf<GcDbDimStyleTableRecord, DimStyle>("DIMSTYLE"),
+        ClassOf<GcDbViewportTableRecord, Viewport>("VPORT"),  ClassOf<GcDbLinetypeTableRecord, Linetype>("LTYPE"),
+        ClassOf<GcDbLayerTableRecord, Layer>("LAYER"),        ClassOf<GcDbTextStyleTableRecord, TextStyle>("STYLE"),
+        ClassOf<GcDbViewTableRecord, View>("VIEW"),           ClassOf<GcDbUCSTableRecord, Ucs>("UCS"),
+        ClassOf<GcDbRegAppTableRecord, Application>("APPID"), ClassOf<GcDbDimStyleTableRecord, DimStyle>("DIMSTYLE"),
         ClassOf<GcDbBlockTableRecord, Block>("BLOCK_RECORD"),
     };
 }

@@ -13,7 +13,7 @@ struct FieldData {
     GcDbObjectIdArray childIds;
     GcDbObjectIdArray objectIds;
     int evaluationOption = kEvaluateAlways;
-    std::wstring value;  // as last evaluated
+    std::wstring value;       // as last evaluated
     ValueList evaluatorData;  // what the evaluator of another program has stored with it
 
     void visitIds(const IdVisitor& visit) {

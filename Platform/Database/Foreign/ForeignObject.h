@@ -10,7 +10,8 @@
 
 struct ForeignData {
     std::wstring type;
-    // With the subclass markers; a point is three separate values. An id under code 2 is the block that an entity shows.
+    // With the subclass markers; a point is three separate values. An id under code 2 is the block that an entity
+    // shows.
     ValueList values;
     // Its entry of the CLASSES section, which has to go along into any other drawing; null for a built-in kind.
     std::shared_ptr<const ValueList> classRecord;

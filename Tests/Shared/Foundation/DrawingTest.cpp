@@ -1,0 +1,180 @@
+#include "Platform/Database/Dxf/DrawingFile.h"
+#include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Dimension.h"
+#include "Platform/Database/Entities/Leader.h"
+#include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/MText.h"
+#include "Platform/Database/Entities/Mline.h"
+#include "Platform/Database/Fields/Evaluation.h"
+#include "Platform/Database/Tables/BlockTableRecord.h"
+#include "Platform/Editor/SystemVariables.h"
+#include "Platform/Editor/Ucs.h"
+#include "Platform/Os/Clock.h"
+#include "Shared/Foundation/AnchorUtil.h"
+#include "Shared/Foundation/BlockUtil.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tests/Support/HostTest.h"
+
+namespace {
+
+using Drawing = HostTest;
+
+constexpr const wchar_t* kBlockFile = L"C:\\marks.dwg";
+
+// A file with the block "Марка": a line and two attribute definitions.
+void WriteBlockFile() {
+    GcDbDatabase file;
+    auto block = file.blockTable().add(L"Марка");
+    block->appendEntity(std::make_unique<GcDbLine>(GcGePoint3d(0, 0), GcGePoint3d(10, 0)));
+    BlockUtil::AddAttributeDefinition(*block, {}, L"ПОЗИЦИЯ", L"Позиция", kTextCenter, false, 10, 1);
+    BlockUtil::AddAttributeDefinition(*block, {}, L"!ДЛИНА", L"Длина", kTextLeft, true, 10, 1);
+    block.close();
+    ASSERT_FALSE(WriteDrawing(file, kBlockFile));
+}
+
+TEST_F(Drawing, NewEntitiesTakeThePropertiesAndTheUcs) {
+    gcedSetCurrentUCS(GcGeMatrix3d::translation({100, 0}));
+    GcDbObjectIdArray collected;
+    g_idCollector = &collected;
+    CDrawEntity draw;
+    draw.layer = L"Оси";
+    draw.color = 3;
+    draw.AddLine({0, 0}, {5, 0});
+    draw.layer = kCurrentEntry;
+    draw.AddLineTo(0, 7);
+    g_idCollector = nullptr;
+
+    const auto lines = All<GcDbLine>();
+    EXPECT_EQ(collected, EntityIds());
+    EXPECT_EQ(lines[0]->layer(), L"Оси");
+    EXPECT_EQ(lines[1]->layer(), L"0");
+    EXPECT_EQ(lines[1]->colorIndex(), 3);
+    EXPECT_THAT(lines[1]->endPoint(), IsAt(105, 7));
+
+    draw.ResetProperties();
+    draw.ownerId = Db().blockTable().add(L"B").id();
+    const auto* inBlock = Peek<GcDbLine>(draw.AddLine({0, 0}, {5, 0}));
+    EXPECT_EQ(inBlock->colorIndex(), kColorByBlock);
+    EXPECT_EQ(inBlock->lineWeight(), kLineWeightByBlock);
+    EXPECT_THAT(inBlock->endPoint(), IsAt(5, 0));
+}
+
+TEST_F(Drawing, DimensionsStandBeyondTheOuterPointAndCutTheirText) {
+    CDrawEntity draw;
+    const auto* horizontal = Peek<GcDbDimension>(draw.AddRotatedDimension({0, 0}, {12.39, 0}, 0, 5));
+    EXPECT_EQ(horizontal->dimensionText(), L"12.3");
+    EXPECT_DOUBLE_EQ(horizontal->dimLinePoint().y, 5);
+    const auto* vertical = Peek<GcDbDimension>(draw.AddRotatedDimension({0, 0}, {10, 20}, 5, 0));
+    EXPECT_EQ(vertical->dimensionText(), L"20");
+    EXPECT_DOUBLE_EQ(vertical->dimLinePoint().x, 15);
+    EXPECT_FALSE(draw.AddRotatedDimension({0, 0}, {0.04, 0}, 0, 5));
+
+    const GcDbObjectId withUnit = draw.AddRotatedDimension({0, 0}, {250, 0}, 0, 5, L"<> мм");
+    const GcDbObjectId ring = Add<GcDbMline>(GcGePoint3dArray{{0, 0}, {3, 0}, {3, 4}}, 1.0, true);
+    EXPECT_DOUBLE_EQ(CDrawEntity::SumLengths({withUnit, ring, AddInsert(L"Труба", {}, {{L"ДЛИНА", L"1,5"}})}), 263.5);
+}
+
+TEST_F(Drawing, ALeaderWithAnAnnotationEndsWhereTheShelfBegins) {
+    CDrawEntity draw;
+    const auto text = draw.AddMTextAt({11, 11}, L"Б1\\Pшаг 200", {.height = 3, .attachment = kBottomLeft});
+    EXPECT_EQ(text.lineCount, 2);
+    const LeaderStyle style{.annotationId = text.id};
+    draw.AddLeader({{0, 0}, {10, 10}, {30, 10}}, 1, &style);
+    Open<GcDbLeader>(One<GcDbLeader>().objectId(), kForWrite)->evaluateLeader();
+    EXPECT_THAT(One<GcDbLeader>().vertices(), ElementsAre(IsAt(0, 0), IsAt(10, 10)));
+}
+
+TEST_F(Drawing, TextsFitTheirWidthAndFollowTheirFields) {
+    CDrawEntity draw;
+    const GcDbObjectId source = draw.AddText({0, 0}, L"Балка", {.height = 3});
+    CDrawEntity::FitTextWidth(source, CDrawEntity::GetTextExtentsById(source).x / 2);
+    EXPECT_NEAR(CDrawEntity::GetTextWidthFactor(source), 0.5, 1e-9);
+
+    const GcDbObjectId echo = draw.AddText({0, 9}, L"?", {.height = 3});
+    CDrawEntity::SetTextById(CDrawEntity::MakeTextFieldCode(source), echo);
+    EXPECT_THAT(Texts(), ElementsAre(L"Балка", L"Балка"));
+    EXPECT_TRUE(CDrawEntity::SetTextOfObject(source, L"Ферма", true));
+    EXPECT_FALSE(CDrawEntity::SetTextOfObject(source, L"Ферма", true));
+    gcdbEvaluateFields(echo);
+    EXPECT_THAT(Texts(), ElementsAre(L"Ферма", L"Ферма"));
+
+    const auto stacked = draw.AddMTextAt({}, L"12\\P34", {.height = 3});
+    EXPECT_EQ(CDrawEntity::GetExplodedText(*Peek<GcDbEntity>(stacked.id), true), L"12\n34");
+}
+
+TEST_F(Drawing, XDataIsTypedAndAFailedWriteIsReported) {
+    const GcDbObjectId line = AddLine(0, 0, 1, 0);
+    EXPECT_TRUE(CDrawEntity::SetXDataString(line, L"текст"));
+    EXPECT_EQ(GetQuorinTypeCode(line), 0);
+    EXPECT_TRUE(CDrawEntity::SetXDataTypeCode(line, kTypeWeldMark));
+    EXPECT_EQ(GetQuorinTypeCode(line), 2021);
+    CDrawEntity::SetLayerLocked(Db().layerZero(), true);
+    EXPECT_FALSE(CDrawEntity::SetXDataTypeCode(line, kTypeItem));
+}
+
+TEST_F(Drawing, ABlockIsImportedInsertedAndReadByTagPatterns) {
+    WriteBlockFile();
+    EXPECT_EQ(CDrawEntity::ImportBlockDefinition(L"C:\\none.dwg", L"Марка"), ImportResult::kUnreadableFile);
+    EXPECT_EQ(CDrawEntity::ImportBlockDefinition(kBlockFile, L"Другой"), ImportResult::kNoSuchBlock);
+    EXPECT_EQ(CDrawEntity::InsertBlockFile(L"C:\\marks.dwg\\Другой", L"Марки"), RTERROR);
+    EXPECT_THAT(CDrawEntity::ListFilesOrBlocks(L"C:\\", L"m*.dwg", BlockListMode::kEntries),
+                ElementsAre(L"C:\\marks.dwg\\Марка"));
+
+    CDrawEntity::SetQuorinScale(50);
+    DefineCommand(L"PLACE", [] { CDrawEntity::InsertBlockFile(L"C:\\marks.dwg\\Марка", L"Марки", L"PLACE"); });
+    Run(L"PLACE\n20,30");
+    const auto& mark = One<GcDbBlockReference>();
+    EXPECT_THAT(mark.position(), IsAt(20, 30));
+    EXPECT_EQ(mark.scaleFactors().sx, 50);
+    EXPECT_EQ(mark.layer(), L"Марки");
+    EXPECT_EQ(gcedGetVarString(L"CLAYER"), L"0");
+
+    const GcDbObjectId id = mark.objectId();
+    EXPECT_TRUE(CDrawEntity::IsPosBlock(id));
+    EXPECT_TRUE(BlockUtil::SetAttributeValue(id, L"!длина", L"1250"));
+    for (const wchar_t* pattern : {L"?ДЛИНА", L"*лин", L"ДЛИНА*"})
+        EXPECT_EQ(BlockUtil::GetAttributeText(id, pattern), L"1250");
+    EXPECT_FALSE(BlockUtil::GetAttributeData(id, L"*ДЛИНА*"));
+
+    BlockUtil::SetOrAddAttribute(id, L"!ДЛИНА", L"", true);
+    BlockUtil::SetOrAddAttribute(id, L"IDD", L"20Б1", true);
+    Open<GcDbAttribute>(mark.attributeIds()[0], kForWrite)->setVisible(false);
+    EXPECT_EQ(BlockUtil::GetAttributeMap(id), (BlockUtil::AttributeMap{{L"!ДЛИНА", L"1250"}, {L"IDD", L"20Б1"}}));
+}
+
+TEST_F(Drawing, AnchorsGetFreeKeysAndComeBackSorted) {
+    os::SetClock(os::LocalTime{2024, 3, 7, 14, 5, 9, 457});
+    CAnchorData second{.name = L"Б", .formula = L"*2"};
+    CAnchorData first{.name = L"А"};
+    EXPECT_EQ(CAnchorUtil::AddAnchor(second), 307140945);
+    EXPECT_EQ(CAnchorUtil::AddAnchor(first), 307140946);
+    os::SetClock(std::nullopt);
+    EXPECT_THAT(CAnchorUtil::ReadAnchors(),
+                ElementsAre(testing::Field(&CAnchorData::name, L"А"), testing::Field(&CAnchorData::formula, L"*2")));
+    EXPECT_EQ(CAnchorUtil::FindAnchorByName(L"б"), 307140945);
+
+    const GcDbObjectId line = AddLine(0, 0, 3, 4);
+    EXPECT_TRUE(CAnchorUtil::UpdateCalcPropXData(line, second.key));
+    const auto property = CAnchorUtil::ReadCalcPropXData(line);
+    EXPECT_EQ(property->key, second.key);
+    EXPECT_EQ(CAnchorUtil::GetObjectValue(line, property->objectKind), L"5");
+
+    CDrawEntity::SetXData(line, {{1001, kCalcPropApp}, {1000, L"2"}, {1070, 7}, {1000, L"2F"}});
+    EXPECT_EQ(CAnchorUtil::ReadCalcPropXData(line)->objectLabel, L"");
+}
+
+TEST_F(Drawing, AnchorValuesApplyCoefficientFormulaAndPrecision) {
+    const auto shown = [](const wchar_t* coefficient, const wchar_t* formula, int precision) {
+        return CAnchorUtil::EvaluateAnchorValue(L"12", coefficient, formula, precision)
+            .value_or(AnchorValue{})
+            .formatted;
+    };
+    EXPECT_EQ(shown(L"", L"", -1), L"12.0");
+    EXPECT_EQ(shown(L"2", L"X/4", 0), L"6");
+    EXPECT_EQ(shown(L"0,5", L"=+1", 2), L"7.00");
+    EXPECT_EQ(shown(L"", L"5", 0), L"");
+    EXPECT_EQ(shown(L"", L"/0", 0), L"");
+}
+
+}  // namespace

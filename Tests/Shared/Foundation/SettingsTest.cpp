@@ -1,0 +1,124 @@
+#include "Platform/Editor/DocManager.h"
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Ini.h"
+#include "Platform/Os/TextFile.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/FileUtil.h"
+#include "Shared/Foundation/Path.h"
+#include "Shared/Foundation/SystemUtil.h"
+#include "Tests/Support/HostTest.h"
+
+namespace {
+
+using Settings = HostTest;
+
+TEST_F(Settings, AdministratorThenDrawingThenUserThenDefault) {
+    const auto value = [] { return CDrawEntity::GetSettingInt(L"General", L"Key", 9); };
+    EXPECT_EQ(value(), 9);
+    CDrawEntity::WriteUserIni(L"General", L"Key", L"7abc");
+    EXPECT_EQ(value(), 7);
+    CDrawEntity::SetSettingInt(L"Other", L"Key", 5);  // the drawing knows no sections
+    EXPECT_EQ(value(), 5);
+    EXPECT_EQ(CDrawEntity::GetSettingString(L"General", L"Key"), L"7abc");  // nor does a number answer for a text
+    os::WriteIni(CDrawEntity::GetAdminIniPath(), L"General", L"Key", L"");
+    EXPECT_EQ(value(), 5);
+    os::WriteIni(CDrawEntity::GetAdminIniPath(), L"General", L"Key", L"0");
+    EXPECT_EQ(value(), 0);
+}
+
+TEST_F(Settings, DrawingValuesSurviveSaving) {
+    const std::vector<std::wstring> list{L"", std::wstring(3000, L'я'), L"б"};
+    const GcDbObjectId line = AddLine(0, 0, 1, 1);
+    CDrawEntity::SaveStringListSetting(list, L"List");
+    CDrawEntity::SetSettingDouble(L"General", L"Real", 0.1);
+    CDrawEntity::SetSettingString(L"General", L"Text", L"да");
+    CDrawEntity::SetSettingString(L"General", L"Text", kMixedValue, true);
+    CDrawEntity::WriteDictObjectId(line, L"Line");
+    CDrawEntity::WriteDictObjectId({}, L"Nothing");
+    SaveAndReopen();
+
+    EXPECT_EQ(CDrawEntity::LoadStringListSetting(L"List"), list);
+    EXPECT_EQ(CDrawEntity::GetSettingDouble(L"General", L"Real"), 0.1);
+    EXPECT_EQ(CDrawEntity::GetSettingString(L"General", L"Text"), L"да");
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"General", L"Text", L"none"), L"none");
+    EXPECT_EQ(CDrawEntity::ReadDictObjectId(L"Line"), One().objectId());
+    EXPECT_EQ(CDrawEntity::ReadDictObjectId(L"Nothing"), GcDbObjectId());
+}
+
+TEST_F(Settings, TheScaleBelongsToTheSpaceAndIsSavedAsDefaultEvenWhenUnchanged) {
+    CDrawEntity::SetQuorinScale(1, true);
+    EXPECT_FALSE(curDoc()->isModified());
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"General", L"Scale"), L"1");
+
+    CDrawEntity::SetQuorinScale(100);
+    Run(L"SETVAR\nTILEMODE\n0");
+    EXPECT_EQ(CDrawEntity::GetQuorinScale(), 1);
+    Run(L"SETVAR\nTILEMODE\n1");
+    EXPECT_EQ(CDrawEntity::GetQuorinScale(), 100);
+}
+
+TEST_F(Settings, StandInFilesNestAndConfigurationFilesCanBeRedirected) {
+    os::WriteIni(L"C:\\a.ini", L"S", L"K", L"5000000000");
+    os::WriteIni(L"C:\\b.ini", L"Default", L"K", L"A|B");
+    {
+        const UserIniScope outer(L"C:\\a.ini");
+        { const UserIniScope inner(L"C:\\b.ini"); }
+        EXPECT_EQ(CDrawEntity::GetSettingInt64(L"S", L"K"), 5'000'000'000);
+    }
+    EXPECT_EQ(CDrawEntity::GetUserIniPath(), L"C:\\Quorin\\App\\Quorin++.ini");
+    EXPECT_EQ(CDrawEntity::GetConfigFilePath(L"own.ini"), L"C:\\Quorin\\App\\own.ini");
+    CDrawEntity::WriteUserIni(L"Config", L"own.ini", L"C:\\b.ini");
+    EXPECT_EQ(CDrawEntity::GetLocaleString(L"own.ini", L"", L"K", false, true), L"A\nB");
+}
+
+TEST_F(Settings, FieldsFollowTheCommandsThatTheFlagsName) {
+    EXPECT_TRUE(CDrawEntity::CheckIsUpdateFields(L"_uv"));
+    EXPECT_FALSE(CDrawEntity::CheckIsUpdateFields(L"REGEN"));
+    CDrawEntity::SetSettingInt(L"General", L"Specialization", 2);
+    EXPECT_TRUE(CDrawEntity::CheckIsUpdateFields(L"regen"));
+    EXPECT_FALSE(CDrawEntity::CheckIsUpdateFields(L"PLOT"));
+}
+
+TEST_F(Settings, AFolderWithoutBasesGivesWayToTheShippedOne) {
+    CDrawEntity::SetSettingString(L"Settings", L"DBPath", L"D:\\Базы");
+    EXPECT_THAT(Do([] { EXPECT_EQ(GetDBPath(), L"C:\\Quorin\\App\\DB"); }), HasSubstr(L"Не найден путь к базам."));
+}
+
+TEST_F(Settings, LispFilesAreLoadedWhateverTheirNames) {
+    os::CreateFolder(L"C:\\Lisp");
+    ASSERT_TRUE(os::WriteTextFile(L"C:\\Lisp\\b\")(princ 666)(princ \".LSP", L"(princ \"второй\")"));
+    ASSERT_TRUE(os::WriteTextFile(L"C:\\Lisp\\A.lsp", L"(princ \"первый\")"));
+    const std::wstring printed = Do([] { SystemUtil::LoadFiles(L"C:\\Lisp", false); });
+    EXPECT_LT(printed.find(L"первый"), printed.find(L"второй"));
+    EXPECT_THAT(printed, testing::AllOf(HasSubstr(L"второй"), Not(HasSubstr(L"666"))));
+    EXPECT_EQ(SystemUtil::MakeSiblingModuleName(L"qnSumora"), L"qnSumorax64.grx");
+}
+
+TEST(Paths, RelativeAndAbsoluteFormsUndoEachOther) {
+    const std::wstring base = L"C:\\a\\x.dwg";
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {{L"C:\\a\\b\\c.dwg", L"b\\c.dwg"},
+                                                               {L"C:\\a\\c.dwg", L".\\c.dwg"},
+                                                               {L"C:\\d\\c.dwg", L"..\\d\\c.dwg"},
+                                                               {L"D:\\a\\c.dwg", L"D:\\a\\c.dwg"},
+                                                               {L"\\\\srv\\doc\\c.dwg", L"\\\\srv\\doc\\c.dwg"}};
+    for (const auto& [absolute, relative] : cases) {
+        EXPECT_EQ(MakeRelativePath(absolute, base), relative);
+        EXPECT_EQ(MakeAbsolutePath(relative, base), absolute);
+    }
+    EXPECT_EQ(MakeRelativePath(L"c.dwg", base), L"c.dwg");
+    EXPECT_EQ(MakeAbsolutePath(L"c.dwg", base), L"C:\\a\\c.dwg");
+}
+
+TEST(Paths, FolderNamesStayWholeAndArgumentsAreParsed) {
+    EXPECT_EQ(CPath(L"C:\\a\\v1.2", CPath::Form::kFolder).GetPath(), L"C:\\a\\v1.2\\");
+    EXPECT_EQ(CPath(L"\\abc\\d\\", CPath::Form::kFolder).GetFolderPart(0), L"abc");
+
+    CPath command(L"\"C:\\my tools\\t.exe\" /a 1 -b \"x y\" /c", CPath::Form::kCommandLine);
+    EXPECT_EQ(command.GetFileName(), L"t.exe");
+    EXPECT_EQ(command.GetArgument(command.FindArgument(L"/B")).value, L"x y");
+    command.SetArgument(L"/c", L"2");
+    command.RemoveArgument(0);
+    EXPECT_EQ(command.GetArgumentText(), L"-b \"x y\" /c 2");
+}
+
+}  // namespace
