@@ -6,9 +6,13 @@
 class CBitmap;
 class CWnd;
 class GcDbDatabase;
+class GcDbObjectId;
+struct CSize;
 
 // The window with everything in it, as it looks or would look on screen.
 CBitmap TakeWindowPicture(CWnd& window);
+// What a block record holds, fitted into a preview of that size.
+CBitmap TakeBlockPicture(GcDbObjectId blockId, CSize size);
 
 // These return false when the file cannot be written.
 bool SavePicture(const CBitmap& picture, const std::wstring& path);
