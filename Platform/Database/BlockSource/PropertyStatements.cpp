@@ -97,7 +97,8 @@ void PropertyStatements::readRow(Statement& statement) {
     for (const auto& [name, text] : statement.takeRemainingOptions()) {
         const Parameter* driven = FindParameter(parameters_, name);
         if (!driven || driven->kind == Parameter::kLookup) throw Mistake{Format(L"a row cannot set '%s'", name)};
-        const auto value = driven->accept(driven->kind == Parameter::kVisibility ? GcDbEvalVariant(text) : NumberOf(text));
+        const auto value =
+            driven->accept(driven->kind == Parameter::kVisibility ? GcDbEvalVariant(text) : NumberOf(text));
         if (!value) throw Mistake{Format(L"'%s' cannot be '%s'", name, text)};
         row.settings[driven->name] = *value;
     }

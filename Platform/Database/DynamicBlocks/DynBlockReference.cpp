@@ -43,6 +43,7 @@ void Redraw(GcDbBlockReference& reference, const Parameters& parameters, const V
     const GcDbObjectId formerId = reference.blockTableRecord();
     const bool isAsDrawn = after == InitialValues(parameters);
 
+    reference.assertWriteEnabled();
     reference.setBlockTableRecord(isAsDrawn ? definitionId : MakeRepresentation(definition, parameters, after));
     ReshapeAttributes(reference, definition, parameters, before, after);
     if (formerId != definitionId) ReleaseRepresentation(formerId);

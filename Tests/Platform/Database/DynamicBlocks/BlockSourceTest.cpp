@@ -1,5 +1,4 @@
 #include "Platform/Database/BlockSource/BlockSource.h"
-
 #include "Platform/Database/Cloning.h"
 #include "Platform/Database/Dxf/DrawingFile.h"
 #include "Platform/Database/DynamicBlocks/DynBlockReference.h"

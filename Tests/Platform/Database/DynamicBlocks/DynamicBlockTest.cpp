@@ -18,7 +18,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr std::wstring_view kTagSource = LR"(
+constexpr std::wstring_view kTagSource =
+    LR"(
 block Tag
   line 0,0 10,0                group=leader
   circle 14,0 4                group=head,round
