@@ -347,8 +347,6 @@ public:
     static void FillBlockCombo(CComboBox& combo, bool withAnonymous);
     // Entries are shown by their block names.
     static void FillBlockFileCombo(std::wstring_view prefix, CComboBox& combo, BlockListMode mode);
-    // The index of the colour or lineweight, which is added if need be; nothing for kKeepCurrent.
-    static std::optional<int> FindOrAddMRUComboItem(int value, CComboBox& combo);
 
     // ---- Objects and their measures.
 

@@ -18,6 +18,9 @@ struct MassPrecision {
     bool roundUp = false;
 };
 
+class SettingsExchange;
+void ExchangeMassPrecision(const SettingsExchange& settings, MassPrecision& precision);
+
 enum MassKind { kComputedMass = 0, kDatabaseMass = 1, kItemMass = 2 };
 
 // The module's copies of the settings, as of the last ReloadGlobalSettings.

@@ -1,30 +1,23 @@
 #include "Tabulon/Positions/AutoPosSettings.h"
 
-#include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SettingsExchange.h"
 
 namespace tabulon {
-namespace {
 
-constexpr std::wstring_view kSection = L"Position";
-
-}  // namespace
+void ExchangeAutoPosSettings(const SettingsExchange& exchange, AutoPosSettings& settings) {
+    const AutoPosSettings usual;
+    const SettingsExchange position = exchange.InSection(L"Position");
+    position.Value(L"AutoPos_L", settings.rounding, usual.rounding);
+    position.Value(L"AutoPos_LF", settings.useDimlfac, usual.useDimlfac);
+    position.Value(L"AutoPos_ST", settings.pitchInBrackets, usual.pitchInBrackets);
+    position.Value(L"AutoPos_I", settings.unit, usual.unit);
+    position.Value(L"AutoPos_S", settings.separator, usual.separator);
+}
 
 AutoPosSettings LoadAutoPosSettings() {
     AutoPosSettings settings;
-    settings.rounding = CDrawEntity::GetSettingInt(kSection, L"AutoPos_L", settings.rounding);
-    settings.useDimlfac = CDrawEntity::GetSettingInt(kSection, L"AutoPos_LF", settings.useDimlfac);
-    settings.pitchInBrackets = CDrawEntity::GetSettingInt(kSection, L"AutoPos_ST", settings.pitchInBrackets);
-    settings.unit = CDrawEntity::GetSettingInt(kSection, L"AutoPos_I", settings.unit);
-    settings.separator = CDrawEntity::GetSettingString(kSection, L"AutoPos_S", settings.separator);
+    ExchangeAutoPosSettings(SettingsExchange(SettingsExchange::kLoad), settings);
     return settings;
-}
-
-void SaveAutoPosSettings(const AutoPosSettings& settings, bool asDefault) {
-    CDrawEntity::SetSettingInt(kSection, L"AutoPos_L", settings.rounding, asDefault);
-    CDrawEntity::SetSettingInt(kSection, L"AutoPos_LF", settings.useDimlfac, asDefault);
-    CDrawEntity::SetSettingInt(kSection, L"AutoPos_ST", settings.pitchInBrackets, asDefault);
-    CDrawEntity::SetSettingInt(kSection, L"AutoPos_I", settings.unit, asDefault);
-    CDrawEntity::SetSettingString(kSection, L"AutoPos_S", settings.separator, asDefault);
 }
 
 }  // namespace tabulon

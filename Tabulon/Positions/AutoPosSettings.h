@@ -3,6 +3,8 @@
 
 #include <string>
 
+class SettingsExchange;
+
 namespace tabulon {
 
 struct AutoPosSettings {
@@ -18,6 +20,6 @@ struct AutoPosSettings {
 };
 
 AutoPosSettings LoadAutoPosSettings();
-void SaveAutoPosSettings(const AutoPosSettings& settings, bool asDefault);
+void ExchangeAutoPosSettings(const SettingsExchange& exchange, AutoPosSettings& settings);
 
 }  // namespace tabulon

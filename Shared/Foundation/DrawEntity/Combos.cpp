@@ -80,9 +80,3 @@ void CDrawEntity::FillBlockFileCombo(std::wstring_view prefix, CComboBox& combo,
         combo.AddString(mode == BlockListMode::kEntries ? Mid(item, ReverseFind(item, L'\\') + 1) : item);
     }
 }
-
-std::optional<int> CDrawEntity::FindOrAddMRUComboItem(int value, CComboBox& combo) {
-    if (value == kKeepCurrent) return std::nullopt;
-    const int index = combo.FindItemData(value);
-    return index >= 0 ? index : combo.AddString(std::to_wstring(value), value);
-}

@@ -5,6 +5,7 @@
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SettingsExchange.h"
 #include "Shared/Foundation/SystemUtil.h"
 
 MassPrecision gMassPrecision;
@@ -55,22 +56,24 @@ std::wstring SystemUtil::FormatWithLuprec(double value, int decimals) {
     return Format(L"%.*f", std::clamp(decimals, 0, kMostDecimals), value);
 }
 
+void ExchangeMassPrecision(const SettingsExchange& settings, MassPrecision& precision) {
+    constexpr MassPrecision kUsual;
+    settings.Value(L"PTM10", precision.below10, kUsual.below10);
+    settings.Value(L"PTM01", precision.below01, precision.below10);
+    settings.Value(L"PTM099", precision.below1, precision.below10);
+    settings.Value(L"PTM100", precision.below100, kUsual.below100);
+    settings.Value(L"PTM1000", precision.upTo1000, kUsual.upTo1000);
+    settings.Value(L"PTM1000_", precision.above1000, kUsual.above1000);
+    settings.Value(L"bMassaDB", precision.databaseMassesAsIs, kUsual.databaseMassesAsIs);
+    settings.Value(L"bMassaIzd", precision.roundItemMasses, !precision.databaseMassesAsIs);
+    settings.Value(L"bMassa0", precision.keepZeros, kUsual.keepZeros);
+    settings.Value(L"bZap", precision.comma, kUsual.comma);
+    settings.Value(L"bRoundUp", precision.roundUp, kUsual.roundUp);
+}
+
 MassPrecision SystemUtil::LoadMassPrecision() {
-    const auto read = [](std::wstring_view key, int usual) {
-        return CDrawEntity::GetSettingInt(kGeneralSection, key, usual);
-    };
     MassPrecision precision;
-    precision.below10 = read(L"PTM10", precision.below10);
-    precision.below01 = read(L"PTM01", precision.below10);
-    precision.below1 = read(L"PTM099", precision.below10);
-    precision.below100 = read(L"PTM100", precision.below100);
-    precision.upTo1000 = read(L"PTM1000", precision.upTo1000);
-    precision.above1000 = read(L"PTM1000_", precision.above1000);
-    precision.databaseMassesAsIs = read(L"bMassaDB", precision.databaseMassesAsIs);
-    precision.roundItemMasses = read(L"bMassaIzd", !precision.databaseMassesAsIs);
-    precision.keepZeros = read(L"bMassa0", precision.keepZeros);
-    precision.comma = read(L"bZap", precision.comma);
-    precision.roundUp = read(L"bRoundUp", precision.roundUp);
+    ExchangeMassPrecision(SettingsExchange(SettingsExchange::kLoad), precision);
     return precision;
 }
 

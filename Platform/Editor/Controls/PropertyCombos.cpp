@@ -1,0 +1,79 @@
+#include "Platform/Editor/Controls/PropertyCombos.h"
+
+#include "Platform/Database/Color.h"
+#include "Platform/Editor/Controls/ColorDialog.h"
+#include "Platform/Os/Format.h"
+
+namespace {
+
+constexpr LPARAM kOtherColor = -1;
+constexpr const wchar_t* kNamedColors[] = {L"Красный", L"Желтый",     L"Зеленый", L"Голубой",
+                                           L"Синий",   L"Фиолетовый", L"Белый"};
+
+}  // namespace
+
+std::wstring ColorName(int colorIndex) {
+    if (colorIndex == kColorByLayer) return L"ПоСлою";
+    if (colorIndex == kColorByBlock) return L"ПоБлоку";
+    if (colorIndex >= 1 && colorIndex <= std::ssize(kNamedColors)) return kNamedColors[colorIndex - 1];
+    return Format(L"Цвет %d", colorIndex);
+}
+
+std::wstring LineWeightName(int lineWeight) {
+    switch (lineWeight) {
+        case kLineWeightByLayer: return L"ПоСлою";
+        case kLineWeightByBlock: return L"ПоБлоку";
+        case kLineWeightDefault: return L"По умолчанию";
+        default: return Format(L"%.2f мм", lineWeight / 100.0);
+    }
+}
+
+void CGcUiColorComboBox::PreSubclassWindow() {
+    ResetContent();
+    InsertString(-1, L"Выбор цвета...", kOtherColor);
+    SelectColor(kColorByLayer);
+    for (int colorIndex = kColorByBlock; colorIndex <= kColorForeground; ++colorIndex) SelectColor(colorIndex);
+    SetCurSel(0);
+}
+
+int CGcUiColorComboBox::GetCurrentItemColorIndex() const {
+    const LPARAM data = GetItemData(GetCurSel());
+    return data < 0 ? kColorByLayer : static_cast<int>(data);
+}
+
+void CGcUiColorComboBox::SelectColor(int colorIndex) {
+    if (colorIndex < kColorByBlock || colorIndex > kColorByLayer) colorIndex = kColorByLayer;
+    int index = FindItemData(colorIndex);
+    if (index < 0) {
+        index = InsertString(FindItemData(kOtherColor), ColorName(colorIndex), colorIndex);
+        if (colorIndex != kColorByLayer && colorIndex != kColorByBlock) SetItemSwatch(index, IndexColor(colorIndex));
+    }
+    SetCurSel(index);
+}
+
+void CGcUiColorComboBox::UserSelect(int index) {
+    if (GetItemData(index) == kOtherColor) {
+        const int current = GetCurrentItemColorIndex();
+        ShowDropDown(false);
+        SelectColor(gcedSetColorDialog(current).value_or(current));
+        index = GetCurSel();
+    }
+    CComboBox::UserSelect(index);
+}
+
+void CGcUiLineWeightComboBox::PreSubclassWindow() {
+    ResetContent();
+    for (const int lineWeight : {kLineWeightByLayer, kLineWeightByBlock, kLineWeightDefault})
+        SelectLineWeight(lineWeight);
+    for (const int lineWeight : kStandardLineWeights) SelectLineWeight(lineWeight);
+    SetCurSel(0);
+}
+
+int CGcUiLineWeightComboBox::GetCurrentItemLineWeight() const {
+    return GetCurSel() < 0 ? kLineWeightByLayer : static_cast<int>(GetItemData(GetCurSel()));
+}
+
+void CGcUiLineWeightComboBox::SelectLineWeight(int lineWeight) {
+    const int index = FindItemData(lineWeight);
+    SetCurSel(index >= 0 ? index : InsertString(-1, LineWeightName(lineWeight), lineWeight));
+}

@@ -1,0 +1,32 @@
+// The host's drop-down lists of colours and lineweights. Each fills itself when it takes over a DropList of a template,
+// and every item carries its value as the item data.
+#pragma once
+
+#include "Platform/Windows/Controls/ComboBox.h"
+
+class CGcUiColorComboBox : public CComboBox {
+public:
+    // ByLayer while nothing is selected.
+    int GetCurrentItemColorIndex() const;
+    // Adds the colour to the list if need be.
+    void SelectColor(int colorIndex);
+
+    // The last item opens the colour dialog.
+    void UserSelect(int index) override;
+
+protected:
+    void PreSubclassWindow() override;
+};
+
+class CGcUiLineWeightComboBox : public CComboBox {
+public:
+    int GetCurrentItemLineWeight() const;
+    void SelectLineWeight(int lineWeight);
+
+protected:
+    void PreSubclassWindow() override;
+};
+
+// "ПоСлою", "Красный", "Цвет 30"; "0.25 мм".
+std::wstring ColorName(int colorIndex);
+std::wstring LineWeightName(int lineWeight);

@@ -1,0 +1,40 @@
+// Moves values between members and the settings store. One list of keys serves both directions:
+//
+//     settings.Value(L"Otm_THeigh", m_dTHeigh, 3);
+//     settings.DrawingValue(L"Check_Base", fromBase, false);
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Shared/Foundation/Conventions.h"
+
+class SettingsExchange {
+public:
+    enum Direction { kLoad, kSave, kSaveAsDefault };
+
+    explicit SettingsExchange(Direction direction, std::wstring_view section = kGeneralSection)
+        : direction_(direction), section_(section) {}
+    static SettingsExchange Saving(bool asDefault) { return SettingsExchange(asDefault ? kSaveAsDefault : kSave); }
+
+    bool IsLoading() const { return direction_ == kLoad; }
+    bool IsSavingAsDefault() const { return direction_ == kSaveAsDefault; }
+    SettingsExchange InSection(std::wstring_view section) const { return SettingsExchange(direction_, section); }
+
+    void Value(std::wstring_view key, int& value, int usual) const;
+    void Value(std::wstring_view key, bool& value, bool usual) const;
+    void Value(std::wstring_view key, double& value, double usual) const;
+    void Value(std::wstring_view key, std::wstring& value, std::wstring_view usual = {}) const;
+    // The drawing scale.
+    void Scale(double& value) const;
+
+    // For what belongs to one drawing, and so never becomes a default.
+    template <class T, class Usual = T>
+    void DrawingValue(std::wstring_view key, T& value, const Usual& usual = {}) const {
+        SettingsExchange(IsLoading() ? kLoad : kSave, section_).Value(key, value, usual);
+    }
+
+private:
+    Direction direction_;
+    std::wstring section_;
+};
