@@ -2,20 +2,27 @@
 
 #include "Platform/Editor/Commands/HostCommands.h"
 #include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/Environment.h"
 #include "Platform/Editor/ModuleEntry.h"
 #include "Platform/Lisp/Lisp.h"
-#include "Platform/Os/Files.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Qt/Toolkit.h"
 
 namespace {
 
-// The main module loads the others. The installer puts the product on the support path and loads its menu.
+// The installer puts the product on the support path and loads its menu. The host remembers both, so it runs once in a
+// home; after that only the user, or a move of the product, runs it again.
+void InstallOnce() {
+    constexpr std::wstring_view kInstalled = L"QuorinInstalled";
+    if (gcedGetEnv(kInstalled) || !gcrxLoadModule(os::JoinPath(os::kProductFolder, L"SetupQuorinx64.grx"))) return;
+    gcedSetEnv(kInstalled, L"1");
+}
+
+// The main module loads the others.
 void LoadProduct() {
-    for (const std::wstring& path :
-         {os::JoinPath(os::kModuleFolder, L"Quorinx64.grx"), os::JoinPath(os::kProductFolder, L"SetupQuorinx64.grx")})
-        if (os::FileExists(path)) gcrxLoadModule(path);
+    gcrxLoadModule(L"Quorinx64.grx");
+    InstallOnce();
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "Host/ScriptProgram.h"
 
 #include <cstdio>
+#include <thread>
 
 #include "Host/Host.h"
 #include "Host/ScriptRunner.h"
+#include "Host/Workbench/Workbench.h"
+#include "Host/WorkbenchProgram.h"
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/TextFile.h"
+#include "Platform/Qt/QtInput.h"
 
 namespace {
 
@@ -29,13 +33,32 @@ private:
     bool atLineStart_ = true;
 };
 
-std::optional<ScriptFailure> RunScript(std::wstring_view script, const std::vector<std::wstring>& drawings) {
+// Lets a person watch the script: the windows are on the screen, and each line waits a moment.
+class Spectator {
+public:
+    Spectator()
+        : screen_(CreateQtInput()), pause_(AddIdleHandler([this] {
+              screen_->Refresh();
+              std::this_thread::sleep_for(kPause);
+              return false;
+          })) {}
+
+private:
+    static constexpr std::chrono::milliseconds kPause{150};
+
+    std::unique_ptr<InputSource> screen_;
+    Workbench workbench_;
+    LoopHook pause_;
+};
+
+std::optional<ScriptFailure> RunScript(std::wstring_view script, const Arguments& arguments) {
     StandardOutput output;
     ScriptRunner runner([&](std::wstring_view text) { output.Print(text); });
     runner.Load(script);
     {
         Host host;
-        host.StartWith(drawings);
+        const auto spectator = arguments.show ? std::make_unique<Spectator>() : nullptr;
+        host.StartWith(arguments.drawings);
         RunUntil([] { return false; });
     }
     return runner.Failure();
@@ -44,9 +67,10 @@ std::optional<ScriptFailure> RunScript(std::wstring_view script, const std::vect
 }  // namespace
 
 int RunScriptProgram(const Arguments& arguments) {
+    if (arguments.show && !RequireDisplay()) return 1;
     const std::wstring& path = *arguments.script;
     const auto script = os::ReadTextFile(path);
-    const auto failure = script ? RunScript(*script, arguments.drawings) : ScriptFailure{0, L"Файл не читается."};
+    const auto failure = script ? RunScript(*script, arguments) : ScriptFailure{0, L"Файл не читается."};
     if (!failure) return 0;
 
     const std::wstring place = failure->line > 0 ? Format(L"%s, строка %d", path, failure->line) : path;

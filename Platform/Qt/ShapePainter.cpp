@@ -39,14 +39,22 @@ ShapePainter::ShapePainter(QPainter& painter, const Projection& projection, QCol
     painter_.setRenderHint(QPainter::Antialiasing);
 }
 
-void ShapePainter::Paint(const GcGiPicture& picture) {
-    for (const GcGiShape& shape : picture.shapes) PaintShape(shape);
+void ShapePainter::Paint(const GcGiPicture& picture, bool clip) {
+    constexpr double kPixelsBeyondView = 20;
+    for (const GcGiShape& shape : picture.shapes) {
+        if (clip || shape.kind == GcGiShape::kXline) {
+            PaintShape(
+                ClipShape(shape, projection_.Window().expandedBy(kPixelsBeyondView / projection_.pixelsPerUnit)));
+        } else {
+            PaintShape(shape);
+        }
+    }
 }
 
 void ShapePainter::PaintShape(const GcGiShape& shape) {
     switch (shape.kind) {
-        case GcGiShape::kStroke: return Stroke(shape);
-        case GcGiShape::kXline: return Stroke(ClipShape(shape, projection_.Window()));
+        case GcGiShape::kStroke:
+        case GcGiShape::kXline: return Stroke(shape);
         case GcGiShape::kMask: return Fill(shape, background_);
         case GcGiShape::kFill:
         case GcGiShape::kText: return Fill(shape, ColorOf(shape.pen));

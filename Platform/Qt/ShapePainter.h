@@ -26,13 +26,15 @@ struct Projection {
                 center.y - (pixel.y() - size.height() / 2.0) / pixelsPerUnit};
     }
     GcGeExtents Window() const;
+    bool operator==(const Projection&) const = default;
 };
 
 class ShapePainter {
 public:
     ShapePainter(QPainter& painter, const Projection& projection, QColor background);
 
-    void Paint(const GcGiPicture& picture);
+    // Clip what reaches far beyond the view: Qt would walk the whole length of its dashes.
+    void Paint(const GcGiPicture& picture, bool clip = false);
 
 private:
     void PaintShape(const GcGiShape& shape);
