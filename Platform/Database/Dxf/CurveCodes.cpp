@@ -55,6 +55,15 @@ void Arc(Filer& f, ArcData& arc) {
     f.angle(51, arc.endAngle);
 }
 
+// Some programs let the "minor" axis be the longer one, which strict readers refuse.
+void SwapAxes(EllipseData& ellipse) {
+    ellipse.majorAxis = ellipse.normal.crossProduct(ellipse.majorAxis) * ellipse.radiusRatio;
+    ellipse.radiusRatio = 1 / ellipse.radiusRatio;
+    if (ellipse.endParam - ellipse.startParam > kTwoPi - kGeTolerance) return;
+    ellipse.startParam = NormalizeAngle(ellipse.startParam - kHalfPi);
+    ellipse.endParam = NormalizeAngle(ellipse.endParam - kHalfPi);
+}
+
 void Ellipse(Filer& f, EllipseData& ellipse) {
     f.subclass("AcDbEllipse");
     f.field(10, ellipse.center);
@@ -64,6 +73,7 @@ void Ellipse(Filer& f, EllipseData& ellipse) {
     f.field(41, ellipse.startParam);
     f.field(42, ellipse.endParam);
     f.require(!ellipse.majorAxis.isZeroLength() && ellipse.radiusRatio != 0, L"у эллипса нет размера");
+    if (f.isReading() && ellipse.radiusRatio > 1) SwapAxes(ellipse);
 }
 
 void Polyline(Filer& f, PolylineData& polyline) {

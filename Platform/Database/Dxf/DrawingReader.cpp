@@ -45,7 +45,8 @@ std::vector<std::wstring> DrawingReader::read() {
     version_ = format.version;
     if (version_ == kR2010 || version_ == kR2018) kept_.version = version_;
     // Some programs write UTF-8 under an old version; text in a code page is never valid UTF-8 throughout.
-    symbols_.decoder = {format.codePage, version_ >= kR2007 || IsValidUtf8(text_)};
+    symbols_.decoder = {format.codePage != 0 ? format.codePage : GuessCodePage(text_),
+                        version_ >= kR2007 || IsValidUtf8(text_)};
 
     if (!readRecords()) {
         if (!reachedEntities_) throw FormatError{tags_.line(), L"файл оборван"};

@@ -10,6 +10,7 @@ namespace {
 
 constexpr wchar_t kWordJoiner = 0x2060;
 constexpr int kCyrillicCodePage = 1251;
+constexpr int kWesternCodePage = 1252;
 constexpr size_t kEscapeSize = 7;  // "\U+0416"
 constexpr int kCaretOffset = '@';  // "^@" is character 0, "^A" character 1
 
@@ -71,10 +72,15 @@ std::wstring TextDecoder::decode(std::string_view value) const {
 std::wstring TextDecoder::toWide(std::string_view value) const {
     if (std::ranges::all_of(value, [](char c) { return (c & 0x80) == 0; })) return {value.begin(), value.end()};
     if (prefersUtf8 && IsValidUtf8(value)) return FromUtf8(value);
-    if (codePage != 0 && codePage != kCyrillicCodePage) {
+    if (codePage != 0) {
         if (auto text = FromCodePage(value, codePage)) return std::move(*text);
     }
     return FromAnsi(value);
+}
+
+int GuessCodePage(std::string_view file) {
+    const auto areBothHigh = [](char first, char second) { return (first & second & 0x80) != 0; };
+    return std::ranges::adjacent_find(file, areBothHigh) != file.end() ? kCyrillicCodePage : kWesternCodePage;
 }
 
 void EncodeText(std::wstring_view text, TextUse use, std::string& out) {

@@ -12,7 +12,7 @@ namespace dxf {
 constexpr std::string_view kContinuationMark = "\xE2\x81\xA0";
 
 struct TextDecoder {
-    int codePage = 0;         // a missing or unknown one counts as Windows-1251
+    int codePage = 0;         // an unknown one counts as Windows-1251
     bool prefersUtf8 = true;  // the code page then serves only for texts that are not valid UTF-8
 
     std::wstring decode(std::string_view value) const;
@@ -20,6 +20,10 @@ struct TextDecoder {
 private:
     std::wstring toWide(std::string_view value) const;
 };
+
+// For a file that names no code page: Windows-1251 if it holds words in another script, otherwise Windows-1252, whose
+// letters and signs ("Ø", "°") come one at a time.
+int GuessCodePage(std::string_view file);
 
 enum class TextUse {
     kShown,  // "\U+0416" in it means the character, and may come back as that

@@ -1,0 +1,226 @@
+// Files of other programs: old ones, sparse ones, ones with more than we know, and damaged ones.
+#include <random>
+
+#include "Platform/Database/Cloning.h"
+#include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Dimension.h"
+#include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/Polyline2d.h"
+#include "Platform/Database/Entities/Vertex.h"
+#include "Platform/Database/Fields/Evaluation.h"
+#include "Platform/Database/Foreign/ForeignObject.h"
+#include "Platform/Database/Graphics/Picture.h"
+#include "Platform/Os/Text.h"
+#include "Tests/Platform/Database/Dxf/DxfFixture.h"
+#include "Tests/Support/GeometryMatchers.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+std::string Header(const std::string& version, const std::string& codePage) {
+    return Section("HEADER", "9=$ACADVER|1=" + version + (codePage.empty() ? "" : "|9=$DWGCODEPAGE|3=" + codePage));
+}
+
+// All that a user may do to a drawing without further checks.
+void Exercise(GcDbDatabase& database) {
+    for (const GcDbObjectId id : ModelIds(database)) {
+        GcGiPicture::of(*Peek<GcDbEntity>(id), {.forPicking = true});
+        Peek<GcDbEntity>(id)->explode();
+    }
+    gcdbEvaluateFields(database);
+    EXPECT_NE(ParseDrawing(SerializeDrawing(database)).database, nullptr);
+}
+
+}  // namespace
+
+TEST(DxfLoading, ReadsCyrillicInEveryEncoding) {
+    struct Case {
+        std::string header;
+        std::string bytes;
+        std::wstring expected = L"Ось";
+    };
+    const Case cases[] = {
+        {Header("AC1015", "ANSI_1251"), "\xCE\xF1\xFC"},
+        {Header("AC1009", "dos866"), "\x8E\xE1\xEC"},
+        {Header("AC1018", "ANSI_1252"), "\\U+041E\\U+0441\\U+044c"},
+        {Header("AC1027", "ANSI_1252"), "О\\U+0441ь"},
+        {Header("AC1032", "ANSI_1251"), "Ось"},
+        {Header("AC1015", "ANSI_1251"), "Ось"},
+        {"\xEF\xBB\xBF" + Header("AC1021", ""), "Ось"},
+        {"", "\xCE\xF1\xFC"},
+        {"", "\xD8 45", L"Ø 45"},
+    };
+    for (const auto& [header, bytes, expected] : cases) {
+        SCOPED_TRACE(header + bytes);
+        const auto database = Load(FileWithEntities("0=TEXT|8=" + bytes + "|40=1|1=" + bytes, header));
+        const auto& text = ModelEntity<GcDbText>(*database);
+        EXPECT_EQ(text.textString(), expected);
+        EXPECT_EQ(text.layer(), expected);
+    }
+}
+
+TEST(DxfLoading, AnR12FileWithoutTablesOrHandlesBecomesAWholeDrawing) {
+    const std::string blocks = Section("BLOCKS",
+                                       "0=BLOCK|2=OUTER|10=1|20=1|0=INSERT|2=inner|0=ENDBLK|"
+                                       "0=BLOCK|2=INNER|0=LINE|11=5|21=0|0=ENDBLK");
+    const auto database = Reload(*Load(FileWithEntities(
+        "0=INSERT|66=1|2=OUTER|10=10|20=0|230=-1|210=0|220=0|0=ATTRIB|2=POS|1=7|40=2|73=9|74=2|7=GOST|0=SEQEND|"
+        "0=POLYLINE|66=1|40=0.5|41=0.5|6=DASHED|0=VERTEX|10=0|20=0|0=VERTEX|10=4|20=0|40=2|0=SEQEND|"
+        "0=DIMENSION|70=1|10=0|20=5|13=0|23=0|14=3|24=4|"
+        "0=LINE|67=1",
+        blocks)));
+
+    ASSERT_EQ(ModelIds(*database).size(), 3u);
+    EXPECT_EQ(Peek<GcDbBlockTableRecord>(database->paperSpaceId())->entityIds().size(), 1u);
+
+    const auto& reference = ModelEntity<GcDbBlockReference>(*database, 0);
+    EXPECT_THAT(reference.position(), IsAt(-10, 0));  // seen from below
+    EXPECT_TRUE(Peek<GcDbBlockTableRecord>(reference.blockTableRecord())
+                    ->containsBlock(database->blockTable().getAt(L"INNER")));
+    const auto* attribute = Peek<GcDbAttribute>(reference.attributeIds().at(0));
+    EXPECT_EQ(attribute->verticalMode(), kTextVertMid);
+    EXPECT_EQ(SymbolName(attribute->textStyle()), L"GOST");
+
+    const auto& polyline = ModelEntity<GcDb2dPolyline>(*database, 1);
+    EXPECT_EQ(polyline.linetype(), L"DASHED");
+    EXPECT_EQ(Peek<GcDb2dVertex>(polyline.vertexIds().at(0))->data().startWidth, 0.5);
+    EXPECT_EQ(Peek<GcDb2dVertex>(polyline.vertexIds().at(1))->data().startWidth, 2);
+
+    const auto& dimension = ModelEntity<GcDbDimension>(*database, 2);
+    EXPECT_DOUBLE_EQ(dimension.measurement(), 5);
+    EXPECT_FALSE(Peek<GcDbBlockTableRecord>(dimension.dimBlockId())->entityIds().empty());
+}
+
+TEST(DxfLoading, WhatADimensionStyleLeavesOutHasTheValueThatTheFormatGivesIt) {
+    const auto database =
+        Reload(*Load(FileWithEntities("0=POINT", Section("TABLES", "0=DIMSTYLE|105=27|2=Sparse|140=3"))));
+    const DimVars sparse = DimVars::ofStyle(database->dimStyleTable().getAt(L"Sparse"));
+    EXPECT_EQ(sparse.get(kDimtxt), 3);
+    EXPECT_EQ(sparse.get(kDimasz), 0.18);
+    EXPECT_EQ(DimVars::ofStyle(database->dimStyleTable().getAt(L"Standard")).get(kDimasz), 2.5);
+}
+
+TEST(DxfLoading, KeepsWhatItDoesNotUnderstand) {
+    // The picture is one polyline from (0, 0, 0) to (2, 0, 0).
+    const std::string picture =
+        "4400000001000000"
+        "3C0000000600000002000000" +
+        std::string(48, '0') + "0000000000000040" + std::string(32, '0');
+    const std::string wallClass = "0=CLASS|1=WALL|2=BimWall|3=Builder|90=1|91=1|280=0|281=1";
+    const std::string wall = "160=68|310=" + picture + "|100=BimWall|10=1|20=2|8=own code|340=A0";
+    const std::string settings = "100=BimSettings|300=высота|40=3.3";
+    const std::string storage = "0=SECTION|2=ACDSDATA|70=2|0=ACDSRECORD|90=0|310=00FF|0=ENDSEC";
+    const auto database =
+        Load(Section("HEADER", "9=$ACADVER|1=AC1032|9=$NOVELTY|70=4|9=$CUSTOMPROPERTY|1=a|9=$CUSTOMPROPERTY|1=b") +
+             Section("CLASSES", wallClass) +
+             Section("ENTITIES",
+                     "0=LINE|5=A0|102={OTHER|330=A1|102=}|100=AcDbEntity|8=0|440=33554559|100=AcDbLine|11=1|77=5|"
+                     "0=WALL|5=A1|100=AcDbEntity|8=Стены|" +
+                         wall + "|0=RAY|100=AcDbEntity|100=AcDbRay") +
+             Section("OBJECTS", "0=DICTIONARY|5=C|3=BIM|350=A2|0=BIMSETTINGS|5=A2|330=C|" + settings) +
+             Tags(storage + "|0=EOF"));
+
+    const auto& proxy = ModelEntity<GcDbProxyEntity>(*database, 1);
+    EXPECT_EQ(proxy.layer(), L"Стены");
+    EXPECT_THAT(GcGiPicture::of(proxy).endPoints, ElementsAre(IsAt(0, 0), IsAt(2, 0)));
+    EXPECT_FALSE(ModelEntity<GcDbForeignEntity>(*database, 2).isKindOf<GcDbProxyEntity>());
+
+    Open<GcDbLine>(ModelIds(*database)[0], kForWrite)->setEndPoint({9, 0});
+    const auto saved = [](const GcDbDatabase& source) {
+        return ToUtf8(Replace(Replace(FromUtf8(SerializeDrawing(source)), L"\n  ", L"\n"), L"\n ", L"\n"));
+    };
+    const std::string file = saved(*Reload(*database));
+    for (const std::string& tags :
+         {wallClass, wall, settings, storage, std::string("9=$ACADVER|1=AC1032"), std::string("9=$NOVELTY|70=4"),
+          std::string("9=$CUSTOMPROPERTY|1=a|9=$CUSTOMPROPERTY|1=b"), std::string("5=A0|102={OTHER|330=A1|102=}"),
+          std::string("440=33554559|100=AcDbLine"), std::string("11=9|21=0|31=0|77=5")}) {
+        EXPECT_NE(file.find(Tags(tags)), std::string::npos) << tags;
+    }
+
+    GcDbDatabase other;
+    DeepClone({proxy.objectId()}, other.modelSpaceId());
+    EXPECT_NE(saved(other).find(Tags(wallClass)), std::string::npos);
+}
+
+TEST(DxfLoading, SaysWhyAFileIsRefused) {
+    const std::pair<std::string, std::wstring> cases[] = {
+        {"", L"пуст"},
+        {std::string("AC1027\0\0\0\0\0\x7D", 12), L"формате DWG"},
+        {"Generic Binary DXF\r\n\x1A", L"двоичный DXF"},
+        {"Просто текст\nв две строки\n", L"Строка 1:"},
+        {Tags("0=SECTION|2=ENTITIES|0=LINE|1O=5|0=ENDSEC|0=EOF"), L"Строка 7: ожидался групповой код"},
+        {Header("AC1027", "") + Tags("0=SECTION|2=TABLES|0=LAYER"), L"Строка 16: файл оборван"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        const LoadedDrawing drawing = ParseDrawing(bytes);
+        EXPECT_EQ(drawing.database, nullptr);
+        EXPECT_THAT(drawing.error, HasSubstr(reason));
+    }
+}
+
+TEST(DxfLoading, SaysWhatItDroppedFromADamagedFile) {
+    struct Case {
+        std::string file;
+        std::wstring warning;
+    };
+    const std::string cycle = "0=BLOCK|2=A|0=INSERT|2=B|0=ENDBLK|0=BLOCK|2=B|0=INSERT|2=A|0=ENDBLK";
+    const Case cases[] = {
+        {FileWithEntities("0=LINE|10=1,5|0=POINT"), L"Строка 8: ожидалось число; запись LINE пропущена."},
+        {FileWithEntities("0=CIRCLE|40=nan|0=POINT"), L"запись CIRCLE пропущена"},
+        {FileWithEntities("0=POINT|0=VERTEX"), L"запись VERTEX пропущена"},
+        {Tags("0=SECTION|2=ENTITIES|0=POINT|0=LINE|10=1"), L"Строка 10: файл оборван"},
+        {FileWithEntities("0=INSERT|2=A", Section("BLOCKS", cycle)), L"Блок \"A\" содержит сам себя"},
+        {FileWithEntities("0=INSERT|2=*Model_Space|0=POINT"), L"содержит сам себя"},
+        {FileWithEntities("0=INSERT|2=Lost"), L"Блок \"Lost\" не определен"},
+        {FileWithEntities("0=POINT", Section("OBJECTS",
+                                             "0=DICTIONARY|5=C|0=DICTIONARY|5=A|330=B|3=x|350=B|"
+                                             "0=DICTIONARY|5=B|330=A|3=y|350=A")),
+         L"объектов без владельца: 2"},
+    };
+    for (const auto& [file, warning] : cases) {
+        SCOPED_TRACE(file);
+        const LoadedDrawing drawing = ParseDrawing(file);
+        ASSERT_NE(drawing.database, nullptr);
+        EXPECT_THAT(drawing.warnings, ElementsAre(HasSubstr(warning)));
+        EXPECT_EQ(ModelIds(*drawing.database).size(), 1u);
+        Exercise(*drawing.database);
+    }
+}
+
+TEST(DxfLoading, EntitiesThatShareAHandleGetOneEach) {
+    const auto database = Load(FileWithEntities("0=POINT|5=2A|0=POINT|5=2A|0=POINT|5="));
+    const GcDbObjectIdArray ids = ModelIds(*database);
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(ids[0].handle(), GcDbHandle(0x2A));
+    for (const GcDbObjectId id : ids) EXPECT_EQ(database->idFromHandle(id.handle()), id);
+}
+
+TEST(DxfLoading, NoCutOfAFilePassesUnnoticed) {
+    const std::string file = SerializeDrawing(*MakeDrawingOfEverything());
+    for (size_t size = 1; size < file.rfind("EOF"); size += 499) {
+        const LoadedDrawing drawing = ParseDrawing(std::string_view(file).substr(0, size));
+        EXPECT_THAT(drawing.error + Join(drawing.warnings, L" "), HasSubstr(L"оборван")) << size;
+        if (drawing.database) Exercise(*drawing.database);
+    }
+}
+
+TEST(DxfLoading, SurvivesMutatedValues) {
+    const std::vector<std::wstring> lines = SplitLines(FromUtf8(SerializeDrawing(*MakeDrawingOfEverything())));
+    const std::wstring extremes[] = {L"",      L"0", L"-1", L"1e300", L"1e-300", L"2147483647", L"FFFFFFFFFFFFFFFF",
+                                     L"ENDSEC"};
+    for (unsigned seed = 0; seed < 150; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto anyValue = [&] { return random() % (lines.size() / 2) * 2 + 1; };
+        std::vector<std::wstring> mutated = lines;
+        for (int i = 0; i < 40; ++i) {
+            const size_t at = anyValue();
+            mutated[at] = i % 2 ? lines[anyValue()] : extremes[random() % std::size(extremes)];
+        }
+        const LoadedDrawing drawing = ParseDrawing(ToUtf8(Join(mutated, L"\n")));
+        if (drawing.database) Exercise(*drawing.database);
+    }
+}

@@ -1,0 +1,181 @@
+// What we write: it comes back as it was, and another reader takes it.
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "Platform/Database/Cloning.h"
+#include "Platform/Database/Dictionary.h"
+#include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/MText.h"
+#include "Platform/Database/Entities/Text.h"
+#include "Platform/Database/Fields/Evaluation.h"
+#include "Platform/Database/Graphics/Picture.h"
+#include "Platform/Database/Xrecord.h"
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Text.h"
+#include "Tests/Platform/Database/Dxf/DxfFixture.h"
+#include "Tests/Support/GeometryMatchers.h"
+#include "Tests/Support/TestHome.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+std::string Audit(const GcDbDatabase& database) {
+    const TestHome home;
+    EXPECT_EQ(WriteDrawing(database, L"C:\\plan.dwg"), std::nullopt);
+    const ProgramResult result =
+        RunProgram("/usr/bin/python3 '" + SourcePath("Tests/Platform/Database/Dxf/audit_drawing.py") + "' '" +
+                   home.NativeFolder() + "/C/plan.dxf'");
+    EXPECT_EQ(result.status, 0) << result.output;
+    return result.output;
+}
+
+template <class T>
+Opened<T> Add(GcDbDatabase& database) {
+    return database.appendToCurrentSpace(std::make_unique<T>());
+}
+
+GcDbObjectId FirstFieldHolder(const GcDbDatabase& database) {
+    for (const GcDbObjectId id : ModelIds(database)) {
+        if (const auto* text = Peek<GcDbText>(id); text && text->hasFields()) return id;
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST(DxfSaving, AnotherReaderFindsNoFaultAndReadsOurTexts) {
+    const std::string report = Audit(*MakeDrawingOfEverything());
+    for (const char* line :
+         {"faults: 0\n", "layouts: Model Лист1 Разрезы\n",
+          "kinds: ARC CIRCLE DIMENSION ELLIPSE HATCH INSERT LEADER LINE LWPOLYLINE MLINE MTEXT POINT "
+          "POLYLINE SOLID SPLINE TEXT TOLERANCE VIEWPORT XLINE\n",
+          "text: Отметка ±0,000\n", "mtext: Примечание\\Pвторая строка\n", "attribute: ПОЗИЦИЯ К-12\n",
+          "xdata: Quorin Балка Б-1 2.5 100000 \n"}) {
+        EXPECT_THAT(report, HasSubstr(line));
+    }
+}
+
+TEST(DxfSaving, EveryObjectKeepsItsHandleAndEveryEntityItsPicture) {
+    const auto before = MakeDrawingOfEverything();
+    const auto after = Reload(*before);
+    for (const GcDbObjectId id : before->objectIds()) {
+        if (!id.isAlive()) continue;
+        const GcDbObject& original = *Peek(id);
+        SCOPED_TRACE(ToUtf8(original.dxfName()));
+        const GcDbObject* loaded = Peek(after->idFromHandle(id.handle()));
+        ASSERT_NE(loaded, nullptr);
+        ASSERT_EQ(typeid(*loaded), typeid(original));
+        EXPECT_EQ(loaded->ownerId().handle(), original.ownerId().handle());
+        EXPECT_EQ(loaded->xData(), original.xData());
+        EXPECT_EQ(loaded->persistentReactors().size(), original.persistentReactors().size());
+        const auto* entity = original.as<GcDbEntity>();
+        if (!entity) continue;
+
+        const GcDbEntity& twin = *loaded->as<GcDbEntity>();
+        EXPECT_EQ(twin.layer(), entity->layer());
+        EXPECT_EQ(twin.color(), entity->color());
+        EXPECT_EQ(twin.lineWeight(), entity->lineWeight());
+        EXPECT_EQ(twin.gripPoints(), entity->gripPoints());
+        const GcGiPicture expected = GcGiPicture::of(*entity);
+        const GcGiPicture actual = GcGiPicture::of(twin);
+        EXPECT_EQ(actual.shapes.size(), expected.shapes.size());
+        EXPECT_EQ(actual.endPoints, expected.endPoints);
+    }
+    EXPECT_GE(after->handseed(), before->handseed());
+}
+
+TEST(DxfSaving, AFieldFollowsItsSourceAfterLoadingAndAfterCopying) {
+    const auto loaded = Reload(*MakeDrawingOfEverything());
+    GcDbDatabase target;
+    DeepClone(ModelIds(*loaded), target.modelSpaceId());
+    const auto copied = Reload(target);
+
+    for (GcDbDatabase* database : {loaded.get(), copied.get()}) {
+        const GcDbObjectIdArray ids = ModelIds(*database);
+        const GcDbObjectId holderId = FirstFieldHolder(*database);
+        ASSERT_TRUE(holderId);
+        const GcDbObjectId sourceId = *(std::ranges::find(ids, holderId) - 1);
+        EXPECT_THAT(*Peek<GcDbText>(holderId)->fieldCode(), HasSubstr(std::to_wstring(sourceId.asInt64())));
+        Open<GcDbText>(sourceId, kForWrite)->setTextString(L"+3,300");
+        gcdbEvaluateFields(*database);
+        EXPECT_EQ(Peek<GcDbText>(holderId)->textString(), L"+3,300");
+    }
+    EXPECT_THAT(Audit(*copied), HasSubstr("faults: 0\n"));
+}
+
+TEST(DxfSaving, AwkwardTextsComeBackWholeAndBreakNoLimit) {
+    std::wstring endless;
+    for (int i = 0; i < 1200; ++i) endless += L"ж^\n" + std::to_wstring(i);
+    for (const std::wstring& text :
+         {std::wstring(), std::wstring(L"  blanks  "), std::wstring(L"a\r\nb\tc"), std::wstring(L"x^2 ^J ^"),
+          std::wstring(L"end\u2060"), std::wstring(255, L'я'), std::wstring(256, L'я'), endless}) {
+        SCOPED_TRACE(ToUtf8(text.substr(0, 20)));
+        const ValueList chain{{1001, L"Quorin"}, {1000, text}, {1000, text}, {1000, L"\\U+2205"}};
+        const ValueList values{{1, text}, {1000, text}, {1000, L"next"}};
+        GcDbDatabase database;
+        Add<GcDbText>(database)->setTextString(text);
+        Add<GcDbMText>(database)->setContents(text);
+        Add<GcDbLine>(database)->setXData(chain);
+        Open<GcDbDictionary>(database.namedObjectsDictionaryId(), kForWrite)
+            ->openOrCreate<GcDbXrecord>(L"Data")
+            ->setValues(values);
+
+        const std::string file = SerializeDrawing(database);
+        const auto loaded = Load(file);
+        EXPECT_EQ(ModelEntity<GcDbText>(*loaded, 0).textString(), text);
+        EXPECT_EQ(ModelEntity<GcDbMText>(*loaded, 1).contents(), text);
+        EXPECT_EQ(ModelEntity<GcDbLine>(*loaded, 2).xData(), chain);
+        const GcDbObjectId recordId = Peek<GcDbDictionary>(loaded->namedObjectsDictionaryId())->getAt(L"Data");
+        EXPECT_EQ(Peek<GcDbXrecord>(recordId)->values(), values);
+
+        const std::vector<std::wstring> lines = SplitLines(FromUtf8(file));
+        for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+            ASSERT_LE(lines[i + 1].size(), lines[i] == L"1000" ? 255u : 2049u);
+        }
+    }
+}
+
+TEST(DxfSaving, NothingInTheFileRefersToWhatWasErased) {
+    const auto database = MakeDrawingOfEverything();
+    for (const GcDbObjectId id : ModelIds(*database)) {
+        // The only member of a group, the boundary of a hatch, the text of a leader.
+        const std::wstring_view type = Peek(id)->dxfName();
+        if (type == L"LINE" || type == L"LWPOLYLINE" || type == L"MTEXT") Open(id, kForWrite)->erase();
+    }
+    Open(ModelIds(*database).front(), kForWrite)->setXData({{1001, L"Quorin"}, {1000, L"остался"}});
+    Open(database->regAppTable().getAt(L"Quorin"), kForWrite)->erase();
+    Open(database->linetypeTable().getAt(L"Штриховая"), kForWrite)->erase();
+    Open(database->blockTable().getAt(L"Марка"), kForWrite)->erase();
+
+    const std::string report = Audit(*database);
+    EXPECT_THAT(report, HasSubstr("faults: 0\n"));
+    EXPECT_THAT(report, HasSubstr("xdata: Quorin остался \n"));
+    EXPECT_THAT(SerializeDrawing(*database), Not(HasSubstr("Штриховая")));
+}
+
+TEST(DxfSaving, AFailedSaveIsReportedAndLeavesTheOldFile) {
+    const TestHome home;
+    const auto database = MakeDrawingOfEverything();
+    ASSERT_EQ(WriteDrawing(GcDbDatabase(), L"C:\\plan.dwg"), std::nullopt);
+    const auto oldBytes = os::ReadFile(L"C:\\plan.dwg");
+
+    // As on a full disk: the write is cut off half-way.
+    const auto failure = [&] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit small{oldBytes->size(), limit.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        const auto result = WriteDrawing(*database, L"C:\\plan.dwg");
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, handler);
+        return result;
+    }();
+    EXPECT_NE(failure, std::nullopt);
+    EXPECT_EQ(os::ReadFile(L"C:\\plan.dwg"), oldBytes);
+    EXPECT_EQ(ReadDrawing(L"C:\\plan.dwg").database->fileName(), L"C:\\plan.dwg");
+    EXPECT_EQ(ReadDrawing(L"C:\\other.dwg").error, L"Файл не найден.");
+}
