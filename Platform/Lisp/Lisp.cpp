@@ -29,7 +29,7 @@ std::unique_ptr<Interpreters> gInterpreters;
 
 std::shared_ptr<Interpreter> MakeInterpreter() {
     auto interpreter = std::make_shared<Interpreter>();
-    for (const auto table : {PointFunctions, InputFunctions, EditorFunctions, AutomationFunctions}) {
+    for (const auto table : {PointFunctions, InputFunctions, DrawingFunctions, EditorFunctions, AutomationFunctions}) {
         interpreter->define(table());
     }
     return interpreter;

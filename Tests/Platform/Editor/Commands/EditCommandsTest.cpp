@@ -1,3 +1,4 @@
+#include "Platform/Database/BlockSource/BlockSource.h"
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
@@ -80,6 +81,23 @@ TEST_F(EditCommands, AttributesAreEditedByName) {
     EXPECT_THAT(output, HasSubstr(L"нет такого имени: МАССА"));
     EXPECT_EQ(AttributeValues(One<GcDbBlockReference>()),
               (TagValues{{L"ПОЗ", L"1"}, {L"ИМЯ", L"Балка Б1"}, {L"ПРИМ", L""}}));
+}
+
+TEST_F(EditCommands, DynamicPropertiesAreEditedByNameAndOutliveAPurge) {
+    const wchar_t* source =
+        LR"(
+        block Балка
+          line 0,0 10,0 group=axis
+          distance Длина 10
+            stretch axis from=9,-1 to=11,1
+        )";
+    ASSERT_EQ(CompileBlockSource(Db(), source), std::nullopt);
+    Run(L"-INSERT Балка\n0,0 1 1 0");
+    EXPECT_THAT(Run(L"DYNPROP\n5,0\nдлина\nмного\nДлина\n25,5\n\n"), HasSubstr(L"Требуется число"));
+    EXPECT_THAT(One().geomExtents()->maxPoint(), IsAt(25.5, 0));
+
+    Run(L"-PURGE _all *\n_n\nDYNPROP\n5,0\nДлина\n40\n\n");
+    EXPECT_THAT(One().geomExtents()->maxPoint(), IsAt(40, 0));
 }
 
 }  // namespace

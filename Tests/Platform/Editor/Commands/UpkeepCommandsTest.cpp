@@ -1,0 +1,125 @@
+// The commands for files, layers, settings and cleaning up.
+#include "Platform/Database/Dictionary.h"
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Foreign/ForeignObject.h"
+#include "Platform/Database/Tables/BlockTableRecord.h"
+#include "Platform/Database/Tables/LayerTableRecord.h"
+#include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/Environment.h"
+#include "Platform/Editor/SystemVariables.h"
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Ini.h"
+#include "Tests/Support/HostTest.h"
+
+namespace {
+
+using UpkeepCommands = HostTest;
+
+GcDbObjectId AddForeignObject(GcDbObjectId dictionaryId, std::wstring_view key, TypedValue value) {
+    auto object = std::make_unique<GcDbForeignObject>(ForeignData{L"FOREIGN", {std::move(value)}, nullptr});
+    return Open<GcDbDictionary>(dictionaryId, kForWrite)->setAt(key, std::move(object)).id();
+}
+
+TEST_F(UpkeepCommands, SaveCloseAndOpenAgain) {
+    Run(L"CIRCLE 0,0 5\nQSAVE\nC:\\лист 1.2\nCIRCLE 0,0 7\nQSAVE\nCLOSE");
+    EXPECT_TRUE(os::FileExists(L"C:\\лист 1.2.dwg"));
+    EXPECT_EQ(gcDocManager().documentCount(), 0);
+    Run(L"OPEN\nC:\\лист 1.2");
+    EXPECT_THAT(EntityTypes(), ElementsAre(L"CIRCLE", L"CIRCLE"));
+    Run(L"NEW");
+    EXPECT_EQ(Count(), 0u);
+}
+
+TEST_F(UpkeepCommands, ZoomSetsTheView) {
+    AddLine(1000, 1000, 1200, 1100);
+    Run(L"ZOOM _e");
+    EXPECT_THAT(curDoc()->view().center, IsAt(1100, 1050));
+    Run(L"ZOOM 0,0 2,40\nZOOM _s 2");
+    EXPECT_THAT(curDoc()->view().center, IsAt(1, 20));
+    EXPECT_NEAR(curDoc()->view().height, 20, 2.5);
+}
+
+TEST_F(UpkeepCommands, LayerTakesAnExactNameBeforeAPattern) {
+    const auto locked = [](const wchar_t* name) { return Db().layerTable().open(name)->isLocked(); };
+    Run(LR"((command "_.-LAYER" "_N" "Ось #,Ось 1" "_LOCK" "Ось #" ""))");
+    EXPECT_TRUE(locked(L"Ось #"));
+    EXPECT_FALSE(locked(L"Ось 1"));
+
+    Run(LR"((command "_.-LAYER" "_LOCK" "*" "_UNLOCK" "ось*" "_M" "Рамка" "_C" 3 "" "_F" "Рамка" ""))");
+    EXPECT_TRUE(locked(L"0"));
+    EXPECT_FALSE(locked(L"Ось #"));
+    EXPECT_EQ(gcedGetVarString(L"CLAYER"), L"Рамка");
+    EXPECT_EQ(Db().layerTable().open(L"Рамка")->colorIndex(), 3);
+    EXPECT_FALSE(Db().layerTable().open(L"Рамка")->isFrozen());
+}
+
+TEST_F(UpkeepCommands, SetvarRefusesWhatDoesNotFit) {
+    Run(L"SETVAR dimscale 12.5");
+    EXPECT_EQ(gcedGetVarReal(L"DIMSCALE"), 12.5);
+    EXPECT_THAT(RunToFailure(L"SETVAR CLAYER нет"), HasSubstr(L"CLAYER"));
+    EXPECT_THAT(RunToFailure(L"SETVAR NOSUCH"), HasSubstr(L"Неизвестная переменная"));
+}
+
+TEST_F(UpkeepCommands, MenuLoadsUnderItsGroupName) {
+    EXPECT_THAT(Run(LR"((command "_.menuload" "C:/kit.cuix"))"), HasSubstr(L"не найден"));
+    os::WriteIni(L"C:\\kit.cuix", L"Menu", L"Group", L"KIT++");
+    Run(LR"((command "_.menuload" "C:/kit.cuix"))");
+    EXPECT_TRUE(gcedIsMenuGroupLoaded(L"KIT++"));
+    Run(LR"((command "_.menuunload" "KIT++"))");
+    EXPECT_FALSE(gcedIsMenuGroupLoaded(L"KIT++"));
+}
+
+TEST_F(UpkeepCommands, PurgeErasesOnlyWhatNothingRefersTo) {
+    Run(L"-LAYER _n Пустой,Чужой,В блоке\n\n");
+    AddInsert(L"Нужный", {0, 0});
+    AddForeignObject(Db().namedObjectsDictionaryId(), L"FOREIGN",
+                     {kDxfHardPointerId, Db().layerTable().getAt(L"Чужой")});
+    const GcDbObjectId inner = Db().blockTable().add(L"Внутренний").id();
+    Db().blockTable()
+        .add(L"Внешний")
+        ->appendEntity(std::make_unique<GcDbBlockReference>(GcGePoint3d(), inner))
+        ->setLayer(L"В блоке");
+
+    EXPECT_THAT(Run(LR"((command "_-purge" "_all" "*" "_n"))"), HasSubstr(L"элементов: 4."));
+    EXPECT_TRUE(Db().blockTable().has(L"Нужный"));
+    EXPECT_TRUE(Db().layerTable().has(L"Чужой"));
+    EXPECT_FALSE(Db().layerTable().has(L"В блоке"));
+    Run(L"U");
+    EXPECT_TRUE(Db().blockTable().has(L"Внутренний"));
+}
+
+TEST_F(UpkeepCommands, AuditMendsOnlyWhenAllowed) {
+    Run(L"-LAYER _m Стертый\n\nLINE 0,0 1,1\n\nSETVAR CLAYER 0");
+    AddInsert(L"Стертый", {0, 0});
+    Db().layerTable().open(L"Стертый", kForWrite)->erase();
+    Db().blockTable().open(L"Стертый", kForWrite)->erase();
+
+    EXPECT_THAT(Run(L"_audit _n"), HasSubstr(L"Найдено ошибок: 2, исправлено: 0"));
+    EXPECT_THAT(Run(L"_audit _y"), HasSubstr(L"Найдено ошибок: 2, исправлено: 2"));
+    EXPECT_EQ(One().layer(), L"0");
+}
+
+TEST_F(UpkeepCommands, ScaleListKeepsPlainAndUsedScales) {
+    const GcDbObjectId root = Db().namedObjectsDictionaryId();
+    const GcDbObjectId list =
+        Open<GcDbDictionary>(root, kForWrite)->openOrCreate<GcDbDictionary>(L"ACAD_SCALELIST").id();
+    const GcDbObjectId plain = AddForeignObject(list, L"A0", {300, L"1:2.5"});
+    const GcDbObjectId stray = AddForeignObject(list, L"A1", {300, L"1:100_XREF"});
+    const GcDbObjectId used = AddForeignObject(list, L"A2", {300, L"Узлы"});
+    AddForeignObject(root, L"CONTEXT", {kDxfHardPointerId, used});
+
+    Run(L"_-scalelistedit _r _y _e");
+    EXPECT_THAT(WithoutErased({plain, stray, used}), ElementsAre(plain, used));
+    EXPECT_THAT(gcedGetVarString(L"CMDNAMES"), IsEmpty());
+}
+
+TEST_F(UpkeepCommands, DisassociateDropsTheLinkOfADimension) {
+    Run(L"DIMLINEAR 0,0 30,0 15,10");
+    const GcDbObjectId dictionary = Open(One().objectId(), kForWrite)->createExtensionDictionary();
+    const GcDbObjectId link = AddForeignObject(dictionary, L"ACAD_DIMASSOC", {kDxfInt32, 3});
+    Run(LR"((command "_DIMDISASSOCIATE" "_all" ""))");
+    EXPECT_TRUE(link.isErased());
+}
+
+}  // namespace
