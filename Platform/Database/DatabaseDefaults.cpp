@@ -83,6 +83,7 @@ std::wstring UnusedSheetName(const GcDbDatabase& database) {
 void EraseLayoutsWithoutSpace(const GcDbDatabase& database) {
     for (const GcDbObjectId id : LayoutIds(database)) {
         auto layout = Open<GcDbLayout>(id, kForWrite);
+        if (!layout) continue;  // a damaged file may list one layout twice
         const auto* block = Peek<GcDbBlockTableRecord>(layout->blockTableRecordId());
         if (!block || !block->isLayout()) layout->erase();
     }

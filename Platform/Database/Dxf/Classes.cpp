@@ -5,7 +5,6 @@
 
 #include "Platform/Database/Entities/Polyline2d.h"
 #include "Platform/Database/Entities/Vertex.h"
-#include "Platform/Database/Foreign/ForeignObject.h"
 #include "Platform/Database/Graphics/Palette.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Os/Encoding.h"
@@ -34,26 +33,14 @@ const Catalogue& TheCatalogue() {
     return kCatalogue;
 }
 
-// An object of a class derived from one of ours is saved as that one, which copyState makes.
-const Class& ClassFor(const GcDbObject& object) {
-    const auto& classes = TheCatalogue().byCppType;
-    auto found = classes.find(typeid(object));
-    if (found == classes.end()) {
-        const auto copy = object.copyState();
-        found = classes.find(typeid(*copy));
-    }
-    if (found == classes.end()) throw std::logic_error("no group codes are declared for " + ToUtf8(object.dxfName()));
-    return found->second;
-}
-
 bool IsInPaperSpace(const GcDbEntity& entity) {
     const auto* block = Peek<GcDbSymbolTableRecord>(entity.blockId());
     return block && StartsWithNoCase(block->name(), kPaperSpaceName);
 }
 
-void DeclareEntity(Filer& f, GcDbEntity& entity) {
+void DeclareEntity(Filer& f, GcDbEntity& entity, Scope scope) {
     EntityProperties& properties = Unlocked(entity.properties());
-    f.subclass("AcDbEntity", entity.isKindOf<GcDbForeignEntity>() ? Scope::kSubclassOnly : Scope::kWholeRecord);
+    f.subclass("AcDbEntity", scope);
     if (f.isReading() || IsInPaperSpace(entity)) f.derived(67, 1);
     f.ignore(410);  // the name of the layout
     f.symbol(8, TableKind::kLayer, properties.layerId, "0");
@@ -71,6 +58,18 @@ void DeclareEntity(Filer& f, GcDbEntity& entity) {
 }
 
 }  // namespace
+
+// An object of a class derived from one of ours is saved as that one, which copyState makes.
+const Class& ClassFor(const GcDbObject& object) {
+    const auto& classes = TheCatalogue().byCppType;
+    auto found = classes.find(typeid(object));
+    if (found == classes.end()) {
+        const auto copy = object.copyState();
+        found = classes.find(typeid(*copy));
+    }
+    if (found == classes.end()) throw std::logic_error("no group codes are declared for " + ToUtf8(object.dxfName()));
+    return found->second;
+}
 
 std::unique_ptr<GcDbObject> CreateObject(const Record& record, const GcDbEntity* parent) {
     const auto found = TheCatalogue().byType.find(record.type);
@@ -90,8 +89,12 @@ std::unique_ptr<GcDbObject> CreateObject(const Record& record, const GcDbEntity*
 }
 
 void DeclareCodes(Filer& filer, GcDbObject& object) {
-    if (auto* entity = object.as<GcDbEntity>()) DeclareEntity(filer, *entity);
-    ClassFor(object).declare(filer, object);
+    const Class& entry = ClassFor(object);
+    if (entry.isEntity) {
+        DeclareEntity(filer, static_cast<GcDbEntity&>(object),
+                      entry.isForeignEntity ? Scope::kSubclassOnly : Scope::kWholeRecord);
+    }
+    entry.declare(filer, object);
 }
 
 void DeclareColor(Filer& f, GcCmColor& color, bool& off, GcCmColor usual) {

@@ -9,6 +9,7 @@
 #include "Platform/Database/Dxf/TagReader.h"
 
 class GcDbEntity;
+class GcDbForeignEntity;
 
 namespace dxf {
 
@@ -42,7 +43,13 @@ struct Class {
     std::unique_ptr<GcDbObject> (*create)();
     void (*declare)(Filer&, GcDbObject&);
     Filter accepts;
+    // Asked of every entity of a large drawing, where a failing dynamic cast would cost too much.
+    bool isEntity;
+    bool isForeignEntity;
 };
+
+// The object must not be a symbol table.
+const Class& ClassFor(const GcDbObject& object);
 
 // The state of an object for a declaration. Unlike edit(), this does not count as a change: an object that is being
 // read is in no database yet, and one that is being written stays as it is.
@@ -62,7 +69,13 @@ Class ClassOf(std::string_view type, Class::Filter accepts = nullptr) {
             kDeclare(filer, Unlocked(static_cast<T&>(object).data()));
         }
     };
-    return {type, typeid(T), create, declare, accepts};
+    return {type,
+            typeid(T),
+            create,
+            declare,
+            accepts,
+            std::is_base_of_v<GcDbEntity, T>,
+            std::is_base_of_v<GcDbForeignEntity, T>};
 }
 
 std::vector<Class> CurveClasses();

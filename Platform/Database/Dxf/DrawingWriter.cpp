@@ -86,7 +86,7 @@ void DrawingWriter::survey() {
                 unregistered_.emplace(ToUpper(lastApplication), lastApplication);
         }
         if (object.isKindOf<GcDbEntity>()) {
-            if (object.isKindOf<GcDbForeignEntity>()) noteClass(object);
+            if (ClassFor(object).isForeignEntity) noteClass(object);
         } else if (!object.isKindOf<GcDbSymbolTableRecord>() && !object.isKindOf<GcDbSymbolTable>()) {
             objects_.push_back(&object);
             noteClass(object);

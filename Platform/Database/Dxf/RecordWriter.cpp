@@ -12,9 +12,9 @@ constexpr size_t kBytesPerTag = 127;
 
 // Strict readers reject a group without members and a reference without a block.
 bool IsHollow(const GcDbObject& object) {
-    if (typeid(object) == typeid(GcDbGroup)) return static_cast<const GcDbGroup&>(object).entityIds().empty();
-    return typeid(object) == typeid(GcDbBlockReference) &&
-           !Peek(static_cast<const GcDbBlockReference&>(object).blockTableRecord());
+    const std::wstring_view type = object.dxfName();
+    if (type == L"GROUP") return object.as<GcDbGroup>()->entityIds().empty();
+    return type == L"INSERT" && !Peek(object.as<GcDbBlockReference>()->blockTableRecord());
 }
 
 }  // namespace

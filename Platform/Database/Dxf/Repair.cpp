@@ -5,6 +5,7 @@
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Dictionary.h"
 #include "Platform/Database/Dimensions/DimVars.h"
+#include "Platform/Database/Dxf/Classes.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Dimension.h"
 #include "Platform/Database/Foreign/ForeignObject.h"
@@ -63,10 +64,11 @@ void ForgetWhatIsNotOwned(const GcDbDatabase& database) {
 }
 
 GcDbObjectId ShownBlock(const GcDbObject& entity) {
-    if (const auto* reference = entity.as<GcDbBlockReference>()) return reference->blockTableRecord();
-    if (const auto* dimension = entity.as<GcDbDimension>()) return dimension->dimBlockId();
-    const auto* foreign = entity.as<GcDbForeignEntity>();
-    const TypedValue* block = foreign ? FindValue(foreign->data().values, kDxfName) : nullptr;
+    const std::wstring_view type = entity.dxfName();
+    if (type == L"INSERT") return entity.as<GcDbBlockReference>()->blockTableRecord();
+    if (type == L"DIMENSION") return entity.as<GcDbDimension>()->dimBlockId();
+    if (!ClassFor(entity).isForeignEntity) return {};
+    const TypedValue* block = FindValue(entity.as<GcDbForeignEntity>()->data().values, kDxfName);
     return block ? block->asId() : GcDbObjectId();
 }
 
@@ -115,7 +117,7 @@ private:
         if (block && (block->isLayout() || (visited != isOnPath_.end() && visited->second))) {
             warn_(Format(L"Блок \"%s\" содержит сам себя; это вхождение удалено.", block->name()));
             Open(entityId, kForWrite, kEvenIfLocked)->erase();
-        } else if (typeid(entity) == typeid(GcDbDimension) && !definedBlocks_.contains(blockId)) {
+        } else if (entity.dxfName() == L"DIMENSION" && !definedBlocks_.contains(blockId)) {
             bareDimensions_.push_back(entityId);
         } else if (block) {
             if (!definedBlocks_.contains(blockId) && reported_.insert(blockId).second) {
