@@ -13,6 +13,8 @@ namespace dxf {
 namespace {
 
 constexpr int kInstanceCountCode = 91;
+// Room that stays unused costs nothing, while a text that outgrows its room is copied whole.
+constexpr size_t kAmpleRecordSize = 400;
 
 // The kinds that we make ourselves and that the format does not count as built in.
 std::optional<ValueList> OwnClassRecord(std::wstring_view type) {
@@ -76,7 +78,9 @@ std::string DrawingWriter::write() {
 // Finds what the first sections have to announce.
 void DrawingWriter::survey() {
     std::wstring_view lastApplication;
-    for (const GcDbObjectId id : database_.objectIds()) {
+    const GcDbObjectIdArray ids = database_.objectIds();
+    out_.reserve(ids.size() * kAmpleRecordSize);
+    for (const GcDbObjectId id : ids) {
         if (!records_.isSaved(id)) continue;
         const GcDbObject& object = *ObjectAt(id);
         for (const TypedValue& value : object.xData()) {

@@ -98,7 +98,8 @@ void TagReader::append(Record& record, const Tag& tag) {
 
 std::optional<std::string_view> TagReader::nextLine() {
     if (rest_.empty()) return std::nullopt;
-    const size_t end = std::min(rest_.find('\n'), rest_.size());
+    // Lines are too short for a call of memchr to pay.
+    const auto end = static_cast<size_t>(std::ranges::find(rest_, '\n') - rest_.begin());
     std::string_view line = rest_.substr(0, end);
     rest_.remove_prefix(std::min(end + 1, rest_.size()));
     while (line.ends_with('\r')) line.remove_suffix(1);

@@ -21,6 +21,7 @@ public:
     void integer(int code, std::int64_t value);
     void handle(int code, std::uint64_t value);
 
+    void reserve(size_t bytes) { contents_.reserve(bytes); }
     const std::string& contents() const { return contents_; }
     std::string release() { return std::move(contents_); }
 
