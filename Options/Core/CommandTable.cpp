@@ -1,0 +1,37 @@
+#include "Options/Core/CommandTable.h"
+
+#include "Options/Core/DialogAbout.h"
+#include "Options/Core/Loader.h"
+#include "Options/Core/Relocation.h"
+#include "Options/Levels/LevelCommands.h"
+#include "Shared/Foundation/ModuleSupport.h"
+
+namespace options {
+namespace {
+
+struct Command {
+    const wchar_t* name;
+    void (*handler)();
+};
+
+constexpr Command kProductCommands[] = {
+    {L"ABOUT_QN", about_qn},
+    {L"HELP_QN", help_qn},
+    {L"UNINSTALL_QN", uninstall_qn},
+};
+
+// These run only while a drawing is open.
+constexpr Command kDrawingCommands[] = {
+    {L"OTMB_QN", otmb_qn},
+    {L"OTME_QN", otme_qn},
+};
+
+}  // namespace
+
+void AddCommands() {
+    for (const Command& command : kProductCommands)
+        AddCommand(command.name, command.handler, kCmdUsePickSet | kCmdNoDocument);
+    for (const Command& command : kDrawingCommands) AddDrawingCommand(command.name, command.handler);
+}
+
+}  // namespace options

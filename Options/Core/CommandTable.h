@@ -1,0 +1,8 @@
+// The commands of the main module.
+#pragma once
+
+namespace options {
+
+void AddCommands();
+
+}  // namespace options

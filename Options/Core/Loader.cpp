@@ -1,0 +1,34 @@
+#include "Options/Core/Loader.h"
+
+#include "Platform/Editor/CommandLine.h"
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Path.h"
+#include "Platform/Os/Shell.h"
+#include "Platform/Os/Text.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/Log.h"
+#include "Shared/Foundation/SystemUtil.h"
+
+namespace options {
+
+std::wstring ProductFolder() {
+    return os::ParentFolder(CDrawEntity::GetModuleFolder());
+}
+
+void Quorin_LoadQuorin(bool loadModules) {
+    LogInfo("Quorin_LoadQuorin");
+    gcutPrint(L"\nЗагрузка Quorin++ ...");
+    const std::wstring folder = CDrawEntity::GetModuleFolder();
+    SystemUtil::LoadFiles(folder, loadModules);
+    SystemUtil::LoadFiles(os::JoinPath(folder, L"Addons"), loadModules);
+}
+
+void help_qn() {
+    constexpr std::wstring_view kHelpFile = L"Quorin++.chm";
+    const std::wstring folder = CDrawEntity::GetModuleFolder();
+    // Earlier releases kept the file in the product folder.
+    if (EqualsNoCase(os::FileName(folder), L"App")) os::DeleteFile(os::JoinPath(ProductFolder(), kHelpFile));
+    os::ShellOpen(os::JoinPath(folder, kHelpFile));
+}
+
+}  // namespace options
