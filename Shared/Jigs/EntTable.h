@@ -134,5 +134,6 @@ private:
     void DrawPartBodies(GcGiWorldDraw* draw, const GcGePoint3d& topLeft);
     int DrawPartRows(GcGiWorldDraw* draw, const GcGePoint3d& left, int firstRow, int rows);
     int DrawRowCells(int row, const GcGePoint3d& topLeft);
+    int DrawBodyCell(const TableCell& cell, const TableColumn& column, size_t index);
     void DrawCaptionsAndHeaders(GcGiWorldDraw* draw, const GcGePoint3d& topLeft);
 };
