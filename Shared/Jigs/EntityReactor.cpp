@@ -7,27 +7,32 @@
 
 namespace {
 
-const GcDbAttribute* AsWatchedAttribute(const GcDbObject& object, int typeCode) {
+bool IsWatchedAttribute(const GcDbObject& object, int typeCode) {
     const auto* attribute = object.as<GcDbAttribute>();
-    if (!attribute || attribute->tag() == L"G0" || object.database() != gcdbWorkingDatabase()) return nullptr;
+    if (!attribute || attribute->tag() == L"G0" || object.database() != gcdbWorkingDatabase()) return false;
     const auto data = CDrawEntity::GetXDataTypeCode(object);
-    return data && data->typeCode == typeCode ? attribute : nullptr;
+    return data && data->typeCode == typeCode;
+}
+
+// Null for what is no attribute, is erased or is being undone.
+const GcDbAttribute* AsEditedAttribute(const GcDbObject& object) {
+    return object.isUndoing() || object.isErased() ? nullptr : object.as<GcDbAttribute>();
 }
 
 }  // namespace
 
 bool qnEntityReactor::objectOpenedForModify(const GcDbObject& object, int typeCode) {
     LogDebug("qnEntityReactor::objectOpenedForModify");
-    const GcDbAttribute* attribute = AsWatchedAttribute(object, typeCode);
-    if (attribute && Records(*attribute)) openedForModify(*attribute);
-    return attribute != nullptr;
+    if (!IsWatchedAttribute(object, typeCode)) return false;
+    openedForModify(object);
+    return true;
 }
 
 bool qnEntityReactor::objectModified(const GcDbObject& object, int typeCode) {
     LogDebug("qnEntityReactor::objectModified");
-    const GcDbAttribute* attribute = AsWatchedAttribute(object, typeCode);
-    if (attribute && Records(*attribute)) modified(*attribute);
-    return attribute != nullptr;
+    if (!IsWatchedAttribute(object, typeCode)) return false;
+    modified(object);
+    return true;
 }
 
 void qnEntityReactor::ClearData() {
@@ -35,22 +40,22 @@ void qnEntityReactor::ClearData() {
     movedAttrIds.clear();
 }
 
-bool qnEntityReactor::Records(const GcDbAttribute& attribute) const {
-    return enabled && !attribute.isUndoing() && !attribute.isErased();
-}
-
-void qnEntityReactor::openedForModify(const GcDbAttribute& attribute) {
+void qnEntityReactor::openedForModify(const GcDbObject& object) {
+    const GcDbAttribute* attribute = AsEditedAttribute(object);
+    if (!enabled || !attribute) return;
     LogDebug("qnEntityReactor::openedForModify");
-    const bool isRecorded = attrPoints.size() == 1 && attrPoints.front() == attribute.position();
-    if (!isRecorded) attrPoints.push_back(attribute.position());
+    const bool isRecorded = attrPoints.size() == 1 && attrPoints.front() == attribute->position();
+    if (!isRecorded) attrPoints.push_back(attribute->position());
 }
 
-void qnEntityReactor::modified(const GcDbAttribute& attribute) {
+void qnEntityReactor::modified(const GcDbObject& object) {
+    const GcDbAttribute* attribute = AsEditedAttribute(object);
+    if (!enabled || !attribute) return;
     LogDebug("qnEntityReactor::modified");
     if (attrPoints.empty()) return;
-    if (attrPoints.back() == attribute.position()) {
+    if (attrPoints.back() == attribute->position()) {
         attrPoints.pop_back();
     } else {
-        movedAttrIds.push_back(attribute.objectId());
+        movedAttrIds.push_back(attribute->objectId());
     }
 }

@@ -3,15 +3,11 @@
 #pragma once
 
 #include "Platform/Database/ObjectId.h"
+#include "Platform/Database/Reactors.h"
 #include "Platform/Geometry/Point.h"
 
-class GcDbAttribute;
-class GcDbObject;
-
-class qnEntityReactor {
+class qnEntityReactor : public GcDbEntityReactor {
 public:
-    virtual ~qnEntityReactor() = default;
-
     // Both answer whether the object is such an attribute of the working drawing.
     bool objectOpenedForModify(const GcDbObject& object, int typeCode);
     bool objectModified(const GcDbObject& object, int typeCode);
@@ -23,7 +19,6 @@ public:
     GcDbObjectIdArray movedAttrIds;
 
 private:
-    bool Records(const GcDbAttribute& attribute) const;
-    void openedForModify(const GcDbAttribute& attribute);
-    void modified(const GcDbAttribute& attribute);
+    void openedForModify(const GcDbObject& object) override;
+    void modified(const GcDbObject& object) override;
 };
