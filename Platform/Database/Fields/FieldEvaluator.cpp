@@ -39,12 +39,12 @@ std::optional<double> MeasureOf(const GcDbObject& object, std::wstring_view prop
     return std::nullopt;
 }
 
-// $(substr,"text",start[,length]). The text is everything up to the last quote, so it may hold quotes itself.
+// $(substr,"text",start[,length]). The text is everything up to the last quote, and a doubled quote in it is one.
 std::optional<std::wstring> Substring(std::wstring_view call) {
     constexpr std::wstring_view kOpening = L"$(substr,\"";
     const size_t quote = call.rfind(L"\",");
     if (!StartsWithNoCase(call, kOpening) || quote == call.npos || quote < kOpening.size()) return std::nullopt;
-    const std::wstring_view text = call.substr(kOpening.size(), quote - kOpening.size());
+    const std::wstring text = Replace(call.substr(kOpening.size(), quote - kOpening.size()), L"\"\"", L"\"");
     const std::vector<std::wstring> numbers = Tokenize(call.substr(quote + 1), L",) ");
     if (numbers.empty() || ToInt(numbers[0]) < 1) return std::nullopt;
     const int first = ToInt(numbers[0]) - 1;

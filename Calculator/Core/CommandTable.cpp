@@ -1,0 +1,34 @@
+#include "Calculator/Core/CommandTable.h"
+
+#include "Calculator/Updatable/FieldCommand.h"
+#include "Calculator/Vertices/VertexCommands.h"
+#include "Shared/Foundation/ModuleSupport.h"
+
+namespace calculator {
+namespace {
+
+struct Command {
+    const wchar_t* name;
+    void (*handler)();
+    int flags = kCmdUsePickSet | kCmdRedraw;
+};
+
+// The work is done by the editor reactors of this and other modules, as the command starts.
+void UpdateFieldsCommand() {}
+
+constexpr Command kCommands[] = {
+    {L"A2L_QN", ArcToLineCommand, kCmdUsePickSet},
+    {L"L2A_QN", LineToArcCommand, kCmdUsePickSet},
+    {L"DELV_QN", DeleteVertexCommand, kCmdUsePickSet},
+    {L"ADDV_QN", AddVertexCommand, kCmdUsePickSet},
+    {L"FIELD_QN", FieldTextCommand},
+    {L"UF", UpdateFieldsCommand},
+};
+
+}  // namespace
+
+void AddCommands() {
+    for (const Command& command : kCommands) AddCommand(command.name, command.handler, command.flags);
+}
+
+}  // namespace calculator

@@ -1,0 +1,8 @@
+// The commands of the calculator module.
+#pragma once
+
+namespace calculator {
+
+void AddCommands();
+
+}  // namespace calculator

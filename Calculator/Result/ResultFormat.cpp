@@ -1,0 +1,49 @@
+#include "Calculator/Result/ResultFormat.h"
+
+#include <cmath>
+
+#include "Platform/Os/Format.h"
+#include "Platform/Os/Numbers.h"
+#include "Platform/Os/Text.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
+
+namespace calculator {
+namespace {
+
+double RoundUpTo(double value, double step) {
+    // A sum such as 15.000000000000002 is no reason to go up by a whole step.
+    constexpr double kNoise = 1e-9;
+    if (step == 0) return 0;
+    const double steps = std::ceil(value / step - kNoise);
+    return steps == 0 ? 0 : steps * step;
+}
+
+}  // namespace
+
+int DecimalsFor(int precisionMode, int digits) {
+    return precisionMode == kAsForSpecifications ? -std::max(digits, 1) : std::max(digits, 0);
+}
+
+std::wstring FormatResult(double value, const ResultFormat& format, const MassPrecision& rules) {
+    const double coefficient = CDrawEntity::TextToNumberSum(format.coefficient);
+    if (coefficient == 0) return SystemUtil::DoubleToText(value);
+    if (!format.step.empty()) return Format(L"%.0f", RoundUpTo(value * coefficient, std::fabs(ToInt(format.step))));
+    const auto decimals = format.decimals >= 0 ? std::optional(format.decimals) : std::nullopt;
+    const std::wstring text = SystemUtil::FormatMass(value * coefficient, kComputedMass, rules, decimals);
+    return rules.comma ? Replace(text, L".", L",") : text;
+}
+
+std::wstring CloseFieldExpression(const std::wstring& expression, double value, const ResultFormat& format,
+                                  const MassPrecision& rules) {
+    const double coefficient = CDrawEntity::TextToNumberSum(format.coefficient);
+    if (expression.empty() || coefficient == 0 || !format.step.empty()) return {};
+    std::wstring code = expression + L" \\f \"%lu2%pr";
+    if (format.decimals >= 0) code += std::to_wstring(format.decimals);
+    if (!rules.keepZeros && FindOneOf(FormatResult(value, format, rules), L".,") > 0) code += L"%zs8";
+    if (rules.comma) code += L"%ds44";
+    if (coefficient != 1) code += L"%ct8[" + SystemUtil::DoubleToText(coefficient) + L"]";
+    return code + L"\">%";
+}
+
+}  // namespace calculator
