@@ -1,0 +1,86 @@
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Home.h"
+#include "Platform/Windows/Dialog.h"
+#include "Platform/Windows/DialogTemplate.h"
+#include "Platform/Windows/Questions.h"
+#include "Tests/Support/HostTest.h"
+
+namespace {
+
+constexpr int kName = 261;
+const DialogTemplate kNameTemplate{9102, L"Имя", ui::Column{ui::Edit(kName), ui::OkCancel()}};
+
+struct Script : HostTest {
+    Script() {
+        DefineCommand(L"DIALOG", [this] { result = CDialog(kNameTemplate).DoModal(); });
+        DefineCommand(L"ASK", [this] {
+            MessageBox(L"Готово.");
+            result = MessageBox(L"Продолжить?", MB_YESNO);
+        });
+    }
+    int result = 0;
+};
+
+TEST_F(Script, ADialogStaysOpenBetweenPortionsAndBlocksTyping) {
+    Run(LR"(
+        ; a comment
+        DIALOG
+        :set 261 Балка Б1
+    )");
+    EXPECT_EQ(ControlText(kName), L"Балка Б1");
+    EXPECT_EQ(RunToFailure(L"LINE"), L"Чертеж недоступен: открыто окно \"Имя\".");
+    RunToFailure(L":click 999");
+    Run(L":click 1");
+    EXPECT_EQ(result, IDOK);
+}
+
+TEST_F(Script, ABoxWithOneButtonClosesItselfAndAQuestionMustBeAnswered) {
+    EXPECT_THAT(Run(L"ASK"), HasSubstr(L"\nГотово.\nПродолжить?"));
+    EXPECT_EQ(RunToFailure(L"LINE"), L"Вопрос остался без ответа: Продолжить?");
+    Run(L":answer yes");
+    EXPECT_EQ(result, IDYES);
+}
+
+TEST_F(Script, MalformedLinesFail) {
+    for (const wchar_t* line : {L":jump 1", L":move 1", L":select 1,1", L":grip a,b 1,1"}) RunToFailure(line);
+}
+
+struct Program : testing::Test {
+    ProgramResult Quorin(std::string_view script, const std::string& more = {}) {
+        EXPECT_TRUE(os::WriteFile(L"C:\\script.txt", script));
+        return RunProgram(BuildPath("bin/quorin") + " --home " + home.NativeFolder() + " --script " +
+                          os::NativePath(L"C:\\script.txt") + " " + more);
+    }
+    TestHome home;
+};
+
+TEST_F(Program, RunsAScriptAndCancelsWhatIsOpenAtItsEnd) {
+    const auto drawn = Quorin("LINE\r\n0,0\r\n30,40\r\n\r\nSAVEAS\r\nC:\\план.dxf\r\nCIRCLE\r\n");
+    EXPECT_EQ(drawn.status, 0) << drawn.output;
+    EXPECT_THAT(drawn.output, testing::EndsWith("*Прервано*\n"));
+
+    const auto read = Quorin("(getvar \"DWGNAME\")\n(getvar \"DBMOD\")", os::NativePath(L"C:\\план.dwg"));
+    EXPECT_EQ(read.status, 0) << read.output;
+    EXPECT_THAT(read.output, HasSubstr("\"план.dwg\""));
+}
+
+TEST_F(Program, FailsWithStatusOneAndTheLineNumber) {
+    struct Case {
+        std::string script, arguments, message;
+    };
+    for (const Case& test : {
+             Case{"; first\nNO_SUCH\n(princ \"later\")", "", "строка 2: Неизвестная команда \"NO_SUCH\"."},
+             Case{":click 5", "", "строка 1: "},
+             Case{"LINE 0,0 1,1 \nCLOSE", "", "строка 2: Вопрос остался без ответа"},
+             Case{"OPEN\nC:\\нет.dwg", "", "строка 2: Чертеж C:\\нет.dwg не открыт."},
+             Case{"(princ \"later\")", "/no/such.dxf", "не открыт"},
+         }) {
+        const auto result = Quorin(test.script, test.arguments);
+        EXPECT_EQ(result.status, 1) << test.script;
+        EXPECT_THAT(result.output, HasSubstr(test.message));
+        EXPECT_THAT(result.output, Not(HasSubstr("later")));
+    }
+    EXPECT_EQ(Quorin("", "--nonsense").status, 2);
+}
+
+}  // namespace
