@@ -28,6 +28,7 @@
 #include "Platform/Editor/CommandStack.h"
 #include "Platform/Editor/UserInput.h"
 #include "Tests/Support/DrawingQueries.h"
+#include "Tests/Support/GeometryMatchers.h"
 #include "Tests/Support/ScriptedHost.h"
 
 using testing::ElementsAre;
@@ -58,13 +59,3 @@ protected:
         gcedRegCmds().addCommand(L"Test", name, name, flags, std::move(body));
     }
 };
-
-// For a 2D or 3D point or vector, in plan.
-MATCHER_P3(IsNear, x, y, tolerance, "") {
-    *result_listener << "which is (" << arg.x << ", " << arg.y << ")";
-    return std::abs(arg.x - x) <= tolerance && std::abs(arg.y - y) <= tolerance;
-}
-
-inline auto IsAt(double x, double y) {
-    return IsNear(x, y, 1e-6);
-}

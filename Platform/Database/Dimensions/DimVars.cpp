@@ -131,6 +131,12 @@ DimVars DimVars::currentOf(const GcDbDatabase& database) {
     return vars;
 }
 
+const TypedValue& DimVars::value(std::wstring_view name) const {
+    static const TypedValue kUnknown;
+    const auto known = std::ranges::find(KnownVariables(), name, &KnownVariable::name);
+    return known == KnownVariables().end() ? kUnknown : value(known->initial.code);
+}
+
 void DimVars::makeCurrent(GcDbDatabase& database) const {
     constexpr int kTextStyleNameCode = 7;
     for (const auto& [name, initial] : KnownVariables()) {

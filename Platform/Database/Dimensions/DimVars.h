@@ -89,6 +89,7 @@ public:
     double textHeight() const;
 
     const TypedValue& value(int code) const;
+    const TypedValue& value(std::wstring_view name) const;  // upper case; an empty value for an unknown name
     void set(TypedValue value);
     const ValueList& values() const { return values_; }
 

@@ -50,7 +50,10 @@ TypedValue StoredValue(const GcDbDatabase& database, const std::wstring& name) {
     if (database.hasVariable(name)) return database.variable(name);
     if (name == L"DIMASSOC") return {kByteCode, 2};
     if (name == L"INSUNITS") return {kDxfInt16, 0};
-    return {};
+    if (!name.starts_with(L"DIM")) return {};
+    TypedValue ofStyle = DimVars::ofStyle(database.dimstyle()).value(name);
+    ofStyle.code = ofStyle.isText() ? kDxfText : ofStyle.isReal() ? kDxfReal : kDxfInt16;
+    return ofStyle;
 }
 
 std::wstring ColorName(int index) {
@@ -128,6 +131,7 @@ bool SetDrawingVariable(GcApDocument& document, const std::wstring& name, const 
         return document.setCurrentLayout(
             LayoutNameOf(stored->asInt() ? database.modelSpaceId() : database.paperSpaceId()));
     database.setVariable(name, *stored);
+    if (name == L"DIMSTYLE") DimVars::ofStyle(stored->asId()).makeCurrent(database);
     return true;
 }
 

@@ -53,7 +53,7 @@ TEST_F(Prompts, NumbersRespectTheOptionsAndMayBeGivenByPoints) {
 }
 
 TEST_F(Prompts, ABlankEndsAnAnswerUnlessTheTextMayHaveBlanks) {
-    const auto texts = Answered(L"a (b c", [] { return std::pair(*gcedGetString(L""), *gcedGetString(L"", true)); });
+    const auto texts = Answered(L"a (b c", [] { return std::pair{*gcedGetString(L""), *gcedGetString(L"", true)}; });
     EXPECT_EQ(texts.first, L"a");
     EXPECT_EQ(texts.second, L"(b c");
     EXPECT_EQ(Answered(L"\n", [] { return gcedGetString(L""); }).status, RTNORM);
