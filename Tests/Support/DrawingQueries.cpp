@@ -2,12 +2,14 @@
 
 #include <stdexcept>
 
+#include "Platform/Database/DynamicBlocks/DynBlockReference.h"
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Text.h"
+#include "Platform/Os/Wildcard.h"
 
 namespace {
 
@@ -15,6 +17,11 @@ const GcDbAttribute* FindAttribute(const GcDbBlockReference& reference, std::wst
     for (const GcDbObjectId id : reference.attributeIds())
         if (const auto* attribute = Peek<GcDbAttribute>(id); EqualsNoCase(attribute->tag(), tag)) return attribute;
     return nullptr;
+}
+
+std::wstring EffectiveName(const GcDbBlockReference& reference) {
+    const GcDbObjectId dynamic = GcDbDynBlockReference(reference.objectId()).dynamicBlockTableRecord();
+    return SymbolName(dynamic ? dynamic : reference.blockTableRecord());
 }
 
 GcDbObjectId EnsureBlock(std::wstring_view name) {
@@ -74,6 +81,13 @@ std::vector<std::wstring> Texts(GcDbObjectId block) {
     for (const auto* holder : All<GcDbFieldHolder>(block))
         if (holder->dxfName() == L"TEXT" || holder->dxfName() == L"MTEXT") texts.push_back(holder->heldText());
     return texts;
+}
+
+std::vector<const GcDbBlockReference*> Inserts(std::wstring_view namePattern, GcDbObjectId block) {
+    auto found = All<GcDbBlockReference>(block);
+    std::erase_if(found,
+                  [&](const auto* reference) { return !MatchesPattern(EffectiveName(*reference), namePattern); });
+    return found;
 }
 
 const GcDbBlockReference& InsertWith(std::wstring_view tag, std::wstring_view value, GcDbObjectId block) {

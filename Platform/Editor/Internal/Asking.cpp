@@ -38,13 +38,10 @@ private:
 };
 
 // Code that answers Esc by asking again would spin for ever once the input has ended.
-void CountUnanswered(bool unanswered) {
+Input ForcedCancel(int countInARow) {
     constexpr int kLimit = 1000;
-    static int inARow = 0;
-    inARow = unanswered ? inARow + 1 : 0;
-    if (inARow <= kLimit) return;
-    inARow = 0;
-    throw std::runtime_error("команда не завершается по отмене");
+    if (countInARow > kLimit) throw std::runtime_error("команда не завершается по отмене");
+    return {.kind = Input::kCancel, .echo = countInARow == 1};
 }
 
 // Cursor moves are shown to `take` on the way, so that the prompt stays on the command line meanwhile.
@@ -53,8 +50,7 @@ Input WaitForUser(const PromptRequest& request, const std::function<Refusal(cons
     InputQueue& queue = UserInputQueue();
     for (;;) {
         if (queue.IsEmpty()) RunUntil([&] { return !queue.IsEmpty(); });
-        CountUnanswered(queue.IsEmpty());
-        if (queue.IsEmpty()) return {Input::kCancel};
+        if (queue.IsEmpty()) return ForcedCancel(queue.CountUnanswered());
 
         Input input = queue.Take(request.textMode);
         if (input.kind == Input::kMove || input.kind == Input::kClick) RememberCursor(input.point);
@@ -92,8 +88,8 @@ Input::Kind AskUser(const PromptRequest& request, const std::function<Refusal(co
 // A program that feeds a wrong answer will not mend it, so that cancels the command.
 Input::Kind AskFeed(FedCommand& feed, const PromptRequest& request, const std::function<Refusal(const Input&)>& take) {
     for (;;) {
-        CountUnanswered(feed.IsCancelled());
-        const Input input = feed.NextInput();
+        Input input = feed.NextInput();
+        if (feed.IsCancelled()) input = ForcedCancel(feed.CountUnanswered());
         if (input.kind == Input::kPause) return AskUser(request, take);
         if (input.echo && gcedGetVarInt(L"CMDECHO")) EchoAnswer(request.prompt, input.Shown());
 

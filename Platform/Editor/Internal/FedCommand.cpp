@@ -84,7 +84,7 @@ void FedCommand::CancelSuspended() {
 
 Input FedCommand::NextInput() {
     while (inputs_.empty() && !IsCancelled() && !leftToUser_) fiber_.Suspend();
-    if (IsCancelled()) return {.kind = Input::kCancel, .echo = false};
+    if (IsCancelled()) return {Input::kCancel};
     if (leftToUser_) return {Input::kPause};
 
     Input input = std::move(inputs_.front());

@@ -32,6 +32,7 @@ public:
     // From now on every prompt gets Esc. The first reason is the one that gcedCommand reports.
     void Cancel(ResultCode reason);
     bool IsCancelled() const { return result_ != RTNORM; }
+    int CountUnanswered() { return ++unanswered_; }  // the prompts since then
 
 private:
     static std::unique_ptr<FedCommand>& SuspendedOfCaller();
@@ -43,6 +44,7 @@ private:
     std::deque<Input> inputs_;
     std::unique_ptr<FedCommand> suspendedChild_;
     int loopDepth_ = 0;
+    int unanswered_ = 0;
     bool leftToUser_ = false;
     ResultCode result_ = RTNORM;
 };

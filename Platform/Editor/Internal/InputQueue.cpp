@@ -7,6 +7,7 @@ namespace editor {
 void InputQueue::Push(Input input) {
     if (!inputs_.empty() && inputs_.back().kind == Input::kMove) inputs_.pop_back();
     inputs_.push_back(std::move(input));
+    unanswered_ = 0;
 }
 
 void InputQueue::PushTyped(std::wstring text, bool echo) {

@@ -22,6 +22,9 @@ public:
     bool IsEmpty() const { return inputs_.empty(); }
     Input Take(TextMode mode);
 
+    // For a prompt that the end of the input has left without an answer: how many such there have been in a row.
+    int CountUnanswered() { return ++unanswered_; }
+
     // After a mistake the rest of the line would answer the wrong prompts.
     void DropRestOfLine();
     void Clear();
@@ -30,6 +33,7 @@ private:
     std::deque<Input> inputs_;
     std::wstring unfinishedLisp_;
     bool inMidLine_ = false;
+    int unanswered_ = 0;
 };
 
 InputQueue& UserInputQueue();

@@ -80,6 +80,7 @@ TEST_F(Selecting, Filters) {
         {{{0, L"*LINE,INSERT"}, {8, L"0"}, {6, L"ByLayer"}}, {line, mark}},
         {{{-4, L"<and"}, {0, L"INSERT"}, {2, L"QNBLOCK*"}, {66, 1}, {-4, L"and>"}}, {mark}},
         {{{2, L"qnBlockST*"}}, {}},
+        {{{-4, L">="}, {40, 20.0}}, {circle}},
         {{{-3, 0}, {1001, L"quorin"}}, {line}},
         {{{-4, L"<OR"}, {62, 3}, {-4, L"<AND"}, isLine, {62, 256}, {-4, L"AND>"}, {-4, L"OR>"}}, {line, circle}},
         {{{-4, L"<not"}, isLine, {-4, L"not>"}, {-4, L"<"}, {62, 256}}, {circle}},
