@@ -10,7 +10,8 @@ void StartWithAllModules(benchmark::State& state) {
     const std::string script = home.NativeFolder() + "/empty.txt";
     RunProgram("touch " + script);
     for (auto _ : state) {
-        const auto result = RunProgram(BuildPath("bin/quorin") + " --home " + home.NativeFolder() + " --script " + script);
+        const auto result =
+            RunProgram(BuildPath("bin/quorin") + " --home " + home.NativeFolder() + " --script " + script);
         if (result.status != 0) return state.SkipWithError(result.output.c_str());
     }
 }

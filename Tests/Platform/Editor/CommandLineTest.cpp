@@ -1,7 +1,6 @@
-#include "Platform/Editor/CommandLine.h"
-
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Reactors.h"
+#include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/Display.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Reactors.h"
@@ -200,7 +199,8 @@ TEST_F(CommandLine, TheDialogOfAFedCommandAsksTheUserAndNotTheFeed) {
 }
 
 TEST_F(CommandLine, TransparentCommandsAndLispRunAtAPrompt) {
-    DefineCommand(L"PEEK", [this] { Note(gcedGetVarString(L"CMDNAMES")); }, kCmdTransparent);
+    DefineCommand(
+        L"PEEK", [this] { Note(gcedGetVarString(L"CMDNAMES")); }, kCmdTransparent);
     Run(L"SEGMENT\n'PEEK\n'SEGMENT\n(list 1 ; x)\n (+ 1 1))\n(progn \")\" '(3 4))");
     EXPECT_THAT(events, ElementsAre(L"start SEGMENT", L"start PEEK", L"SEGMENT'PEEK", L"end PEEK", L"end SEGMENT"));
     EXPECT_THAT(One<GcDbLine>().startPoint(), IsAt(1, 2));

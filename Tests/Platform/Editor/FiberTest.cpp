@@ -1,8 +1,8 @@
-#include "Platform/Editor/Fiber.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "Platform/Editor/Fiber.h"
 
 namespace {
 

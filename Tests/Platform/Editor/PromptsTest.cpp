@@ -1,10 +1,9 @@
-#include "Platform/Editor/Prompts.h"
-
+#include "Platform/Database/Entities/Line.h"
 #include "Platform/Editor/Jig.h"
 #include "Platform/Editor/Overlay.h"
+#include "Platform/Editor/Prompts.h"
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Editor/Ucs.h"
-#include "Platform/Database/Entities/Line.h"
 #include "Tests/Support/HostTest.h"
 
 namespace {

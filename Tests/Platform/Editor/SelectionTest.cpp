@@ -1,5 +1,3 @@
-#include "Platform/Editor/Selection.h"
-
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Circle.h"
@@ -9,6 +7,7 @@
 #include "Platform/Editor/Display.h"
 #include "Platform/Editor/EditorObserver.h"
 #include "Platform/Editor/Reactors.h"
+#include "Platform/Editor/Selection.h"
 #include "Platform/Windows/MessageLoop.h"
 #include "Platform/Windows/Wnd.h"
 #include "Tests/Support/HostTest.h"
@@ -17,7 +16,8 @@ namespace {
 
 struct Selecting : HostTest {
     Selecting() {
-        DefineCommand(L"SEL", [this] { answer = gcedSSGet(filter); }, kCmdUsePickSet);
+        DefineCommand(
+            L"SEL", [this] { answer = gcedSSGet(filter); }, kCmdUsePickSet);
     }
 
     SelectionSet Selected(const std::wstring& lines) {
@@ -59,7 +59,8 @@ TEST_F(Selecting, ThePreselectionIsUsedKeptOrDroppedAsTheFlagsSay) {
     };
     for (const Case& expected : {Case{0, 0, 0}, Case{2, 1, 0}, Case{6, 1, 1}}) {
         gcedRegCmds().removeGroup(L"Test");
-        DefineCommand(L"LOOK", [=] { EXPECT_EQ(gcedSSGetFirst().size(), expected.atStart); }, expected.flags);
+        DefineCommand(
+            L"LOOK", [=] { EXPECT_EQ(gcedSSGetFirst().size(), expected.atStart); }, expected.flags);
         Run(L":select 10,0 10,0\nLOOK");
         EXPECT_EQ(gcedSSGetFirst().size(), expected.afterEnd);
     }
