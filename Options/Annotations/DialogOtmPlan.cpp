@@ -1,6 +1,7 @@
 #include "Options/Annotations/DialogOtmPlan.h"
 
 #include "Options/Annotations/Dialog4.h"
+#include "Options/Annotations/InputChecks.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Shared/Foundation/DrawEntity.h"
 
@@ -36,7 +37,7 @@ GcGePoint2d CDialogOtmPlan::Measure(std::wstring_view measured, double scale) co
 
 void CDialogOtmPlan::DoDataExchange(CDataExchange& dx) {
     CDialogQuorinDyn::DoDataExchange(dx);
-    DDX_Text(dx, kScale, scaleFactor);
+    DDX_Scale(dx, kScale, scaleFactor);
     DDX_Text(dx, kText, text);
     DDX_Text(dx, kTextHeight, m_dTHeigh);
     DDX_Text(dx, kTextGap, textGap);
@@ -57,7 +58,6 @@ bool CDialogOtmPlan::OnInitDialog() {
 }
 
 bool CDialogOtmPlan::EndOk() {
-    if (scaleFactor <= 0) return Refuse(L"Ошибка ввода.\nМасштабный коэффициет должен быть больше 0.");
     if (text.empty() || m_dTHeigh <= 0) return Refuse(L"Ошибка ввода.\nНе задан текст.");
     if (!CDialogQuorinDyn::EndOk()) return false;
     LoadAnnotationStyle();

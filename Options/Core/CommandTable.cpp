@@ -3,6 +3,8 @@
 #include "Options/Core/DialogAbout.h"
 #include "Options/Core/Loader.h"
 #include "Options/Core/Relocation.h"
+#include "Options/Levels/EntOtm.h"
+#include "Options/Levels/EntOtmPlan.h"
 #include "Options/Levels/LevelCommands.h"
 #include "Shared/Foundation/ModuleSupport.h"
 
@@ -22,8 +24,10 @@ constexpr Command kProductCommands[] = {
 
 // These run only while a drawing is open.
 constexpr Command kDrawingCommands[] = {
+    {L"OTM_QN", otm_qn},
     {L"OTMB_QN", otmb_qn},
     {L"OTME_QN", otme_qn},
+    {L"OTMP_QN", otmp_qn},
 };
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "Options/Levels/DialogOtm.h"
 
-#include <algorithm>
-
+#include "Options/Annotations/InputChecks.h"
 #include "Options/Levels/LevelLinks.h"
 #include "Platform/Windows/Controls/Static.h"
 #include "Platform/Windows/PictureResources.h"
@@ -111,8 +110,7 @@ bool CDialogOtm::OnInitDialog() {
 }
 
 bool CDialogOtm::CheckData() {
-    return std::min({sizeA, sizeB, sizeC, sizeD, sizeE, arrowWidth}) >= 0 ||
-           Refuse(L"Ошибка ввода.\nВведено отрицательное число.");
+    return CheckSizes({sizeA, sizeB, sizeC, sizeD, sizeE, arrowWidth});
 }
 
 // A computed level needs no typed one, but an empty text would be refused.
