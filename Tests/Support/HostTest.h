@@ -59,3 +59,8 @@ protected:
         gcedRegCmds().addCommand(L"Test", name, name, flags, std::move(body));
     }
 };
+
+// Like IsAt, for a place that is known only roughly.
+MATCHER_P3(IsNear, x, y, tolerance, "") {
+    return std::abs(arg.x - x) <= tolerance && std::abs(arg.y - y) <= tolerance;
+}

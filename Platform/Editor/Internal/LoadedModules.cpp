@@ -63,7 +63,7 @@ bool gcrxLoadModule(std::wstring_view path) {
     os::Module library = os::Module::Load(path);
     auto* entryPoint = library ? library.Export<decltype(gcrxEntryPoint)>("gcrxEntryPoint") : nullptr;
     if (!entryPoint) {
-        PrintLine(Format(L"Модуль %s не загружен. %s", name, library.Error()));
+        PrintLine(Format(L"Модуль %s не загружен. %s", name, library ? L"В нем нет точки входа." : library.Error()));
         return false;
     }
     g_modules.push_back({name, std::move(library), entryPoint});

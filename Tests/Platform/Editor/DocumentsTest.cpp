@@ -1,4 +1,5 @@
 #include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/Text.h"
 #include "Platform/Database/Layout.h"
 #include "Platform/Database/Tables/LayerTableRecord.h"
 #include "Platform/Editor/DocManager.h"
@@ -84,6 +85,22 @@ TEST_F(Documents, SavingNamesTheDrawingAndAFailureLeavesItModified) {
     Run(L"OPEN\nc:\\ПЛАН 1.dxf");
     EXPECT_EQ(gcDocManager().documentCount(), 1);
     EXPECT_THAT(RunToFailure(L"NEW\nSAVEAS\nC:\\план 1.dwg"), HasSubstr(L"открыт в другом окне"));
+}
+
+TEST_F(Documents, OpeningRunsNothingThatTheDrawingOrItsFolderHolds) {
+    const std::wstring program = L"(command \"RAN\")";
+    int runs = 0;
+    DefineCommand(L"RAN", [&] { ++runs; });
+    Add<GcDbText>(GcGePoint3d(), program);
+    Add<GcDbText>(GcGePoint3d(), L"%<\\AcExpr " + program + L">%");
+    Db().setVariable(L"MENU", {kDxfText, L"plan"});
+    for (const wchar_t* file : {L"C:\\plan.lsp", L"C:\\plan.mnl"}) ASSERT_TRUE(os::WriteFile(file, ToUtf8(program)));
+
+    SaveAndReopen(L"C:\\plan.dwg");
+    Run(L"REGEN");
+    EXPECT_EQ(runs, 0);
+    Run(program);
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(Documents, AModifiedDrawingIsSavedAutomaticallyAndStaysModified) {
