@@ -6,6 +6,13 @@
 #include "Options/Levels/EntOtm.h"
 #include "Options/Levels/EntOtmPlan.h"
 #include "Options/Levels/LevelCommands.h"
+#include "Options/Sheets/EntFormat.h"
+#include "Options/Symbols/EntOtv.h"
+#include "Options/Symbols/EntSkoba.h"
+#include "Options/Symbols/LoadScheme.h"
+#include "Options/Welds/EntKap.h"
+#include "Options/Welds/EntSvarka.h"
+#include "Options/Welds/EntSvarkaG.h"
 #include "Shared/Foundation/ModuleSupport.h"
 
 namespace options {
@@ -24,10 +31,9 @@ constexpr Command kProductCommands[] = {
 
 // These run only while a drawing is open.
 constexpr Command kDrawingCommands[] = {
-    {L"OTM_QN", otm_qn},
-    {L"OTMB_QN", otmb_qn},
-    {L"OTME_QN", otme_qn},
-    {L"OTMP_QN", otmp_qn},
+    {L"FORMAT_QN", format_qn}, {L"SVARKA_QN", svarka_qn}, {L"SVARKAG_QN", svarkag_qn}, {L"KAP_QN", kap_qn},
+    {L"SKOB_QN", skob_qn},     {L"OTV_QN", otv_qn},       {L"RASHEMA_QN", rashema_qn}, {L"OTM_QN", otm_qn},
+    {L"OTMB_QN", otmb_qn},     {L"OTME_QN", otme_qn},     {L"OTMP_QN", otmp_qn},
 };
 
 }  // namespace

@@ -36,20 +36,22 @@ void qnDatabaseReactor::documentToBeDestroyed(GcApDocument* document) {
     const auto isOfDocument = [document](GcDbObjectId id) { return id.database() == document->database(); };
     std::erase_if(changedMarks, isOfDocument);
     std::erase_if(listed_, isOfDocument);
+    std::erase_if(appended_, isOfDocument);
 }
 
-// A copy shows its own level at once, while the user goes on copying.
-void qnDatabaseReactor::objectAppended(GcDbDatabase&, const GcDbObject& object) {
+void qnDatabaseReactor::objectAppended(GcDbDatabase& database, const GcDbObject& object) {
+    if (CheckObjects(object) == object.objectId()) appended_.insert(object.objectId());
+    objectModified(database, object);
+}
+
+// A new mark shows its level as soon as it is put in its place, while the user goes on copying.
+void qnDatabaseReactor::objectModified(GcDbDatabase&, const GcDbObject& object) {
     const GcDbObjectId mark = CheckObjects(object);
     AddChangedMark(mark);
-    if (mark != object.objectId()) return;
+    if (mark != object.objectId() || !appended_.contains(mark)) return;
     LevelTies ties = LevelTies::None();
     IdSet done;
     ChangeLevels(mark, ties, done);
-}
-
-void qnDatabaseReactor::objectModified(GcDbDatabase&, const GcDbObject& object) {
-    AddChangedMark(CheckObjects(object));
 }
 
 GcDbObjectId qnDatabaseReactor::CheckObjects(const GcDbObject& object) {
@@ -69,6 +71,7 @@ void qnDatabaseReactor::AddChangedMark(GcDbObjectId mark) {
 void qnDatabaseReactor::ClearChangedMarks() {
     changedMarks.clear();
     listed_.clear();
+    appended_.clear();
 }
 
 void qnDatabaseReactor::ModifyLevelsFromCashe() {

@@ -49,7 +49,8 @@ private:
 
     static inline bool enabled = true;
     GcDbObjectIdArray changedMarks;
-    IdSet listed_;  // the same ids, for looking up
+    IdSet listed_;    // the same ids, for looking up
+    IdSet appended_;  // those of them that this command has made
 };
 
 }  // namespace options

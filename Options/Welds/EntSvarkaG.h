@@ -1,0 +1,8 @@
+// The designation of a welded joint on a leader with a one-sided arrow.
+#pragma once
+
+namespace options {
+
+void svarkag_qn();
+
+}  // namespace options
