@@ -52,3 +52,5 @@
   (if (/= approval 0) (qn-format-approval))
   (qn-format-stamp stamp (- width 5))
   (princ))
+
+(princ)

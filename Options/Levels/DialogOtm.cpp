@@ -29,9 +29,9 @@ using namespace ui;
 const DialogTemplate kTemplate{
     234, L"Отметка",
     Column{
-        Row{L"Отметка", Edit(CDialogOtm::kText).Grow(), Check(kFromBase, L"От базового уровня")},
-        Row{L"Н. текст", Combo(kLowerText).Items({L"Ур.ч.п.", L"Ур.г.р.", L"Ур.з."}).Grow(),
-            Check(kNoPlusSign, L"Без знака \"+\"")},
+        Grid{Row{L"Отметка", Edit(CDialogOtm::kText).Grow(), Check(kFromBase, L"От базового уровня")},
+             Row{L"Н. текст", Combo(kLowerText).Items({L"Ур.ч.п.", L"Ур.г.р.", L"Ур.з."}).Grow(),
+                 Check(kNoPlusSign, L"Без знака \"+\"")}},
         CollapseBar(),
         Row{Picture(kSketch, 240, 140),
             Column{Row{L"a", Edit(kSizeA)}, Row{L"b", Edit(kSizeB)}, Row{L"c", Edit(kSizeC)}, Row{L"d", Edit(kSizeD)},
