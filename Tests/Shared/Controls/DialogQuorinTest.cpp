@@ -1,0 +1,137 @@
+#include "Platform/Windows/WindowScript.h"
+#include "Shared/Controls/Dialog1.h"
+#include "Shared/Controls/DialogQuorin.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tests/Support/HostTest.h"
+#include "Tests/Support/LayoutCheck.h"
+
+namespace {
+
+constexpr int kSize = 300;
+
+std::wstring UserSetting(std::wstring_view key) {
+    return CDrawEntity::ReadSettingsFile(kGeneralSection, key, L"none");
+}
+
+int Setting(std::wstring_view key) {
+    return CDrawEntity::GetSettingInt(kGeneralSection, key, -99);
+}
+
+const DialogTemplate kSizeTemplate{
+    1, L"Размер", ui::Column{ui::Row{L"Размер", ui::Edit(kSize)}, ui::CollapseBar(), ui::SaveDefaultButton()}};
+
+struct SizeDialog : CDialogQuorin {
+    SizeDialog() : CDialogQuorin(kSizeTemplate) {}
+    void DoDataExchange(CDataExchange& dx) override { DDX_Text(dx, kSize, size); }
+    void ExchangeSettings(const SettingsExchange& settings) override { settings.Value(L"Size", size, 4); }
+    bool CheckData() override { return size > 0 || Refuse(L"Мало"); }
+
+    int size = 0;
+};
+
+struct BaseDialog : HostTest {
+    void Open() {
+        Do([] { SizeDialog().DoModal(); });
+        dialog = GetScriptWindow()->GetSafeHwnd();
+    }
+    int Height() const { return dialog.Get()->GetClientRect().Height(); }
+
+    HWND dialog;
+};
+
+TEST_F(BaseDialog, OkChecksAndStoresInTheDrawingAndSaveAsDefaultStoresUncheckedInTheUserFileToo) {
+    Open();
+    EXPECT_EQ(ControlText(kSize), L"4");
+    EXPECT_THAT(Run(L":set 300 0\n:click 1"), HasSubstr(L"Мало"));
+    EXPECT_EQ(Setting(L"Size"), -99);
+    Run(L":click 10001\n:click 10002");
+    EXPECT_EQ(UserSetting(L"Size"), L"0");
+    Run(L":set 300 7\n:click 1");
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(Setting(L"Size"), 7);
+    EXPECT_EQ(UserSetting(L"Size"), L"0");
+
+    Open();
+    Run(L":set 300 9\n:click 2");
+    EXPECT_EQ(Setting(L"Size"), 7);
+}
+
+TEST_F(BaseDialog, OpensCollapsedAndStillExpandsAfterBeingMovedAndHiddenForAPick) {
+    Open();
+    auto& window = static_cast<SizeDialog&>(*dialog.Get());
+    const int collapsed = window.Item(kCollapseLine).GetRectInParent().bottom + 6;
+    EXPECT_EQ(Height(), collapsed);
+    EXPECT_EQ(ControlText(kCollapseButton), L"< >");
+
+    window.MoveWindow(window.GetRectInParent() + CPoint{0, 50});
+    window.BeginEditorCommand();
+    EXPECT_FALSE(window.IsWindowVisible());
+    window.CompleteEditorCommand();
+    EXPECT_EQ(Height(), collapsed);
+    Run(L":click 10001");
+    EXPECT_EQ(Height(), kSizeTemplate.NaturalSize().cy);
+
+    Run(L":click 2");
+    EXPECT_EQ(UserSetting(L"MaxDial"), L"1");
+    Open();
+    EXPECT_EQ(Height(), kSizeTemplate.NaturalSize().cy);
+    EXPECT_EQ(ControlText(kCollapseButton), L"> <");
+}
+
+struct SharedSettings : HostTest {
+    CDialog& Open() {
+        Do([] { CDialog1().DoModal(); });
+        return static_cast<CDialog&>(*GetScriptWindow());
+    }
+};
+
+TEST_F(SharedSettings, OpensWithDefaultsOfWhichSomeFollowOtherKeys) {
+    CDrawEntity::SetSettingInt(kGeneralSection, L"PTM10", 4);
+    CDrawEntity::SetSettingInt(kGeneralSection, L"bMassaDB", 0);
+    CDialog& dialog = Open();
+    const std::pair<int, const wchar_t*> texts[] = {{244, L"4"}, {243, L"4"}, {233, L"4"},        {234, L"1"},
+                                                    {235, L"0"}, {236, L"0"}, {223, L"3"},        {242, L"5"},
+                                                    {239, L"0"}, {240, L"1"}, {241, L"*ТЕКУЩИЙ*"}};
+    for (const auto& [id, text] : texts) EXPECT_EQ(dialog.GetDlgItemText(id), text) << id;
+    for (const int id : {203, 206, 208, 210, 213, 224, 227, 230, 237, 250, 251, 296}) {
+        EXPECT_TRUE(dialog.IsDlgButtonChecked(id)) << id;
+    }
+    for (const int id : {201, 202, 205, 212, 215, 226, 229, 232, 239, 240}) {
+        EXPECT_FALSE(dialog.Item(id).IsWindowEnabled()) << id;
+    }
+    EXPECT_EQ(FindLayoutFaults(dialog), L"");
+    SaveForReview(dialog, L"SharedSettings");
+}
+
+TEST_F(SharedSettings, StoresTheChoicesButNeverTheTextStyleAsADefault) {
+    CDrawEntity::SetSettingInt(kGeneralSection, L"ColOL", 123);
+    CDrawEntity::SetSettingInt(kGeneralSection, L"WidTL", 35);
+    CDialog& dialog = Open();
+    Run(LR"(
+        :click 207
+        :set 201 Таблицы
+        :click 227
+        :choose 241 Standard
+        :check 251 0
+        :set 240 0,8
+        :set 233 много
+        :click 1
+    )");
+    ASSERT_EQ(GetScriptWindow(), &dialog);
+    EXPECT_EQ(Setting(L"WidTL"), 35);
+
+    Run(L":set 233 3\n:click 10002");
+    const std::pair<const wchar_t*, const wchar_t*> stored[] = {
+        {L"ColOL", L"123"},   {L"WidTL", L"-10"},  {L"LaySpec", L"Таблицы"}, {L"LayFormat", L"*ТЕКУЩИЙ*"},
+        {L"WFactor", L"0.8"}, {L"Oblique", L"-1"}, {L"PTM10", L"3"},         {L"TextStyleId", L"none"}};
+    for (const auto& [key, value] : stored) EXPECT_EQ(UserSetting(key), value);
+
+    Run(L":click 1");
+    EXPECT_EQ(UserSetting(L"TextStyleId"), L"none");
+    const CDialog& again = Open();
+    EXPECT_EQ(again.GetDlgItemText(241), L"Standard");
+    EXPECT_EQ(again.GetDlgItemText(201), L"Таблицы");
+    EXPECT_TRUE(again.Item(240).IsWindowEnabled());
+}
+
+}  // namespace
