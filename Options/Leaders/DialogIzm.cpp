@@ -12,7 +12,7 @@ using namespace ui;
 const DialogTemplate kTemplate{
     10006, L"Номер изменения",
     Column{
-        Row{L"Изменение", Edit(CDialogIzm::kText).Grow(), Check(kUseDate, L"Текущая дата")},
+        Row{L"Изменение", Edit(CDialogIzm::kText).Chars(12).Grow(), Check(kUseDate, L"Текущая дата")},
         Row{L"Дополнение", Edit(kAddition).Grow()},
         Check(kDrawCloud, L"Чертить ревизионное облако"),
         CollapseBar(),
