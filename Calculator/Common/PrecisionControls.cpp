@@ -12,7 +12,7 @@ Element CoefficientRow() {
 Element PrecisionGroup(std::initializer_list<Element> furtherModes) {
     std::vector<Element> rows{Radio(kPrecisionAsConfigured, L"Как настроено для спецификаций"),
                               Row{Radio(kPrecisionDecimals, L"Количество знаков"),
-                                  Combo(kDecimalsCombo).Items({L"0", L"1", L"2", L"3", L"4", L"5"}).Chars(6)}};
+                                  Combo(kDecimalsCombo).Items({L"0", L"1", L"2", L"3", L"4", L"5"}).Chars(6).Grow()}};
     rows.insert(rows.end(), furtherModes);
     return Group{L"Точность вычисления", Grid(rows)};
 }

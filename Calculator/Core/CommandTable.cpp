@@ -1,5 +1,8 @@
 #include "Calculator/Core/CommandTable.h"
 
+#include "Calculator/Counting/DialogCalculator.h"
+#include "Calculator/Properties/DialogAnchor.h"
+#include "Calculator/Properties/DialogCalcProp.h"
 #include "Calculator/Updatable/FieldCommand.h"
 #include "Calculator/Vertices/VertexCommands.h"
 #include "Shared/Foundation/ModuleSupport.h"
@@ -21,7 +24,10 @@ constexpr Command kCommands[] = {
     {L"L2A_QN", LineToArcCommand, kCmdUsePickSet},
     {L"DELV_QN", DeleteVertexCommand, kCmdUsePickSet},
     {L"ADDV_QN", AddVertexCommand, kCmdUsePickSet},
+    {L"SCALC_QN", SpecialCalculatorCommand, kCmdModal},
     {L"FIELD_QN", FieldTextCommand},
+    {L"CP_QN", CalcPropertyCommand},
+    {L"ANC_QN", AnchorManagerCommand},
     {L"UF", UpdateFieldsCommand},
 };
 

@@ -86,6 +86,8 @@ std::optional<FieldRegion> AskObjects() {
 void TakeRegion(FieldRegion& region) {
     if (region.scope != kWholeSpace) {
         const auto taken = region.scope == kInFrame ? AskFrame(region) : AskObjects();
+        if (!taken && !region.objectList.empty())
+            region.scope = region.objectList.starts_with(L';') ? kChosenObjects : kInFrame;
         if (!taken && !region.spaceHandle.empty()) return;
         region = taken.value_or(region);
     }

@@ -105,6 +105,10 @@ TEST_F(UpdatableText, EditingKeepsTheRegionAndTheFormatAndCtrlSelectsTheSources)
     Run(L"FIELD_QN\n:check 262 1\n:ctrl 1\n:click 267\n:ctrl 0");
     EXPECT_THAT(Texts(), ElementsAre(L"140.0"));
     EXPECT_THAT(gcedSSGetFirst(), UnorderedElementsAre(line, rectangle));
+
+    gcedSSSetFirst({text});
+    Run(L"FIELD_QN\n:click 1\n:click 2\n:click 1");
+    EXPECT_THAT(Texts(), ElementsAre(L"140.0")) << "a frame that was not given replaces nothing";
 }
 
 TEST_F(UpdatableText, GivesAFrameObjectToExistingTexts) {

@@ -1,0 +1,34 @@
+// Adds up the lengths of entities, or of a path of picked points.
+#pragma once
+
+#include "Calculator/Counting/CalculatorPage.h"
+
+namespace calculator {
+
+class CDialogCalcLength : public CCalculatorPage {
+public:
+    CDialogCalcLength();
+
+    Input GetInput() const override;
+    bool CheckData() const override;
+    void SaveState() const override;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
+    void Count(const SelectionSet& selection) override;
+    std::wstring EntityTypes() const override;
+    bool Gather() override;
+
+private:
+    // In the order in which the drawing stores them.
+    enum Option { kLines, kPolylines, kArcs, kCircles, kSplines, kByPoints, kMlines, kOptionCount };
+
+    bool MeasurePath();
+    void EnableControls();
+
+    std::array<bool, kOptionCount> m_options{};
+    double m_allowance;  // added to each element
+};
+
+}  // namespace calculator

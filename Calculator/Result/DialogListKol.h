@@ -1,0 +1,33 @@
+// The list of named totals, of which the user outputs one or all.
+#pragma once
+
+#include "Calculator/Result/DialogSText.h"
+
+namespace calculator {
+
+using NamedTotals = std::vector<std::pair<std::wstring, double>>;
+
+class CDialogListKol : public CDialogSText {
+public:
+    // DoModal gives IDOK for one total, and this for all of them.
+    static constexpr int kOutputAll = 3;
+
+    CDialogListKol(std::wstring modeKey, NamedTotals totals);
+
+    // Neither scaled nor rounded.
+    double ChosenTotal() const { return m_totals[m_chosen].second; }
+    // The names, and the values as shown.
+    std::vector<std::pair<std::wstring, std::wstring>> Rows() const;
+
+protected:
+    void OnOK() override;
+    void ShowPreview() override;
+
+private:
+    void OnOutputAll();
+
+    NamedTotals m_totals;
+    size_t m_chosen = 0;
+};
+
+}  // namespace calculator
