@@ -27,7 +27,7 @@ public:
     // Profiles. The index -1 is the default profile, which starts with no decoration and no editor.
     int AddControlProfile(int kind);
     XFList_ControlProfile& GetProfile(int profile);
-    int GetProfileKind(int profile) const;
+    int GetProfileKind(int profile) const { return Profile(profile).kind; }
 
     // Columns. The column -1 appends, or deletes the last one. Cells start with the profile of their column.
     int GetFColumnCount() const { return static_cast<int>(columns_.size()); }
@@ -153,20 +153,29 @@ private:
         POSITION row;
         int column = -1;
     };
-    enum class EditorKind { kNone, kEdit, kDropList, kDropEdit };
+
+    // An owner's handler may destroy the window and delete this object. The helpers that can lead to one tell of that
+    // by giving false or nothing, and then no member may be touched.
 
     // FListCtrl.cpp
     bool IsColumn(int column) const { return column >= 0 && column < GetFColumnCount(); }
+    const XFList_ControlProfile& Profile(int profile) const;
     const XFList_Item& Cell(POSITION row, int column) const;
     XFList_Item* CellToChange(POSITION row, int column);
     int CellKind(POSITION row, int column) const { return GetProfileKind(Cell(row, column).profile); }
-    POSITION RowOnLine(int line) const;
     XFList_Notify MakeRecord(POSITION row, int column) const;
     std::optional<LRESULT> Notify(int code, XFList_Notify& record);
     bool Notify(int code, POSITION row, int column = -1);
+    bool Accepted(int code, XFList_Notify& record);
+
+    // FListTree.cpp. These find any row but the root.
+    const XFList_Row* FindRow(POSITION row) const;
+    XFList_Row* RowToChange(POSITION row);
+    POSITION RowOnLine(int line) const;
+    int LastLine() const { return static_cast<int>(rows_.Lines().size()) - 1; }
+    bool DeleteRow(POSITION row);
 
     // FListSorting.cpp
-    bool IsTotalsRow(POSITION row) const;
     void SortChildren(XFList_Row& parent, int column, bool recursive);
     void OnHeaderClicked(NMHEADER& click);
 
@@ -187,24 +196,31 @@ private:
     void DrawImage(CDC& dc, int image, const CRect& square) const;
 
     // FListInput.cpp
-    bool TakeFocus();
+    bool TakeFocus();  // false too when the owner keeps an editor open
+    bool SelectCell(CellPlace place);
     void OnMouseClick(CPoint point, bool isDouble);
     void ClickCheckBox();
     bool TakesDialogKey(UINT key) const;
-    CellPlace TabTarget() const;
-    CellPlace KeyTarget(UINT key) const;
     bool MoveByKey(UINT key);
+    CellPlace KeyTarget(UINT key) const;
+    CellPlace EntryTarget(UINT key) const;
+    int LastColumn() const;
 
     // FListEditing.cpp
-    EditorKind FocusEditorKind() const;
-    bool FocusHasButton() const;
+    bool IsFocusCell(POSITION row, int column) const;
+    int FocusKind() const;  // 0 unless a cell has the focus
+    bool FocusHasDropDown() const;
+    CRect EditorRect();
+    template <class Editor>
+    Editor& CreateEditor(UINT style);
     void OpenEditor(std::optional<wchar_t> typed = {});
-    void OpenEdit(std::optional<wchar_t> typed);
-    void OpenDropDown(std::optional<wchar_t> typed);
-    bool MayOpenEditor(int code);
+    void OpenEdit(std::wstring_view text);
+    void OpenDropDown(const XFList_ControlProfile& profile);
     void PressButton();
-    void ContinueEditing(UINT key);
     void DiscardEditor();
+
+    // FListScript.cpp
+    bool ScriptEdit(std::wstring_view text);
 
     FListRows rows_;
     std::vector<XFList_Column> columns_;

@@ -1,0 +1,121 @@
+// The tree-list: opening and ending the in-place editors, and the cell buttons.
+#include <utility>
+
+#include "Shared/Controls/TreeList/FListCtrl.h"
+#include "Shared/Controls/TreeList/FListEditors.h"
+
+namespace {
+
+constexpr int kDropDown = FLCP_LIST | FLCP_BUTTON;
+
+}  // namespace
+
+bool CFListCtrl::IsFocusCell(POSITION row, int column) const {
+    return row && row == focusRow_ && column >= 0 && column == GetFocusFColumn();
+}
+
+int CFListCtrl::FocusKind() const {
+    return IsFocusCell(focusRow_, focusColumn_) ? CellKind(focusRow_, focusColumn_) : 0;
+}
+
+bool CFListCtrl::FocusHasDropDown() const {
+    return (FocusKind() & kDropDown) == kDropDown;
+}
+
+CRect CFListCtrl::EditorRect() {
+    CRect rect = GetFRect(focusRow_, focusColumn_, FocusHasDropDown() ? FLRC_FITEM_CONTROL : FLRC_FITEM_TEXT);
+    if (FocusHasDropDown()) rect.bottom = rect.top + SquareSize();
+    // A frame of the editor's own needs more room than the text of a row does.
+    rect.InflateRect(0, 1);
+    rect.right = std::min(rect.right, GetViewRect().right);
+    return rect;
+}
+
+void CFListCtrl::OpenEditor(std::optional<wchar_t> typed) {
+    const bool dropsDown = FocusHasDropDown();
+    const bool isEdit = (FocusKind() & (FLCP_EDIT | FLCP_LIST)) == FLCP_EDIT;
+    if (editor_ || !(dropsDown || isEdit)) return;
+
+    const CellPlace cell{focusRow_, focusColumn_};
+    XFList_Notify record = MakeRecord(cell.row, cell.column);
+    const int profile = record.profile;
+    const FListChoice start = typed ? FListChoice{{*typed}} : FListChoice{record.text, record.data};
+    if (dropsDown) GetProfile(profile).current = start;
+    if (!Accepted(dropsDown ? FLN_BEGINLIST : FLN_BEGINEDIT, record)) return;
+    if (!IsFocusCell(cell.row, cell.column) || !EnsureVisible(cell.row, cell.column)) return;
+    if (dropsDown) {
+        OpenDropDown(Profile(profile));
+    } else {
+        OpenEdit(start.text);
+    }
+}
+
+template <class Editor>
+Editor& CFListCtrl::CreateEditor(UINT style) {
+    CWnd* editor = CreateOwned(std::make_unique<Editor>(), WS_CHILD | WS_VISIBLE | style, EditorRect(), this, Editor::kId);
+    editor->SetFont(GetFont());
+    editor_ = editor->GetSafeHwnd();
+    Invalidate();
+    return static_cast<Editor&>(*editor);
+}
+
+void CFListCtrl::OpenEdit(std::wstring_view text) {
+    auto& edit = CreateEditor<CFList_Edit>(linesPerRow_ > 1 ? ES_MULTILINE | ES_WANTRETURN : 0);
+    edit.SetWindowText(text);
+    edit.SetSel(-1, -1);
+    edit.SetFocus();
+}
+
+void CFListCtrl::OpenDropDown(const XFList_ControlProfile& profile) {
+    const UINT type = profile.kind & FLCP_EDIT ? CBS_DROPDOWN : CBS_DROPDOWNLIST;
+    auto& combo = CreateEditor<CFList_ComboBox>(profile.kind & FLCP_SORTED ? type | CBS_SORT : type);
+    combo.Fill(profile);
+    combo.ShowDropDown();
+    combo.SetFocus();
+}
+
+void CFListCtrl::PressButton() {
+    if (FocusHasDropDown()) return OpenEditor();
+    if (!(FocusKind() & (FLCP_BUTTON | FLCP_EDIT)) || (FocusKind() & FLCP_LIST)) return;
+    const CellPlace cell{focusRow_, focusColumn_};
+    XFList_Notify record = MakeRecord(cell.row, cell.column);
+    if (!Accepted(FLN_BUTTONCLICK, record)) return;
+    SetFItemText(cell.row, cell.column, record.text);
+    SetFItemData(cell.row, cell.column, record.data);
+    SetFocus();
+}
+
+void CFListCtrl::DiscardEditor() {
+    CWnd* editor = std::exchange(editor_, HWND()).Get();
+    if (!editor) return;
+    if (editor->HasFocus()) SetFocus();
+    editor->DestroyWindow();
+    Invalidate();
+}
+
+void CFListCtrl::EndEdit(UINT key) {
+    CWnd* editor = GetEditor();
+    if (!editor) return;
+    const auto* combo = dynamic_cast<const CFList_ComboBox*>(editor);
+    const std::optional<FListChoice> value = combo ? combo->GetChoice() : FListChoice{editor->GetWindowText()};
+    if (key == VK_ESCAPE || !value) return DiscardEditor();
+
+    const CellPlace cell{focusRow_, focusColumn_};
+    XFList_Notify record = MakeRecord(cell.row, cell.column);
+    record.text = value->text;
+    if (combo) record.data = value->data;
+    // While the owner decides, the editor does not count as open: it may move the focus or show a message.
+    const HWND ending = std::exchange(editor_, HWND());
+    const std::optional<LRESULT> answer = Notify(FLN_ENDEDIT, record);
+    if (!answer) return;
+    if (!(*answer & kFListCancel)) {
+        SetFItemText(cell.row, cell.column, record.text);
+        if (combo) SetFItemData(cell.row, cell.column, record.data);
+    }
+
+    editor_ = ending;
+    if ((*answer & kFListKeepEditor) && editor_ && IsFocusCell(cell.row, cell.column) && IsFRowVisible(cell.row))
+        return editor->SetFocus();
+    DiscardEditor();
+    if (key != VK_RETURN && MoveByKey(key) && (key == VK_TAB || !FocusHasDropDown())) OpenEditor();
+}
