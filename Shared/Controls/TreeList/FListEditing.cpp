@@ -52,7 +52,8 @@ void CFListCtrl::OpenEditor(std::optional<wchar_t> typed) {
 
 template <class Editor>
 Editor& CFListCtrl::CreateEditor(UINT style) {
-    CWnd* editor = CreateOwned(std::make_unique<Editor>(), WS_CHILD | WS_VISIBLE | style, EditorRect(), this, Editor::kId);
+    CWnd* editor =
+        CreateOwned(std::make_unique<Editor>(), WS_CHILD | WS_VISIBLE | style, EditorRect(), this, Editor::kId);
     editor->SetFont(GetFont());
     editor_ = editor->GetSafeHwnd();
     Invalidate();

@@ -1,6 +1,7 @@
 // The tree-list: keeping the list view's lines in step with the rows, and where the parts of a cell lie.
 #include <utility>
 
+#include "Platform/Windows/Graphics/Font.h"
 #include "Shared/Controls/TreeList/FListCtrl.h"
 
 namespace {
