@@ -1,7 +1,6 @@
 #include "Options/Annotations/DialogOtmPlan.h"
 
 #include "Options/Annotations/Dialog4.h"
-#include "Options/Annotations/InputChecks.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Shared/Foundation/DrawEntity.h"
 

@@ -1,6 +1,5 @@
 #include "Options/BreakLine/DialogBrline.h"
 
-#include "Options/Annotations/InputChecks.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Platform/Windows/Controls/Static.h"
 #include "Platform/Windows/PictureResources.h"

@@ -1,7 +1,7 @@
 #include "Options/Leaders/EntVynRomb.h"
 
-#include "Options/Annotations/OrthoModeScope.h"
 #include "Platform/Os/Text.h"
+#include "Shared/Foundation/OrthoModeScope.h"
 
 namespace options {
 

@@ -1,8 +1,8 @@
 #include "Options/Nodes/EntUzelP.h"
 
-#include "Options/Annotations/OrthoModeScope.h"
 #include "Options/Nodes/NodeOutline.h"
 #include "Platform/Geometry/Intersection.h"
+#include "Shared/Foundation/OrthoModeScope.h"
 
 namespace options {
 namespace {

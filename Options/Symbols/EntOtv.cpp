@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Options/Annotations/InputChecks.h"
 #include "Shared/Controls/DialogQuorin.h"
 #include "Shared/Jigs/Ent3Point.h"
 

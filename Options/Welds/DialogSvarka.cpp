@@ -1,6 +1,5 @@
 #include "Options/Welds/DialogSvarka.h"
 
-#include "Options/Annotations/InputChecks.h"
 #include "Options/Welds/PictureRadios.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Platform/Windows/Controls/Static.h"

@@ -1,6 +1,5 @@
 #include "Options/Welds/EntKap.h"
 
-#include "Options/Annotations/InputChecks.h"
 #include "Options/Welds/DialogSvarka.h"
 #include "Options/Welds/PictureRadios.h"
 #include "Platform/Database/Entities/Hatch.h"

@@ -88,3 +88,9 @@ bool CDialogQuorin::Collapse(bool collapse) {
     SetDlgItemText(kCollapseButton, collapse ? L"< >" : L"> <");
     return true;
 }
+
+void DDX_Scale(CDataExchange& dx, int id, double& scale) {
+    DDX_Text(dx, id, scale);
+    if (dx.IsSaving() && dx.Control(id) && scale <= 0)
+        dx.Fail(id, L"Ошибка ввода.\nМасштабный коэффициет должен быть больше 0.");
+}

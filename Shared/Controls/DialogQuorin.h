@@ -26,6 +26,9 @@ Element SaveDefaultAndOk();
 // Tells the user what is wrong with the input, and returns false: `return Refuse(L"...");`
 bool Refuse(std::wstring_view message);
 
+// Exchanges a drawing scale. One that is not positive would spoil every later symbol and table, and is refused.
+void DDX_Scale(CDataExchange& dx, int id, double& scale);
+
 class CDialogQuorin : public CGcUiDialog {
 public:
     explicit CDialogQuorin(TemplateRef dialogTemplate, CWnd* parent = nullptr);

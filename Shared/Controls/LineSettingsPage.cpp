@@ -7,33 +7,6 @@ namespace {
 
 enum Control { kOblique = 239, kWidthFactor = 240, kTextStyle = 241, kObliqueByStyle = 250, kWidthFactorByStyle = 251 };
 
-// Each choice has three ids in a row: the radio buttons "Текущий" and "Другой", and the combo box.
-struct PenControls {
-    const wchar_t* key;
-    const wchar_t* colorCaption;
-    int colorRadio;
-    const wchar_t* weightCaption;
-    int weightRadio;
-};
-constexpr PenControls kPens[] = {{L"OL", L"Цвет основной линии", 203, L"Вес основной линии", 224},
-                                 {L"TL", L"Цвет тонкой линии", 210, L"Вес тонкой линии", 227},
-                                 {L"TT", L"Цвет текста", 213, L"Вес текста", 230}};
-constexpr int kOtherOffset = 1;
-constexpr int kComboOffset = 2;
-
-ui::Element CurrentOrOther(const wchar_t* caption, int radioId, const ui::Element& value) {
-    using namespace ui;
-    return Group{caption,
-                 Row{Radio(radioId, L"Текущий"), Radio(radioId + kOtherOffset, L"Другой"), value.Width(130).Grow()}};
-}
-
-// Exchanges the radio buttons; true when the control beside them is to be exchanged too.
-bool ExchangeIsOther(CDataExchange& dx, int radioId, bool isOther) {
-    int choice = isOther;
-    DDX_Radio(dx, radioId, choice);
-    return choice == kOtherOffset;
-}
-
 // A number that may be left to the text style, which is stored as kFromTextStyle.
 void ExchangeByStyle(CDataExchange& dx, int editId, int checkId, double& value) {
     bool byStyle = value == kFromTextStyle;
@@ -46,12 +19,6 @@ void ExchangeByStyle(CDataExchange& dx, int editId, int checkId, double& value) 
 }
 
 }  // namespace
-
-ui::Element ui::PenGroups(LineKind kind) {
-    const PenControls& pen = kPens[kind];
-    return Row{CurrentOrOther(pen.colorCaption, pen.colorRadio, DropList(pen.colorRadio + kComboOffset)),
-               CurrentOrOther(pen.weightCaption, pen.weightRadio, DropList(pen.weightRadio + kComboOffset))};
-}
 
 ui::Element ui::LayerGroup(const wchar_t* caption, const LayerChoice& choice) {
     return CurrentOrOther(caption, choice.radioId, Edit(choice.editId));
@@ -67,17 +34,14 @@ ui::Element ui::TextStyleGroup(std::initializer_list<Element> heightRows) {
 
 CLineSettingsPage::CLineSettingsPage(TemplateRef dialogTemplate, std::wstring keySuffix, CWnd* parent)
     : CDialogQuorin(dialogTemplate, parent), m_keySuffix(std::move(keySuffix)) {
-    for (const PenControls& pen : kPens) {
-        OnClick({pen.colorRadio, pen.colorRadio + kOtherOffset, pen.weightRadio, pen.weightRadio + kOtherOffset},
-                &CLineSettingsPage::EnableControls);
-    }
+    for (const Pen& pen : m_pens) pen.controls.BindTo(*this);
     OnSelChange(kTextStyle, &CLineSettingsPage::FillTextFromStyle);
     OnClick({kObliqueByStyle, kWidthFactorByStyle}, &CLineSettingsPage::FillTextFromStyle);
 }
 
 void CLineSettingsPage::AddLayerChoice(const LayerChoice& controls, std::wstring key) {
     m_layers.push_back({controls, std::move(key)});
-    OnClick({controls.radioId, controls.radioId + kOtherOffset}, &CLineSettingsPage::EnableControls);
+    EnableWithOther(*this, controls.radioId, controls.editId);
 }
 
 bool CLineSettingsPage::Apply(bool asDefault) {
@@ -95,10 +59,10 @@ bool CLineSettingsPage::OnInitDialog() {
 
 void CLineSettingsPage::ExchangeSettings(const SettingsExchange& settings) {
     for (Layer& layer : m_layers) settings.Value(layer.key, layer.name, kCurrentEntry);
-    for (const LineKind kind : {kMainLines, kThinLines, kTexts}) {
-        if (!GetDlgItem(kPens[kind].colorRadio)) continue;
-        settings.Value(L"Col" + (kPens[kind].key + m_keySuffix), m_pens[kind].color, kKeepCurrent);
-        settings.Value(L"Wid" + (kPens[kind].key + m_keySuffix), m_pens[kind].lineWeight, kKeepCurrent);
+    for (Pen& pen : m_pens) {
+        if (!pen.controls.IsIn(*this)) continue;
+        settings.Value(L"Col" + pen.key + m_keySuffix, pen.color, kKeepCurrent);
+        settings.Value(L"Wid" + pen.key + m_keySuffix, pen.lineWeight, kKeepCurrent);
     }
     settings.Value(L"THeigh" + m_keySuffix, m_dTHeigh, 3);
     settings.Value(L"WFactor" + m_keySuffix, m_dWFactor, kFromTextStyle);
@@ -115,33 +79,18 @@ void CLineSettingsPage::ExchangeSettings(const SettingsExchange& settings) {
 
 void CLineSettingsPage::DoDataExchange(CDataExchange& dx) {
     for (Layer& layer : m_layers) ExchangeLayer(dx, layer);
-    for (const LineKind kind : {kMainLines, kThinLines, kTexts}) ExchangePen(dx, kind);
+    for (Pen& pen : m_pens) pen.controls.Exchange(dx, pen.color, pen.lineWeight);
     ExchangeTextStyle(dx);
 }
 
 void CLineSettingsPage::ExchangeLayer(CDataExchange& dx, Layer& layer) {
-    if (ExchangeIsOther(dx, layer.controls.radioId, !CDrawEntity::IsCurrentLayerName(layer.name))) {
+    if (ExchangeIsOther(dx, layer.controls.radioId, layer.controls.editId,
+                        !CDrawEntity::IsCurrentLayerName(layer.name))) {
         DDX_Text(dx, layer.controls.editId, layer.name);
         return;
     }
     layer.name = kCurrentEntry;
     if (!dx.IsSaving()) SetDlgItemText(layer.controls.editId, L"0");
-}
-
-void CLineSettingsPage::ExchangePen(CDataExchange& dx, LineKind kind) {
-    const PenControls& controls = kPens[kind];
-    Pen& pen = m_pens[kind];
-    DDX_Control(dx, controls.colorRadio + kComboOffset, pen.colorCombo);
-    DDX_Control(dx, controls.weightRadio + kComboOffset, pen.weightCombo);
-    const bool hasColor = ExchangeIsOther(dx, controls.colorRadio, pen.color != kKeepCurrent);
-    const bool hasWeight = ExchangeIsOther(dx, controls.weightRadio, pen.lineWeight != kKeepCurrent);
-    if (dx.IsSaving()) {
-        pen.color = hasColor ? pen.colorCombo.GetCurrentItemColorIndex() : kKeepCurrent;
-        pen.lineWeight = hasWeight ? pen.weightCombo.GetCurrentItemLineWeight() : kKeepCurrent;
-        return;
-    }
-    if (hasColor) pen.colorCombo.SelectColor(pen.color);
-    if (hasWeight) pen.weightCombo.SelectLineWeight(pen.lineWeight);
 }
 
 void CLineSettingsPage::ExchangeTextStyle(CDataExchange& dx) {
@@ -163,18 +112,6 @@ void CLineSettingsPage::FillTextFromStyle() {
     if (IsDlgButtonChecked(kObliqueByStyle)) SetDlgItemText(kOblique, SystemUtil::FloatToText(style.oblique));
     if (IsDlgButtonChecked(kWidthFactorByStyle))
         SetDlgItemText(kWidthFactor, SystemUtil::FloatToText(style.widthFactor));
-    EnableControls();
-}
-
-void CLineSettingsPage::EnableControls() {
-    for (const PenControls& pen : kPens) {
-        for (const int radio : {pen.colorRadio, pen.weightRadio}) {
-            EnableDlgItem(radio + kComboOffset, IsDlgButtonChecked(radio + kOtherOffset));
-        }
-    }
-    for (const Layer& layer : m_layers) {
-        EnableDlgItem(layer.controls.editId, IsDlgButtonChecked(layer.controls.radioId + kOtherOffset));
-    }
     EnableDlgItem(kOblique, !IsDlgButtonChecked(kObliqueByStyle));
     EnableDlgItem(kWidthFactor, !IsDlgButtonChecked(kWidthFactorByStyle));
 }

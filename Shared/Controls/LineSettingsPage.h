@@ -2,12 +2,8 @@
 // style. A template takes the groups that it needs from the functions below; the keys of the others are left alone.
 #pragma once
 
-#include <array>
-
-#include "Platform/Editor/Controls/PropertyCombos.h"
 #include "Shared/Controls/DialogQuorin.h"
-
-enum LineKind { kMainLines, kThinLines, kTexts };
+#include "Shared/Controls/PenControls.h"
 
 // A layer that is either the current one or named in an edit. The second radio button has the id after the first.
 struct LayerChoice {
@@ -17,8 +13,6 @@ struct LayerChoice {
 
 namespace ui {
 
-// The groups "Цвет ..." and "Вес ...", side by side.
-Element PenGroups(LineKind kind);
 Element LayerGroup(const wchar_t* caption, const LayerChoice& choice);
 // The style, the oblique angle and the width factor, around the rows of heights.
 Element TextStyleGroup(std::initializer_list<Element> heightRows);
@@ -50,19 +44,17 @@ private:
         std::wstring name{kCurrentEntry};
     };
     struct Pen {
+        std::wstring key;
+        PenControls controls;
         int color = kKeepCurrent;
         int lineWeight = kKeepCurrent;
-        CGcUiColorComboBox colorCombo;
-        CGcUiLineWeightComboBox weightCombo;
     };
 
-    void ExchangePen(CDataExchange& dx, LineKind kind);
     void ExchangeLayer(CDataExchange& dx, Layer& layer);
     void ExchangeTextStyle(CDataExchange& dx);
     void FillTextFromStyle();
-    void EnableControls();
 
     std::wstring m_keySuffix;
-    std::array<Pen, 3> m_pens;
+    Pen m_pens[3] = {{L"OL", PenControls(kMainLines)}, {L"TL", PenControls(kThinLines)}, {L"TT", PenControls(kTexts)}};
     std::vector<Layer> m_layers;
 };

@@ -3,8 +3,6 @@
 
 #include "Platform/Editor/SystemVariables.h"
 
-namespace options {
-
 class OrthoModeScope {
 public:
     explicit OrthoModeScope(bool on) { gcedSetVar(kVariable, on ? 1 : 0); }
@@ -16,5 +14,3 @@ private:
     static constexpr std::wstring_view kVariable = L"ORTHOMODE";
     int previous_ = gcedGetVarInt(kVariable);
 };
-
-}  // namespace options

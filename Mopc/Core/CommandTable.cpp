@@ -1,0 +1,40 @@
+#include "Mopc/Core/CommandTable.h"
+
+#include "Mopc/Flag/EntFlag.h"
+#include "Mopc/Stamps/SheetFormat.h"
+#include "Mopc/Stamps/StampCommands.h"
+#include "Mopc/TextEditor/EditText.h"
+#include "Mopc/Tools/Keys.h"
+#include "Mopc/Tools/PropertyMatching.h"
+#include "Shared/Foundation/ModuleSupport.h"
+
+namespace mopc {
+namespace {
+
+struct Command {
+    const wchar_t* name;
+    void (*handler)();
+    int flags = kCmdUsePickSet | kCmdRedraw;
+};
+
+// These run only while a drawing is open.
+constexpr Command kDrawingCommands[] = {
+    {L"MOPC_QN", mopc_qn},
+    {L"TV", [] { EditText({}); }},
+    {L"FLAG_QN",
+     [] {
+         if (const GcDbObjectId flag = PlaceFlag()) EditText(flag);
+     }},
+    {L"STE_QN", StampEditCommand},
+    {L"STI_QN", FormatInsertCommand},
+    {L"STEALL_QN", StampEditAllCommand},
+};
+
+}  // namespace
+
+void AddCommands() {
+    AddCommand(L"KEYS_QN", keys_qn, kCmdUsePickSet | kCmdRedraw | kCmdNoDocument);
+    for (const Command& command : kDrawingCommands) AddDrawingCommand(command.name, command.handler, command.flags);
+}
+
+}  // namespace mopc

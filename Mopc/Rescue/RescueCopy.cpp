@@ -1,0 +1,52 @@
+#include "Mopc/Rescue/RescueCopy.h"
+
+#include "Platform/Editor/CommandLine.h"
+#include "Platform/Editor/DocManager.h"
+#include "Platform/Os/Clock.h"
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Numbers.h"
+#include "Platform/Os/Path.h"
+#include "Platform/Os/Registry.h"
+#include "Platform/Os/Text.h"
+#include "Shared/Foundation/DrawEntity.h"
+
+namespace mopc {
+namespace {
+
+void DeleteOldCopies(const std::wstring& folder, int days) {
+    const int64_t oldest = os::Now() - days * os::kMillisecondsPerDay;
+    for (const os::FileInfo& file : os::ListFiles(folder))
+        if (file.writeTime < oldest) os::DeleteFile(file.path);
+}
+
+}  // namespace
+
+int SaveCopyDays() {
+    const std::wstring chosen = os::ReadRegistry(L"Software\\Orsamix\\SOS", L"SAVESAVE").value_or(L"");
+    if (!chosen.empty()) return ToInt(chosen);
+    const bool hasOfficeMarker = os::FileExists(os::JoinPath(CDrawEntity::GetModuleFolder(), L"kvt.ini"));
+    return CDrawEntity::GetSettingInt(kGeneralSection, L"SaveSave", hasOfficeMarker ? 3 : 0);
+}
+
+void RescueCopier::Copy(const std::wstring& fileName, const GcDbDatabase* database) {
+    constexpr int kDaysWhenOff = 30;
+    const std::wstring folder = CDrawEntity::GetTempFolder();
+    const int days = SaveCopyDays();
+    if (!std::exchange(cleaned_, true)) DeleteOldCopies(folder, days > 0 ? days : kDaysWhenOff);
+
+    const auto source = os::GetFileInfo(fileName);
+    if (days <= 0 || !source || !CDrawEntity::EnsureFolder(folder)) return;
+    const std::wstring title = os::JoinPath(folder, os::FileStem(fileName));
+    const std::wstring target = title + L".dwg";
+    if (const auto previous = os::GetFileInfo(target)) {
+        if (previous->writeTime == source->writeTime) return;
+        os::DeleteFile(title + L"-bak.dwg");
+        os::MoveFile(target, title + L"-bak.dwg");
+    }
+    if (!os::CopyFile(fileName, target)) return;
+    if (EqualsNoCase(os::Extension(fileName), L".SV$") && curDoc() && database == curDoc()->database())
+        gcutPrint(L"\nСохраненный файл скопирован в папку " + folder);
+    gcedPostCommandPrompt();
+}
+
+}  // namespace mopc

@@ -1,0 +1,21 @@
+// Keeps a copy of every saved drawing, and the one before it, in the product's temporary folder for some days.
+#pragma once
+
+#include <string>
+
+class GcDbDatabase;
+
+namespace mopc {
+
+// For how many days; 0 switches the copies off.
+int SaveCopyDays();
+
+class RescueCopier {
+public:
+    void Copy(const std::wstring& fileName, const GcDbDatabase* database);
+
+private:
+    bool cleaned_ = false;  // old copies go once in a run
+};
+
+}  // namespace mopc

@@ -1,0 +1,56 @@
+#include "Platform/Database/DynamicBlocks/DynBlockReference.h"
+#include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/MText.h"
+#include "Shared/Foundation/BlockUtil.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tests/Support/HostTest.h"
+
+namespace {
+
+struct Stamp : HostTest {
+    Stamp() : HostTest({kMopcModule}) {}
+};
+
+TEST_F(Stamp, ASheetIsFilledFittedAndRepeatedByTheNextOne) {
+    CDrawEntity::SetQuorinScale(100);
+    Run(L"STI_QN\n:click 1\n0,0\n:set 239 Константинопольский\n:set 244 Ли\n:set 292 ООО\\nПроект\n:click 1\n:click 2");
+    const auto& first = One<GcDbBlockReference>();
+    EXPECT_NEAR(CDrawEntity::GetTextExtentsOfText(AttributeOf(first, L"ФАМИЛИЯ6")).x, 1800, 1e-6);
+    EXPECT_EQ(AttributeOf(first, L"ФАМИЛИЯ1").widthFactor(), 1);
+    EXPECT_EQ(One<GcDbMText>(first.blockTableRecord()).contents(), L"ООО\\PПроект");
+
+    Run(L"STI_QN\n:click 1\n50000,0\n:set 252 2\n:set 244 Ким\n:key Ctrl+Enter");
+    EXPECT_THAT(ValuesOfTag(L"ФАМИЛИЯ6"), ElementsAre(L"Константинопольский", L"Константинопольский"));
+
+    Run(L"STEALL_QN");
+    EXPECT_EQ(ControlText(252), L"<>");
+    Run(L":set 253 2\n:click 1\n:set 211 5\n:click 213\n:click 1\nX");
+    EXPECT_THAT(ValuesOfTag(L"!НОМЕР"), ElementsAre(L"1", L"2"));
+    EXPECT_THAT(ValuesOfTag(L"КОЛИЧЕСТВО_ЛИСТОВ"), ElementsAre(L"2", L"2"));
+    EXPECT_EQ(AttributeOf(first, L"!НОМЕР").height(), 500);
+    EXPECT_EQ(AttributeOf(first, L"!ШИФР").height(), 450);
+}
+
+TEST_F(Stamp, TheFormatAttributeFollowsTheSize) {
+    CDrawEntity::SetQuorinScale(10);
+    Run(L"STI_QN\n:click 1\n0,0\nX");
+    DefineCommand(L"TURN", [] { BlockUtil::SetDynBlockProperty(EntityIds().front(), L"LookUp", L"A2 (книжный)"); });
+    DefineCommand(L"WIDEN", [] { BlockUtil::SetDynBlockProperty(EntityIds().front(), L"Size_X", 6304.0); });
+    Run(L"TURN");
+    EXPECT_THAT(ValuesOfTag(L"!ФОРМАТ"), ElementsAre(L"A2"));
+    Run(L"WIDEN");
+    EXPECT_THAT(ValuesOfTag(L"!ФОРМАТ"), ElementsAre(L"630*594"));
+}
+
+TEST_F(Stamp, TheEnglishSetIsEditedAndInvisibleAttributesAreKept) {
+    AddInsert(L"Штамп", {0, 0},
+              {{L"!НОМЕР", L"1"}, {L"ФАМИЛИЯ1", L"Ли"}, {L"ФАМИЛИЯ1-EN", L"Li"}, {L"ИНВНОМЕР", L"7"}});
+    const auto& stamp = One<GcDbBlockReference>();
+    Open<GcDbAttribute>(AttributeOf(stamp, L"ИНВНОМЕР").objectId(), kForWrite)->setInvisible(true);
+    Run(L":dblclick 9,0\n:answer no\n:set 244 Lee\n:click 1\n:click 2");
+    EXPECT_EQ(AttributeValues(stamp),
+              (TagValues{{L"!НОМЕР", L"1"}, {L"ФАМИЛИЯ1", L"Ли"}, {L"ФАМИЛИЯ1-EN", L"Lee"}, {L"ИНВНОМЕР", L"7"}}));
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Dimension.h"
+#include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/MText.h"
+#include "Platform/Editor/Selection.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tests/Support/HostTest.h"
+
+namespace {
+
+using testing::Contains;
+
+struct TextEditor : HostTest {
+    TextEditor() : HostTest({kMopcModule}) {}
+
+    static GcDbObjectId AddText(double x, double y, const wchar_t* text) {
+        return Add<GcDbText>(GcGePoint3d(x, y), text, 3.0);
+    }
+
+    static std::vector<GcGePoint3d> LineEnds(const GcDbBlockReference& flag, int code) {
+        std::vector<GcGePoint3d> ends;
+        for (const auto* line : All<GcDbLine>(flag.blockTableRecord()))
+            if (GetQuorinTypeCode(line->objectId()) == code) ends.push_back(flag.blockTransform() * line->endPoint());
+        return ends;
+    }
+
+    static GcGePoint3d TextPlace(const GcDbBlockReference& flag) {
+        return flag.blockTransform() * One<GcDbMText>(flag.blockTableRecord()).location();
+    }
+};
+
+TEST_F(TextEditor, SingleLineTextsAreLinesInReadingOrderAndChangeAtOnce) {
+    gcedSSSetFirst({AddText(0, 0, L"низ"), AddText(5, 20, L"верх ±"), AddText(0, 10, L"середина")});
+    Run(L"TV");
+    EXPECT_THAT(ControlText(210), testing::StartsWith(L"верх \\U+00B1"));
+    EXPECT_EQ(ControlText(213), L"10");
+
+    Run(L":set 213 6\n:menu Выровнять по оси X");
+    EXPECT_THAT(All<GcDbText>()[0]->position(), IsAt(5, 8));
+    Run(L":set 210 а\\n\\nв\\nг");
+    EXPECT_THAT(Texts(), ElementsAre(L"в", L"а", L"", L"г"));
+    EXPECT_THAT(Last<GcDbText>().position(), IsAt(5, 2));
+
+    Run(L":click 237");
+    EXPECT_THAT(Texts(), ElementsAre(L"в", L"а", L"г"));
+    Run(L"U");
+    EXPECT_THAT(Texts(), ElementsAre(L"низ", L"верх ±", L"середина"));
+}
+
+TEST_F(TextEditor, StartsANewTextAndRenumbersFindsAndReplaces) {
+    Run(L"TV\n\n10,10");
+    EXPECT_THAT(Texts(), ElementsAre(L"Новый"));
+    EXPECT_THAT(Run(L":set 212 -1"), HasSubstr(L"Высота должна быть больше 0"));
+
+    Run(L":set 210 1. Бетон\\n9) бетонка\\nБЕТОН\n:menu Выделить всё\n:choose 246 up");
+    EXPECT_THAT(Texts(), ElementsAre(L"2. Бетон", L"10) бетонка", L"11. БЕТОН"));
+    EXPECT_THAT(Run(L":menu Заменить...\n:set 1152 бетон\n:set 1153 бетон В25\n:check 1040 1\n:click 1025\n:click 2"),
+                HasSubstr(L"Поиск закончен."));
+    EXPECT_THAT(Texts(), ElementsAre(L"2. бетон В25", L"10) бетонка", L"11. бетон В25"));
+    Run(L":menu Отменить");
+    EXPECT_EQ(Texts().back(), L"11. БЕТОН");
+}
+
+TEST_F(TextEditor, ADoubleClickEditsADimensionAndADeletedFieldIsGone) {
+    Db().appendToCurrentSpace(GcDbDimension::aligned({0, 0}, {100, 0}, {50, 20}));
+    Run(L":dblclick 20,20");
+    EXPECT_EQ(ControlText(210), L"<>");
+    Run(L":set 210 %<\\AcExpr (2*3)>%");
+    EXPECT_TRUE(One<GcDbDimension>().hasFields());
+    Run(L":set 210 шаг \n:click 223\n:menu Диаметр\n:key Esc\nREGEN");
+    EXPECT_THAT(One<GcDbDimension>().dimensionText(), testing::EndsWith(L"%%c"));
+    EXPECT_FALSE(One<GcDbDimension>().hasFields());
+}
+
+TEST_F(TextEditor, AFlagIsPlacedTypedAndRebuiltFromItsGrips) {
+    CDrawEntity::SetQuorinScale(100);
+    Run(L"FLAG_QN\n0,0\n0,2000\n500,2500\n:set 210 один\\nдва\\nтри\n:click 237");
+    const auto& flag = One<GcDbBlockReference>();
+    EXPECT_THAT(LineEnds(flag, 3003), UnorderedElementsAre(IsAt(100, 500), IsAt(-100, 500)));
+    EXPECT_EQ(LineEnds(flag, 3001).size(), 4u);  // three shelves and the upright
+    EXPECT_THAT(LineEnds(flag, 3001), Contains(IsAt(0, 3000)));
+    EXPECT_THAT(TextPlace(flag), IsAt(100, 2100));
+
+    Run(L":grip 0,2000 3000,1000\n:key Esc");
+    EXPECT_THAT(TextPlace(flag), IsAt(3100, 1100));
+    Run(L":grip 4500,1800 0,0\n:key Esc");
+    EXPECT_THAT(TextPlace(flag), IsAt(2900, 900));
+    EXPECT_THAT(AttributeOf(flag, L"G2").position(), IsAt(1500, 200));
+
+    // A copy gets a block of its own when it is edited.
+    Run(L"COPY\n1500,500\n\n0,0\n0,9000\n\n:dblclick 1500,9500\n:set 210 копия\n:click 236\n:set 234 4\n:click 1\nX");
+    EXPECT_THAT(Texts(flag.blockTableRecord()), ElementsAre(L"один\\Pдва\\Pтри"));
+    EXPECT_THAT(Texts(Last<GcDbBlockReference>().blockTableRecord()), ElementsAre(L"копия"));
+    EXPECT_THAT(TextPlace(Last<GcDbBlockReference>()), IsAt(2600, 9900));
+}
+
+}  // namespace

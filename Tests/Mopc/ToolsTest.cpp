@@ -1,0 +1,60 @@
+#include "Platform/Database/Entities/Line.h"
+#include "Platform/Editor/ModuleEntry.h"
+#include "Platform/Editor/SystemVariables.h"
+#include "Platform/Os/Clock.h"
+#include "Platform/Os/Files.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tests/Support/HostTest.h"
+
+namespace {
+
+struct AddOns : HostTest {
+    AddOns() : HostTest({kMopcModule}) {}
+};
+
+TEST_F(AddOns, OnlyTheChosenPropertiesBecomeCurrent) {
+    {
+        const auto line = Open<GcDbLine>(AddLine(0, 0, 10, 0), kForWrite);
+        line->setLayer(CDrawEntity::GetOrCreateLayer(L"Оси"));
+        line->setLineWeight(50);
+        line->setLinetypeScale(20);
+    }
+    Run(L"MOPC_QN\n\n:check 203 0\n:check 209 1\n:click 1\n5,0");
+    EXPECT_EQ(gcedGetVarString(L"CLAYER"), L"Оси");
+    EXPECT_EQ(gcedGetVarInt(L"CELWEIGHT"), kLineWeightByLayer);
+    EXPECT_EQ(gcedGetVarReal(L"CELTSCALE"), 1);
+    EXPECT_EQ(CDrawEntity::GetQuorinScale(), 20);
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(kGeneralSection, L"mopc_state"), L"1110000001");
+}
+
+TEST_F(AddOns, TheKeyboardSettingsAreKept) {
+    Run(L"KEYS_QN\n:set 208  text mtext \n:check 222 1\n:click 1\nKEYS_QN");
+    EXPECT_EQ(ControlText(208), L"text mtext");
+    EXPECT_EQ(ControlText(222), L"1");
+}
+
+TEST_F(AddOns, ASavedDrawingAndTheOneBeforeItAreCopied) {
+    const std::wstring folder = CDrawEntity::GetTempFolder();
+    CDrawEntity::WriteUserIni(kGeneralSection, L"SaveSave", L"3");
+    os::CreateFolder(folder);
+    ASSERT_TRUE(os::WriteFile(folder + L"\\old.dwg", "x"));
+    os::SetWriteTime(folder + L"\\old.dwg", os::Now() - 4 * os::kMillisecondsPerDay);
+
+    Run(L"SAVEAS\nC:\\Users\\User\\Documents\\План.dwg");
+    const auto first = os::ReadFile(folder + L"\\План.dwg");
+    ASSERT_TRUE(first);
+    os::SetWriteTime(folder + L"\\План.dwg", os::Now() - 60000);
+    Run(L"LINE\n0,0\n1,1\n\nQSAVE");
+    EXPECT_EQ(os::ReadFile(folder + L"\\План-bak.dwg"), first);
+    EXPECT_NE(os::ReadFile(folder + L"\\План.dwg"), first);
+    EXPECT_FALSE(os::FileExists(folder + L"\\old.dwg"));
+}
+
+TEST_F(AddOns, AnUnloadLeavesNoReactorOnAnyDrawing) {
+    Run(L"NEW\nNEW");
+    gcrxUnloadModule(kMopcModule);
+    Run(L"LINE\n0,0\n1,1\n\nMOVE\nL\n\n0,0\n5,5\nCLOSE\n:answer no\nLINE\n0,0\n1,1\n\n");
+    EXPECT_EQ(Count(), 1u);
+}
+
+}  // namespace
