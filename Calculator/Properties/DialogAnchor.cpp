@@ -9,7 +9,6 @@
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
-#include "Platform/Windows/Controls/ListBox.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DocLock.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -33,7 +32,7 @@ enum ControlId {
 using namespace ui;
 const DialogTemplate kTemplate{
     10012, L"Менеджер целевых анкеров (полей)",
-    Column{ListBox(kList).Size(660, 200),
+    Column{Control<CListCtrl>(kList).Size(785, 240),
            Row{Column{Row{L"Наименование", Edit(kName).Grow(), Button(kPickName, L"...")}, CoefficientRow(),
                       Row{L"Формула", Edit(kFormula).Grow()},
                       Row{L"Метка объекта", Edit(kTarget).ReadOnly().Grow(), Button(kPickTarget, L"Объект >")}}
@@ -62,8 +61,8 @@ std::unique_ptr<CDialogAnchor> g_manager;
 
 CDialogAnchor::CDialogAnchor() : CDialogQuorin(kTemplate) {
     SetPersistenceName(L"Quorin++:Anchor");
-    OnSelChange(kList, &CDialogAnchor::OnRowSelected);
-    OnDoubleClick(kList, [this] { PostCommand(IDOK); });
+    OnNotification(kList, FLN_SELCHANGED, [this] { OnRowSelected(); });
+    OnNotification(kList, FLN_DBLCLK, [this] { PostCommand(IDOK); });
     OnClick(kAdd, &CDialogAnchor::OnAdd);
     OnClick(kModify, &CDialogAnchor::OnModify);
     OnClick(kDelete, &CDialogAnchor::OnDelete);
@@ -72,12 +71,18 @@ CDialogAnchor::CDialogAnchor() : CDialogQuorin(kTemplate) {
     OnClick(kPickName, &CDialogAnchor::OnPickName);
 }
 
+void CDialogAnchor::DoDataExchange(CDataExchange& dx) {
+    DDX_Control(dx, kList, m_list);
+}
+
 bool CDialogAnchor::OnInitDialog() {
     CDialogQuorin::OnInitDialog();
     SetDlgItemText(kCoefficientCombo, L"1");
     SetDlgItemText(kDecimalsCombo, L"2");
     CheckDlgButton(kPrecisionDecimals, true);
-    FillList(m_key, m_preselected);
+    m_anchors.InitAnchorList();
+    m_anchors.FillAnchorList(m_key, m_preselected);
+    OnRowSelected();
     return true;
 }
 
@@ -104,21 +109,11 @@ void CDialogAnchor::OnDestroy() {
     CDialogQuorin::OnDestroy();
 }
 
-void CDialogAnchor::FillList(std::wstring_view keyToSelect, GcDbObjectId targetToSelect) {
-    m_anchors = CAnchorUtil::ReadAnchors();
-    auto& list = Item<CListBox>(kList);
-    list.ResetContent();
-    for (const CAnchorData& anchor : m_anchors) {
-        const GcDbObjectId target = CDrawEntity::HandleTextToId(anchor.objectLabel);
-        const int row = list.AddString(anchor.name + (target.isAlive() ? L"" : L" (объект не найден)"));
-        if (anchor.key == keyToSelect || (target && target == targetToSelect)) list.SetCurSel(row);
-    }
-    OnRowSelected();
-}
-
 std::optional<CAnchorData> CDialogAnchor::SelectedAnchor() const {
-    const int row = Item<CListBox>(kList).GetCurSel();
-    return row < 0 ? std::nullopt : std::optional(m_anchors[row]);
+    const std::wstring key = m_anchors.GetKey(m_list.GetFocusFRow());
+    if (key.empty()) return std::nullopt;
+    const std::vector<CAnchorData> found = CAnchorUtil::ReadAnchors(nullptr, key);
+    return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
 std::optional<CAnchorData> CDialogAnchor::ReadFields() {
@@ -138,7 +133,8 @@ void CDialogAnchor::Store(const CAnchorData& anchor) {
     if (!lock) return;
     CAnchorUtil::WriteAnchor(anchor.key, anchor);
     CDrawEntity::SetXData(CDrawEntity::HandleTextToId(anchor.objectLabel), CAnchorUtil::BuildAnchorChain(anchor, true));
-    FillList(anchor.key);
+    m_anchors.FillAnchorList(anchor.key);
+    OnRowSelected();
 }
 
 void CDialogAnchor::Highlight(GcDbObjectId targetId) {
@@ -186,7 +182,8 @@ void CDialogAnchor::OnDelete() {
     if (!anchor || MessageBox(L"Удалить \"" + anchor->name + L"\"?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     const QnAxDocLock lock;
     if (lock) CDrawEntity::EraseDictEntry(anchor->key, kAnchorDict);
-    FillList();
+    m_anchors.FillAnchorList();
+    OnRowSelected();
 }
 
 void CDialogAnchor::OnImport() {

@@ -2,7 +2,9 @@
 // run modally it is a chooser.
 #pragma once
 
+#include "Shared/Controls/AnchorList.h"
 #include "Shared/Controls/DialogQuorin.h"
+#include "Shared/Controls/TreeList/FListCtrl.h"
 #include "Shared/Foundation/AnchorUtil.h"
 
 namespace calculator {
@@ -16,13 +18,13 @@ public:
     GcDbObjectId m_preselected;
 
 protected:
+    void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     bool EndOk() override;
     void OnCancel() override;
     void OnDestroy() override;
 
 private:
-    void FillList(std::wstring_view keyToSelect = {}, GcDbObjectId targetToSelect = {});
     std::optional<CAnchorData> SelectedAnchor() const;
     // Nothing when a field is missing, which the user is told.
     std::optional<CAnchorData> ReadFields();
@@ -36,7 +38,8 @@ private:
     void OnPickTarget();
     void OnPickName();
 
-    std::vector<CAnchorData> m_anchors;  // as listed
+    CFListCtrl m_list;
+    CAnchorList m_anchors{m_list};
     GcDbObjectId m_highlighted;
 };
 

@@ -1,18 +1,19 @@
 #include "Calculator/Result/DialogListKol.h"
 
 #include "Calculator/Common/PrecisionControls.h"
-#include "Platform/Windows/Controls/ListBox.h"
 #include "Platform/Windows/Questions.h"
 
 namespace calculator {
 namespace {
 
 constexpr int kList = 270;
+// A row keeps the index of its total as the number of its first cell.
+enum ListColumn { kNameColumn, kValueColumn };
 
 using namespace ui;
 const DialogTemplate kTemplate{
     261, L"Результаты",
-    Column{L"Наименование = Значение", ListBox(kList).Size(260, 220), CoefficientRow(), PrecisionGroup(),
+    Column{Control<CListCtrl>(kList).Size(260, 220), CoefficientRow(), PrecisionGroup(),
            Row{Stretch(), DefaultButton(IDOK, L"Вывести"), Button(CDialogListKol::kOutputAll, L"Вывести все"),
                Button(IDCANCEL, L"Закрыть")}},
     WS_THICKFRAME};
@@ -30,21 +31,35 @@ std::vector<std::pair<std::wstring, std::wstring>> CDialogListKol::Rows() const 
     return rows;
 }
 
+void CDialogListKol::DoDataExchange(CDataExchange& dx) {
+    CDialogSText::DoDataExchange(dx);
+    DDX_Control(dx, kList, m_list);
+}
+
+bool CDialogListKol::OnInitDialog() {
+    CDialogSText::OnInitDialog();
+    m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    m_list.InsertFColumn(kNameColumn, L"Наименование", 150);
+    m_list.InsertFColumn(kValueColumn, L"Значение", 80);
+    int index = 0;
+    for (const auto& total : m_totals)
+        m_list.SetFItemData(m_list.InsertFRow(kRootRow, FLIP_LAST, total.first), kNameColumn, index++);
+    ShowPreview();
+    return true;
+}
+
 void CDialogListKol::ShowPreview() {
-    auto& list = Item<CListBox>(kList);
-    const int selected = list.GetCurSel();
-    list.ResetContent();
-    for (const auto& [name, value] : Rows()) list.AddString(name + L" = " + value);
-    list.SetCurSel(selected);
+    const auto rows = Rows();
+    for (const POSITION row : m_list.GetFChildren())
+        m_list.SetFItemText(row, kValueColumn, rows[m_list.GetFItemData(row, kNameColumn)].second);
 }
 
 void CDialogListKol::OnOK() {
-    const int selected = Item<CListBox>(kList).GetCurSel();
-    if (selected < 0) {
+    if (!m_list.GetFocusFRow()) {
         MessageBox(L"Не выбрана запись.");
         return;
     }
-    m_chosen = selected;
+    m_chosen = m_list.GetFItemData(m_list.GetFocusFRow(), kNameColumn);
     EndDialog(IDOK);
 }
 
@@ -53,7 +68,14 @@ void CDialogListKol::OnOutputAll() {
         MessageBox(L"Пустой список.");
         return;
     }
+    TakeRowOrder();
     EndDialog(kOutputAll);
+}
+
+void CDialogListKol::TakeRowOrder() {
+    NamedTotals ordered;
+    for (const POSITION row : m_list.GetFChildren()) ordered.push_back(m_totals[m_list.GetFItemData(row, kNameColumn)]);
+    m_totals = std::move(ordered);
 }
 
 }  // namespace calculator

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Calculator/Result/DialogSText.h"
+#include "Shared/Controls/TreeList/FListCtrl.h"
 
 namespace calculator {
 
@@ -20,14 +21,19 @@ public:
     std::vector<std::pair<std::wstring, std::wstring>> Rows() const;
 
 protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
     void OnOK() override;
     void ShowPreview() override;
 
 private:
     void OnOutputAll();
+    // Puts the totals in the order of the rows, which the user may have sorted.
+    void TakeRowOrder();
 
     NamedTotals m_totals;
     size_t m_chosen = 0;
+    CFListCtrl m_list;
 };
 
 }  // namespace calculator

@@ -63,10 +63,10 @@ TEST_F(CalcProperty, TheManagerActsOnTheSelectedRowAndImportsADeletedAnchor) {
     EXPECT_THAT(Run(L":click 255"), HasSubstr(L"Анкер с таким именем уже существует."));
 
     Run(L":set 229 А\n:click 215\n:click 256\n:answer yes");
-    Run(L":choose 270 А");
-    EXPECT_EQ(ControlText(279), first.handle().text());
+    const std::wstring firstRow = L"А\t1\t\t2\t" + first.handle().text();
+    EXPECT_EQ(ControlText(kAnchors), firstRow);
     Run(L":click 257\nALL\n\n");
-    EXPECT_EQ(ControlText(kAnchors), L"А\nА");
+    EXPECT_EQ(ControlText(kAnchors), firstRow + L"\nА\t1\t\t2\t" + second.handle().text());
 
     const size_t windows = TopLevelWindows().size();
     Run(L"REGEN");

@@ -28,7 +28,7 @@ TEST_F(SpecialCalculator, ListsBlocksByNameAndOutputsAllRows) {
     AddInsert(L"К2", {0, 20});
     AddInsert(L"К2", {0, 40});
     Run(L"SCALC_QN\n:set 219 10\n:click 3\n:set 223 0");
-    EXPECT_EQ(ControlText(kList), L"К2 = 2\nК10 = 1");
+    EXPECT_EQ(ControlText(kList), L"К2\t2\nК10\t1");
     EXPECT_THAT(Run(L":click 1"), HasSubstr(L"Не выбрана запись."));
 
     Run(L":click 3\n1000,0");
@@ -45,8 +45,8 @@ TEST_F(SpecialCalculator, SumsQuantitiesByPositionAndScalesTheChosenTotalOnce) {
     EXPECT_THAT(Start(L"Блоки", L":click page.213\n:choose page.212 Марка\n:click 3"), HasSubstr(L"Не задан атрибут."));
 
     Run(L":set page.214 ПОЗ\n:check page.225 1\n:set page.215 КОЛ\n:click 3\n:choose 224 0.1");
-    EXPECT_EQ(ControlText(kList), L"1 = 1.25\n2 = 0.40");
-    Run(L":choose 270 1 = 1.25\n:click 1");
+    EXPECT_EQ(ControlText(kList), L"1\t1.25\n2\t0.40");
+    Run(L":choose 270 1\n:click 1");
     EXPECT_EQ(TakeResult(), L"1.25");
 }
 
@@ -97,7 +97,7 @@ TEST_F(SpecialCalculator, CountsAndAveragesTexts) {
     AddText(0, 20, L"10");
     AddText(0, 40, L"2,5");
     Start(L"Текст", L":click 3\n:set 223 0");
-    EXPECT_EQ(ControlText(kList), L"2,5 = 1\n10 = 2");
+    EXPECT_EQ(ControlText(kList), L"2,5\t1\n10\t2");
 
     Run(L":click 2\nSCALC_QN\n:click page.212\n:click 3");
     PlaceAsField();
