@@ -4,9 +4,11 @@
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Environment.h"
 #include "Platform/Editor/ModuleEntry.h"
+#include "Platform/Editor/Preview.h"
 #include "Platform/Lisp/Lisp.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
+#include "Platform/Qt/Pictures.h"
 #include "Platform/Qt/Toolkit.h"
 
 namespace {
@@ -29,6 +31,7 @@ void LoadProduct() {
 
 Host::Host() {
     InstallPictureDecoder();
+    SetBlockPainter(TakeBlockPicture);
     RegisterHostCommands();
     InstallLisp();
 }

@@ -1,0 +1,127 @@
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Polyline.h"
+#include "Platform/Editor/DocManager.h"
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Home.h"
+#include "Platform/Os/Path.h"
+#include "Platform/Os/TextFile.h"
+#include "Platform/Windows/Controls/Static.h"
+#include "Platform/Windows/WindowScript.h"
+#include "Tests/Support/HostTest.h"
+#include "Tests/Support/LayoutCheck.h"
+
+namespace {
+
+const std::wstring kLibrary = L"C:\\Quorin\\App\\Folio";
+const std::wstring kColumnBase = L"folio_qn\n:choose 212 Узлы\n:choose 201 База колонны\n";
+
+struct Folio : HostTest {
+    Folio() : HostTest({kFolioModule}) {}
+
+    static void Write(const std::wstring& path, std::wstring_view text) {
+        ASSERT_TRUE(os::CreateFolder(os::ParentFolder(path)) && os::WriteTextFile(path, text));
+    }
+    static CBitmap Preview() { return GetScriptWindow()->Item<CStatic>(209).GetBitmap(); }
+    static size_t ProgramCount() {
+        return os::ListFiles(os::JoinPath(os::kLocalAppDataFolder, L"Quorin"), L"qn_*.lsp").size();
+    }
+};
+
+TEST_F(Folio, PreviewsAndInsertsADrawingAndRemembersTheChoice) {
+    Run(L"folio_qn");
+    const CBitmap blank = Preview();
+    Run(L":choose 212 Узлы\n:choose 201 База колонны");
+    EXPECT_FALSE(Preview().IsEmpty() || Preview() == blank);
+    EXPECT_EQ(FindLayoutFaults(*GetScriptWindow()), L"");
+    SaveForReview(*GetScriptWindow(), L"FolioDrawing");
+    EXPECT_THAT(Run(L":set 208 0\n:click 1"), HasSubstr(L"больше 0"));
+
+    Run(L":set 208 2\n:click 1\n10,20\n0");
+    ASSERT_EQ(Inserts(L"База колонны").size(), 1u);
+    EXPECT_THAT(One<GcDbBlockReference>().position(), IsAt(10, 20));
+    EXPECT_EQ(One<GcDbBlockReference>().scaleFactors().sx, 2);
+
+    SaveAndReopen();
+    Run(L"folio_qn\n:click 1\n0,0\n0");
+    EXPECT_EQ(Inserts(L"База колонны").size(), 2u);
+    EXPECT_EQ(Last<GcDbBlockReference>().scaleFactors().sx, 2);
+}
+
+TEST_F(Folio, InsertsABlockOfADrawingAndExplodesEither) {
+    Run(kColumnBase + L":choose 203 Анкерный болт\n:click 1\n0,0\n0");
+    EXPECT_EQ(Inserts(L"Анкерный болт").size(), 1u);
+    Run(L"folio_qn\n:check 205 1\n:click 1\n0,0\n0");
+    EXPECT_EQ(Count(), 1u + 3);
+    Run(L"folio_qn\n:choose 212 Прокат\n:choose 212 Узлы\n:choose 201 База колонны\n:check 205 1\n:click 1\n0,0\n0");
+    EXPECT_EQ(Inserts(L"Анкерный болт").size(), 1u + 4);
+}
+
+TEST_F(Folio, OpensADrawingWhateverItsPathHolds) {
+    ASSERT_TRUE(os::CreateFolder(kLibrary + L"\\Мои") && curDoc()->saveCopy(kLibrary + L"\\Мои\\a\") (exit.dwg"));
+    Run(L"folio_qn\n:choose 212 Мои\n:choose 201 a\") (exit\n:click 210");
+    EXPECT_EQ(curDoc()->docTitle(), L"a\") (exit.dwg");
+}
+
+TEST_F(Folio, DrawsTheShippedAngleFromARow) {
+    Run(L"folio_qn\n:choose 212 Прокат");
+    EXPECT_EQ(ControlText(201), L"Уголок равнополочный");  // its drawing is not listed beside it
+    EXPECT_THAT(Run(L":choose 201 Уголок равнополочный\n:click 1"), HasSubstr(L"Не выбрана запись."));
+    EXPECT_THAT(Run(L":choose 207 L75x6\n:click 1"), HasSubstr(L"Не выбран вид."));
+    Run(L":choose 203 Сечение");
+    SaveForReview(*GetScriptWindow(), L"FolioParametric");
+    Run(L":click 1\n100,200");
+    ASSERT_EQ(One<GcDbPolyline>().numVerts(), 6);
+    EXPECT_THAT(One<GcDbPolyline>().pointAt(2), IsAt(175, 206));
+
+    EXPECT_EQ(ProgramCount(), 1u);
+    Run(L"folio_qn\n:click 2");
+    EXPECT_EQ(ProgramCount(), 0u);
+}
+
+TEST_F(Folio, FillsTheTemplateOfTheImplicitView) {
+    const std::wstring longText(2000, L'я');
+    Write(kLibrary + L"\\a\"$L$\\Балка.txt",
+          L"[Главный]\nIcon=wide.svg\n[главный-lisp]\n(defun $main$ () (princ (list (+ $L$ $b$) $Scale$ $FolioPath$ "
+          L"(strlen \"" +
+              longText + L"\"))))\n[Размеры]\nL, мм\t\tb мм\n\n1200\t 100\tлишнее\n900\t50\n");
+    Write(kLibrary + L"\\a\"$L$\\wide.svg", L"<svg xmlns='http://www.w3.org/2000/svg' width='800' height='100'/>");
+    Run(L"folio_qn\n:choose 212 a\"$L$\n:choose 201 Балка");
+    EXPECT_EQ(Preview().Size(), CSize(400, 50));
+    EXPECT_EQ(ControlText(207), L"1200\t100\n900\t50");
+    EXPECT_THAT(Run(L":choose 207 900\n:set 208 2,5\n:click 1"),
+                HasSubstr(L"(950 2.5 C:/Quorin/App/Folio/a\"$L$/ 2000)"));
+}
+
+TEST_F(Folio, NeverDrawsTheItemChosenBefore) {
+    Write(kLibrary + L"\\Мои\\Плита.txt",
+          L"[Виды]\n1=А\n2=Пустой\n6=Б\n11=Далёкий\n[А-LISP]\n(defun $main$ () (princ \"нарисовано\"))\n");
+    Run(L"folio_qn\n:choose 212 Мои\n:choose 201 Плита");
+    EXPECT_EQ(ControlText(203), L"А\nПустой\nБ");
+    EXPECT_THAT(Run(L":choose 203 А\n:click 1"), HasSubstr(L"нарисовано"));
+    EXPECT_THAT(Run(L"folio_qn\n:choose 203 Пустой\n:click 1"), Not(HasSubstr(L"нарисовано")));
+    EXPECT_THAT(Run(kColumnBase + L":choose 212 Мои\n:click 1"), HasSubstr(L"Не выбран вид."));
+}
+
+TEST_F(Folio, FollowsLinksButNotInCircles) {
+    Write(kLibrary + L"\\Общие.ini", L"C:\\Common\\ \nignored");
+    Write(L"C:\\Common\\Назад.INI", L"c:\\common");
+    Write(L"C:\\Common\\Сваи\\Буровые\\Свая.txt", L"[Главный-LISP]\n(defun $main$ () (princ))");
+    Run(L"folio_qn\n:cell 212 0 0 [+]\n:cell 212 2 0 [+]\n:choose 212 Буровые\n:choose 201 Свая\n:click 1\nfolio_qn");
+    EXPECT_EQ(ControlText(212), L"Общие\nНазад\nСваи\nБуровые\nПрокат\nУзлы");
+    EXPECT_EQ(ControlText(201), L"Свая");
+
+    ASSERT_TRUE(os::DeleteFile(kLibrary + L"\\Общие.ini"));
+    Run(L":click 2\nfolio_qn");
+    EXPECT_EQ(ControlText(201), L"");
+}
+
+TEST_F(Folio, LispImportsABlockDefinition) {
+    const std::wstring file = L" \"C:/Quorin/App/Folio/Узлы/База колонны.dwg\")";
+    EXPECT_THAT(Run(L"(list (ins_def_block_qn 1) (ins_def_block_qn \"a\") (ins_def_block_qn \"a\" \"none.dwg\")"
+                    L" (ins_def_block_qn \"a\"" +
+                    file + L" (ins_def_block_qn \"Анкерный болт\"" + file + L")"),
+                HasSubstr(L"(-1 -2 -3 -5 0)"));
+    EXPECT_TRUE(Db().blockTable().has(L"Анкерный болт"));
+}
+
+}  // namespace
