@@ -124,13 +124,9 @@ CDialogTextEditor::CDialogTextEditor(EditedText& edited) : CGcUiDialog(kTemplate
     SetPersistenceName(L"Quorin++:TextEditor");
     OnChange(kEditor, &CDialogTextEditor::OnTextChanged);
     OnSelChange(kStyle, &CDialogTextEditor::OnStyleChosen);
-    OnChange(kHeight, [this] { OnValueChanged(kHeight, L"Высота должна быть больше 0", &EditedText::SetHeight); });
-    OnChange(kWidthFactor, [this] {
-        OnValueChanged(kWidthFactor, L"Степень сжатия должна быть больше 0", &EditedText::SetWidthFactor);
-    });
-    OnChange(kSpacing, [this] {
-        OnValueChanged(kSpacing, L"Межстрочный интервал должен быть больше 0", &EditedText::SetSpacing);
-    });
+    BindValue(kHeight, L"Высота должна быть больше 0", &EditedText::SetHeight);
+    BindValue(kWidthFactor, L"Степень сжатия должна быть больше 0", &EditedText::SetWidthFactor);
+    BindValue(kSpacing, L"Межстрочный интервал должен быть больше 0", &EditedText::SetSpacing);
     OnNotification(kNumbering, UDN_DELTAPOS, &CDialogTextEditor::OnRenumber);
     OnClick(kSymbols, &CDialogTextEditor::OnSymbols);
     OnClick(kField, [this] { edit_.ReplaceSel(L"%<\\AcExpr (1+1)>%"); });
@@ -276,16 +272,18 @@ void CDialogTextEditor::OnStyleChosen() {
     if (const DocumentLock lock; lock && style) edited_.SetStyle(SelectedLines(), style);
 }
 
-void CDialogTextEditor::OnValueChanged(int id, std::wstring_view refusal, void (EditedText::*set)(LineRange, double)) {
-    const std::wstring typed = Trim(GetDlgItemText(id));
-    if (filling_ || typed.empty()) return;
-    const double value = ToDoubleWithComma(typed);
-    if (value > 0) {
+// "0" may yet become "0.8", so a value is refused only when the user leaves it.
+void CDialogTextEditor::BindValue(int id, std::wstring_view refusal, void (EditedText::*set)(LineRange, double)) {
+    OnChange(id, [this, id, set] {
+        const double value = ToDoubleWithComma(GetDlgItemText(id));
+        if (filling_ || value <= 0) return;
         if (const DocumentLock lock; lock) (edited_.*set)(SelectedLines(), value);
-    } else if (typed.find_first_not_of(L"0.,") != std::wstring::npos) {  // "0." may yet become "0.8"
+    });
+    OnFocusLost(id, [this, id, refusal] {
+        if (GetDlgItemText(id).empty() || ToDoubleWithComma(GetDlgItemText(id)) > 0) return;
+        ShowValues();
         Refuse(refusal);
-        GotoDlgCtrl(id);
-    }
+    });
 }
 
 void CDialogTextEditor::OnAlign(EditedText::Alignment alignment) {

@@ -26,6 +26,7 @@ protected:
     bool OnKeepFocus() override { return true; }
 
 private:
+    void BindValue(int id, std::wstring_view refusal, void (EditedText::*set)(LineRange, double));
     void BindEditMenu();
     void BindSettingsMenu();
     LineRange SelectedLines() const;
@@ -36,7 +37,6 @@ private:
 
     void OnTextChanged();
     void OnStyleChosen();
-    void OnValueChanged(int id, std::wstring_view refusal, void (EditedText::*set)(LineRange, double));
     void OnAlign(EditedText::Alignment alignment);
     void OnRenumber(NMUPDOWN& step);
     void OnUndo();

@@ -28,7 +28,8 @@ void help_qn() {
     const std::wstring folder = CDrawEntity::GetModuleFolder();
     // Earlier releases kept the file in the product folder.
     if (EqualsNoCase(os::FileName(folder), L"App")) os::DeleteFile(os::JoinPath(ProductFolder(), kHelpFile));
-    os::ShellOpen(os::JoinPath(folder, kHelpFile));
+    const std::wstring path = os::JoinPath(folder, kHelpFile);
+    if (!os::ShellOpen(path)) gcutPrint(L"\nНе удалось открыть файл справки " + path);
 }
 
 }  // namespace options

@@ -54,6 +54,15 @@ struct Program : testing::Test {
     TestHome home;
 };
 
+TEST_F(Program, TheExampleWritesAPictureAndADrawingThatPassesAnIndependentAudit) {
+    const ProgramResult result =
+        RunProgram("cd " + home.NativeFolder() + " && " + BuildPath("bin/quorin") + " --home . --script " +
+                   SourcePath("Examples/symbols.script") + " && test -s symbols.png && /usr/bin/python3 " +
+                   SourcePath("Tests/Platform/Database/Dxf/audit_drawing.py") + " symbols.dxf");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_THAT(result.output, HasSubstr("faults: 0"));
+}
+
 TEST_F(Program, RunsAScriptAndCancelsWhatIsOpenAtItsEnd) {
     const auto drawn = Quorin("LINE\r\n0,0\r\n30,40\r\n\r\nSAVEAS\r\nC:\\план.dxf\r\nCIRCLE\r\n");
     EXPECT_EQ(drawn.status, 0) << drawn.output;

@@ -51,7 +51,7 @@ TEST_F(TextEditor, SingleLineTextsAreLinesInReadingOrderAndChangeAtOnce) {
 TEST_F(TextEditor, StartsANewTextAndRenumbersFindsAndReplaces) {
     Run(L"TV\n\n10,10");
     EXPECT_THAT(Texts(), ElementsAre(L"Новый"));
-    EXPECT_THAT(Run(L":set 212 -1"), HasSubstr(L"Высота должна быть больше 0"));
+    EXPECT_THAT(Run(L":set 212 0\n:set 214 0.8"), HasSubstr(L"Высота должна быть больше 0"));
 
     Run(L":set 210 1. Бетон\\n9) бетонка\\nБЕТОН\n:menu Выделить всё\n:choose 246 up");
     EXPECT_THAT(Texts(), ElementsAre(L"2. Бетон", L"10) бетонка", L"11. БЕТОН"));
