@@ -1,0 +1,39 @@
+// A control that paints itself and opens the toolkit's widgets as its editors, with a real keyboard and mouse.
+#include "Platform/Windows/Dialog.h"
+#include "Platform/Windows/DialogTemplate.h"
+#include "Shared/Controls/TreeList/FListCtrl.h"
+#include "Tests/Platform/Qt/DesktopTest.h"
+
+namespace {
+
+using RealTreeList = DesktopTest;
+
+TEST_F(RealTreeList, CellsAreEditedInPlace) {
+    const DialogTemplate form(1, L"Список", ui::Column{ui::Control<CFListCtrl>(270), ui::OkCancel()});
+    CDialog dialog(form);
+    dialog.Create();
+    auto& list = dialog.Item<CFListCtrl>(270);
+    const int steel = list.AddControlProfile(FLCP_LIST | FLCP_BUTTON);
+    list.GetProfile(steel).items = {{L"С245", 245}, {L"С345", 345}};
+    list.InsertFColumn(-1, L"Кол", 70, LVCFMT_LEFT, list.AddControlProfile(FLCP_EDIT));
+    list.InsertFColumn(-1, L"Сталь", 70, LVCFMT_LEFT, steel);
+    list.SetRowSelect(false);
+    const POSITION first = list.InsertFRow(kRootRow, FLIP_LAST, L"1");
+    const POSITION second = list.InsertFRow(kRootRow, FLIP_LAST);
+    list.SetFItemText(first, 1, L"С245");
+    dialog.ShowWindow(SW_SHOW);
+
+    const auto window = [&]() -> const CWnd& { return list; };
+    MouseAt(window, "click --repeat 2 --delay 30 1", list.GetFRect(first, 0, FLRC_FITEM_TEXT).CenterPoint());
+    Expect([&] { return list.GetEditor() != nullptr; });
+    Xdo("key 2 3 Home Delete Tab");
+    Expect([&] { return list.GetFItemText(first, 0) == L"23"; });
+    ExpectToolkitWindow();
+    Xdo("key Down Tab");
+    Expect([&] { return list.GetFItemData(first, 1) == 345; });
+    Xdo("key 9 Escape 4 5 Return");
+    Expect([&] { return list.GetFItemText(second, 0) == L"45" && list.HasFocus(); });
+    Play();
+}
+
+}  // namespace

@@ -1,0 +1,307 @@
+#include "Platform/Os/Archive.h"
+#include "Platform/Os/Text.h"
+#include "Platform/Windows/DialogTemplate.h"
+#include "Platform/Windows/Graphics/DeviceContext.h"
+#include "Shared/Controls/TreeList/FListCtrl.h"
+#include "Tests/Platform/Windows/WindowTest.h"
+#include "Tests/Support/LayoutCheck.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kList = 270;
+enum Column { kName, kCount, kFile, kSteel };
+
+const DialogTemplate& Form() {
+    using namespace ui;
+    static const DialogTemplate form(1, L"Список", ui::Column{Control<CListCtrl>(kList), OkCancel()});
+    return form;
+}
+
+class TreeList : public WindowTest {
+protected:
+    TreeList() {
+        Show(dialog);
+        dialog.SetWindowSize({520, 300});
+        list.SubclassDlgItem(kList, dialog);
+        list.MoveWindow({8, 8, 512, 250});
+        list.InsertFColumn(-1, L"Поз.", 160, LVCFMT_LEFT, list.AddControlProfile(FLCP_CHECKBOX | FLCP_AUTOCHECK));
+        list.InsertFColumn(-1, L"Кол", 80, LVCFMT_RIGHT, list.AddControlProfile(FLCP_EDIT));
+        list.InsertFColumn(-1, L"Файл", 120, LVCFMT_LEFT, list.AddControlProfile(FLCP_EDIT | FLCP_BUTTON));
+        list.InsertFColumn(-1, L"Сталь", 100, LVCFMT_CENTER, steel = list.AddControlProfile(FLCP_LIST | FLCP_BUTTON));
+        list.GetProfile(steel).items = {{L"С245", 245}, {L"С345", 345}};
+        list.SetTreeColumn(kName);
+        list.SetRowSelect(false);
+        list.SetFocus();
+    }
+
+    POSITION Add(std::wstring_view name, POSITION parent = kRootRow) {
+        return list.InsertFRow(parent, FLIP_LAST, name);
+    }
+    void Fill(std::wstring_view names) {
+        list.DeleteFRow(kRootRow);
+        for (const std::wstring& name : Split(names, L' ')) Add(name);
+    }
+    // The names of the shown rows.
+    std::wstring Shown() const {
+        Texts names;
+        for (POSITION row = kRootRow; (row = list.GetNextFRow(row, FLNR_NEXTVISIBLE));)
+            names.push_back(list.GetFItemText(row, kName));
+        return Join(names, L" ");
+    }
+    template <class Handler>
+    void On(int code, Handler handler) {
+        dialog.OnNotification<XFList_Notify>(kList, code, handler);
+    }
+    void Click(POSITION row, int column, FListPart part, UINT message = WM_LBUTTONDOWN) {
+        DeliverMessage({list.GetSafeHwnd(), message, 0, PackPoint(list.GetFRect(row, column, part).CenterPoint())});
+    }
+
+    CDialog dialog{Form()};
+    CFListCtrl list;
+    int steel = -1;
+};
+
+TEST_F(TreeList, RowsGoWhereTheyAreToldAndShowUnderExpandedParents) {
+    const POSITION b = Add(L"b");
+    const POSITION d = list.InsertFRow(kRootRow, FLIP_FIRST, L"d");
+    const POSITION a = list.InsertFRow(kRootRow, d, L"a");
+    const POSITION child = Add(L"a1", a);
+    const POSITION grandchild = Add(L"a11", child);
+    list.Collapse(child, false);
+    EXPECT_EQ(Shown(), L"d a b");
+    EXPECT_EQ(list.GetFRowListIndex(grandchild), -1);
+
+    list.Collapse(a, false);
+    EXPECT_EQ(Shown(), L"d a a1 a11 b");
+    EXPECT_EQ(list.GetFRowListIndex(b), 4);
+    EXPECT_EQ(list.GetNextFRow(b, FLNR_PREVIOUSVISIBLE), grandchild);
+    EXPECT_EQ(list.GetNextFRow(grandchild, FLNR_TOPPARENT), a);
+    EXPECT_EQ(list.FindIndex(kRootRow, 2), b);
+    EXPECT_EQ(list.FindFRow(kRootRow, {}, kName, L"B", true), b);
+    EXPECT_FALSE(list.FindFRow(kRootRow, {}, kName, L"B"));
+
+    list.ExchangeFRows(b, a);
+    EXPECT_EQ(Shown(), L"d b a a1 a11");
+    list.ExchangeFRows(a, d);
+    EXPECT_EQ(Shown(), L"a a1 a11 b d");
+    EXPECT_EQ(list.FindIndex(kRootRow, 2), d);
+    list.InsertFRow(kRootRow, FLIP_SORTED, L"c");
+    EXPECT_EQ(Shown(), L"a a1 a11 b c d");
+}
+
+TEST_F(TreeList, TheFocusLeavesRowsThatAreHiddenOrDeleted) {
+    const POSITION first = Add(L"1");
+    const POSITION group = Add(L"2");
+    const POSITION last = Add(L"3");
+    const POSITION child = Add(L"2.1", group);
+    Texts deleted;
+    On(FLN_DELETEROW, [&](XFList_Notify& record) { deleted.push_back(list.GetFItemText(record.row, kName)); });
+
+    list.Collapse(group, false);
+    list.Select(child);
+    list.Collapse(group, true);
+    EXPECT_EQ(list.GetFocusFRow(), group);
+
+    list.Collapse(group, false);
+    list.Select(child);
+    list.DeleteFRow(group);
+    EXPECT_EQ(list.GetFocusFRow(), last);
+    list.DeleteFRow(last);
+    EXPECT_EQ(list.GetFocusFRow(), first);
+    list.DeleteFRow(kRootRow);
+    EXPECT_FALSE(list.GetFocusFRow());
+    EXPECT_THAT(deleted, ElementsAre(L"2", L"2.1", L"3", L"1"));
+
+    Add(L"new");
+    list.SetFItemText(first, kName, L"stale");
+    EXPECT_FALSE(list.IsValidRow(child));
+    EXPECT_EQ(Shown(), L"new");
+}
+
+TEST_F(TreeList, SortingIsNaturalStableAndStopsAtTotals) {
+    const struct {
+        std::wstring rows;
+        bool descending;
+        std::wstring sorted;
+    } cases[] = {
+        {L"Итого b a", false, L"Итого a b"},
+        {L"b a Итого d c", false, L"a b Итого c d"},
+        {L"a b Всего: c d", true, L"b a Всего: d c"},
+        {L"x10 x2 ab1 ab X3", false, L"X3 ab ab1 x2 x10"},
+        {L"007 8 7 07", false, L"007 7 07 8"},
+        {L"007 8 7 07", true, L"8 007 7 07"},
+        {L"100000000000000000000 99999999999999999999", false, L"99999999999999999999 100000000000000000000"},
+    };
+    for (const auto& [rows, descending, sorted] : cases) {
+        Fill(rows);
+        list.Sort(kName, descending);
+        EXPECT_EQ(Shown(), sorted);
+    }
+
+    Fill(L"b c a");
+    list.SetComparison([](int, POSITION, POSITION) { return 1; });
+    list.Sort(kName, false);
+    EXPECT_EQ(list.GetFChildCount(kRootRow), 3);
+    list.SetComparison({});
+    Play({L":choose 270 Поз."});
+    EXPECT_EQ(Shown(), L"a b c");
+    Play({L":choose 270 Поз."});
+    EXPECT_EQ(Shown(), L"c b a");
+}
+
+TEST_F(TreeList, TheKeyboardEditsCellAfterCell) {
+    const POSITION first = Add(L"1");
+    const POSITION second = Add(L"2");
+    Play({L":key Down", L":key Right", L":key 5", L":key 0", L":key Down", L":key 7", L":key Tab", L":key 9",
+          L":key Esc"});
+    EXPECT_EQ(list.GetFItemText(first, kCount), L"50");
+    EXPECT_EQ(list.GetFItemText(second, kCount), L"7");
+    EXPECT_EQ(list.GetFItemText(second, kFile), L"");
+    EXPECT_TRUE(list.HasFocus());
+    EXPECT_TRUE(dialog.IsWindowVisible());
+
+    Play({L":key Left", L":key Enter", L":key 1", L":key Enter"});
+    EXPECT_EQ(list.GetFItemText(second, kCount), L"71");
+    Play({L":key End", L":key Tab"});
+    EXPECT_EQ(FocusId(), IDOK);
+}
+
+TEST_F(TreeList, TheOwnerMayRefuseOrRewriteAnEdit) {
+    const POSITION row = Add(L"1");
+    On(FLN_ENDEDIT, [](XFList_Notify& record) {
+        if (record.text == L"-1") return kFListCancel | kFListKeepEditor;
+        record.text += L" шт.";
+        return int{kFListAccept};
+    });
+    Play({L":cell 270 0 1 -1"});
+    ASSERT_TRUE(list.GetEditor());
+    Click(row, kName, FLRC_FITEM_TEXT);
+    EXPECT_TRUE(list.GetEditor()->HasFocus());
+    EXPECT_EQ(list.GetFItemText(row, kCount), L"");
+
+    list.GetEditor()->SetWindowText(L"4");
+    Click(row, kName, FLRC_FITEM_TEXT);
+    EXPECT_FALSE(list.GetEditor());
+    EXPECT_EQ(list.GetFItemText(row, kCount), L"4 шт.");
+
+    On(FLN_BEGINEDIT, [](XFList_Notify&) { return kFListCancel; });
+    Click(row, kCount, FLRC_FITEM_TEXT, WM_LBUTTONDBLCLK);
+    EXPECT_FALSE(list.GetEditor());
+}
+
+TEST_F(TreeList, ARowOrTheWindowMayGoWhileACellIsEdited) {
+    Fill(L"1 2 3");
+    Play({L":cell 270 0 1 [.]", L":key 5"});
+    list.DeleteFRow(list.GetFocusFRow());
+    EXPECT_FALSE(list.GetEditor());
+
+    On(FLN_ENDEDIT, [&](XFList_Notify& record) {
+        list.DeleteFRow(record.row);
+        return kFListKeepEditor;
+    });
+    Play({L":cell 270 0 1 6", L":print 270"});
+    EXPECT_FALSE(list.GetEditor());
+    EXPECT_THAT(TakeOutput(), ElementsAre(L"[ ]3\t\t\t"));
+
+    On(FLN_ENDEDIT, [&](XFList_Notify&) { dialog.DestroyWindow(); });
+    Play({L":key 7", L":key Tab"});
+    EXPECT_EQ(list.GetFChildCount(kRootRow), 0);
+}
+
+TEST_F(TreeList, CheckBoxesButtonsAndDropDownsWriteTheirCells) {
+    const POSITION row = Add(L"1");
+    Add(L"2", row);
+    On(FLN_BUTTONCLICK, [](XFList_Notify& record) { record.text = L"Арматура"; });
+    Click(row, kName, FLRC_FITEM_TREEBUTTON);
+    Click(row, kName, FLRC_FITEM_CHECKBOX);
+    Click(row, kFile, FLRC_FITEM_TEXT);
+    Click(row, kFile, FLRC_FITEM_BUTTON);
+    Play({L":cell 270 0 3 С345", L":cell 270 1 2 [...]", L":cell 270 1 0 [x]", L":cell 270 0 0 [ ]", L":print 270"});
+    EXPECT_THAT(TakeOutput(), ElementsAre(L"[ ]1\t\tАрматура\tС345\n[x]2\t\tАрматура\t"));
+    EXPECT_EQ(list.GetFItemData(row, kSteel), 345);
+
+    // A text that the list does not offer survives a look at the list.
+    list.SetFItemText(row, kSteel, L"09Г2С");
+    Play({L":cell 270 0 3 [...]", L":key Enter"});
+    EXPECT_FALSE(list.GetEditor());
+    EXPECT_EQ(list.GetFItemText(row, kSteel), L"09Г2С");
+}
+
+TEST_F(TreeList, InRowSelectModeOnlyTheDoubleClickIsReported) {
+    list.SetRowSelect(true);
+    const POSITION row = Add(L"1");
+    std::vector<int> columns;
+    On(FLN_DBLCLK, [&](XFList_Notify& record) { columns.push_back(record.column); });
+    Click(row, kName, FLRC_FITEM_CHECKBOX);
+    Click(row, kCount, FLRC_FITEM_TEXT, WM_LBUTTONDBLCLK);
+    EXPECT_EQ(list.GetFItemCheck(row, kName), 0);
+    EXPECT_FALSE(list.GetEditor());
+    EXPECT_EQ(list.GetFocusFColumn(), -1);
+    EXPECT_THAT(columns, ElementsAre(kCount));
+}
+
+TEST_F(TreeList, SelectingScrollsToACellThatWasJustAdded) {
+    list.SetColumnWidth(kFile, 900);
+    POSITION last;
+    for (int i = 0; i < 100; ++i) last = Add(L"row");
+    list.Select(last, kSteel);
+    const CRect cell = list.GetFRect(last, kSteel, FLRC_FITEM);
+    EXPECT_EQ(cell & list.GetViewRect(), cell);
+}
+
+TEST_F(TreeList, CellsArePaintedInTheColourOfSelectionRowOrColumn) {
+    constexpr COLORREF kRowColor = RGB(250, 192, 192);
+    constexpr COLORREF kColumnColor = RGB(255, 255, 210);
+    list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    list.UseMergedHeader().AddMergedCell(kSteel, kFile, L"Материал", 1);
+    const POSITION group = Add(L"Колонна К1");
+    const POSITION plain = Add(L"1", group);
+    const POSITION marked = Add(L"2", group);
+    list.Collapse(group, false);
+    list.SetFRowBold(group, true);
+    list.SetFItemCheck(plain, kName, 1);
+    list.SetFItemText(plain, kCount, L"12");
+    list.SetFItemText(group, kFile, L"Арматура");
+    list.SetColor(FLCF_COLUMN, {}, kCount, FLCOLOR_NOCHANGE, kColumnColor);
+    list.SetColor(FLCF_ROW, marked, -1, FLCOLOR_NOCHANGE, kRowColor);
+    list.Select(group, kFile);
+
+    CBitmap picture(list.GetClientRect().Size());
+    CDC dc(picture);
+    list.Paint(dc);
+    const auto colorOf = [&](POSITION row, int column) {
+        return picture.GetPixel(list.GetFRect(row, column, FLRC_FITEM).CenterPoint());
+    };
+    EXPECT_EQ(colorOf(group, kCount), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(colorOf(plain, kCount), kColumnColor);
+    EXPECT_EQ(colorOf(marked, kCount), kRowColor);
+    EXPECT_EQ(colorOf(plain, kFile), GetSysColor(COLOR_WINDOW));
+    SaveForReview(dialog, L"TreeList");
+    Play({L":key F2"});
+    SaveForReview(dialog, L"TreeListEditing");
+}
+
+TEST_F(TreeList, TheHeaderMergesCaptionsAndSkipsWidthsOfOtherColumns) {
+    CSortHeaderCtrl& header = list.UseMergedHeader();
+    header.AddMergedCell(L"Кол", L"Сталь", L"Изделие", 20);
+    header.AddMergedCell(kName, kName, L"Одна");
+    EXPECT_EQ(header.GetBandRect(kFile), CRect(160, 0, 460, 20));
+    EXPECT_TRUE(header.GetBandRect(kName).IsRectEmpty());
+
+    os::ArchiveWriter saved;
+    header.Serialize(saved);
+    list.DeleteFColumn(-1);
+    list.SetColumnWidth(kName, 50);
+    header.Serialize(saved);
+    list.SetColumnWidth(kName, 70);
+
+    os::ArchiveReader reader(saved.Bytes());
+    header.Serialize(reader);
+    EXPECT_EQ(list.GetColumnWidth(kName), 70);
+    header.Serialize(reader);
+    EXPECT_EQ(list.GetColumnWidth(kName), 50);
+}
+
+}  // namespace
