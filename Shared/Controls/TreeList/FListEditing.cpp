@@ -25,8 +25,6 @@ bool CFListCtrl::FocusHasDropDown() const {
 CRect CFListCtrl::EditorRect() {
     CRect rect = GetFRect(focusRow_, focusColumn_, FocusHasDropDown() ? FLRC_FITEM_CONTROL : FLRC_FITEM_TEXT);
     if (FocusHasDropDown()) rect.bottom = rect.top + SquareSize();
-    // A frame of the editor's own needs more room than the text of a row does.
-    rect.InflateRect(0, 1);
     rect.right = std::min(rect.right, GetViewRect().right);
     return rect;
 }

@@ -25,7 +25,7 @@ protected:
         Show(dialog);
         dialog.SetWindowSize({520, 300});
         list.SubclassDlgItem(kList, dialog);
-        list.MoveWindow({8, 8, 512, 250});
+        list.MoveWindow({8, 8, 512, list.GetRectInParent().bottom});
         list.InsertFColumn(-1, L"Поз.", 160, LVCFMT_LEFT, list.AddControlProfile(FLCP_CHECKBOX | FLCP_AUTOCHECK));
         list.InsertFColumn(-1, L"Кол", 80, LVCFMT_RIGHT, list.AddControlProfile(FLCP_EDIT));
         list.InsertFColumn(-1, L"Файл", 120, LVCFMT_LEFT, list.AddControlProfile(FLCP_EDIT | FLCP_BUTTON));
