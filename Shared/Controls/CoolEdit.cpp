@@ -1,0 +1,128 @@
+#include "Shared/Controls/CoolEdit.h"
+
+#include <utility>
+
+#include "Platform/Windows/Desktop.h"
+#include "Platform/Windows/Graphics/DeviceContext.h"
+#include "Shared/Controls/ControlDrawing.h"
+
+namespace {
+
+enum Edge { kOuterBottomRight, kInnerBottomRight, kOuterTopLeft, kInnerTopLeft };
+
+constexpr COLORREF kFace = SystemColorEntry(COLOR_BTNFACE);
+constexpr COLORREF kWindow = SystemColorEntry(COLOR_WINDOW);
+constexpr COLORREF kHighlight = SystemColorEntry(COLOR_BTNHIGHLIGHT);
+constexpr COLORREF kLight = SystemColorEntry(COLOR_3DLIGHT);
+constexpr COLORREF kShadow = SystemColorEntry(COLOR_BTNSHADOW);
+constexpr COLORREF kDark = SystemColorEntry(COLOR_3DDKSHADOW);
+
+}  // namespace
+
+CCoolEdit::CCoolEdit() {
+    SetDefaultLook();
+}
+
+COLORREF CCoolEdit::GetColor(int index) const {
+    return index >= 0 && index < kColorCount ? colors_[index] : CLR_NONE;
+}
+
+COLORREF CCoolEdit::SetColor(int index, COLORREF color) {
+    if (index < 0 || index >= kColorCount) return CLR_NONE;
+    Invalidate();
+    return std::exchange(colors_[index], color);
+}
+
+void CCoolEdit::SetColors(const Colors& colors) {
+    colors_ = colors;
+    Invalidate();
+}
+
+UINT CCoolEdit::ModifyCoolStyle(UINT remove, UINT add, bool removeWins) {
+    Invalidate();
+    return std::exchange(coolStyle_, ChangeStyleBits(coolStyle_, remove, add, removeWins));
+}
+
+bool CCoolEdit::EnableCoolLook(bool enable) {
+    const bool wasActive = PaintsItself();
+    ModifyCoolStyle(kCoolLook, enable ? kCoolLook : UINT{});
+    return wasActive;
+}
+
+UINT CCoolEdit::SetStandardLook() {
+    SetColors({kFace, kWindow, kHighlight, kLight, kShadow, kDark, kHighlight, kLight, kShadow, kDark});
+    return ModifyCoolStyle(kInnerEdge | kAlwaysHot, 0);
+}
+
+UINT CCoolEdit::SetDefaultLook() {
+    SetColors({kFace, kWindow, kFace, kShadow, kFace, kShadow, kHighlight, kFace, kShadow, kFace});
+    return ModifyCoolStyle(0, kInnerEdge | kAlwaysHot);
+}
+
+bool CCoolEdit::SetInsertMode(bool insert) {
+    return std::exchange(insertMode_, insert);
+}
+
+bool CCoolEdit::PaintsItself() const {
+    return Has(kCoolLook) && (GetExStyle() & WS_EX_CLIENTEDGE) != 0;
+}
+
+void CCoolEdit::DrawBorder(CDC& dc, CRect rect) {
+    const auto color = [this](int index) { return ResolveColor(colors_[index]); };
+    const bool active = hot_ || HasFocus();
+    const bool lit = active || Has(kAlwaysHot);
+    const bool sunken = lit && !Has(kFlat);
+    const int edges = active ? kActiveEdges : kIdleEdges;
+
+    if (sunken) {
+        dc.Draw3dRect(rect, color(edges + kOuterTopLeft), color(edges + kOuterBottomRight));
+    } else if (Has(kParentOuterRing) && GetParent()) {
+        dc.FrameRect(rect, GetParent()->GetWindowBackColor().value_or(GetSysColor(COLOR_BTNFACE)));
+    } else {
+        dc.FrameRect(rect, color(kPlainRing));
+    }
+
+    rect.DeflateRect(1, 1);
+    if (!IsWindowEnabled()) {
+        dc.FrameRect(rect, color(kDisabledRing));
+    } else if (sunken && Has(kInnerEdge)) {
+        dc.Draw3dRect(rect, color(edges + kInnerTopLeft), color(edges + kInnerBottomRight));
+    } else if (Has(kFlat)) {
+        dc.FrameRect(rect, color(edges + (lit ? kInnerTopLeft : kOuterTopLeft)));
+    } else {
+        dc.FrameRect(rect, color(kPlainRing));
+    }
+}
+
+void CCoolEdit::SetHot(bool hot) {
+    if (std::exchange(hot_, hot) != hot) Invalidate();
+}
+
+void CCoolEdit::OnMouseMove(UINT, CPoint point) {
+    SetHot(GetClientRect().PtInRect(point));
+}
+
+void CCoolEdit::OnKeyDown(UINT key) {
+    const bool alone = !IsKeyDown(VK_MENU) && !IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_SHIFT);
+    if (key == VK_INSERT && alone && Has(kOverwriteKey)) insertMode_ = !insertMode_;
+    CEdit::OnKeyDown(key);
+}
+
+void CCoolEdit::OnChar(wchar_t character) {
+    const TextSelection selection = GetSel();
+    const bool beforeCharacter = selection.start == selection.end && selection.end < std::ssize(GetWindowText());
+    if (Has(kOverwriteKey) && !insertMode_ && character >= L' ' && beforeCharacter) {
+        SetSel(selection.end, selection.end + 1);
+    }
+    CEdit::OnChar(character);
+}
+
+void CCoolEdit::OnSetFocus(CWnd* previous) {
+    Invalidate();
+    CEdit::OnSetFocus(previous);
+}
+
+void CCoolEdit::OnKillFocus(CWnd* next) {
+    Invalidate();
+    CEdit::OnKillFocus(next);
+}

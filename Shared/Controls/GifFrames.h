@@ -1,0 +1,29 @@
+// Cuts a GIF into its frames. Each is decoded by the platform as a GIF of its own.
+#pragma once
+
+#include <chrono>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Windows/Graphics/Bitmap.h"
+
+struct PictureFrame {
+    enum Disposal { kRestoreBackground = 2, kRestorePrevious = 3 };
+
+    CBitmap picture{};
+    CPoint offset{};
+    int delay = -1;  // in hundredths of a second; -1 when the file gives none
+    int disposal = 0;
+
+    // How long the frame stays: 100 ms instead of a very short delay or none, and at most 10 s.
+    std::chrono::milliseconds Duration() const;
+};
+
+struct FramedPicture {
+    CSize size{};
+    std::vector<PictureFrame> frames{};
+};
+
+bool IsGif(std::string_view data);
+// Reads up to the first damaged block, and drops the frames that cannot be decoded.
+FramedPicture ReadGifFrames(std::string_view data);
