@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kShortestThumb = 16;
 constexpr int kRepeatTimer = 1;
 constexpr int kRepeatDelay = 400;
 constexpr int kRepeatPeriod = 50;
@@ -62,7 +61,7 @@ CScrollBar::Span CScrollBar::Thumb() const {
     const Span track = Track();
     if (info.MaxPosition() == 0) return track;
     const int inProportion = static_cast<int>(std::int64_t{track.length} * info.page / info.total);
-    const int length = std::min(std::max(inProportion, kShortestThumb), track.length);
+    const int length = std::min(std::max(inProportion, ShortestThumb()), track.length);
     return {track.start + static_cast<int>(std::int64_t{track.length - length} * info.position / info.MaxPosition()),
             length};
 }
@@ -76,6 +75,10 @@ int CScrollBar::RequestAt(int offset) const {
     return offset < thumb.start + thumb.length ? SB_THUMBTRACK : SB_PAGEDOWN;
 }
 
+std::optional<int> CScrollBar::PressedPart() const {
+    return State<Data>().pressed;
+}
+
 void CScrollBar::Report(int code, int position) {
     if (CWnd* parent = GetParent()) {
         parent->SendMessage(HasStyle(SBS_VERT) ? WM_VSCROLL : WM_HSCROLL, PackCommand(position, code),
@@ -85,7 +88,7 @@ void CScrollBar::Report(int code, int position) {
 
 void CScrollBar::OnPaint(CDC& dc) {
     const bool upright = HasStyle(SBS_VERT);
-    const std::optional<int> pressed = State<Data>().pressed;
+    const std::optional<int> pressed = PressedPart();
     const auto drawArrow = [&](Span span, FrameControl kind, int request) {
         // The arrow alone, without the frame of its button.
         CDC inside = dc;

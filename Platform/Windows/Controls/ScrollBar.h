@@ -31,8 +31,6 @@ protected:
     void OnCaptureChanged() override;
     void OnTimer(int id) override;
 
-private:
-    struct Data;
     // A stretch along the bar, in pixels.
     struct Span {
         int start = 0;
@@ -43,6 +41,12 @@ private:
     CRect RectOf(Span span) const;
     Span Track() const;
     Span Thumb() const;
+    virtual int ShortestThumb() const { return 16; }
+    // The parts of the bar go by the SB_ request that pressing them makes; the thumb is SB_THUMBTRACK.
     int RequestAt(int offset) const;
+    std::optional<int> PressedPart() const;
     void Report(int code, int position = 0);
+
+private:
+    struct Data;
 };

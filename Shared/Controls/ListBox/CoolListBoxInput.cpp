@@ -1,0 +1,130 @@
+// The keyboard and the mouse. The parent is told last, since its handler may close the dialog.
+#include "Platform/Windows/Desktop.h"
+#include "Shared/Controls/ListBox/CoolListBox.h"
+
+namespace {
+
+constexpr int kWheelLines = 3;
+constexpr int kPageOverlap = 2;
+
+// Dragging past an edge goes on by itself, with one more item and a shorter period for each zone further out.
+constexpr int kDragTimer = 1;
+constexpr int kDragZone = 10;
+constexpr int kSlowestDragPeriod = 250;
+constexpr int kDragPeriodStep = 50;
+
+}  // namespace
+
+void CCoolListBox::OnKillFocus(CWnd* next) {
+    SetHotItem(-1);
+    CListBox::OnKillFocus(next);
+}
+
+void CCoolListBox::OnKeyDown(UINT key) {
+    if (key == VK_SPACE) return ToggleCurrent();
+    if (ScrollByKey(key)) return;
+    const int target = KeyTarget(key);
+    if (!IsIndex(target) || target == m_nCurSel) return CWnd::OnKeyDown(key);
+    SetCurSel(target);
+    NotifyParent(LBN_SELCHANGE);
+}
+
+bool CCoolListBox::ScrollByKey(UINT key) {
+    if ((key == VK_LEFT || key == VK_RIGHT) && m_horizontal.total > 0) {
+        OnHScroll(key == VK_LEFT ? SB_LINEUP : SB_LINEDOWN, 0, nullptr);
+        return true;
+    }
+    if (!IsKeyDown(VK_CONTROL)) return false;
+    switch (key) {
+        case VK_UP:
+        case VK_LEFT: OnVScroll(SB_LINEUP, 0, nullptr); return true;
+        case VK_DOWN:
+        case VK_RIGHT: OnVScroll(SB_LINEDOWN, 0, nullptr); return true;
+        case VK_HOME:
+        case VK_PRIOR: OnVScroll(SB_TOP, 0, nullptr); return true;
+        case VK_END:
+        case VK_NEXT: OnVScroll(SB_BOTTOM, 0, nullptr); return true;
+        default: return false;
+    }
+}
+
+int CCoolListBox::KeyTarget(UINT key) const {
+    const int page = m_vertical.MaxPosition() > 0 ? std::max(m_vertical.page - kPageOverlap, 0) : 0;
+    const int first = std::min(m_nCurSel, 0);  // no key leads upwards while nothing is current
+    switch (key) {
+        case VK_UP:
+        case VK_LEFT: return m_nCurSel - 1;
+        case VK_DOWN:
+        case VK_RIGHT: return m_nCurSel + 1;
+        case VK_HOME: return first;
+        case VK_END: return GetCount() - 1;
+        case VK_PRIOR: return std::max(m_nCurSel - page, first);
+        case VK_NEXT: return std::min(m_nCurSel + page, GetCount() - 1);
+        default: return -1;
+    }
+}
+
+void CCoolListBox::ToggleCurrent() {
+    if (!IsMultiSelect() || !IsIndex(m_nCurSel)) return;
+    SetSel(m_nCurSel, !GetSel(m_nCurSel));
+    NotifyParent(LBN_SELCHANGE);
+}
+
+void CCoolListBox::OnLButtonDown(UINT, CPoint point) {
+    const HWND self = GetSafeHwnd();
+    SetFocus();
+    const int index = self ? ItemFromPoint(point) : -1;
+    if (index < 0) return;
+    SetCapture();
+    SetCurSel(index);
+    ToggleCurrent();
+}
+
+void CCoolListBox::OnLButtonDblClk(UINT flags, CPoint point) {
+    const HWND self = GetSafeHwnd();
+    const int index = ItemFromPoint(point);
+    OnLButtonDown(flags, point);
+    if (!self || index < 0 || index != m_nCurSel) return;
+    ReleaseCapture();  // the handler may open a dialog before the button comes up
+    UserDoubleClick();
+}
+
+void CCoolListBox::OnLButtonUp(UINT, CPoint) {
+    if (HasCapture()) ReleaseCapture();
+    NotifyParent(LBN_SELCHANGE);
+}
+
+void CCoolListBox::OnMouseMove(UINT, CPoint point) {
+    SetHotItem(HasCapture() ? -1 : ItemFromPoint(point));
+    if (HasCapture()) DragTo(point);
+}
+
+void CCoolListBox::DragTo(CPoint point) {
+    const int above = -point.y;
+    const int below = point.y - GetClientRect().bottom;
+    if (above <= 0 && below <= 0) {
+        KillTimer(kDragTimer);
+        if (const int index = ItemFromPoint(point); index >= 0) SetCurSel(index);
+        return;
+    }
+    if (m_nCurSel < 0) return;
+    const int zone = std::max(above, below) / kDragZone;
+    SetCurSel(std::clamp(m_nCurSel + (above > 0 ? -1 : 1) * (zone + 1), 0, GetCount() - 1));
+    SetTimer(kDragTimer, std::max(kSlowestDragPeriod - zone * kDragPeriodStep, kDragPeriodStep));
+}
+
+void CCoolListBox::OnTimer(int) {
+    DragTo(ScreenToClient(GetCursorPos()));
+}
+
+void CCoolListBox::OnCaptureChanged() {
+    KillTimer(kDragTimer);
+}
+
+void CCoolListBox::OnMouseWheel(UINT, int delta, CPoint point) {
+    const UINT message = m_vertical.MaxPosition() > 0 ? WM_VSCROLL : WM_HSCROLL;
+    for (int line = 0; delta != 0 && line < kWheelLines; ++line) {
+        SendMessage(message, PackCommand(0, delta > 0 ? SB_LINEUP : SB_LINEDOWN));
+    }
+    if (!HasCapture()) SetHotItem(ItemFromPoint(point));
+}

@@ -1,0 +1,192 @@
+// Where the items lie and how they look: scrolling, painting and the tip.
+#include <utility>
+
+#include "Platform/Windows/Desktop.h"
+#include "Platform/Windows/Graphics/DeviceContext.h"
+#include "Shared/Controls/ListBox/CoolListBox.h"
+
+namespace {
+
+constexpr int kTextMargin = 2;
+constexpr int kItemFrame = 1;
+constexpr int kHorizontalStepsPerPage = 10;
+
+bool NeedsBar(const ScrollInfo& scroll) {
+    return scroll.MaxPosition() > 0;
+}
+
+void PlaceBar(CScrollBar& bar, ScrollInfo& scroll, const CRect& rect) {
+    scroll.position = std::clamp(scroll.position, 0, scroll.MaxPosition());
+    bar.SetScrollInfo(scroll);
+    bar.MoveWindow(rect);
+    if (bar.HasStyle(WS_VISIBLE) != NeedsBar(scroll)) bar.SetVisible(NeedsBar(scroll));
+}
+
+// The arrows move by `line`, and paging keeps one unit of the old page in view.
+int PositionAfter(const ScrollInfo& scroll, int code, int thumbPosition, int line) {
+    if (code != SB_PAGEUP && code != SB_PAGEDOWN) return scroll.After(code, thumbPosition, line);
+    return scroll.After(code == SB_PAGEUP ? SB_LINEUP : SB_LINEDOWN, 0, std::max(scroll.page - 1, 1));
+}
+
+}  // namespace
+
+int CCoolListBox::ItemHeight() const {
+    return GetFont().LineHeight() + 1;
+}
+
+int CCoolListBox::GetItemWidth(int index) const {
+    return GetFont().TextExtent(m_arrItems[index]->text).cx + 2 * (kTextMargin + kItemFrame);
+}
+
+CRect CCoolListBox::InsideFrame() const {
+    const int frame = m_bFlat ? 1 : 2;
+    CRect rect = GetClientRect();
+    rect.DeflateRect(frame, frame);
+    return rect;
+}
+
+CRect CCoolListBox::ListArea() const {
+    CRect area = InsideFrame();
+    if (NeedsBar(m_vertical)) area.right -= GetSystemMetrics(SM_CXVSCROLL);
+    if (NeedsBar(m_horizontal)) area.bottom -= GetSystemMetrics(SM_CYHSCROLL);
+    return area;
+}
+
+CRect CCoolListBox::GetItemRect(int index) const {
+    if (!IsIndex(index) || index < GetTopIndex()) return {};
+    const CRect area = ListArea();
+    const int top = area.top + (index - GetTopIndex()) * ItemHeight();
+    return top < area.bottom ? CRect(area.left, top, area.right, top + ItemHeight()) : CRect();
+}
+
+int CCoolListBox::ItemFromPoint(CPoint point) const {
+    const CRect area = ListArea();
+    const int index = GetTopIndex() + (point.y - area.top) / ItemHeight();
+    return area.PtInRect(point) && IsIndex(index) ? index : -1;
+}
+
+void CCoolListBox::UpdateScrollBars() {
+    if (!IsWindow()) return;
+    m_vertical.total = m_vertical.page = GetCount();
+    m_horizontal.page = m_horizontal.total;
+    // Each bar takes room from the other direction, and so may call for the other bar.
+    const int itemHeight = ItemHeight();
+    for (int pass = 0; pass < 2; ++pass) {
+        m_horizontal.page = std::max(ListArea().Width(), 1);
+        m_vertical.page = std::max(ListArea().Height() / itemHeight, 1);
+    }
+    const CRect inside = InsideFrame();
+    const CRect area = ListArea();
+    m_horizontal.page = std::max(area.Width(), 1);
+    PlaceBar(m_wndVScroll, m_vertical, {area.right, area.top, inside.right, area.bottom});
+    PlaceBar(m_wndHScroll, m_horizontal, {area.left, area.bottom, area.right, inside.bottom});
+    UpdateItemTip();
+    Invalidate();
+}
+
+void CCoolListBox::SetTopIndex(int index) {
+    if (!IsWindow() || !IsIndex(index)) return;
+    if (std::exchange(m_vertical.position, index) != index) m_nHotItem = -1;
+    UpdateScrollBars();
+}
+
+void CCoolListBox::EnsureVisible(int index) {
+    SetTopIndex(std::min(index, std::max(GetTopIndex(), index - m_vertical.page + 1)));
+}
+
+void CCoolListBox::SetHorizontalExtent(int width) {
+    m_horizontal.total = std::max(width, 0);
+    for (int index = 0; width == -1 && index < GetCount(); ++index) {
+        m_horizontal.total = std::max(m_horizontal.total, GetItemWidth(index));
+    }
+    UpdateScrollBars();
+}
+
+void CCoolListBox::OnVScroll(int code, int position, CWnd*) {
+    SetTopIndex(PositionAfter(m_vertical, code, position, 1));
+}
+
+void CCoolListBox::OnHScroll(int code, int position, CWnd*) {
+    m_horizontal.position = PositionAfter(m_horizontal, code, position, m_horizontal.page / kHorizontalStepsPerPage);
+    UpdateScrollBars();
+}
+
+void CCoolListBox::SetColor(Color which, COLORREF color) {
+    m_clr[which] = color;
+    Invalidate();
+}
+
+void CCoolListBox::SetFlatBorder() {
+    m_bFlat = true;
+    m_wndVScroll.SetFlatColors();
+    m_wndHScroll.SetFlatColors();
+    UpdateScrollBars();
+}
+
+void CCoolListBox::OnEnable(bool enable) {
+    m_wndVScroll.EnableWindow(enable);
+    m_wndHScroll.EnableWindow(enable);
+    SetHotItem(-1);
+}
+
+void CCoolListBox::SetHotItem(int index) {
+    if (std::exchange(m_nHotItem, index) == index) return;
+    UpdateItemTip();
+    Invalidate();
+}
+
+void CCoolListBox::UpdateItemTip() {
+    CRect rect = GetItemRect(m_nHotItem);
+    const bool isCut = !rect.IsRectEmpty() && (GetItemWidth(m_nHotItem) >= rect.Width() || m_horizontal.position > 0);
+    if (isCut && IsWindowVisible() && GetTopLevel() == GetActiveWindow()) {
+        rect.left -= m_horizontal.position;
+        rect.right = std::max(rect.left + GetItemWidth(m_nHotItem), rect.right + 1);
+        m_wndTip.Show(*this, m_nHotItem, ClientToScreen(rect));
+    } else if (m_wndTip.IsWindowVisible()) {
+        m_wndTip.ShowWindow(SW_HIDE);
+    }
+}
+
+void CCoolListBox::OnPaint(CDC& dc) {
+    DrawFrame(dc);
+    const CRect area = ListArea();
+    CDC list = dc;
+    list.IntersectClipRect(area);
+    list.FillRect(area, m_clr[IsWindowEnabled() || m_arrItems.empty() ? kBackground : kDisabledBackground]);
+    for (int index = GetTopIndex();; ++index) {
+        CRect rect = GetItemRect(index);
+        if (rect.IsRectEmpty()) break;
+        rect.left -= m_horizontal.position;
+        DrawItem({.dc = list, .rcItem = rect, .itemID = index});
+    }
+}
+
+void CCoolListBox::DrawFrame(CDC& dc) const {
+    CRect rect = GetClientRect();
+    dc.FillRect(rect, m_clr[kCorner]);  // all else is painted over but the corner between the bars
+    dc.Draw3dRect(rect, m_clr[kOuterTopLeft], m_clr[kOuterBottomRight]);
+    rect.DeflateRect(1, 1);
+    if (!m_bFlat) dc.Draw3dRect(rect, m_clr[kInnerTopLeft], m_clr[kInnerBottomRight]);
+}
+
+void CCoolListBox::DrawItem(const DRAWITEMSTRUCT& request) {
+    if (!IsIndex(request.itemID)) return;
+    const CCoolListItem& item = *m_arrItems[request.itemID];
+    const bool hot = request.itemID == m_nHotItem;
+    const auto [text, background] = [&]() -> std::pair<Color, Color> {
+        if (item.selected && hot) return {kSelectedHotText, kSelectedHotBackground};
+        if (item.selected) return {kSelectedText, kSelectedBackground};
+        if (item.disabled || !IsWindowEnabled()) return {kDisabledText, kDisabledBackground};
+        if (hot) return {kHotText, kHotBackground};
+        return {kText, kBackground};
+    }();
+
+    CDC dc = request.dc;
+    CRect rect = request.rcItem;
+    dc.FillRect(rect, m_clr[background]);
+    if (hot || (IsMultiSelect() && request.itemID == m_nCurSel)) dc.FrameRect(rect, m_clr[kHotFrame]);
+    rect.left += kTextMargin;
+    dc.SetFont(GetFont());
+    dc.SetTextColor(m_clr[text]);
+    dc.DrawText(item.text, rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}

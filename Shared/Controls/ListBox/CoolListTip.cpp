@@ -1,0 +1,22 @@
+#include "Shared/Controls/ListBox/CoolListTip.h"
+
+#include "Platform/Windows/Desktop.h"
+
+void CCoolListTip::Show(CWnd& list, int item, CRect screenRect) {
+    m_hOwner = list.GetSafeHwnd();
+    m_nItem = item;
+    const CRect screen = GetScreenRect();
+    screenRect.OffsetRect(std::min(screen.right - screenRect.right, 0), 0);
+    screenRect.OffsetRect(std::max(screen.left - screenRect.left, 0), 0);
+    if (!IsWindow()) {
+        Create(WS_POPUP, screenRect, &list, 0, {},
+               WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_TRANSPARENT | WS_EX_NOACTIVATE);
+    }
+    MoveWindow(screenRect);
+    ShowWindow(SW_SHOWNOACTIVATE);
+    Invalidate();
+}
+
+void CCoolListTip::OnPaint(CDC& dc) {
+    if (CWnd* list = m_hOwner.Get()) list->DrawItem({.dc = dc, .rcItem = GetClientRect(), .itemID = m_nItem});
+}

@@ -1,0 +1,17 @@
+// A window that lies over an item too wide for its list and shows it whole. The mouse passes through it.
+#pragma once
+
+#include "Platform/Windows/Wnd.h"
+
+class CCoolListTip : public CWnd {
+public:
+    // Keeps within the screen's width. `list` paints the item with its DrawItem.
+    void Show(CWnd& list, int item, CRect screenRect);
+
+protected:
+    void OnPaint(CDC& dc) override;
+
+private:
+    HWND m_hOwner;
+    int m_nItem = -1;
+};
