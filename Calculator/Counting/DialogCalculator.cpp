@@ -5,18 +5,18 @@
 #include "Calculator/Counting/DialogCalcBlock.h"
 #include "Calculator/Counting/DialogCalcLength.h"
 #include "Calculator/Counting/DialogCalcText.h"
+#include "Shared/Controls/CoolTab.h"
 #include "Shared/Foundation/DrawEntity.h"
 
 namespace calculator {
 namespace {
 
-enum ControlId { kWholeDrawing = 3, kPageChoice = 200, kPagePlace = 199, kSkipLocked = 214 };
+enum ControlId { kWholeDrawing = 3, kTabs = 200, kSkipLocked = 214 };
 
 using namespace ui;
 const DialogTemplate kTemplate{
     200, L"Спецкалькулятор Quorin++",
-    Column{Row{L"Подсчет", DropList(kPageChoice).Items({L"Блоки", L"Длины", L"Текст", L"Площадь"})},
-           Tabs(kPagePlace, {kBlockPage, kLengthPage, kTextPage, kAreaPage}), PropertyFilterGroup(),
+    Column{Tabs(kTabs, {kBlockPage, kLengthPage, kTextPage, kAreaPage}), PropertyFilterGroup(),
            Check(kSkipLocked, L"Не считать объекты на заблокированных слоях"), TextSizeRow(),
            Row{Stretch(), Button(kWholeDrawing, L"Из всего чертежа"), DefaultButton(IDOK, L"Выбрать объекты"),
                Button(IDCANCEL, L"Отмена")}}};
@@ -26,7 +26,7 @@ public:
     CDialogCalculator() : CCountingDialog(kTemplate) {
         OnClick(IDOK, [this] { Confirm(false); });
         OnClick(kWholeDrawing, [this] { Confirm(true); });
-        OnSelChange(kPageChoice, &CDialogCalculator::ShowChosenPage);
+        OnNotification(kTabs, TCN_SELCHANGE, [this] { UpdateButtons(); });
     }
 
     // After IDOK.
@@ -35,31 +35,28 @@ public:
 protected:
     void DoDataExchange(CDataExchange& dx) override {
         CCountingDialog::DoDataExchange(dx);
+        DDX_Control(dx, kTabs, m_tabs);
         DDX_Check(dx, kSkipLocked, m_skipLocked);
     }
 
     bool OnInitDialog() override {
         CCountingDialog::OnInitDialog();
-        CWnd& place = Item(kPagePlace);
-        for (const auto& page : m_pages) {
-            page->CreatePage(place);
-            page->MoveWindow(place.GetClientRect());
-            page->onInputChanged = [this] { UpdateButtons(); };
+        int id = 0;
+        for (const wchar_t* caption : {L"Блоки", L"Длины", L"Текст", L"Площадь"}) {
+            CCalculatorPage& page = *m_pages[id++];
+            page.CreatePage(*this);
+            page.onInputChanged = [this] { UpdateButtons(); };
+            m_tabs.AddTab(caption, id, &page);
         }
-        Item<CComboBox>(kPageChoice).SetCurSel(m_tab < m_pages.size() ? static_cast<int>(m_tab) : 0);
-        ShowChosenPage();
+        m_tabs.SetCurSel(m_tab < m_pages.size() ? static_cast<int>(m_tab) : 0);
+        UpdateButtons();
         return true;
     }
 
 private:
-    void ShowChosenPage() {
-        m_tab = Item<CComboBox>(kPageChoice).GetCurSel();
-        for (size_t i = 0; i < m_pages.size(); ++i) m_pages[i]->SetVisible(i == m_tab);
-        UpdateButtons();
-    }
-
     void UpdateButtons() {
         using Input = CCalculatorPage::Input;
+        m_tab = m_tabs.GetCurSel();
         const Input input = m_pages.at(m_tab)->GetInput();
         SetDlgItemText(IDOK, input == Input::kOwnPrompts ? L"OK" : L"Выбрать объекты");
         ShowDlgItem(kWholeDrawing, input != Input::kOwnPrompts);
@@ -79,6 +76,7 @@ private:
         EndDialog(IDOK);
     }
 
+    CCoolTab m_tabs;
     const std::array<std::unique_ptr<CCalculatorPage>, 4> m_pages{
         std::make_unique<CDialogCalcBlock>(), std::make_unique<CDialogCalcLength>(),
         std::make_unique<CDialogCalcText>(), std::make_unique<CDialogCalcArea>()};
