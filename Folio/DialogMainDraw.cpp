@@ -21,6 +21,7 @@ namespace {
 
 enum ControlId {
     kFiles = 201,
+    kAnimation = 202,
     kViews = 203,
     kViewsLabel = 204,
     kExplode = 205,
@@ -47,7 +48,8 @@ const DialogTemplate kTemplate{
     Column{Row{Column{L"Папка", Control<CListCtrl>(kTree).Style(LVS_NOCOLUMNHEADER).Width(kListWidth)},
                Column{L"Файл", ListBox(kFiles).Sorted().Width(kListWidth), Label(kViewsLabel, L"Вид"),
                       ListBox(kViews).Width(kListWidth)},
-               Picture(kPreview, kPreviewSize.cx, kPreviewSize.cy)},
+               Overlay{Picture(kPreview, kPreviewSize.cx, kPreviewSize.cy),
+                       Picture(kAnimation, kPreviewSize.cx, kPreviewSize.cy).Hidden()}},
            Control<CListCtrl>(kTable).Height(170),
            Row{L"Масштаб", Edit(kScale), Check(kExplode, L"Расчленить").Hidden(), Stretch(),
                Button(CDialogMainDraw::kOpenButton, L"Открыть").Hidden(), DefaultButton(IDOK, L"Вставить"),
@@ -74,6 +76,7 @@ CDialogMainDraw::~CDialogMainDraw() = default;
 void CDialogMainDraw::DoDataExchange(CDataExchange& dx) {
     DDX_Control(dx, kTree, tree_);
     DDX_Control(dx, kTable, table_);
+    DDX_Control(dx, kAnimation, animation_);
     DDX_Text(dx, kScale, scale_);
 }
 
@@ -218,8 +221,18 @@ void CDialogMainDraw::ShowPreview(const std::wstring& path) {
         const auto drawing = SystemUtil::OpenSideDatabase(path);
         return ShowBlockPreview(drawing ? drawing->modelSpaceId() : GcDbObjectId());
     }
-    const auto file = path.empty() ? std::nullopt : os::ReadFile(path);
-    ShowPicture(file ? ShrunkToPreview(DecodePicture(*file)) : CBitmap());
+    const std::string file = os::ReadFile(path).value_or("");
+    if (!PlayAnimation(file)) ShowPicture(ShrunkToPreview(DecodePicture(file)));
+}
+
+// The control takes the size of what it loads, and cannot shrink it: a large animation is left to be shown as a still.
+bool CDialogMainDraw::PlayAnimation(std::string_view pictureFile) {
+    if (!animation_.LoadFromMemory(pictureFile) || !animation_.IsAnimatedGif()) return false;
+    const CSize size = animation_.GetClientRect().Size();
+    if (size.cx > kPreviewSize.cx || size.cy > kPreviewSize.cy) return false;
+    ShowDlgItem(kPreview, false);
+    ShowDlgItem(kAnimation, true);
+    return animation_.Draw();
 }
 
 void CDialogMainDraw::ShowBlockPreview(GcDbObjectId blockId) {
@@ -227,6 +240,9 @@ void CDialogMainDraw::ShowBlockPreview(GcDbObjectId blockId) {
 }
 
 void CDialogMainDraw::ShowPicture(const CBitmap& picture) {
+    animation_.Clear();
+    ShowDlgItem(kAnimation, false);
+    ShowDlgItem(kPreview, true);
     Item<CStatic>(kPreview).SetBitmap(picture.IsEmpty() ? LoadPicture(kDefaultPicture) : picture);
 }
 

@@ -9,6 +9,7 @@
 #include "Folio/Library.h"
 #include "Platform/Database/ObjectId.h"
 #include "Platform/Windows/Dialog.h"
+#include "Shared/Controls/PictureEx.h"
 
 namespace folio {
 
@@ -53,6 +54,7 @@ private:
     std::vector<std::wstring> FilledProgram() const;
 
     void ShowPreview(const std::wstring& path);
+    bool PlayAnimation(std::string_view pictureFile);
     void ShowBlockPreview(GcDbObjectId blockId);
     // An empty picture shows the default one.
     void ShowPicture(const CBitmap& picture);
@@ -60,6 +62,7 @@ private:
     std::wstring root_;
     FolderTree tree_;
     CFListCtrl table_;
+    CPictureEx animation_;
     double scale_ = 1;
 
     // The chosen item is one of these two.

@@ -4,6 +4,7 @@
 #include "Options/Core/LogSetup.h"
 #include "Options/Core/Relocation.h"
 #include "Options/Core/SplashScreen.h"
+#include "Options/DocBar/DocBar.h"
 #include "Options/Levels/DatabaseReactor.h"
 #include "Platform/Editor/Display.h"
 #include "Platform/Editor/ModuleEntry.h"
@@ -59,10 +60,13 @@ void InitApplication() {
     LogDebug("InitApplication", L"Create EditorReactor");
     application->editorReactor.emplace(*application->databaseReactor, application->relocation);
     LogDebug("InitApplication", L"Create EditorReactor done");
+    LogDebug("InitApplication", L"TryShowDocBar");
+    TryShowDocBar();
     application->relocation.CheckIsQuorinMoved();
 }
 
 void UnloadApplication() {
+    RemoveDocBar();
     application.reset();
     RemoveCommands();
 }

@@ -44,12 +44,6 @@ void CLineSettingsPage::AddLayerChoice(const LayerChoice& controls, std::wstring
     EnableWithOther(*this, controls.radioId, controls.editId);
 }
 
-bool CLineSettingsPage::Apply(bool asDefault) {
-    if (!GetData()) return false;
-    SaveSettings(asDefault);
-    return true;
-}
-
 bool CLineSettingsPage::OnInitDialog() {
     CDrawEntity::FillTextStyleCombo(Item<CComboBox>(kTextStyle), true);
     CDialogQuorin::OnInitDialog();

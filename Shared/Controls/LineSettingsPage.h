@@ -23,9 +23,6 @@ class CLineSettingsPage : public CDialogQuorin {
 public:
     static constexpr int kTextHeight = 223;
 
-    // For a container of pages: reads the controls, and stores the settings unless a value is refused.
-    bool Apply(bool asDefault);
-
 protected:
     // `keySuffix` follows every key of the shared part.
     CLineSettingsPage(TemplateRef dialogTemplate, std::wstring keySuffix, CWnd* parent);

@@ -92,6 +92,18 @@ TEST_F(Folio, FillsTheTemplateOfTheImplicitView) {
                 HasSubstr(L"(950 2.5 C:/Quorin/App/Folio/a\"$L$/ 2000)"));
 }
 
+TEST_F(Folio, PlaysAnAnimatedPreviewUntilAnotherIsChosen) {
+    using namespace std::string_literals;
+    const std::string frame = "!\xF9\4\0\x0A\0\0\0,\0\0\0\0\1\0\1\0\0\2\2\x44\1\0"s;
+    Write(kLibrary + L"\\Узлы\\Стык.txt", L"[Главный]\nIcon=a.gif");
+    ASSERT_TRUE(
+        os::WriteFile(kLibrary + L"\\Узлы\\a.gif", "GIF89a\1\0\1\0\x80\0\0\0\0\0\xFF\xFF\xFF"s + frame + frame + ";"));
+    Run(kColumnBase + L":choose 201 Стык");
+    EXPECT_TRUE(GetScriptWindow()->Item(202).IsWindowVisible());
+    Run(L":choose 201 База колонны");
+    EXPECT_FALSE(GetScriptWindow()->Item(202).IsWindowVisible());
+}
+
 TEST_F(Folio, NeverDrawsTheItemChosenBefore) {
     Write(kLibrary + L"\\Мои\\Плита.txt",
           L"[Виды]\n1=А\n2=Пустой\n6=Б\n11=Далёкий\n[А-LISP]\n(defun $main$ () (princ \"нарисовано\"))\n");

@@ -1,0 +1,83 @@
+#include "Options/DocBar/DocBarOptions.h"
+
+#include "Platform/Windows/DialogTemplate.h"
+#include "Platform/Windows/Questions.h"
+
+namespace options {
+namespace {
+
+enum ControlId {
+    kCommand = 201,
+    kKeptAtStart = 202,
+    kKeptAtEnd = 203,
+    kShorten = 228,
+    kBrowse = 262,
+    kTop = 288,
+    kBottom = 289,
+    kLeft = 290,
+    kRight = 291,
+    kVersionsKept = 292,
+    kVersionFolder = 293,
+    kBesideFile = 294,
+    kInFolder = 295,
+};
+
+using namespace ui;
+
+const DialogTemplate kTemplate{
+    254, L"Настройки",
+    Column{Group{L"Расположение", Row{Radio(kTop, L"Вверху"), Radio(kBottom, L"Внизу"), Radio(kLeft, L"Слева"),
+                                      Radio(kRight, L"Справа")}},
+           L"При двойном клике не на вкладе выпонить комманду", Edit(kCommand).Grow(),
+           Row{Check(kShorten, L"Показывать"), Edit(kKeptAtStart).Chars(3), L"символов в начале и ",
+               Edit(kKeptAtEnd).Chars(3), L"в конце имени файла"},
+           Group{L"Версии файлов", Row{L"Хранить последних", Edit(kVersionsKept).Chars(4), L"версий"},
+                 Radio(kBesideFile, L"В папке файла"), Radio(kInFolder, L"В заданной папке"),
+                 Row{Edit(kVersionFolder).Grow(), Button(kBrowse, L"...")}},
+           OkCancel()}};
+
+}  // namespace
+
+CDocBarOptions::CDocBarOptions() : CDialog(kTemplate) {
+    OnClick({kShorten, kBesideFile, kInFolder}, &CDocBarOptions::EnableControls);
+    OnClick(kBrowse, &CDocBarOptions::OnBrowse);
+}
+
+void CDocBarOptions::DoDataExchange(CDataExchange& dx) {
+    DDX_Radio(dx, kTop, settings_.position);
+    DDX_Text(dx, kCommand, settings_.doubleClickCommand);
+    DDX_Check(dx, kShorten, settings_.shortenTitles);
+    DDX_Text(dx, kKeptAtStart, settings_.keptAtStart);
+    DDX_Text(dx, kKeptAtEnd, settings_.keptAtEnd);
+    if (dx.IsSaving() && dx.Control(kVersionsKept) && GetDlgItemInt(kVersionsKept) <= 0)
+        dx.Fail(kVersionsKept, L"Количество версий должно быть больше 0");
+    DDX_Text(dx, kVersionsKept, settings_.versionsKept);
+    int place = settings_.versionsInFolder;
+    DDX_Radio(dx, kBesideFile, place);
+    settings_.versionsInFolder = place > 0;
+    DDX_Text(dx, kVersionFolder, settings_.versionFolder);
+}
+
+bool CDocBarOptions::OnInitDialog() {
+    CDialog::OnInitDialog();
+    EnableControls();
+    return true;
+}
+
+void CDocBarOptions::OnOK() {
+    if (!UpdateData()) return;
+    settings_.Save();
+    EndDialog(IDOK);
+}
+
+void CDocBarOptions::EnableControls() {
+    EnableDlgItem({kKeptAtStart, kKeptAtEnd}, IsDlgButtonChecked(kShorten));
+    EnableDlgItem({kVersionFolder, kBrowse}, IsDlgButtonChecked(kInFolder));
+}
+
+void CDocBarOptions::OnBrowse() {
+    if (const auto folder = AskFolder(L"Укажите папку для версий", GetDlgItemText(kVersionFolder)))
+        SetDlgItemText(kVersionFolder, *folder);
+}
+
+}  // namespace options

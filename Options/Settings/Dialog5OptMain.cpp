@@ -1,0 +1,98 @@
+#include "Options/Settings/Dialog5OptMain.h"
+
+#include "Options/DocBar/DocBarSettings.h"
+#include "Platform/Os/Modules.h"
+#include "Platform/Windows/Questions.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
+
+namespace options {
+namespace {
+
+enum ControlId {
+    kIniPath = 201,
+    kShowDocBar = 228,
+    kLayers = 262,
+    kFieldUpdates = 263,
+    kSpecialization = 281,
+    kShowProperties = 282,
+    kCtrlDoubleClick = 283,
+    kResultAsField = 284,
+    kSpecializationLabel = 297,
+};
+
+constexpr std::wstring_view kSwitchSection = L"Settings";
+constexpr std::wstring_view kShowPropertiesKey = L"CPShow";
+constexpr std::wstring_view kCtrlDoubleClickKey = L"CPDbl";
+constexpr std::wstring_view kResultAsFieldKey = L"CPField";
+
+bool ReadSwitch(std::wstring_view key, bool usual) {
+    return CDrawEntity::GetSettingInt(kSwitchSection, key, usual) != 0;
+}
+
+void WriteSwitch(std::wstring_view key, bool on) {
+    CDrawEntity::WriteUserIni(kSwitchSection, key, on ? L"1" : L"0");
+}
+
+void CallSibling(std::wstring_view moduleName, const char* functionName, std::wstring_view failure) {
+    const os::Module module = SystemUtil::LoadSiblingModule(moduleName);
+    if (const auto function = module.Export<void()>(functionName)) {
+        function();
+    } else {
+        MessageBox(failure, MB_ICONERROR);
+    }
+}
+
+}  // namespace
+
+using namespace ui;
+
+const DialogTemplate CDialog5OptMain::kTemplate{
+    243, L"Настройки",
+    Column{Row{Label(L"Специализация").Id(kSpecializationLabel),
+               DropList(kSpecialization).Items({L"Конструкции", L"Электрика"}).Width(160).Fixed()},
+           Check(kShowDocBar, L"Показывать панель с закладками документов (потребуется перезапуск)"),
+           Group{L"Расчет по свойствам объектов (потребуется перезапуск)",
+                 Check(kShowProperties, L"Показывать дополнительные свойства в окне свойств"),
+                 Check(kCtrlDoubleClick, L"Разрешить редактирование свойств двойным кликом с зажатой клавишей Ctrl"),
+                 Check(kResultAsField, L"Формировать результат полем"),
+                 Button(kFieldUpdates, L"Настройки обновления полей Quorin++")},
+           Button(kLayers, L"Настроить слои для объектов"),
+           Group{L"Файл настроек", Edit(kIniPath).Lines(2).ReadOnly().Grow()}}};
+
+CDialog5OptMain::CDialog5OptMain() : CDialog(kTemplate) {
+    OnClick(kLayers, [] {
+        CallSibling(L"qnToolery", "sel_qn", L"Ошибка вызова функции. Попробуйте воспользоваться командой EL_QN");
+    });
+    OnClick(kFieldUpdates, [] {
+        CallSibling(L"qnTabulon", "uopt_qn", L"Ошибка вызова функции. Попробуйте воспользоваться командой UOPT_QN");
+    });
+}
+
+void CDialog5OptMain::SaveSettings(bool asDefault) const {
+    SetDocBarWanted(showDocBar_);
+    WriteSwitch(kShowPropertiesKey, showProperties_);
+    WriteSwitch(kCtrlDoubleClickKey, editOnCtrlDoubleClick_);
+    WriteSwitch(kResultAsFieldKey, resultAsField_);
+    CDrawEntity::SetSettingInt(kGeneralSection, L"Specialization", specializationIndex_ + 1, asDefault);
+}
+
+void CDialog5OptMain::DoDataExchange(CDataExchange& dx) {
+    DDX_Check(dx, kShowDocBar, showDocBar_);
+    DDX_Check(dx, kShowProperties, showProperties_);
+    DDX_Check(dx, kCtrlDoubleClick, editOnCtrlDoubleClick_);
+    DDX_Check(dx, kResultAsField, resultAsField_);
+    DDX_CBIndex(dx, kSpecialization, specializationIndex_);
+}
+
+bool CDialog5OptMain::OnInitDialog() {
+    showDocBar_ = IsDocBarWanted();
+    showProperties_ = ReadSwitch(kShowPropertiesKey, false);
+    editOnCtrlDoubleClick_ = ReadSwitch(kCtrlDoubleClickKey, false);
+    resultAsField_ = ReadSwitch(kResultAsFieldKey, true);
+    specializationIndex_ = std::max(CDrawEntity::GetSpecialization(), 0) - 1;
+    SetDlgItemText(kIniPath, CDrawEntity::GetUserIniPath());
+    return CDialog::OnInitDialog();
+}
+
+}  // namespace options

@@ -1,0 +1,108 @@
+#include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/Docking.h"
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Ini.h"
+#include "Platform/Os/Shell.h"
+#include "Platform/Windows/Desktop.h"
+#include "Platform/Windows/WindowScript.h"
+#include "Platform/Windows/Wnd.h"
+#include "Tests/Support/HostTest.h"
+#include "Tests/Support/LayoutCheck.h"
+
+namespace {
+
+const std::wstring kUserIni = L"C:\\Quorin\\App\\Quorin++.ini";
+const std::wstring kVersions = L"C:\\Work\\Versions\\plan";
+
+struct DocBar : HostTest {
+    void Start(const TagValues& settings = {}) {
+        os::WriteIni(kUserIni, L"DocBar", L"Show", L"1");
+        for (const auto& [key, value] : settings) os::WriteIni(kUserIni, L"DocBar", key, value);
+        LoadModule(kMainModule);
+        os::CreateFolder(L"C:\\Work");
+        SaveAs(L"plan");
+    }
+    void SaveAs(const std::wstring& name) { Run(L"SAVEAS\nC:\\Work\\" + name + L".dwg"); }
+
+    static std::vector<std::wstring> Files(std::wstring_view folder) {
+        std::vector<std::wstring> names;
+        for (const os::FileInfo& file : os::ListFiles(folder)) names.push_back(file.name);
+        return names;
+    }
+    static CWnd& Tabs() { return DockedBars().at(0).window.Get()->Item(248); }
+
+    void DoubleClick(CPoint point) {
+        Do([point] {
+            SetCursorPos(Tabs().ClientToScreen(point));
+            Tabs().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, PackPoint(point));
+        });
+    }
+};
+
+TEST_F(DocBar, IsHiddenAtFirstAndThenKeepsNoVersions) {
+    LoadModule(kMainModule);
+    os::CreateFolder(L"C:\\Work");
+    SaveAs(L"plan");
+    Run(L"MKVER_QN\nVERC_QN");
+    EXPECT_THAT(DockedBars(), IsEmpty());
+    EXPECT_FALSE(os::FolderExists(kVersions));
+}
+
+TEST_F(DocBar, TabsFollowTheDrawings) {
+    Start({{L"Leave", L"1"}, {L"LeaveB", L"6"}, {L"LeaveE", L"2"}, {L"DCCommand", L"_.NEW"}});
+    DockedBars().at(0).window.Get()->SetWindowSize({600, 22});
+    for (const wchar_t* name : {L"roof_a_b_c_n1_y", L"wall_a_b_c_x1_y"}) {
+        DoubleClick({590, 10});
+        SaveAs(name);
+    }
+    SaveForReview(Tabs(), L"DocBar");
+    Run(L":choose 248 wall_a..._y\n:choose 248 roof");
+    EXPECT_EQ(curDoc()->docTitle(), L"roof_a_b_c_n1_y.dwg");
+
+    Run(L":context 248\n:menu Закрыть документ");
+    EXPECT_EQ(ControlText(248), L"plan\nwall_a..._y");
+    Run(L":choose 248 plan");
+    Run(L":doubleclick 248");
+    EXPECT_EQ(gcDocManager().documentCount(), 1);
+    EXPECT_EQ(curDoc()->docTitle(), L"wall_a_b_c_x1_y.dwg");
+}
+
+TEST_F(DocBar, TrimsOnlyItsOwnVersions) {
+    Start({{L"NumVer", L"2"}});
+    os::CreateFolder(kVersions);
+    for (const wchar_t* name : {L"plan-v9", L"plan-v10", L"plan", L"plan-v2 final", L"roof-v1"})
+        ASSERT_TRUE(curDoc()->saveCopy(kVersions + L'\\' + name + L".dwg"));
+    AddLine(0, 0, 1, 1);
+    Run(L":context 248\n:menu Сохранить версию и закрыть");
+    EXPECT_EQ(gcDocManager().documentCount(), 0);
+    EXPECT_THAT(Files(kVersions), UnorderedElementsAre(L"plan-v10.dwg", L"plan-v11.dwg", L"plan.dwg",
+                                                       L"plan-v2 final.dwg", L"roof-v1.dwg"));
+    Run(L"OPEN\n" + kVersions + L"\\plan-v11.dwg");
+    EXPECT_EQ(Count(), 1u);
+}
+
+TEST_F(DocBar, LeavesTheDrawingOpenWhenNoVersionWasKept) {
+    Start();
+    ASSERT_TRUE(os::WriteFile(L"C:\\Work\\Versions", "in the way"));
+    EXPECT_THAT(Run(L"VERC_QN"), HasSubstr(L"Не удалось создать папку для версий"));
+    EXPECT_THAT(Run(L"NEW\nVERC_QN"), HasSubstr(L"' не существует"));
+    EXPECT_EQ(gcDocManager().documentCount(), 2);
+}
+
+TEST_F(DocBar, OptionsMoveTheVersionsAndAfterARestartTheBar) {
+    Start();
+    Run(L":context 248\n:menu Настройки");
+    EXPECT_EQ(FindLayoutFaults(*GetScriptWindow()), L"");
+    SaveForReview(*GetScriptWindow(), L"DocBarOptions");
+    RunToFailure(L":click 262");
+    EXPECT_THAT(Run(L":set 292 0\n:click 1"), HasSubstr(L"Количество версий должно быть больше 0"));
+    EXPECT_THAT(Run(L":set 292 3\n:click 290\n:click 295\n:set 293 C:\\Ver\\\n:click 1"), HasSubstr(L"перезапуска"));
+    Run(L"MKVER_QN");
+    EXPECT_THAT(Files(L"C:\\Ver\\" + os::ComputerName() + L"\\C\\Work\\plan"), ElementsAre(L"plan-v1.dwg"));
+
+    Restart();
+    LoadModule(kMainModule);
+    EXPECT_EQ(DockedBars().at(0).edge, DockEdge::kLeft);
+}
+
+}  // namespace
