@@ -73,6 +73,24 @@ TEST_F(Program, RunsAScriptAndCancelsWhatIsOpenAtItsEnd) {
     EXPECT_THAT(read.output, HasSubstr("\"план.dwg\""));
 }
 
+// Whatever a library takes for the user's, the temporary or the current folder is one empty folder here.
+TEST_F(Program, WritesOnlyInItsHomeAndWhereItIsTold) {
+    const std::string outside = home.NativeFolder() + "/outside";
+    const std::string ownHome = home.NativeFolder() + "/own";
+    const std::string script = os::NativePath(L"C:\\script.txt");
+    ASSERT_TRUE(os::WriteFile(L"C:\\script.txt",
+                              "SCALE_QN\n:set 271 50\n:click 1\n"
+                              "OTM_QN\n:set 261 1\n:check 282 1\n:shot C:\\dialog.png\n:click 10002\n:click 1\n"
+                              "0,0\n20,5\n\n:render C:\\plan.png\nSAVEAS\nplan.dxf\n"));
+    const auto result = RunProgram("mkdir " + outside + " && cd " + outside + " && env -i HOME=$PWD TMPDIR=$PWD " +
+                                   BuildPath("bin/quorin") + " --home " + ownHome + " --script " + script);
+    ASSERT_EQ(result.status, 0) << result.output;
+
+    EXPECT_EQ(RunProgram("find " + outside + " -mindepth 1").output, outside + "/plan.dxf\n");
+    const std::string inside = RunProgram("find " + ownHome + " -type f").output;
+    for (const char* file : {"/dialog.png", "/plan.png", "/Quorin++.ini"}) EXPECT_THAT(inside, HasSubstr(file));
+}
+
 TEST_F(Program, FailsWithStatusOneAndTheLineNumber) {
     struct Case {
         std::string script, arguments, message;

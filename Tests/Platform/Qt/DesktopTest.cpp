@@ -67,10 +67,12 @@ void DesktopTest::Xdo(const std::string& arguments) {
 
 void DesktopTest::MouseAt(std::function<const CWnd&()> window, const std::string& arguments,
                           std::optional<CPoint> point) {
-    Then([=] {
-        const CPoint at = window().ClientToScreen(point.value_or(window().GetClientRect().CenterPoint()));
-        RunXdotool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + arguments);
-    });
+    Then([=] { MoveMouse(window(), point.value_or(window().GetClientRect().CenterPoint()), arguments); });
+}
+
+void DesktopTest::MoveMouse(const CWnd& window, CPoint point, const std::string& arguments) {
+    const CPoint at = window.ClientToScreen(point);
+    RunXdotool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + arguments);
 }
 
 void DesktopTest::ExpectToolkitWindow(std::source_location where) {

@@ -25,6 +25,8 @@ protected:
     void Xdo(const std::string& arguments);
     // Moves the mouse into a window, by default to its middle, and goes on with `arguments` there.
     void MouseAt(std::function<const CWnd&()> window, const std::string& arguments, std::optional<CPoint> point = {});
+    // The same at once, for use inside a step.
+    static void MoveMouse(const CWnd& window, CPoint point, const std::string& arguments);
     // Waits until one of Qt's own dialogs or menus has the keyboard.
     void ExpectToolkitWindow(std::source_location where = std::source_location::current());
 

@@ -1,0 +1,110 @@
+// The whole program as a designer meets it: the workbench with the product loaded, under a real keyboard and mouse.
+#include "Host/Host.h"
+#include "Host/Workbench/Workbench.h"
+#include "Platform/Database/Entities/Line.h"
+#include "Platform/Editor/Display.h"
+#include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/Selection.h"
+#include "Platform/Qt/Pictures.h"
+#include "Platform/Windows/Desktop.h"
+#include "Platform/Windows/Graphics/Bitmap.h"
+#include "Tests/Platform/Qt/DesktopTest.h"
+#include "Tests/Support/HostTest.h"
+
+namespace {
+
+class RealWorkbench : public DesktopTest {
+protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        host_.emplace();
+        workbench.emplace();
+        host_->StartWith({});
+        curDoc()->setView({{20, 10}, 60});
+        ExpectInput(ExpectedInput::kCommand);
+    }
+
+    void TearDown() override {
+        workbench.reset();
+        host_.reset();
+        DesktopTest::TearDown();
+    }
+
+    void ExpectInput(ExpectedInput input, std::source_location where = std::source_location::current()) {
+        Expect([input] { return CurrentlyExpectedInput() == input; }, where);
+    }
+
+    // Moves the mouse to a point of the drawing, and goes on with `arguments` there.
+    void MouseOver(GcGePoint3d point, const std::string& arguments = {}) {
+        Then([=, this] { MoveMouse(workbench->View(), workbench->View().ToPixel(point), arguments); });
+    }
+
+    bool HasInkAt(const GcGePoint3d& point) const {
+        const CBitmap picture = TakeWindowPicture(*gcedGetDrawingView());
+        const CPoint pixel = workbench->View().ToPixel(point);
+        const auto isInk = [&](int down) { return picture.GetPixel(pixel + CPoint{0, down}) != picture.GetPixel({}); };
+        return isInk(-1) || isInk(0) || isInk(1);
+    }
+
+    std::optional<Workbench> workbench;
+
+private:
+    std::optional<Host> host_;
+};
+
+TEST_F(RealWorkbench, ALevelMarkIsTypedFilledInPickedAndSeen) {
+    constexpr int kLevel = 261;
+    const GcGePoint3d onLevelLine(17, 0);
+    Then([&] { EXPECT_FALSE(HasInkAt(onLevelLine)); });
+    Xdo("type 'otm_qn '");
+    Expect([] { return GetBlockingDialog(); });
+    MouseAt([]() -> const CWnd& { return *GetBlockingDialog()->GetDlgItem(kLevel); }, "click 1 type 12,5");
+    Expect([] { return GetBlockingDialog()->GetDlgItem(kLevel)->GetWindowText() == L"12,5"; });
+    Xdo("key Return");
+    ExpectInput(ExpectedInput::kPoint);
+
+    MouseOver({0, 0}, "click 1");
+    MouseOver({15, 10});
+    Expect([&] { return Count() == 0 && HasInkAt(onLevelLine); });  // the preview
+    Xdo("click 1");
+    Expect([] { return Count() > 0; });
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Then([&] {
+        EXPECT_THAT(Texts(), ElementsAre(L"+12.500"));
+        EXPECT_THAT(One<GcDbLine>().startPoint(), IsNear(2.5, 0, 0.1));
+        EXPECT_THAT(One<GcDbLine>().endPoint(), IsNear(18, 0, 0.1));
+        EXPECT_TRUE(HasInkAt(onLevelLine));
+    });
+
+    MouseOver(onLevelLine, "click 1");
+    Expect([] { return gcedSSGetFirst().size() == 1; });
+    Xdo("key Delete");
+    MouseOver({40, 30});
+    Expect([&] { return Count<GcDbLine>() == 0 && !HasInkAt(onLevelLine); });
+    Xdo("key ctrl+z");
+    Expect([&] { return Count<GcDbLine>() == 1 && HasInkAt(onLevelLine); });
+    Play();
+}
+
+TEST_F(RealWorkbench, APickSnapsToAnEndAndClosingAsksAboutTheChanges) {
+    Xdo("type 'line 0,0 30.123,20.456  '");
+    Expect([] { return Count() == 1 && CurrentlyExpectedInput() == ExpectedInput::kCommand; });
+    Xdo("key Return");  // repeats the command
+    ExpectInput(ExpectedInput::kPoint);
+    MouseOver({30.5, 20.2}, "click 1");
+    MouseOver({40, 0}, "click 1 click 3");
+    ExpectInput(ExpectedInput::kCommand);
+    Then([] {
+        EXPECT_THAT(Last<GcDbLine>().startPoint(), IsAt(30.123, 20.456));
+        gcedGetGcadFrame()->PostMessage(WM_CLOSE);
+    });
+    ExpectToolkitWindow();
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Then([this] { EXPECT_FALSE(workbench->IsClosed()); });
+    Play();
+}
+
+}  // namespace

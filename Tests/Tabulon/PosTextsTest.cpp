@@ -1,0 +1,78 @@
+#include "Platform/Editor/SystemVariables.h"
+#include "Shared/Foundation/AttRec.h"
+#include "Tabulon/Assembly/KolExpression.h"
+#include "Tabulon/Positions/KonstrNames.h"
+#include "Tabulon/Positions/PosTexts.h"
+#include "Tests/Support/HostTest.h"
+
+namespace tabulon {
+namespace {
+
+using PosTexts = HostTest;
+using Cases = std::vector<std::pair<std::wstring, std::wstring>>;
+
+const AutoPosSettings kInDecimetres{.unit = AutoPosSettings::kDecimetres};
+
+TEST_F(PosTexts, QuantitiesMayBeExpressions) {
+    for (const auto& [typed, value] : Cases{{L"2x3", L"6"},
+                                            {L"2х1,5+1", L"4"},
+                                            {L"9:2", L"4.5"},
+                                            {L"$(7)", L"7"},
+                                            {L"1,5", L"1,5"},
+                                            {L"2х", L"2х"},
+                                            {L"-2+3", L"-2+3"},
+                                            {L"", L""}}) {
+        EXPECT_EQ(CalcKolExpression(typed), value);
+    }
+    EXPECT_EQ(FindKolOperator(L"2x3", false), 0);
+    EXPECT_EQ(FormatKolText(L"2x3", kQuantityThenUnit, false), L"6 шт.");
+    EXPECT_EQ(FormatKolText(L"1.5", kUnitThenQuantity, true), L"шт. 1,5");
+    EXPECT_EQ(FormatKolText(L"12", kQuantityHidden, false), L"");
+}
+
+TEST_F(PosTexts, AnAutomaticNumberIsComposedAndReadBack) {
+    for (const auto& [length, number] :
+         Cases{{L"1505", L"12-151"}, {L"1500мм", L"12-150мм"}, {L"2х750", L"12-2х750"}, {L"", L"12-"}}) {
+        EXPECT_EQ(MakePosRecordKey(L"12", length, {}), number);
+    }
+    EXPECT_EQ(MakePosRecordKey(L"12", L"1500", kInDecimetres), L"12-15");
+    EXPECT_EQ(ComposePosText(L"12-150", L"Ø12-100 (150)*", L"-", L"200", false), L"Ø12-150 (200)*");
+
+    const AutoNumberParts parts = SplitAutoNumber(L"Ø12-15 (200)", {});
+    EXPECT_EQ(parts.profile, L"12");
+    EXPECT_EQ(parts.length, L"150");
+    for (const auto& [text, number] : Cases{{L"12 (200)", L"12"}, {L"12 200", L"12 200"}, {L"12(200)", L"12(200)"}})
+        EXPECT_EQ(SplitPosNumber(text).number, number);
+}
+
+TEST_F(PosTexts, LengthsAreRoundedAndBarsCounted) {
+    gcedSetVar(L"DIMLFAC", 2.0);
+    EXPECT_EQ(FormatTakenLength(1234.4, {}), L"1230");
+    EXPECT_EQ(FormatTakenLength(1234.4, kInDecimetres), L"1200");
+    EXPECT_EQ(FormatTakenLength(1234.4, {.rounding = false, .useDimlfac = true}), L"2469");
+
+    AttRec bars;
+    bars.LowerText = L"200";
+    bars.Width = L"1000";
+    bars.Length = L"6000";
+    EXPECT_EQ(CalcBarsByPitch(bars, false), L"6");
+    EXPECT_EQ(CalcBarsByPitch(bars, true), L"36");
+    bars.LowerText = L"шаг 200";
+    EXPECT_EQ(CalcBarsByPitch(bars, false), L"");
+}
+
+TEST(KonstrNames, StepThroughASeries) {
+    for (const auto& [name, next] : Cases{{L"Кр-1", L"Кр-2"},
+                                          {L"Ф09", L"Ф10"},
+                                          {L"12", L"13"},
+                                          {L"Стена[3]", L"Стена[4]"},
+                                          {L"2-5", L"3-6"},
+                                          {L"Колонна", L""}}) {
+        EXPECT_EQ(NextKonstrName(name, true, true), next);
+    }
+    EXPECT_EQ(NextKonstrName(L"2-05", false, false), L"2-04");
+    EXPECT_EQ(NextKonstrName(L"Кр-0", false, true), L"");
+}
+
+}  // namespace
+}  // namespace tabulon
