@@ -5,10 +5,13 @@
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Core/CommandTable.h"
 #include "Tabulon/Core/DocData.h"
+#include "Tabulon/Core/MessageFilter.h"
 #include "Tabulon/Core/ScalePane.h"
 
 namespace tabulon {
 namespace {
+
+LoopHook gMessageFilter;
 
 void GetAbsPathLisp(const LispArguments& arguments) {
     if (const auto path = LispTextArgument(arguments, 0)) gcedRetStr(SystemUtil::MakePathAbsoluteFromDrawing(*path));
@@ -21,12 +24,14 @@ void InitApplication() {
     LogInfo("InitApplication", L"AddCommands");
     AddCommands();
     StartDocDataManager();
+    gMessageFilter = AddMessageFilter(QuorinMessageFilter);
     AddScalePane();
     LogInfo("InitApplication", L"EndInit");
 }
 
 void UnloadApplication() {
     RemoveScalePane();
+    gMessageFilter = {};
     StopDocDataManager();
     RemoveCommands();
 }

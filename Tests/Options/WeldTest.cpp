@@ -92,6 +92,13 @@ TEST_F(Weld, ABlockIsDrawnAnewFromItsOwnRecord) {
     EXPECT_THAT(StartsOfLines(edited.blockTableRecord()), Pointwise(DoubleNear(1e-9), {0, 5, 10, 15}));
 }
 
+TEST_F(Weld, ADoubleClickEditsTheBlock) {
+    Run(L"SVARKA_QN\n:click 232\n:set 201 5\n:check 282 1\n:click 1\n100,0\n110,0\n\n");
+    Run(L":dblclick 105,0\n115,0");
+    EXPECT_THAT(StartsOfLines(One<GcDbBlockReference>().blockTableRecord()),
+                Pointwise(DoubleNear(1e-9), {0, 5, 10, 15}));
+}
+
 TEST_F(Weld, TheLeaderComposesItsTextsAndSigns) {
     EXPECT_THAT(Run(L"SVARKAG_QN\n:click 1"), HasSubstr(L"Не задан ГОСТ."));
     Run(L":choose 270 ГОСТ 5264-80\n:choose 271 Т1\n:set 264 8710\n:check 229 1\n:click 1\n0,0\n50,20");

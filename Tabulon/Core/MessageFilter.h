@@ -1,0 +1,11 @@
+// Sees the host's window messages before the host does: a double click on one of the product's objects edits it.
+#pragma once
+
+#include "Platform/Windows/MessageLoop.h"
+
+namespace tabulon {
+
+// True when the message was dealt with.
+bool QuorinMessageFilter(const MSG& message);
+
+}  // namespace tabulon
