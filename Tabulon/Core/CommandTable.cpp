@@ -2,6 +2,8 @@
 
 #include "Shared/Foundation/ModuleSupport.h"
 #include "Tabulon/Core/Scale.h"
+#include "Tabulon/Marks/AddVyn.h"
+#include "Tabulon/Marks/PosCommands.h"
 
 namespace tabulon {
 namespace {
@@ -17,6 +19,11 @@ constexpr Command kCommands[] = {
     {L"SCALE_QN", scale_qn},
     {L"SCALESET_QN", scaleset_qn},
     {L"SCALEGET_QN", scaleget_qn},
+    {L"ADDVYN_QN", addvyn_qn},
+    {L"RECOVERPOS_QN", recoverpos_qn},
+    {L"RECVYNT_QN", recvynt_qn},
+    {L"RV_QN", rv_qn},
+    {L"RVS_QN", rvs_qn},
 };
 
 }  // namespace

@@ -4,13 +4,18 @@
 #include "Shared/Foundation/ModuleSupport.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Core/CommandTable.h"
+#include "Tabulon/Core/DatabaseReactor.h"
 #include "Tabulon/Core/DocData.h"
+#include "Tabulon/Core/EditorReactor.h"
 #include "Tabulon/Core/MessageFilter.h"
 #include "Tabulon/Core/ScalePane.h"
+#include "Tabulon/Marks/PosEntityReactor.h"
 
 namespace tabulon {
 namespace {
 
+std::unique_ptr<qnDatabaseReactor> gDatabaseReactor;
+std::unique_ptr<qnEditorReactor> gEditorReactor;
 LoopHook gMessageFilter;
 
 void GetAbsPathLisp(const LispArguments& arguments) {
@@ -24,6 +29,9 @@ void InitApplication() {
     LogInfo("InitApplication", L"AddCommands");
     AddCommands();
     StartDocDataManager();
+    gPosEntityReactor = std::make_unique<qnPosEntityReactor>();
+    gDatabaseReactor = std::make_unique<qnDatabaseReactor>();
+    gEditorReactor = std::make_unique<qnEditorReactor>();
     gMessageFilter = AddMessageFilter(QuorinMessageFilter);
     AddScalePane();
     LogInfo("InitApplication", L"EndInit");
@@ -32,6 +40,9 @@ void InitApplication() {
 void UnloadApplication() {
     RemoveScalePane();
     gMessageFilter = {};
+    gEditorReactor.reset();
+    gDatabaseReactor.reset();
+    gPosEntityReactor.reset();
     StopDocDataManager();
     RemoveCommands();
 }

@@ -1,10 +1,16 @@
 #include "Tabulon/Core/MessageFilter.h"
 
 #include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Curve.h"
 #include "Platform/Editor/Display.h"
 #include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/Selection.h"
 #include "Platform/Windows/Desktop.h"
+#include "Platform/Windows/Wnd.h"
+#include "Shared/Foundation/DocLock.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Marks/PosEntityReactor.h"
+#include "Tabulon/Marks/PosLeader.h"
 
 namespace tabulon {
 namespace {
@@ -16,7 +22,17 @@ bool OnDoubleClick() {
         gcDocManager().sendStringToExecute(curDoc(), L"SVARKA_QN ");
         return true;
     }
+    if (Peek<GcDbCurve>(id) && GetQuorinTypeCode(id) == kTypePosLeader) {
+        const QnAxDocLock lock;
+        if (lock && SwapLeaderEnds(id)) gcedSSSetFirst({});
+        return true;
+    }
     return false;
+}
+
+void OnEscape() {
+    if (!gPosEntityReactor->HasModifiedDynBlocks() || !gcedSSGetFirst().empty()) return;
+    if (const QnAxDocLock lock; lock) gPosEntityReactor->UpdateObjWithFields();
 }
 
 bool IsForIdleDrawing(const MSG& message) {
@@ -26,6 +42,7 @@ bool IsForIdleDrawing(const MSG& message) {
 }  // namespace
 
 bool QuorinMessageFilter(const MSG& message) {
+    if (message.message == WM_KEYUP && message.wParam == VK_ESCAPE && IsForIdleDrawing(message)) OnEscape();
     return message.message == WM_LBUTTONDBLCLK && IsForIdleDrawing(message) && OnDoubleClick();
 }
 

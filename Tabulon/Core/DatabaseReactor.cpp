@@ -1,0 +1,58 @@
+#include "Tabulon/Core/DatabaseReactor.h"
+
+#include <algorithm>
+
+#include "Platform/Database/Database.h"
+#include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Editor/DocManager.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Marks/PosEntityReactor.h"
+
+namespace tabulon {
+namespace {
+
+// The attributes that the other texts of a dynamic block depend on.
+constexpr std::wstring_view kKeyTags[] = {L"QOR", L"IDD", L"ПОЗИЦИЯ", L"ШАГ", L"ФОРМУЛА"};
+
+// The block reference that the object is, or is an attribute of. Null also for what is erased or being undone.
+const GcDbBlockReference* EditedReference(const GcDbObject& object) {
+    if (object.isUndoing() || object.isErased()) return nullptr;
+    if (object.isKindOf<GcDbAttribute>()) return Peek<GcDbBlockReference>(object.ownerId());
+    return object.as<GcDbBlockReference>();
+}
+
+}  // namespace
+
+qnDatabaseReactor::qnDatabaseReactor() {
+    gcDocManager().addReactor(this);
+    for (GcApDocument* document : gcDocManager().documents()) document->database()->addReactor(this);
+}
+
+qnDatabaseReactor::~qnDatabaseReactor() {
+    for (GcApDocument* document : gcDocManager().documents()) document->database()->removeReactor(this);
+}
+
+void qnDatabaseReactor::documentCreated(GcApDocument* document) {
+    document->database()->addReactor(this);
+}
+
+void qnDatabaseReactor::documentToBeDestroyed(GcApDocument* document) {
+    document->database()->removeReactor(this);
+    gPosEntityReactor->Forget(*document->database());
+}
+
+void qnDatabaseReactor::objectOpenedForModify(GcDbDatabase&, const GcDbObject& object) {
+    const GcDbBlockReference* reference = EditedReference(object);
+    if (reference && CDrawEntity::IsBlockPos(*reference)) gPosEntityReactor->openedForModify(*reference);
+}
+
+void qnDatabaseReactor::objectModified(GcDbDatabase&, const GcDbObject& object) {
+    const GcDbBlockReference* reference = EditedReference(object);
+    if (!reference) return;
+    const auto* attribute = object.as<GcDbAttribute>();
+    if (!attribute || std::ranges::count(kKeyTags, attribute->tag()) > 0)
+        gPosEntityReactor->AddModifiedDynBlock(reference->objectId());
+}
+
+}  // namespace tabulon
