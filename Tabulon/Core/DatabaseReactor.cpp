@@ -48,6 +48,8 @@ void qnDatabaseReactor::objectOpenedForModify(GcDbDatabase&, const GcDbObject& o
 }
 
 void qnDatabaseReactor::objectModified(GcDbDatabase&, const GcDbObject& object) {
+    if (object.hasXData(kQuorinApp) && GetQuorinTypeCode(object.objectId()) == kTypePosLeader)
+        gPosEntityReactor->NoteChangedLeader(object.objectId());
     const GcDbBlockReference* reference = EditedReference(object);
     if (!reference) return;
     const auto* attribute = object.as<GcDbAttribute>();

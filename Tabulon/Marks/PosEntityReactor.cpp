@@ -87,6 +87,15 @@ void qnPosEntityReactor::openedForModify(const GcDbBlockReference& block) {
         before_[block.objectId()] = {block.position(), ScaleOf(block), GetMaxAttWidth(block)};
 }
 
+void qnPosEntityReactor::NoteChangedLeader(GcDbObjectId id) {
+    if (enabled_) changedLeaders_.insert(id);
+}
+
+void qnPosEntityReactor::ClearData() {
+    before_.clear();
+    changedLeaders_.clear();
+}
+
 void qnPosEntityReactor::UpdateLeaders() {
     const Suspension suspension(*this);
     TaggedCurvesBySpace curves;
@@ -97,7 +106,7 @@ void qnPosEntityReactor::UpdateLeaders() {
 void qnPosEntityReactor::FollowBlock(const GcDbBlockReference& block, const MarkState& before,
                                      const TaggedCurves& curves) const {
     auto leader = curves.FindLeader(block, before.point);
-    if (!leader) return;
+    if (!leader || changedLeaders_.contains(leader->id)) return;
     if (const GcGeVector3d offset = block.position() - before.point; IsMove(offset)) {
         leader->knee += offset;
         leader->shelfEnd += offset;

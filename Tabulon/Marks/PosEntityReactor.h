@@ -37,11 +37,13 @@ public:
 
     // The block, or one of its attributes, is about to change.
     void openedForModify(const GcDbBlockReference& block);
+    // A leader that the command has changed itself must not follow on top of that.
+    void NoteChangedLeader(GcDbObjectId id);
     // Moves and resizes the leaders of the noted blocks.
     void UpdateLeaders();
     // Brings the position numbers that a mirroring has put under their shelves back on top.
     void UpdateMirroredPositions();
-    void ClearData() { before_.clear(); }
+    void ClearData();
 
     void AddModifiedDynBlock(GcDbObjectId id);
     bool HasModifiedDynBlocks() const { return !dynBlockIds_.empty(); }
@@ -61,6 +63,7 @@ private:
     void FollowBlock(const GcDbBlockReference& block, const MarkState& before, const TaggedCurves& curves) const;
 
     std::map<GcDbObjectId, MarkState> before_;
+    std::set<GcDbObjectId> changedLeaders_;
     std::set<GcDbObjectId> dynBlockIds_;
     bool enabled_ = true;
     bool busy_ = false;  // the queue is being worked off

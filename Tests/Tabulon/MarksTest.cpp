@@ -62,11 +62,14 @@ TEST_F(Marks, TheLeaderAndItsFanFollowTheBlock) {
     }
 }
 
-TEST_F(Marks, ALeaderIsNeitherMovedTwiceNorTakenByACopy) {
+TEST_F(Marks, ALeaderIsNeitherChangedTwiceNorTakenByACopy) {
     AddMark();
     Run(L"MOVE\nALL\n\n0,0\n3,0");
     RunOnBlock(L"COPY\n0,0\n0,50\n\n");
     EXPECT_THAT(Leader(), ElementsAre(IsAt(3, 0), IsAt(23, 20), IsAt(43, 20)));
+
+    Run(L"SCALE\nALL\n\n33,20\n2");
+    EXPECT_THAT(Leader(), ElementsAre(IsAt(-27, -20), IsAt(13, 20), IsAt(53, 20)));
 }
 
 TEST_F(Marks, TheShelfGrowsFromTheKneeWithTheTextAndTheScale) {
