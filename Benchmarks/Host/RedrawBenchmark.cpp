@@ -30,7 +30,7 @@ void FillDrawing(double size) {
     }
 }
 
-// The argument is the size of an entity: the smaller ones come out as dots, the larger ones are all stroked.
+// The argument is the size of an entity: the smaller ones come out as dots, the larger ones as lines.
 void Redraw100000Entities(benchmark::State& state) {
     const ScriptedHost host;
     FillDrawing(static_cast<double>(state.range(0)));

@@ -1,5 +1,7 @@
 #include "Platform/Qt/DrawingCanvas.h"
 
+#include <ranges>
+
 #include "Platform/Database/Database.h"
 #include "Platform/Database/DrawOrder.h"
 #include "Platform/Database/Entity.h"
@@ -8,6 +10,7 @@
 #include "Platform/Editor/Overlay.h"
 #include "Platform/Qt/Convert.h"
 #include "Platform/Qt/ShapePainter.h"
+#include "Platform/Qt/Sketch.h"
 
 namespace {
 
@@ -19,7 +22,7 @@ constexpr int kSelectedWeight = 50;
 
 // An entity of fewer pixels than this is a dot: it need not be flattened at all.
 constexpr double kSmallestDrawn = 3;
-// With more entities than this in view, smooth edges are not worth their time.
+// With more entities than this in view, smooth edges and the detail of small ones are not worth their time.
 constexpr size_t kMostSmoothed = 10'000;
 
 struct Entry {
@@ -27,7 +30,8 @@ struct Entry {
     GcGeExtents box;
     bool isEndless = false;
     std::optional<std::uint32_t> dotColor;
-    std::optional<GcGiPicture> picture;  // made when it is first needed
+    std::optional<GcGiPicture> picture;  // both are made when they are first needed
+    std::optional<view::Sketch> sketch;
 
     explicit Entry(GcDbObjectId entityId) : id(entityId) {
         const auto* entity = Peek<GcDbEntity>(id);
@@ -37,10 +41,13 @@ struct Entry {
         if (!rough.shapes.empty()) dotColor = rough.shapes.front().pen.rgb;
     }
 
-    const GcGiPicture& Picture() {
-        if (!picture) picture = Peek<GcDbEntity>(id) ? GcGiPicture::of(*Peek<GcDbEntity>(id)) : GcGiPicture();
-        return *picture;
+    GcGiPicture Flatten() const {
+        const auto* entity = Peek<GcDbEntity>(id);
+        return entity ? GcGiPicture::of(*entity) : GcGiPicture();
     }
+
+    const GcGiPicture& Picture() { return picture ? *picture : picture.emplace(Flatten()); }
+    const view::Sketch& Sketch() { return sketch ? *sketch : sketch.emplace(Flatten()); }
 };
 
 GcGiShape Polyline(const GcGePoint3dArray& points, std::optional<std::uint32_t> color) {
@@ -101,10 +108,11 @@ struct DrawingCanvas::State {
         base = {};
     }
 
-    bool IsDot(const Entry& entry) const {
-        return !entry.isEndless &&
-               std::max(entry.box.width(), entry.box.height()) * projection.pixelsPerUnit < kSmallestDrawn;
+    bool IsSmallerThan(const Entry& entry, double pixels) const {
+        return !entry.isEndless && std::max(entry.box.width(), entry.box.height()) * projection.pixelsPerUnit < pixels;
     }
+
+    bool IsDot(const Entry& entry) const { return IsSmallerThan(entry, kSmallestDrawn); }
 
     void PaintBase(QColor background) {
         base = QImage(projection.size, QImage::Format_RGB32);
@@ -120,9 +128,18 @@ struct DrawingCanvas::State {
                 base.setPixel(pixel, entry.dotColor.value_or(foreground));
             }
         }
+        const bool isCrowded = drawn.size() > kMostSmoothed;
+        if (isCrowded) {
+            const auto isSmall = [this](const Entry* entry) {
+                return IsSmallerThan(*entry, view::Sketch::kLargestSize);
+            };
+            for (Entry* entry : drawn | std::views::filter(isSmall))
+                entry->Sketch().Paint(base, projection, foreground);
+            std::erase_if(drawn, isSmall);
+        }
         QPainter painter(&base);
         view::ShapePainter shapes(painter, projection, background);
-        painter.setRenderHint(QPainter::Antialiasing, drawn.size() <= kMostSmoothed);
+        painter.setRenderHint(QPainter::Antialiasing, !isCrowded);
         for (Entry* entry : drawn) shapes.Paint(entry->Picture(), !window.contains(entry->box));
         for (const GcDbObjectId id : marked) {
             const auto place = places.find(id);
