@@ -1,8 +1,13 @@
 #include "Calculator/Core/CommandTable.h"
 
 #include "Calculator/Counting/DialogCalculator.h"
+#include "Calculator/Finishing/DialogAreaP.h"
+#include "Calculator/Finishing/DialogAreaPL.h"
+#include "Calculator/Finishing/MaterialsList.h"
 #include "Calculator/Properties/DialogAnchor.h"
 #include "Calculator/Properties/DialogCalcProp.h"
+#include "Calculator/Rooms/DialogAreaSum.h"
+#include "Calculator/Rooms/EntArea.h"
 #include "Calculator/Updatable/FieldCommand.h"
 #include "Calculator/Vertices/VertexCommands.h"
 #include "Shared/Foundation/ModuleSupport.h"
@@ -25,6 +30,12 @@ constexpr Command kCommands[] = {
     {L"DELV_QN", DeleteVertexCommand, kCmdUsePickSet},
     {L"ADDV_QN", AddVertexCommand, kCmdUsePickSet},
     {L"SCALC_QN", SpecialCalculatorCommand, kCmdModal},
+    {L"AREA_QN", RoomAreaCommand},
+    {L"AREASUM_QN", AreaSumCommand},
+    {L"TAREA_QN", AreaSumCommand},
+    {L"AMAT_QN", FinishCommand},
+    {L"CMAT_QN", MaterialsListCommand},
+    {L"AREAP_QN", PerimeterAreaCommand},
     {L"FIELD_QN", FieldTextCommand},
     {L"CP_QN", CalcPropertyCommand},
     {L"ANC_QN", AnchorManagerCommand},

@@ -82,7 +82,7 @@ void CCalculator::OutputResult() {
 }
 
 void CCalculator::ShowResult(double value, const std::optional<ResultFormat>& format) {
-    CDialogSText result(m_modeKey, {value, m_objectCount, m_fieldExpression});
+    CDialogSText result(m_modeKey, {value, m_objectCount, m_fieldExpression, m_resultLabel});
     if (format) result.SetFormat(*format);
     const bool confirmed = result.DoModal() == IDOK;
     CDrawEntity::EraseObjects(m_madeObjects);

@@ -40,6 +40,7 @@ protected:
 
     bool m_alwaysList = false;  // even a single total is shown in the list
     std::wstring m_fieldExpression;
+    std::wstring m_resultLabel;  // the prefix of a single total
     int m_objectCount = 0;
     GcDbObjectIdArray m_madeObjects;  // made only to be measured
 

@@ -87,6 +87,11 @@ private:
 
 }  // namespace
 
+CountOptions StoredCountOptions() {
+    const CDialogCalculator dialog;
+    return {dialog.GetFilter(), dialog.GetTextSettings()};
+}
+
 void SpecialCalculatorCommand() {
     CDialogCalculator dialog;
     if (dialog.DoModal() == IDOK) dialog.Calculate();

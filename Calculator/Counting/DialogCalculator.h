@@ -3,6 +3,11 @@
 
 namespace calculator {
 
+struct CountOptions;
+
+// The filter and the text settings that the calculator has stored.
+CountOptions StoredCountOptions();
+
 void SpecialCalculatorCommand();
 
 }  // namespace calculator

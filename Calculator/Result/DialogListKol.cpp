@@ -6,14 +6,13 @@
 namespace calculator {
 namespace {
 
-constexpr int kList = 270;
 // A row keeps the index of its total as the number of its first cell.
 enum ListColumn { kNameColumn, kValueColumn };
 
 using namespace ui;
 const DialogTemplate kTemplate{
     261, L"Результаты",
-    Column{Control<CListCtrl>(kList).Size(260, 220), CoefficientRow(), PrecisionGroup(),
+    Column{Control<CListCtrl>(CDialogListKol::kList).Size(260, 220), CoefficientRow(), PrecisionGroup(),
            Row{Stretch(), DefaultButton(IDOK, L"Вывести"), Button(CDialogListKol::kOutputAll, L"Вывести все"),
                Button(IDCANCEL, L"Закрыть")}},
     WS_THICKFRAME};
@@ -21,7 +20,10 @@ const DialogTemplate kTemplate{
 }  // namespace
 
 CDialogListKol::CDialogListKol(std::wstring modeKey, NamedTotals totals)
-    : CDialogSText(kTemplate, std::move(modeKey), {}), m_totals(std::move(totals)) {
+    : CDialogListKol(kTemplate, std::move(modeKey), std::move(totals), 150) {}
+
+CDialogListKol::CDialogListKol(TemplateRef dialogTemplate, std::wstring modeKey, NamedTotals totals, int nameWidth)
+    : CDialogSText(dialogTemplate, std::move(modeKey), {}), m_totals(std::move(totals)), m_nameWidth(nameWidth) {
     OnClick(kOutputAll, &CDialogListKol::OnOutputAll);
 }
 
@@ -39,7 +41,7 @@ void CDialogListKol::DoDataExchange(CDataExchange& dx) {
 bool CDialogListKol::OnInitDialog() {
     CDialogSText::OnInitDialog();
     m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    m_list.InsertFColumn(kNameColumn, L"Наименование", 150);
+    m_list.InsertFColumn(kNameColumn, L"Наименование", m_nameWidth);
     m_list.InsertFColumn(kValueColumn, L"Значение", 80);
     int index = 0;
     for (const auto& total : m_totals)

@@ -5,6 +5,7 @@
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Numbers.h"
+#include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SettingsExchange.h"
@@ -21,6 +22,7 @@ enum ControlId {
     kShowCount = 218,
     kLayout = 229,
     kAsField = 230,
+    kPrefix = 231,
     kInsertMode = 232,
     kRememberLayout = 233,
     kStep = 285,
@@ -32,6 +34,7 @@ const DialogTemplate kTemplate{
     Column{Row{L"Результат", Edit(kResult).Grow()}, CoefficientRow(),
            PrecisionGroup({Row{Radio(kPrecisionRoundUp, L"Вверх до"), Edit(kStep).Grow()}}),
            Check(kShowCount, L"Количество объектов:").Width(240).Hidden(),
+           Check(kPrefix, L"Префикс: ").Width(240).Hidden(),
            Group{L"Текст", Row{Check(kCentre, L"Центрировать"), Check(kUnderline, L"Подчеркнуть")},
                  Check(kAsField, L"Формировать поле (Field)"),
                  DropList(kInsertMode).Items({L"Вставить новый", L"Изменить объект", L"Вставить в ячейку таблицы"}),
@@ -69,6 +72,13 @@ void CDialogSText::SetFormat(const ResultFormat& format) {
     m_step = format.step;
 }
 
+void CDialogSText::PresetForRoom() {
+    m_isPlaced = true;
+    if (m_result.fieldExpression.empty()) return;
+    m_asField = true;
+    m_insertMode = kNewText;
+}
+
 bool CDialogSText::CanBeField() const {
     return !CloseFieldExpression(m_result.fieldExpression, m_result.value, GetFormat(), m_rules).empty();
 }
@@ -94,6 +104,7 @@ void CDialogSText::ExchangeSettings(const SettingsExchange& settings) {
     settings.Value(L"CALC_SAVESP" + m_modeKey, m_rememberLayout, false);
     if (m_rememberLayout) settings.Value(L"CALC_SPACE" + m_modeKey, m_layoutIndex, -1);
     if (!m_result.fieldExpression.empty()) settings.Value(L"CALC_FLD" + m_modeKey, m_asField, false);
+    if (!m_result.prefix.empty()) settings.Value(L"CALC_PRX" + m_modeKey, m_withPrefix, true);
     settings.Value(L"CALC_WHAT" + m_modeKey, m_insertMode, kNewText);
 }
 
@@ -104,6 +115,7 @@ void CDialogSText::DoDataExchange(CDataExchange& dx) {
     DDX_CBString(dx, kDecimalsCombo, m_digits);
     DDX_Text(dx, kStep, m_step);
     DDX_Check(dx, kShowCount, m_showCount);
+    DDX_Check(dx, kPrefix, m_withPrefix);
     DDX_Check(dx, kCentre, m_centre);
     DDX_Check(dx, kUnderline, m_underline);
     DDX_Check(dx, kAsField, m_asField);
@@ -120,6 +132,10 @@ bool CDialogSText::OnInitDialog() {
     if (m_layoutIndex < 0 || m_layoutIndex >= layouts.GetCount()) m_layoutIndex = layouts.GetCurSel();
     SetDlgItemText(kShowCount, Format(L"Количество объектов: %d", m_result.objectCount));
     ShowDlgItem(kShowCount, m_result.objectCount > 0);
+    SetDlgItemText(kPrefix, L"Префикс: \"" + TrimRight(m_result.prefix, L" :") + L"\"");
+    ShowDlgItem(kPrefix, !m_result.prefix.empty());
+    EnableDlgItem({kLayout, kRememberLayout}, !m_isPlaced);
+    EnableDlgItem(kInsertMode, !m_isPlaced || m_result.fieldExpression.empty());
     CGcUiDialog::OnInitDialog();
     OnChoiceChanged();
     return true;

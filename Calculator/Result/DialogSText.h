@@ -13,6 +13,7 @@ struct CountResult {
     double value = 0;
     int objectCount = 0;           // when above 0, it is offered in place of the value
     std::wstring fieldExpression;  // open; empty when no field can follow the value
+    std::wstring prefix{};         // is offered to stand before the value
 };
 
 // In the order of the list.
@@ -27,7 +28,11 @@ public:
     void SetFormat(const ResultFormat& format);
     // Empty when the result goes into the drawing as a plain text.
     std::wstring FieldCode() const;
+    // Empty when there is none, or the user has declined it.
+    std::wstring Prefix() const { return m_withPrefix ? m_result.prefix : L""; }
     void GoToChosenLayout() const;
+    // For a text whose place is picked already. It is a new, live text if it can be.
+    void PresetForRoom();
 
     std::wstring m_text;
     bool m_centre = true;
@@ -59,6 +64,8 @@ private:
     std::wstring m_digits;
     std::wstring m_step;
     bool m_asField = false;
+    bool m_withPrefix = true;
+    bool m_isPlaced = false;
     bool m_rememberLayout = false;
     int m_layoutIndex = -1;
     std::wstring m_layoutName;

@@ -50,9 +50,9 @@ GcDbObjectId PlaceResult(const CDialogSText& result, const TextSettings& setting
 
     qnEntText jig;
     ApplySettings(jig, settings);
-    const std::wstring underline = result.m_underline ? L"%%U" : L"";
-    jig.text = underline + result.m_text;
-    if (const std::wstring code = result.FieldCode(); !code.empty()) jig.fieldCode = underline + code;
+    const std::wstring start = (result.m_underline ? L"%%U" : L"") + result.Prefix();
+    jig.text = start + result.m_text;
+    if (const std::wstring code = result.FieldCode(); !code.empty()) jig.fieldCode = start + code;
     jig.centred = result.m_centre;
     jig.insertMode = result.m_insertMode == kNewText;
     if (!jig.DragLoop()) return {};

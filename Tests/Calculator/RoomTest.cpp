@@ -1,0 +1,123 @@
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/Polyline.h"
+#include "Platform/Editor/Selection.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tests/Support/HostTest.h"
+
+namespace {
+
+struct Room : HostTest {
+    Room() : HostTest({kCalculatorModule}) {}
+
+    static GcDbObjectId AddRectangle(double x, double width, double height) {
+        return Add<GcDbPolyline>(GcGePath2d::polygon({{x, 0}, {x + width, 0}, {x + width, height}, {x, height}}));
+    }
+
+    static void AddRoom(const wchar_t* number, const wchar_t* area, const wchar_t* normed) {
+        AddInsert(L"qnAreaOld", {0, 0}, {{L"НОМЕР", number}, {L"ПЛОЩАДЬ", area}, {L"РАСЧЕТНАЯ", normed}});
+    }
+
+    void AddOpening(const std::wstring& width, const std::wstring& height, const std::wstring& sill,
+                    const std::wstring& reveal) {
+        Run(L":click 255\n:set 278 " + width + L"\n:set 228 " + height + L"\n:set 229 " + sill + L"\n:set 230 " +
+            reveal + L"\n:click 1");
+    }
+
+    void AddEntry(int button, const std::wstring& name) {
+        Run(L":click " + std::to_wstring(button) + L"\n:click 255\n:set 227 " + name + L"\n:click 1\n:click 1");
+    }
+
+    std::vector<std::wstring> Results() {
+        std::vector<std::wstring> results;
+        for (const int id : {248, 249, 250, 260, 261, 262}) results.push_back(ControlText(id));
+        return results;
+    }
+};
+
+TEST_F(Room, ADrawnOutlineIsOffsetInwardsAndItsAreaStaysLive) {
+    EXPECT_THAT(Run(L"AREA_QN\n:click 1"), HasSubstr(L"Не задано наименование помещения"));
+    Run(L":set 229 Кухня\n:check 238 1\n:click 1\n0,0\n4040,0\n4040,3040\n0,3040\n\n3000,500\n2000,1500");
+    Run(L":set 224 0.000001\n:check 216 1\n:click 1");
+    EXPECT_THAT(One<GcDbPolyline>().geomExtents()->minPoint(), IsAt(20, 20));
+    EXPECT_THAT(Texts(), ElementsAre(L"12.00"));
+    EXPECT_EQ(One<GcDbLine>().startPoint().y, 499);
+    EXPECT_THAT(ValuesOfTag(L"ЖИЛАЯ"), ElementsAre(L"1"));
+
+    Run(L"SCALE\n1000,20\n\n20,20\n2\nREGEN");
+    EXPECT_THAT(ValuesOfTag(L"ПЛОЩАДЬ"), ElementsAre(L"48.00"));
+}
+
+TEST_F(Room, APickedContourWithAnArcStaysWhenItsOffsetIsDeleted) {
+    // A half circle of radius 1020 shrinks to a segment of the radius 1000 whose chord lies 20 from the centre.
+    Add<GcDbPolyline>(GcGePath2d{{{{-1020, 0}, 0}, {{1020, 0}, 1}}, true});
+    Run(L"AREA_QN\n:check 214 0\n:check 245 1\n:check 243 1\n:click 1\n0,0\n0,500\n:set 224 0.001\n:set 223 0\n:click "
+        L"1");
+    EXPECT_THAT(Texts(), ElementsAre(L"1531"));
+    EXPECT_THAT(One<GcDbPolyline>().pointAt(0), IsAt(-1020, 0));
+}
+
+TEST_F(Room, RoomsAreEditedSummedByClassAndRenumbered) {
+    AddRoom(L"3", L"%%U25,40", L"1");
+    AddRoom(L"12а", L"10", L"0");
+    AddRoom(L"5", L"4.6", L"0");
+    gcedSSSetFirst({EntityIds().back()});
+    Run(L"AREA_QN\n:check 237 1\n:click 1");
+    EXPECT_THAT(ValuesOfTag(L"РАСЧЕТНАЯ"), ElementsAre(L"1", L"0", L"1"));
+
+    Run(L"AREASUM_QN\n:click 212\n:click 1\nALL\n\n:click 1\n50,50");
+    EXPECT_THAT(Texts(), ElementsAre(L"Расчетная площадь: 30.00"));
+    Run(L"TAREA_QN\n:click 214\n:set 227 5\n:click 1\nALL\n\n");
+    EXPECT_THAT(ValuesOfTag(L"НОМЕР"), ElementsAre(L"3", L"13а", L"6"));
+}
+
+TEST_F(Room, FinishesAreKeptWithTheRoomAndTotalled) {
+    const GcDbObjectId first = AddRectangle(0, 6000, 4000);
+    const GcDbObjectId second = AddRectangle(9000, 3000, 2000);
+    gcedSSSetFirst({first});
+    Run(L"AMAT_QN\n:set 252 0.001\n:set 227 1,5\n:set 229 1\n:set 230 0.5");
+    AddEntry(272, L"Плитка");
+    AddEntry(273, L"Краска");
+    for (const wchar_t* button : {L"274", L"279", L"280", L"281"})
+        Run(L":click " + std::wstring(button) + L"\n:choose 273 Краска\n:click 1");
+    AddOpening(L"0.9", L"2.1", L"", L"0.2");
+    AddOpening(L"1.2", L"1.8", L"0.9", L"0.25");
+    Run(L":choose 251 0.9*2.1*0*0.2\n:click 276\n:choose 251 1.2*1.8*0.9*0.25\n:click 276");
+    // 30 - 1.35 - 0.72; 20 - 0.54 - 1.2; 10 - 0.24; 4.8 * 0.25; 3 * 0.2; 2.1 * 0.2
+    const std::vector<std::wstring> expected{L"27.93", L"18.26", L"9.76", L"1.20", L"0.60", L"0.42"};
+    EXPECT_EQ(Results(), expected);
+    Run(L":click 1");
+
+    gcedSSSetFirst({second});
+    Run(L"AMAT_QN\n:set 252 0.002\n:set 253 0\n:set 229\n:set 230");
+    AddEntry(283, L"Санузел");
+    Run(L":click 1");
+    gcedSSSetFirst({first});
+    Run(L"AMAT_QN");
+    EXPECT_EQ(Results(), expected);
+
+    Run(L":click 2\n:key Esc\nCMAT_QN\nALL\n\n:click 1\n0,-1000");
+    EXPECT_THAT(Texts(),
+                testing::IsSupersetOf({L"Краска", L"30.24", L"Плитка", L"27.93", L"Санузел:Плитка", L"30.00"}));
+}
+
+TEST_F(Room, AFinishContourCanBeDrawnFromTheDialog) {
+    Run(L"AMAT_QN\n:set 252 1\n:set 227 2\n:check 201 1\n:set 203 Отделка");
+    AddEntry(272, L"Плитка");
+    Run(L":click 278\n0,0\n10,0\n10,5\n\n");
+    EXPECT_EQ(ControlText(248), L"30.00");
+    EXPECT_EQ(One<GcDbPolyline>().layer(), L"Отделка");
+}
+
+TEST_F(Room, ThePerimeterIsAddedUpUnroundedAndOnlyItsTraceIsErased) {
+    Run(L"AREAP_QN\n0,0\n:set 252 0.001\n:set 227 1\n:set 253 0\n400,0\n800,0");
+    const GcDbObjectId stranger = AddLine(0, 50, 9, 50);
+    Run(L":set 253 2");
+    EXPECT_EQ(ControlText(248), L"0.80");
+    Run(L":set 248 10\n:check 236 1\n1800,1000\n2800,0");
+    EXPECT_EQ(ControlText(248), L"13.14");
+    Run(L":click 2");
+    EXPECT_THAT(EntityIds(), ElementsAre(stranger));
+}
+
+}  // namespace
