@@ -11,19 +11,6 @@
 
 namespace options {
 
-qnDatabaseReactor::qnDatabaseReactor() {
-    gcDocManager().addReactor(this);
-    for (GcApDocument* document : gcDocManager().documents()) document->database()->addReactor(this);
-}
-
-qnDatabaseReactor::~qnDatabaseReactor() {
-    for (GcApDocument* document : gcDocManager().documents()) document->database()->removeReactor(this);
-}
-
-void qnDatabaseReactor::documentCreated(GcApDocument* document) {
-    document->database()->addReactor(this);
-}
-
 // Marks are recomputed in the working drawing, so this is the last chance for those of the one that is left.
 void qnDatabaseReactor::documentToBeDeactivated(GcApDocument* document) {
     if (changedMarks.empty()) return;

@@ -5,14 +5,13 @@
 #include <unordered_set>
 
 #include "Platform/Database/ObjectId.h"
-#include "Platform/Database/Reactors.h"
-#include "Platform/Editor/Reactors.h"
+#include "Shared/Foundation/AllDrawingsReactor.h"
 
 namespace options {
 
 class LevelTies;
 
-class qnDatabaseReactor : public GcDbDatabaseReactor, GcApDocManagerReactor {
+class qnDatabaseReactor : public AllDrawingsReactor {
 public:
     // While one lives, changes are the product's own and are not noted.
     class Pause {
@@ -26,10 +25,6 @@ public:
         bool wasEnabled_;
     };
 
-    // Watches the drawings that are open now and those opened later.
-    qnDatabaseReactor();
-    ~qnDatabaseReactor() override;
-
     void ClearChangedMarks();
     void ModifyLevelsFromCashe();
 
@@ -38,7 +33,6 @@ private:
 
     void objectAppended(GcDbDatabase& database, const GcDbObject& object) override;
     void objectModified(GcDbDatabase& database, const GcDbObject& object) override;
-    void documentCreated(GcApDocument* document) override;
     void documentToBeDeactivated(GcApDocument* document) override;
     void documentToBeDestroyed(GcApDocument* document) override;
 

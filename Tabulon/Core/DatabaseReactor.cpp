@@ -24,19 +24,6 @@ const GcDbBlockReference* EditedReference(const GcDbObject& object) {
 
 }  // namespace
 
-qnDatabaseReactor::qnDatabaseReactor() {
-    gcDocManager().addReactor(this);
-    for (GcApDocument* document : gcDocManager().documents()) document->database()->addReactor(this);
-}
-
-qnDatabaseReactor::~qnDatabaseReactor() {
-    for (GcApDocument* document : gcDocManager().documents()) document->database()->removeReactor(this);
-}
-
-void qnDatabaseReactor::documentCreated(GcApDocument* document) {
-    document->database()->addReactor(this);
-}
-
 void qnDatabaseReactor::documentToBeDestroyed(GcApDocument* document) {
     document->database()->removeReactor(this);
     gPosEntityReactor->Forget(*document->database());

@@ -1,17 +1,12 @@
 // The module's one source of object notifications. It watches every open drawing and hands on what concerns marks.
 #pragma once
 
-#include "Platform/Database/Reactors.h"
-#include "Platform/Editor/Reactors.h"
+#include "Shared/Foundation/AllDrawingsReactor.h"
 
 namespace tabulon {
 
-class qnDatabaseReactor : public GcDbDatabaseReactor, public GcApDocManagerReactor {
+class qnDatabaseReactor : public AllDrawingsReactor {
 public:
-    qnDatabaseReactor();
-    ~qnDatabaseReactor() override;
-
-    void documentCreated(GcApDocument* document) override;
     void documentToBeDestroyed(GcApDocument* document) override;
 
     void objectOpenedForModify(GcDbDatabase& database, const GcDbObject& object) override;

@@ -1,0 +1,17 @@
+#include "Shared/Foundation/AllDrawingsReactor.h"
+
+#include "Platform/Database/Database.h"
+#include "Platform/Editor/DocManager.h"
+
+AllDrawingsReactor::AllDrawingsReactor() {
+    gcDocManager().addReactor(this);
+    for (GcApDocument* document : gcDocManager().documents()) document->database()->addReactor(this);
+}
+
+AllDrawingsReactor::~AllDrawingsReactor() {
+    for (GcApDocument* document : gcDocManager().documents()) document->database()->removeReactor(this);
+}
+
+void AllDrawingsReactor::documentCreated(GcApDocument* document) {
+    document->database()->addReactor(this);
+}

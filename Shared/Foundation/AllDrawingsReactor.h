@@ -1,0 +1,13 @@
+// A database reactor that, for as long as it lives, watches the drawings that are open and those opened later.
+#pragma once
+
+#include "Platform/Database/Reactors.h"
+#include "Platform/Editor/Reactors.h"
+
+class AllDrawingsReactor : public GcDbDatabaseReactor, public GcApDocManagerReactor {
+public:
+    AllDrawingsReactor();
+    ~AllDrawingsReactor() override;
+
+    void documentCreated(GcApDocument* document) override;
+};
