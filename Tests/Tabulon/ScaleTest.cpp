@@ -1,4 +1,5 @@
 #include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Dimension.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/ModuleEntry.h"
@@ -59,12 +60,14 @@ TEST_F(Scale, TheCheckBoxesActAtOnceOnVariablesAndOnTheSelection) {
     const GcDbObjectId foreign = AddScaled(L"Дверь", 2, 2);
     const GcDbObjectId line = AddLine(0, 0, 10, 0);
     const auto factorsOf = [](GcDbObjectId id) { return Peek<GcDbBlockReference>(id)->scaleFactors(); };
+    const GcDbObjectId dimension = Db().appendToCurrentSpace(GcDbDimension::aligned({0, 0}, {10, 0}, {5, 5})).id();
 
-    gcedSSSetFirst({own, foreign, line});
+    gcedSSSetFirst({own, foreign, line, dimension});
     Set(L"100", L":check 273 1\n");
     EXPECT_NEAR(factorsOf(own).sx, -100, 1e-9);
     EXPECT_THAT(Peek<GcDbBlockReference>(own)->position(), IsAt(100, 200));
     EXPECT_EQ(factorsOf(foreign).sx, 2);
+    EXPECT_EQ(One<GcDbDimension>().dimVar(kDimscale), 100);
     EXPECT_EQ(One<GcDbLine>().linetypeScale(), 1);
     EXPECT_EQ(gcedGetVarReal(L"DIMSCALE"), 100);
     EXPECT_EQ(gcedGetVarReal(L"CELTSCALE"), 1);
