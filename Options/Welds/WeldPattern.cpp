@@ -1,6 +1,7 @@
 #include "Options/Welds/WeldPattern.h"
 
 #include "Options/Annotations/MarkCount.h"
+#include "Platform/Geometry/Arc.h"
 
 namespace options {
 namespace {
@@ -17,14 +18,6 @@ bool HasCrosses(int kind) {
 
 bool HasGroups(int kind) {
     return kind % 2 == 1;
-}
-
-std::optional<GcGePoint3d> CircleCenter(const GcGePoint3d& a, const GcGePoint3d& b, const GcGePoint3d& c) {
-    const GcGeVector2d toB = (b - a).xy();
-    const GcGeVector2d toC = (c - a).xy();
-    const double area = toB.crossProduct(toC);
-    if (std::abs(area) <= 1e-9 * toB.length() * toC.length()) return {};
-    return a + GcGeVector3d((toB * toC.lengthSqrd() - toC * toB.lengthSqrd()).perpVector() / (2 * area));
 }
 
 // The places of the marks along the path: `first`, and `steps` more, each `step` further on.
@@ -100,9 +93,10 @@ WeldPath::WeldPath(const GcGePoint3d& start, const GcGePoint3d& end, const std::
     } else if (start == end && *onArc != start) {
         center_ = Midpoint(start, *onArc);
         length_ = kTwoPi * Radius();
-    } else if ((center_ = CircleCenter(start, *onArc, end))) {
-        turn_ = (*onArc - start).xy().crossProduct((end - start).xy()) > 0 ? 1 : -1;
-        length_ = Radius() * NormalizeAngle(turn_ * ((end - *center_).angle() - (start - *center_).angle()));
+    } else if (const auto arc = GcGeCircArc2d::through(start.xy(), onArc->xy(), end.xy())) {
+        center_ = GcGePoint3d(arc->center, start.z);
+        turn_ = arc->isClockWise() ? -1 : 1;
+        length_ = arc->radius * std::abs(arc->sweep);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Hatch.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/Polyline.h"
 #include "Platform/Editor/Selection.h"
@@ -99,6 +100,22 @@ TEST_F(Room, FinishesAreKeptWithTheRoomAndTotalled) {
     Run(L":click 2\n:key Esc\nCMAT_QN\nALL\n\n:click 1\n0,-1000");
     EXPECT_THAT(Texts(),
                 testing::IsSupersetOf({L"Краска", L"30.24", L"Плитка", L"27.93", L"Санузел:Плитка", L"30.00"}));
+}
+
+TEST_F(Room, AHatchHasItsOwnAreaAndPerimeter) {
+    auto hatch = std::make_unique<GcDbHatch>();
+    hatch->appendLoop(HatchLoop::kExternal, GcGePath2d::polygon({{0, 0}, {30, 0}, {30, 20}, {0, 20}}));
+    const GcDbObjectId room = Db().appendToCurrentSpace(std::move(hatch)).id();
+    Run(L"AREA_QN\n:check 214 0\n:check 245 1\n:check 243 1\n:click 1\n15,0\n99,99\n:click 1");
+    EXPECT_THAT(Texts(), ElementsAre(L"600.00"));
+
+    gcedSSSetFirst({room});
+    Run(L"AMAT_QN\n:set 252 1\n:set 227 2");
+    AddEntry(272, L"Плитка");
+    EXPECT_EQ(ControlText(248), L"200.00");
+    AddOpening(L"100", L"2", L"0", L"");
+    Run(L":choose 251 100*2*0\n:click 276");
+    EXPECT_EQ(ControlText(248), L"0.00");
 }
 
 TEST_F(Room, AFinishContourCanBeDrawnFromTheDialog) {

@@ -32,6 +32,15 @@ TEST_F(Stamp, ASheetIsFilledFittedAndRepeatedByTheNextOne) {
     EXPECT_EQ(AttributeOf(first, L"!ШИФР").height(), 450);
 }
 
+TEST_F(Stamp, OnlyTheLastTextOfTheBlockIsTheOrganisation) {
+    const GcDbObjectId stamp = AddInsert(L"Штамп", {0, 0}, {{L"!НОМЕР", L"1"}});
+    CDrawEntity block;
+    block.ownerId = Peek<GcDbBlockReference>(stamp)->blockTableRecord();
+    for (const wchar_t* text : {L"Примечание", L"Институт"}) block.AddMTextAt({0, 20}, text, {});
+    Run(L"STEALL_QN\n:set 292 Бюро\n:click 1\n:click 2");
+    EXPECT_THAT(Texts(block.ownerId), ElementsAre(L"Примечание", L"Бюро"));
+}
+
 TEST_F(Stamp, TheFormatAttributeFollowsTheSize) {
     CDrawEntity::SetQuorinScale(10);
     Run(L"STI_QN\n:click 1\n0,0\nX");

@@ -73,6 +73,16 @@ TEST_F(TextEditor, ADoubleClickEditsADimensionAndADeletedFieldIsGone) {
     EXPECT_FALSE(One<GcDbDimension>().hasFields());
 }
 
+TEST_F(TextEditor, AMultiLineTextTakesParagraphsAndLosesItsCodes) {
+    const GcDbObjectId text = CDrawEntity().AddMTextAt({0, 0}, L"{\\C1;один}\\Pдва", {.height = 3}).id;
+    gcedSSSetFirst({text});
+    Run(L"TV\n:set 212 5\n:menu Удалить флаги форматирования");
+    EXPECT_THAT(Texts(), ElementsAre(L"один\\Pдва"));
+    EXPECT_EQ(One<GcDbMText>().textHeight(), 5);
+    Run(L":set 210\n:click 237");
+    EXPECT_EQ(Count(), 0u);
+}
+
 TEST_F(TextEditor, AFlagIsPlacedTypedAndRebuiltFromItsGrips) {
     CDrawEntity::SetQuorinScale(100);
     Run(L"FLAG_QN\n0,0\n0,2000\n500,2500\n:set 210 один\\nдва\\nтри\n:click 237");

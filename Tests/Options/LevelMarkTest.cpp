@@ -3,6 +3,8 @@
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/Polyline.h"
 #include "Platform/Database/Entities/Text.h"
+#include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/ModuleEntry.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
@@ -110,6 +112,28 @@ TEST_F(LevelMark, ABaseThatIsTiedToAnotherPassesItsNewValueOn) {
     Run(L"OTM_QN\n:check 264 1\n:click 1\n505,1000\n900,2000\n920,2005\n\n");
     EXPECT_EQ(Levels().back(), L"+21.000");
     EXPECT_EQ(States().back(), L"Level");
+}
+
+TEST_F(LevelMark, AHandleThatNowNamesAStrangerIsNoBase) {
+    PlaceTiedMarks();
+    const GcDbObjectId stranger = AddInsert(L"Другой", {900, 0}, {{L"ОТМЕТКА", L"50"}});
+    ValueList record = CDrawEntity::GetXData(EntityIds()[1]);
+    record[2] = {kDxfXdAsciiString, CDrawEntity::IdToHandleText(stranger)};
+    CDrawEntity::SetXData(EntityIds()[1], record);
+    Run(L"MOVE\n5,3000\n\n0,0\n0,200");
+    EXPECT_EQ(Levels()[1], L"+4.000");
+    EXPECT_EQ(States()[1], L"Block");
+}
+
+TEST_F(LevelMark, MarksAreKeptInADrawingThatWasOpenBeforeTheModuleCame) {
+    PlaceTiedMarks();
+    GcApDocument* earlier = curDoc();
+    gcrxUnloadModule(kMainModule);
+    Run(L"NEW");
+    LoadModule(kMainModule);
+    gcDocManager().activateDocument(earlier);
+    Run(L"MOVE\n5,3000\n\n0,0\n0,200");
+    EXPECT_EQ(Levels()[1], L"+4.200");
 }
 
 TEST_F(LevelMark, ACorrectionChangesOnlyNumbers) {
