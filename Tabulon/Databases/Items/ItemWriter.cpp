@@ -1,0 +1,124 @@
+#include "Tabulon/Databases/Items/ItemWriter.h"
+
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Format.h"
+#include "Platform/Os/Text.h"
+#include "Platform/Windows/Questions.h"
+#include "Shared/Foundation/Log.h"
+#include "Shared/Foundation/SystemUtil.h"
+
+namespace tabulon {
+namespace {
+
+using Lines = std::vector<std::wstring>;
+
+constexpr std::wstring_view kCannotWrite = L"Не могу открыть файл для записи.";
+
+// An item file with one item taken out.
+struct Remainder {
+    Lines lines;
+    std::optional<StoredItem> removed;
+};
+
+// Nothing for a file that is there but cannot be read: writing it would lose its items.
+std::optional<Remainder> ReadWithout(std::wstring_view file, std::wstring_view name) {
+    std::optional<Lines> lines = ReadQorLines(file);
+    if (!lines && file != kDrawingItemFile && os::FileExists(ItemFilePath(file))) return std::nullopt;
+
+    Remainder rest{std::move(lines).value_or(Lines()), std::nullopt};
+    std::vector<StoredItem> items = ParseItems(rest.lines);
+    if (!items.empty() && rest.lines[items.back().endLine - 1] != kItemEndLine) {
+        rest.lines.emplace_back(kItemEndLine);
+        ++items.back().endLine;
+    }
+    if (const StoredItem* item = FindItem(items, name)) {
+        const auto begin = rest.lines.begin();
+        rest.lines.erase(begin + static_cast<ptrdiff_t>(item->firstLine),
+                         begin + static_cast<ptrdiff_t>(item->endLine));
+        rest.removed = *item;
+    }
+    return rest;
+}
+
+bool IsSelfReference(const ItemComponent& component, std::wstring_view name) {
+    return component.IsItem() && component.profile == name;
+}
+
+Lines ComponentLines(const ItemDraft& draft) {
+    Lines lines;
+    for (const ItemComponent& component : draft.components) {
+        const std::wstring source = Trim(component.source);
+        if (source.empty() || component.amount.empty() || IsSelfReference(component, draft.name)) continue;
+        const std::wstring numbers = component.amount + (component.area.empty() ? L"" : L"$" + component.area);
+        lines.push_back(L"/" + source);
+        lines.push_back(component.standard);
+        lines.push_back((EndsWithNoCase(source, L".qor") ? L";" : L"") + component.profile);
+        lines.push_back(Replace(numbers, L",", L"."));
+    }
+    return lines;
+}
+
+bool AskToReplace(std::wstring_view file, std::wstring_view name) {
+    const std::wstring place = file == kDrawingItemFile ? L"базе чертежа." : Format(L"файле:\n%s", file);
+    const std::wstring question = Format(L"Изделие %s уже есть в %s\nЗаменить информацию о нем?", name, place);
+    return MessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void AppendItem(Lines& lines, std::wstring_view file, const ItemDraft& draft, const Lines& body) {
+    const bool inverted = draft.kind && *draft.kind != DefaultItemKind(draft.name);
+    lines.push_back((inverted ? L"$" : L"") + draft.name);
+    if (const std::wstring designation = TrimRight(draft.designation); !designation.empty()) {
+        lines.push_back(L";" + designation);
+    }
+    // A text file does not name itself, so that it can be moved.
+    const std::wstring ownSource = Format(L"/%s", file);
+    for (const std::wstring& untrimmed : body) {
+        const std::wstring line = Trim(untrimmed);
+        const bool namesOwnFile = file != kDrawingItemFile && EqualsNoCase(line, ownSource);
+        lines.push_back(namesOwnFile ? Format(L"/%s", kSameItemFile) : line);
+    }
+    lines.emplace_back(kItemEndLine);
+}
+
+bool StoreItem(std::wstring_view file, ItemDraft draft, const Lines& body, ItemWriteMode mode) {
+    LogInfo("CDialogAddIzd::AddIzd");
+    const bool interactive = mode == ItemWriteMode::kInteractive;
+    const auto fail = [interactive](std::wstring_view message) {
+        if (interactive) MessageBox(message);
+        return false;
+    };
+    draft.name = Trim(draft.name);
+    if (draft.name.empty()) return fail(L"Не указано наименование изделия.");
+    if (body.empty()) return fail(L"Не могу добавить изделие, проверьте данные.");
+
+    std::optional<Remainder> rest = ReadWithout(file, draft.name);
+    if (!rest) return fail(kCannotWrite);
+    if (rest->removed && interactive && !AskToReplace(file, draft.name)) return false;
+    if (rest->removed && mode == ItemWriteMode::kUpdate) {
+        if (!draft.kind) draft.kind = rest->removed->kind;
+        if (draft.designation.empty()) draft.designation = rest->removed->designation;
+    }
+    AppendItem(rest->lines, file, draft, body);
+    return WriteQorLines(file, rest->lines) || fail(kCannotWrite);
+}
+
+}  // namespace
+
+bool AddIzd(std::wstring_view file, const ItemDraft& draft, ItemWriteMode mode) {
+    return StoreItem(file, draft, ComponentLines(draft), mode);
+}
+
+bool AddIzdFromText(std::wstring_view file, std::wstring_view text) {
+    const Lines lines = SystemUtil::SplitText(Replace(text, L"\\P", L"\n"), L'\n');
+    if (lines.empty()) return false;
+    return StoreItem(file, {.name = lines.front()}, {lines.begin() + 1, lines.end()}, ItemWriteMode::kSilent);
+}
+
+bool DeleteIzd(std::wstring_view file, std::wstring_view name) {
+    const std::optional<Remainder> rest = ReadWithout(file, name);
+    if (rest && (!rest->removed || WriteQorLines(file, rest->lines))) return true;
+    MessageBox(kCannotWrite);
+    return false;
+}
+
+}  // namespace tabulon

@@ -1,0 +1,90 @@
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Format.h"
+#include "Platform/Os/Text.h"
+#include "Platform/Os/TextFile.h"
+#include "Tabulon/Databases/Items/ItemTotals.h"
+#include "Tabulon/Databases/Items/ItemWriter.h"
+#include "Tests/Support/HostTest.h"
+
+namespace tabulon {
+namespace {
+
+using testing::FieldsAre;
+
+const std::wstring kFile = L"C:\\Users\\User\\Documents\\items.qor";
+const ItemComponent kStrip{L"С245", L"ГОСТ 103$ПОЛОСА", L"-10x100", L"1,5", L"0,25"};
+
+struct Items : HostTest {
+    // Lines are parted by "~".
+    static void Write(std::wstring_view text) { ASSERT_TRUE(os::WriteTextFile(kFile, Replace(text, L"~", L"\n"))); }
+    static std::wstring Read(std::wstring_view file = kFile) { return Join(ReadQorLines(file).value(), L"~"); }
+};
+
+TEST_F(Items, SumsAnItemOfItems) {
+    Write(
+        L"МН-1~;МН-1.01~/С245~ГОСТ 103$ПОЛОСА~-10x100~1,5$0.25~/./.qor~анкер~;А-1~2~;МН-1.02~МН-1~7~/~~"
+        L"$А-1~/A-I~ГОСТ 5781~%%c8~0.5$0.125~%%c6~0|0.25~/.qor~~;б-1~3~/~"
+        L"Б-1~/A-III~ГОСТ 5781~%%c12~2~/~Б-1~/A-III~~%%c40~100~/");
+    EXPECT_THAT(FindMasAndOboz(kFile, L"мн-1").value(), FieldsAre(14.5, 0.5, L"МН-1.02"));
+    EXPECT_THAT(
+        CollectItemMaterials(kFile, L"МН-1", 4).value(),
+        ElementsAre(FieldsAre(L"С245", L"ГОСТ 103", L"ПОЛОСА", L"-10x100", 6, 1, kEmbeddedItem, L""),
+                    FieldsAre(L"A-I", L"ГОСТ 5781", L"A-I", L"%%c8", 4, 1, kEmbeddedItem, L"анкер"),
+                    FieldsAre(L"A-I", L"ГОСТ 5781", L"A-I", L"%%c6", 2, 0, kEmbeddedItem, L"анкер"),
+                    FieldsAre(L"A-III", L"ГОСТ 5781", L"A-III", L"%%c12", 48, 0, kReinforcementItem, L"анкер")));
+    EXPECT_EQ(FindMasAndOboz(kFile, L"нет").value().mass, 0);
+    EXPECT_FALSE(FindMasAndOboz(L"C:\\missing.qor", L"МН-1"));
+}
+
+TEST_F(Items, ReportsACycleButNotASharedItem) {
+    Write(L"А~/./.qor~~;Б~1~/~Б~/./.qor~~;А~1~/");
+    EXPECT_THAT(Do([] { EXPECT_FALSE(CollectItemMaterials(kFile, L"А", 1)); }), HasSubstr(L"Изделие А входит"));
+
+    std::wstring ladder = L"К0~/A-I~~8~1~/";
+    for (int level = 1; level <= 40; ++level) {
+        ladder += Format(L"~К%d~/.qor~~;К%d~1~/.qor~~;К%d~1~/", level, level - 1, level - 1);
+    }
+    Write(ladder);
+    EXPECT_EQ(FindMasAndOboz(kFile, L"К40").value().mass, std::pow(2, 40));
+}
+
+TEST_F(Items, AddsReplacesAndDeletesInATextFile) {
+    Write(L"~А-1~/A-I~~8~1~/");
+    const ItemComponent anchor{kFile, L"", L"А-1", L"2"};
+    const ItemComponent itself{kFile, L"", L"зм-2", L"1"};
+    ASSERT_TRUE(AddIzd(kFile, {L"зм-2", L"Лист 5 ", kEmbeddedItem, {anchor, itself}}, ItemWriteMode::kSilent));
+    EXPECT_EQ(Read(), L"~А-1~/A-I~~8~1~/~$зм-2~;Лист 5~/./.qor~~;А-1~2~/");
+    EXPECT_TRUE(os::FileExists(kFile + L".bak"));
+
+    ASSERT_TRUE(AddIzd(kFile, {.name = L"зм-2", .components = {kStrip}}, ItemWriteMode::kUpdate));
+    ASSERT_TRUE(AddIzdFromText(kFile, L"а-1\\P/С245\\P\\PIPE 100\\P8.1"));
+    const std::wstring beam = L"а-1~/С245~~IPE 100~8.1~/";
+    EXPECT_EQ(Read(), L"~$зм-2~;Лист 5~/С245~ГОСТ 103$ПОЛОСА~-10x100~1.5$0.25~/~" + beam);
+
+    ASSERT_TRUE(DeleteIzd(kFile, L"ЗМ-2"));
+    EXPECT_THAT(Do([] { AddIzd(kFile, {.name = L"А-1", .components = {kStrip}}, ItemWriteMode::kInteractive); }),
+                HasSubstr(L"Изделие А-1 уже есть в файле:"));
+    Run(L":answer no");
+    EXPECT_FALSE(AddIzd(kFile, {.name = L"А-1"}, ItemWriteMode::kSilent));
+    EXPECT_EQ(Read(), L"~" + beam);
+}
+
+TEST_F(Items, LiveInADrawingThatOthersOnlyRead) {
+    const std::wstring drawing = L"C:\\Users\\User\\Documents\\parts.dwg";
+    const ItemDraft plate{.name = L"П-1", .components = {kStrip}};
+    EXPECT_FALSE(ReadQorLines(kDrawingItemFile));
+    ASSERT_TRUE(AddIzd(kDrawingItemFile, plate, ItemWriteMode::kSilent));
+    ASSERT_TRUE(AddIzdFromText(kDrawingItemFile, L"М-1\\P/.qor\\P\\P;П-1\\P4"));
+    SaveAndReopen(drawing);
+
+    ASSERT_TRUE(DeleteIzd(kDrawingItemFile, L"П-1"));
+    EXPECT_EQ(Read(kDrawingItemFile), L"М-1~/.qor~~;П-1~4~/");
+    ASSERT_TRUE(DeleteIzd(kDrawingItemFile, L"М-1"));
+    EXPECT_FALSE(ReadQorLines(kDrawingItemFile));
+
+    EXPECT_FALSE(AddIzd(drawing, plate, ItemWriteMode::kSilent));
+    EXPECT_EQ(FindMasAndOboz(L"parts.dwg", L"М-1").value().mass, 6);
+}
+
+}  // namespace
+}  // namespace tabulon
