@@ -4,6 +4,8 @@
 #include "Tabulon/Core/Scale.h"
 #include "Tabulon/Marks/AddVyn.h"
 #include "Tabulon/Marks/PosCommands.h"
+#include "Tabulon/Tools/DialogAddons.h"
+#include "Tabulon/Tools/DialogItemBlock.h"
 
 namespace tabulon {
 namespace {
@@ -20,6 +22,9 @@ constexpr Command kCommands[] = {
     {L"SCALESET_QN", scaleset_qn},
     {L"SCALEGET_QN", scaleget_qn},
     {L"ADDVYN_QN", addvyn_qn},
+    {L"ADDONS_QN", addons_qn},
+    {L"BINSERT_QN", binsert_qn},
+    {L"BINSERTBP_QN", binsertbp_qn},
     {L"RECOVERPOS_QN", recoverpos_qn},
     {L"RECVYNT_QN", recvynt_qn},
     {L"RV_QN", rv_qn},

@@ -1,0 +1,100 @@
+#include "Tabulon/Tools/DialogItemBlock.h"
+
+#include "Platform/Editor/Prompts.h"
+#include "Platform/Editor/SystemVariables.h"
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Path.h"
+#include "Platform/Os/Text.h"
+#include "Platform/Windows/Dialog.h"
+#include "Platform/Windows/DialogTemplate.h"
+#include "Platform/Windows/Questions.h"
+#include "Shared/Foundation/BlockUtil.h"
+#include "Shared/Foundation/DrawEntity.h"
+
+namespace tabulon {
+namespace {
+
+constexpr std::wstring_view kChoiceSection = L"BInsert";
+constexpr int kFirstRadio = 1000;
+
+struct BlockRecord {
+    std::wstring entry;  // as InsertBlockFile takes it
+    std::wstring caption;
+};
+
+std::vector<BlockRecord> GetBlocksFolderList(const std::wstring& subFolder) {
+    std::vector<BlockRecord> blocks;
+    for (const os::FileInfo& file : os::ListFiles(os::JoinPath(CDrawEntity::GetBlocksFolder(), subFolder), L"*.dwg")) {
+        const auto items = BlockUtil::ListBlocksInFile(file.path, BlockListMode::kEntriesWithComments);
+        for (const std::wstring& item : items.value_or(std::vector<std::wstring>())) {
+            const size_t nameStart = file.path.size() + 1;
+            const size_t nameEnd = item.find(L'\\', nameStart);
+            const std::wstring name = item.substr(nameStart, nameEnd - nameStart);
+            const std::wstring comments = item.substr(nameEnd + 1);
+            if (StartsWithNoCase(name, L"qn"))
+                blocks.push_back({item.substr(0, nameEnd), comments.empty() ? name : name + L" (" + comments + L")"});
+        }
+    }
+    return blocks;
+}
+
+ui::Element Layout(const std::vector<BlockRecord>& blocks) {
+    using namespace ui;
+    constexpr int kWidth = 480;
+    std::vector<Element> rows;
+    int id = kFirstRadio;
+    for (const BlockRecord& block : blocks) rows.push_back(Radio(id++, block.caption).Wrap(kWidth));
+    rows.push_back(Row{Stretch(), DefaultButton(IDOK, L"OK")});
+    return Column(rows);
+}
+
+class CDialogItemBlock : public CDialog {
+public:
+    CDialogItemBlock(const DialogTemplate& layout, const std::vector<BlockRecord>& blocks, std::wstring subFolder)
+        : CDialog(layout), blocks_(blocks), subFolder_(std::move(subFolder)) {}
+
+    const BlockRecord* chosen = nullptr;
+
+protected:
+    bool OnInitDialog() override {
+        const std::wstring last = CDrawEntity::GetSettingString(kChoiceSection, subFolder_);
+        int id = kFirstRadio;
+        for (const BlockRecord& block : blocks_) CheckDlgButton(id++, EqualsNoCase(block.caption, last));
+        return true;
+    }
+
+    void OnOK() override {
+        int id = kFirstRadio;
+        for (const BlockRecord& block : blocks_) {
+            if (!IsDlgButtonChecked(id++)) continue;
+            chosen = &block;
+            CDrawEntity::SetSettingString(kChoiceSection, subFolder_, block.caption, true);
+            return EndDialog(IDOK);
+        }
+        MessageBox(L"Не указан блок.");
+    }
+
+private:
+    const std::vector<BlockRecord>& blocks_;
+    std::wstring subFolder_;
+};
+
+}  // namespace
+
+void ShowBlockInsertDialog(const std::wstring& subFolder) {
+    const std::wstring folder = subFolder.empty() ? std::wstring(kProgramInsertPrefix) : subFolder;
+    const std::vector<BlockRecord> blocks = GetBlocksFolderList(folder);
+    const DialogTemplate layout{10015, L"Выбор блока", Layout(blocks)};
+    CDialogItemBlock dialog(layout, blocks, folder);
+    if (dialog.DoModal() == IDOK) CDrawEntity::InsertBlockFile(dialog.chosen->entry, {}, gcedGetVarString(L"CMDNAMES"));
+}
+
+void binsert_qn() {
+    if (const auto subFolder = gcedGetString(L"\nПрефикс папки блоков: ")) ShowBlockInsertDialog(*subFolder);
+}
+
+void binsertbp_qn() {
+    ShowBlockInsertDialog({});
+}
+
+}  // namespace tabulon

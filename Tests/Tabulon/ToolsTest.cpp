@@ -1,0 +1,32 @@
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Os/TextFile.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tests/Support/HostTest.h"
+
+namespace {
+
+struct SpecTools : HostTest {
+    SpecTools() : HostTest({kTabulonModule}) {}
+};
+
+TEST_F(SpecTools, TheLauncherSkipsShortGapsAndIgnoresTheDrawing) {
+    ASSERT_TRUE(os::WriteLines(L"C:\\Quorin\\App\\Addons.ini", {L"[General]", L"Name1=Пустая", L"Name11=Привет",
+                                                                L"Command11=(princ (+ 40 2))", L"Name22=Далёкая"}));
+    CDrawEntity::WriteDictString(L"(princ (+ 600 66))", L"Command11");
+    EXPECT_THAT(Run(L"ADDONS_QN\n:choose 257 Пустая\n:click 1"), HasSubstr(L"Не выбрана команда."));
+    EXPECT_THAT(ControlText(257), Not(HasSubstr(L"Далёкая")));
+    EXPECT_THAT(Run(L":choose 257 Привет\n:doubleclick 257"), HasSubstr(L"42"));
+}
+
+TEST_F(SpecTools, TheChosenBlockIsPlacedAtScaleAndOfferedAgain) {
+    CDrawEntity::SetQuorinScale(50);
+    EXPECT_THAT(Run(L"BINSERTBP_QN\n:click 1"), HasSubstr(L"Не указан блок."));
+    Run(L":click 1001\n:click 1\n10,20\nBINSERT_QN\n\n:click 1\n30,40");
+    const auto placed = Inserts(L"qnBPSlope");
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_THAT(placed[1]->position(), IsAt(30, 40));
+    EXPECT_EQ(placed[1]->scaleFactors().sx, 50);
+    EXPECT_THAT(ValuesOfTag(L"УКЛОН"), ElementsAre(L"1:10", L"1:10"));
+}
+
+}  // namespace
