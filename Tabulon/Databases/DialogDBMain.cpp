@@ -1,0 +1,299 @@
+#include "Tabulon/Databases/DialogDBMain.h"
+
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Ini.h"
+#include "Platform/Os/Numbers.h"
+#include "Platform/Os/Path.h"
+#include "Platform/Os/Text.h"
+#include "Platform/Windows/Controls/ComboBox.h"
+#include "Platform/Windows/Questions.h"
+#include "Shared/Foundation/FileUtil.h"
+#include "Shared/Foundation/SystemUtil.h"
+#include "Tabulon/Databases/DialogDimension.h"
+#include "Tabulon/Databases/DialogItemIni.h"
+#include "Tabulon/Databases/DialogSteel.h"
+
+namespace tabulon {
+namespace {
+
+enum Control {
+    kBases = 208,
+    kClasses = 209,
+    kElements = 210,
+    kSteel = 212,
+    kSteelButton = 213,
+    kMass = 223,
+    kArea = 224,
+    kR1 = 225,
+    kX1 = 226,
+    kDesignation = 227,
+    kFolders = 245,
+    kR1Label = 456,
+    kX1Label = 457,
+};
+
+enum CableField { kCrossSectionField = 1, kR1Field = 3, kX1Field = 4, kCableFieldCount };
+
+constexpr std::wstring_view kRootFolder = L"..";
+constexpr std::wstring_view kDescribedInIni = L"INI";
+
+using namespace ui;
+const DialogTemplate kTemplate{
+    CDialogDBMain::kTemplateId, L"Основная база",
+    Column{
+        Row{ListBox(kBases).Width(190).Lines(16), ListBox(kClasses).Width(290).Lines(16).Grow(),
+            ListBox(kElements).Width(170).Lines(16)},
+        Row{Edit(kDesignation).Width(190).ReadOnly(), L"Площадь", Edit(kArea).ReadOnly(), L"Масса",
+            Edit(kMass).ReadOnly(), Stretch(), Label(L"R1, Ом/км").Id(kR1Label).Hidden(),
+            Edit(kR1).ReadOnly().Hidden()},
+        Row{DropList(kFolders).Width(190).Fixed(), L"Сталь", Edit(kSteel).Width(200), Button(kSteelButton, L"..."),
+            Stretch(), Label(L"X1, Ом/км").Id(kX1Label).Hidden(), Edit(kX1).ReadOnly().Hidden()},
+        Row{Stretch(), DefaultButton(IDOK, L"ОК").Hidden()},
+    }};
+
+}  // namespace
+
+CDialogDBMain::CDialogDBMain(CWnd* parent) : CDialog(kTemplate, parent) {
+    OnSelChange(kFolders, &CDialogDBMain::OnSelChangeSubFolder);
+    OnSelChange(kBases, &CDialogDBMain::OnSelChangeBase);
+    OnSelChange(kClasses, &CDialogDBMain::OnSelChangeClass);
+    OnSelChange(kElements, &CDialogDBMain::OnSelChangeElement);
+    OnDoubleClick(kElements, &CDialogDBMain::OnDblClkElement);
+    OnClick(kSteelButton, &CDialogDBMain::OnSteelButton);
+    OnClick(IDOK, &CDialogDBMain::OnBnClickedOk);
+}
+
+void CDialogDBMain::DoDataExchange(CDataExchange& dx) {
+    DDX_Control(dx, kBases, bases_);
+    DDX_Control(dx, kClasses, classes_);
+    DDX_Control(dx, kElements, elements_);
+    DDX_Text(dx, kSteel, steel);
+    DDX_Text(dx, kDesignation, designation);
+    DDX_Text(dx, kMass, mass);
+    DDX_Text(dx, kArea, area);
+}
+
+bool CDialogDBMain::OnInitDialog() {
+    CDialog::OnInitDialog();
+    for (CCoolListBox* list : {&bases_, &classes_, &elements_}) list->SetFlatBorder();
+    ShowDlgItem(IDOK, alone);
+    Refresh();
+    return true;
+}
+
+const BaseClass* CDialogDBMain::SelectedClass() const {
+    return classes_.GetCurSel() < 0 ? nullptr : &base_->classes[classes_.GetCurSel()];
+}
+
+const BaseRow* CDialogDBMain::SelectedRow() const {
+    return elements_.GetCurSel() < 0 ? nullptr : &rows_[elements_.GetCurSel()];
+}
+
+std::wstring CDialogDBMain::GetSubFolderPrefix() const {
+    const std::wstring name = Item<CComboBox>(kFolders).GetCurText();
+    return name.empty() || name == kRootFolder ? L"" : name + L"\\";
+}
+
+bool CDialogDBMain::IsCableBase() const {
+    return GetSubFolderPrefix().starts_with(L'Э');
+}
+
+bool CDialogDBMain::NeedsSteel() const {
+    return SelectedClass() && SelectedClass()->NeedsSteel(GetDlgItemText(kSteel));
+}
+
+void CDialogDBMain::Refresh() {
+    folder_ = GetDBPath();
+    SetDlgItemText(kSteel, steel);
+    FillSubFolders();
+    RestoreSelection();
+}
+
+void CDialogDBMain::FillSubFolders() {
+    auto& folders = Item<CComboBox>(kFolders);
+    folders.ResetContent();
+    folders.AddString(kRootFolder);
+    for (const os::FileInfo& entry : os::ListFolder(folder_)) {
+        if (entry.isFolder) folders.AddString(entry.name);
+    }
+}
+
+void CDialogDBMain::FillBaseList(std::wstring_view selected) {
+    bases_.ResetContent();
+    const auto files = os::ListFiles(os::JoinPath(folder_, GetSubFolderPrefix()), L"*.txt");
+    for (const os::FileInfo& file : files) {
+        if (!EqualsNoCase(file.name, kSteelBaseFile)) bases_.AddString(os::FileStem(file.name));
+    }
+    bases_.SetCurSel(bases_.FindStringExact(-1, selected));
+    OnSelChangeBase();
+    ShowCableFields();
+    if (files.empty()) MessageBox(L"Неверный путь к базам.");
+}
+
+void CDialogDBMain::FillElementList(std::wstring_view selected) {
+    elements_.ResetContent();
+    for (const BaseRow& row : rows_) {
+        const int index = elements_.AddString(row.name);
+        if (row.name == selected && elements_.GetCurSel() < 0) elements_.SetCurSel(index);
+    }
+    OnSelChangeElement();
+}
+
+void CDialogDBMain::SetEnteredElement(const BaseRow& row) {
+    rows_.front() = row;
+    FillElementList(row.name);
+}
+
+void CDialogDBMain::RestoreSelection() {
+    auto& folders = Item<CComboBox>(kFolders);
+    folders.SetCurSel(std::max(0, folders.FindStringExact(-1, os::ParentFolder(baseName))));
+    FillBaseList(os::FileName(baseName));
+    const int index = base_->FindClass(className);
+    if (index < 0) return;
+    const bool isParametric = base_->classes[index].IsParametricClass();
+    if (isParametric && alone) return;
+    classes_.SetCurSel(index);
+    OnSelChangeClass();
+    if (!isParametric) FillElementList(element);
+}
+
+void CDialogDBMain::ShowCableFields() {
+    ShowDlgItem({kR1Label, kR1, kX1Label, kX1}, IsCableBase());
+}
+
+void CDialogDBMain::ShowDesignation() {
+    const BaseClass* selected = SelectedClass();
+    std::wstring text = selected ? selected->title : L"";
+    if (selected && SelectedRow()) text = base_->GetDesignation(*selected, *SelectedRow(), GetDlgItemText(kSteel));
+    SetDlgItemText(kDesignation, text);
+}
+
+void CDialogDBMain::OnSelChangeSubFolder() {
+    FillBaseList(bases_.GetCurText());
+}
+
+void CDialogDBMain::OnSelChangeBase() {
+    classes_.ResetContent();
+    base_ = LoadBase(folder_, GetSubFolderPrefix() + bases_.GetCurText());
+    for (const BaseClass& baseClass : base_->classes) classes_.AddString(base_->DisplayName(baseClass));
+    rows_.clear();
+    FillElementList({});
+}
+
+void CDialogDBMain::OnSelChangeClass() {
+    const BaseClass* selected = SelectedClass();
+    if (!selected) return;
+    SetDlgItemReadOnly(kSteel, !NeedsSteel());
+    EnableDlgItem(kSteelButton, NeedsSteel());
+    rows_ = selected->rows;
+    FillElementList(elements_.GetCurText());
+    if (!selected->IsParametricClass()) return;
+    if (!alone && EqualsNoCase(className, selected->name)) {
+        SetEnteredElement(selected->ComputeParamMass(element));
+    } else {
+        RunParamDialog();
+    }
+}
+
+void CDialogDBMain::OnSelChangeElement() {
+    const BaseRow row = SelectedRow() ? *SelectedRow() : BaseRow{};
+    SetDlgItemText(kMass, row.mass);
+    SetDlgItemText(kArea, row.area);
+    ShowDesignation();
+    if (!IsCableBase()) return;
+
+    std::vector<std::wstring> fields = Split(row.tail, L'$');
+    fields.resize(kCableFieldCount);
+    if (!row.area.empty())
+        SetDlgItemText(kArea, SystemUtil::DoubleToText(ToDoubleWithComma(fields[kCrossSectionField])));
+    SetDlgItemText(kR1, fields[kR1Field]);
+    SetDlgItemText(kX1, fields[kX1Field]);
+}
+
+void CDialogDBMain::OnDblClkElement() {
+    if (!SelectedClass()) return;
+    if (SelectedClass()->IsParametricClass()) {
+        RunParamDialog();
+    } else if (CDialog* target = alone ? this : GetParentDialog()) {
+        target->SendCommand(IDOK);
+    }
+}
+
+void CDialogDBMain::RunParamDialog() {
+    const BaseClass& selected = *SelectedClass();
+    const std::wstring current = Trim(elements_.GetCurText());
+    if (EqualsNoCase(selected.parameters, kDescribedInIni)) {
+        // Such an element has no mass of its own, which -1 per piece stands for.
+        if (const auto text = RunIniDialog(classes_.GetCurText(), current)) {
+            SetEnteredElement({.name = *text, .mass = L"-1", .perPiece = true, .designation = selected.title});
+        }
+        return;
+    }
+    const ElementPattern pattern(selected.parameters);
+    CDialogDimension dialog(this);
+    dialog.labels = pattern.Labels();
+    dialog.values = pattern.SplitByTemplate(current, dialog.values);
+    if (dialog.DoModal() == IDOK) SetEnteredElement(selected.ComputeParamMass(pattern.Compose(dialog.values)));
+}
+
+std::optional<std::wstring> CDialogDBMain::RunIniDialog(std::wstring_view section, std::wstring_view text) {
+    CDialogItemIni dialog(IniElement::Read(base_->iniPath, section), this);
+    dialog.text = text;
+    if (dialog.DoModal() != IDOK) return std::nullopt;
+    return dialog.text;
+}
+
+void CDialogDBMain::OnSteelButton() {
+    if (SelectedClass() && EqualsNoCase(SelectedClass()->formulaOrNote, kDescribedInIni)) {
+        const std::wstring section = os::ReadIni(base_->iniPath, classes_.GetCurText(), L"Underline").value_or(L"");
+        if (const auto text = RunIniDialog(section, GetDlgItemText(kSteel))) SetDlgItemText(kSteel, *text);
+    } else {
+        CDialogSteel dialog(this);
+        dialog.folder = folder_;
+        if (dialog.DoModal() == IDOK) SetDlgItemText(kSteel, dialog.SteelText());
+    }
+    ShowDesignation();
+}
+
+void CDialogDBMain::TakeChoice() {
+    ShowDesignation();  // it may depend on a steel that was typed since
+    UpdateData();
+    const BaseClass* selected = SelectedClass();
+    baseName = GetSubFolderPrefix() + bases_.GetCurText();
+    className = selected ? selected->name : L"";
+    classKey = selected && !selected->profile.empty() ? selected->profile : className;
+    steelClassProfile = NeedsSteel() ? selected->profile : L"";
+    element = Trim(elements_.GetCurText());
+    unitMass = SelectedRow() ? SelectedRow()->UnitMass() : 0;
+}
+
+void CDialogDBMain::OnBnClickedOk() {
+    if (bases_.GetCurSel() < 0) {
+        MessageBox(L"Не указан файл");
+    } else if (!SelectedClass()) {
+        MessageBox(L"Не указан класс.");
+    } else if (alone && steelRequired && NeedsSteel() && GetDlgItemText(kSteel).empty()) {
+        MessageBox(L"Не указана сталь.");
+    } else if (alone) {
+        TakeChoice();
+        EndDialog(IDOK);
+    }
+}
+
+bool CDialogDBMain::ApplySelection(bool showMessages) {
+    const auto refuse = [&](std::wstring_view message) {
+        if (showMessages) MessageBox(message);
+        return false;
+    };
+    TakeChoice();
+    if (noCheck) return true;
+    if (element.empty()) return refuse(L"Не указан профиль.");
+    if (!steelRequired || !NeedsSteel()) {
+        steel.clear();
+    } else if (steel.empty()) {
+        return refuse(L"Не задана сталь.");
+    }
+    return true;
+}
+
+}  // namespace tabulon

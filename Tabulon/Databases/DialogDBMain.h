@@ -1,0 +1,77 @@
+// The browser of the material bases: folder, base, class, element and steel. It runs modally by itself, or as a page
+// whose owner calls ApplySelection. The choice is preset and read back through the public members.
+#pragma once
+
+#include "Platform/Windows/Dialog.h"
+#include "Shared/Controls/ListBox/CoolListBox.h"
+#include "Tabulon/Databases/MaterialBase.h"
+
+namespace tabulon {
+
+class CDialogDBMain : public CDialog {
+public:
+    static constexpr int kTemplateId = 201;
+
+    explicit CDialogDBMain(CWnd* parent = nullptr);
+
+    // Lists the bases anew and selects the preset choice.
+    void Refresh();
+    // Takes the choice into the members; false while it is incomplete.
+    bool ApplySelection(bool showMessages);
+
+    bool alone = false;
+    bool steelRequired = true;
+    bool noCheck = false;  // ApplySelection takes an incomplete choice too
+
+    std::wstring baseName;  // relative to the folder of the bases
+    std::wstring className;
+    std::wstring element;
+    std::wstring steel;
+
+    // Results only.
+    double unitMass = 0;  // negative for a mass per piece
+    std::wstring mass;
+    std::wstring area;
+    std::wstring designation;
+    std::wstring classKey;           // the profile text of the class, else its name
+    std::wstring steelClassProfile;  // the profile text of a class that has a steel
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
+
+private:
+    const BaseClass* SelectedClass() const;
+    const BaseRow* SelectedRow() const;
+    std::wstring GetSubFolderPrefix() const;
+    bool IsCableBase() const;
+    bool NeedsSteel() const;
+
+    void FillSubFolders();
+    void FillBaseList(std::wstring_view selected);
+    void FillElementList(std::wstring_view selected);
+    void SetEnteredElement(const BaseRow& row);
+    void RestoreSelection();
+    void ShowCableFields();
+    void ShowDesignation();
+    void TakeChoice();
+
+    void OnSelChangeSubFolder();
+    void OnSelChangeBase();
+    void OnSelChangeClass();
+    void OnSelChangeElement();
+    void OnDblClkElement();
+    void OnSteelButton();
+    void OnBnClickedOk();
+    void RunParamDialog();
+    std::optional<std::wstring> RunIniDialog(std::wstring_view section, std::wstring_view text);
+
+    CCoolListBox bases_;
+    CCoolListBox classes_;
+    CCoolListBox elements_;
+    std::wstring folder_;
+    std::shared_ptr<const MaterialBase> base_;
+    std::vector<BaseRow> rows_;  // of the selected class, with the entered element in place of a placeholder
+};
+
+}  // namespace tabulon

@@ -1,0 +1,182 @@
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Numbers.h"
+#include "Platform/Os/TextFile.h"
+#include "Platform/Windows/WindowScript.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Databases/DialogDBMain.h"
+#include "Tabulon/Databases/DialogDimension.h"
+#include "Tabulon/Databases/IniParameters.h"
+#include "Tests/Support/HostTest.h"
+#include "Tests/Support/LayoutCheck.h"
+
+namespace tabulon {
+namespace {
+
+const std::wstring kShipped = L"C:\\Quorin\\App\\DB";
+const std::wstring kOwn = L"C:\\Users\\User\\Documents\\Bases";
+
+struct MaterialBases : HostTest {
+    static void Write(const std::wstring& name, std::wstring_view text) {
+        os::CreateFolder(kOwn);
+        ASSERT_TRUE(os::WriteTextFile(kOwn + L"\\" + name, text));
+    }
+
+    void Browse() {
+        page.alone = true;
+        Do([this] { result = page.DoModal(); });
+    }
+
+    static void Review(const std::wstring& name) {
+        EXPECT_EQ(FindLayoutFaults(*GetScriptWindow()), L"");
+        SaveForReview(*GetScriptWindow(), name);
+    }
+
+    CDialogDBMain page;
+    int result = 0;
+};
+
+TEST_F(MaterialBases, ReadsEveryRowForm) {
+    Write(L"Б.txt",
+          L"Пустой\nГОСТ П\nшаблон\n\n/\n\nБолт$Б\nГОСТ А\n/$[ПРОФИЛЬ]\nоцинкованный\n"
+          L"a $2\nb\nc$3$ГОСТ Б\nd$4$.5\ne$5$6$|тип 1\nf$6$1$2$3\n/\n");
+    const struct {
+        const wchar_t* name;
+        double mass;
+        const wchar_t *area, *designation;
+    } rows[] = {{L"a", -2, L"", L"ГОСТ А"},   {L"b", 0, L"", L"ГОСТ А"},         {L"c", -3, L"", L"ГОСТ Б"},
+                {L"d", -4, L".5", L"ГОСТ А"}, {L"e", -5, L"6", L"ГОСТ А|тип 1"}, {L"f", -6, L"1$2$3", L"ГОСТ А"}};
+    for (const auto& expected : rows) {
+        const BaseRow row = FindRow(kOwn, L"Б", L"БОЛТ", expected.name).value().row;
+        EXPECT_EQ(row.UnitMass(), expected.mass);
+        EXPECT_EQ(row.area, expected.area);
+        EXPECT_EQ(row.designation, expected.designation);
+    }
+    EXPECT_FALSE(FindRow(kOwn, L"Б", L"Болт", L"A"));
+    EXPECT_FALSE(FindRow(kOwn, L"Б", L"Пустой", L"a"));
+    EXPECT_FALSE(FindRow(kOwn, L"Нет", L"Болт", L"a"));
+
+    Write(L"Б.txt", L"Болт\nГОСТ А\nшаблон\n\na$7\n/\n");
+    EXPECT_EQ(FindRow(kOwn, L"Б", L"Болт", L"a").value().row.UnitMass(), 7);
+}
+
+TEST_F(MaterialBases, ParametricElementTakesItsDesignationFromTheIni) {
+    Write(L"Б.txt", L"Пластина\nГОСТ В\n/$[ПРОФИЛЬ]\n$Ш|Д\\-|[E1]|x|[E2]$[x]U[]U2\n/\n");
+    Write(L"Б.ini", L"[Пластина]\n10=|тонкая\n10 С345=ТУ 1\n");
+    const FoundRow found = FindRow(kOwn, L"Б", L"Пластина", L"-10x20").value();
+    EXPECT_EQ(found.base->GetDesignation(*found.baseClass, found.row, L"С245"), L"ГОСТ В|тонкая");
+    EXPECT_EQ(found.base->GetDesignation(*found.baseClass, found.row, L"С345"), L"ТУ 1");
+    EXPECT_EQ(FindRow(kOwn, L"Б", L"Пластина", L"10x20").value().row.UnitMass(), -400);
+}
+
+TEST(MassFormula, EvaluatesProductsAndExpressions) {
+    EXPECT_EQ(EvaluateMassFormula(L"[x]U[x]U[]U2", L"10x20x30").mass, 12000);
+    EXPECT_EQ(EvaluateMassFormula(L"[x]D2^2U[]", L"10").mass, 25);
+    EXPECT_EQ(EvaluateMassFormula(L"[x]D[]", L"10x0").mass, 0);
+    const FormulaResult result = EvaluateMassFormula(L"[T,,x]*[T,x,x]+[T,x]$2", L"50x5x50");
+    EXPECT_EQ(result.mass, 300);
+    EXPECT_EQ(result.area, 6.667);
+    EXPECT_EQ(EvaluateMassFormula(L"[T,,x]$2", L"0x5").area, 0);
+}
+
+TEST(IniElement, KeepsARunOfChosenValuesTogether) {
+    IniElement element{L"", L",", L"", {{L"А", {{L"x", L"x"}, {L"игрек", L"y"}}, true}, {L"Б"}, {L"В"}}};
+    EXPECT_THAT(element.ParseCurrentText(L"x,y,z"), ElementsAre(L"x,y", L"z", L""));
+    EXPECT_THAT(element.ParseCurrentText(L"a,b,c,d"), ElementsAre(L"a", L"b", L"c,d"));
+}
+
+TEST_F(MaterialBases, ShippedBarsWeighWhatTheirDiameterGives) {
+    const auto base = LoadBase(kShipped, L"Арматура");
+    ASSERT_GE(base->FindClass(L"A-III"), 0);
+    for (const BaseClass& bars : base->classes) {
+        for (const BaseRow& row : bars.rows) {
+            const double diameter = ToDouble(row.name);
+            EXPECT_NEAR(row.UnitMass() / (diameter * diameter * 0.0061654), 1, 0.005);
+        }
+    }
+}
+
+TEST_F(MaterialBases, PlateIsEnteredWithItsSteel) {
+    Browse();
+    EXPECT_THAT(ControlText(208), Not(HasSubstr(L"СТАЛИ")));
+    EXPECT_THAT(Run(L":click 1"), HasSubstr(L"Не указан файл"));
+    Run(L":choose 208 Листовой прокат\n:choose 209 Лист\n:set 233 10\n:set 234 200");
+    Review(L"Dimension");
+    Run(L":click 1");
+    EXPECT_THAT(Run(L":click 1"), HasSubstr(L"Не указана сталь."));
+    EXPECT_THAT(Run(L":click 213\n:click 1"), HasSubstr(L"Не задана сталь"));
+    Run(L":choose 211 ГОСТ 27772-2021\n:choose 210 С245");
+    Review(L"Steel");
+    Run(L":click 1");
+    Review(L"Bases");
+    Run(L":click 1");
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(page.element, L"10x200");
+    EXPECT_EQ(page.steel, L"С245 ГОСТ 27772-2021");
+    EXPECT_DOUBLE_EQ(page.unitMass, 15.7);
+    EXPECT_EQ(page.area, L"26.752");  // 0.42 m² on 15.7 kg
+}
+
+TEST_F(MaterialBases, DimensionDialogShowsLabelledRowsAndWidens) {
+    int widths[2] = {};
+    for (const int wide : {0, 1}) {
+        Do([wide] {
+            CDialogDimension dialog;
+            dialog.labels = L"Начало|Конец";
+            dialog.extraWidth = wide * 250;
+            dialog.DoModal();
+        });
+        EXPECT_EQ(ControlText(237), L"Конец");
+        EXPECT_FALSE(GetScriptWindow()->Item(235).IsWindowVisible());
+        widths[wide] = GetScriptWindow()->Item(233).GetWindowRect().Width();
+        Run(L":click 1");
+    }
+    EXPECT_EQ(widths[1] - widths[0], 250);
+}
+
+TEST_F(MaterialBases, PageHandsOverOnlyACompleteChoice) {
+    page.baseName = L"Уголки";
+    page.className = L"Уголок равнополочный";
+    ASSERT_TRUE(page.Create());
+    EXPECT_THAT(Do([this] { page.ApplySelection(true); }), HasSubstr(L"Не указан профиль."));
+    page.element = L"50x5";
+    page.Refresh();
+    EXPECT_THAT(Do([this] { page.ApplySelection(true); }), HasSubstr(L"Не задана сталь."));
+    page.SetDlgItemText(212, L"С245");
+    EXPECT_TRUE(page.ApplySelection(false));
+    EXPECT_EQ(page.classKey, L"Уголок");
+    EXPECT_EQ(page.unitMass, 3.77);
+}
+
+TEST_F(MaterialBases, PresetCableIsShownAndLeavesNoAreaBehind) {
+    page.baseName = L"Электрика\\Кабели";
+    page.className = L"ВВГ";
+    page.element = L"3x2,5";
+    Browse();
+    EXPECT_EQ(ControlText(224), L"2.5");
+    EXPECT_EQ(ControlText(225), L"7.41");
+    Review(L"Cables");
+    Run(L":choose 245 ..\n:choose 208 Арматура\n:choose 209 A-III\n:choose 210 10\n:doubleclick 210");
+    EXPECT_EQ(page.baseName, L"Арматура");
+    EXPECT_EQ(page.unitMass, 0.617);
+    EXPECT_EQ(page.area, L"");
+}
+
+TEST_F(MaterialBases, IniDescribesTheParametersOfAnElement) {
+    Write(L"Б.txt", L"Бетон\nГОСТ Б\nшаблон\n$INI$\n/\n");
+    Write(L"Б.ini",
+          L"[Бетон]\nItem1=Класс\nItem2=Марки\nItem3=Прочее\nSeparator=;\nTemplate=[Класс];[Item2];[Прочее]\n"
+          L"[Бетон$Класс]\nItem1=B25$25\n[Марки]\nMSelect=1\nItem1=Мороз$F100\nItem2=W4\nItem3=W6\n");
+    CDrawEntity::SetSettingString(L"Settings", L"DBPath", kOwn);
+    Browse();
+    Run(L":choose 208 Б\n:choose 209 Бетон\n:choose 1000 B25\n:set 1002 П3");
+    Review(L"Parameters");
+    Do([] { GetScriptWindow()->SendMessage(WM_COMMAND, PackCommand(1001, CBN_DROPDOWN)); });
+    Run(L":check 1000 1\n:check 1002 1\n:click 1\n:click 1\n:doubleclick 210");
+    EXPECT_EQ(ControlText(1000), L"B25");
+    Run(L":click 2\n:click 1");
+    EXPECT_EQ(page.element, L"25;F100 W6;П3");
+    EXPECT_EQ(page.unitMass, 1);
+}
+
+}  // namespace
+}  // namespace tabulon
