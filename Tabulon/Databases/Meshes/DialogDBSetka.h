@@ -1,0 +1,38 @@
+// The page "Сетки" of the database dialog: the user composes a welded mesh from two bars of the material base, and sees
+// its masses and where it departs from the standard.
+#pragma once
+
+#include <string>
+
+#include "Platform/Windows/Dialog.h"
+#include "Tabulon/Databases/Meshes/Mesh.h"
+
+namespace tabulon {
+
+class CDialogDBSetka : public CDialog {
+public:
+    static constexpr int kTemplateId = 253;
+
+    explicit CDialogDBSetka(CWnd* parent = nullptr);
+
+    // Takes a stored mesh, with or without a window. A record that is not whole leaves the sizes as they are.
+    void LoadRecord(const MeshTexts& texts);
+    // The page's OK. When it succeeds, `mesh` and `standard` are the choice; else the user has been told why not.
+    bool ApplySelection();
+
+    Mesh mesh;
+    std::wstring standard;  // the document of the mesh; that of the settings when it is left empty
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
+
+private:
+    void ChooseBar(MeshBars& bars);
+    void OnSizeChanged();
+    void OnTypeChanged();
+    bool Recalculate();
+    void ShowResults();
+};
+
+}  // namespace tabulon
