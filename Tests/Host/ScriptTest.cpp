@@ -83,7 +83,8 @@ TEST_F(Program, WritesOnlyInItsHomeAndWhereItIsTold) {
                               "OTM_QN\n:set 261 1\n:check 282 1\n:shot C:\\dialog.png\n:click 10002\n:click 1\n"
                               "0,0\n20,5\n\n:render C:\\plan.png\nSAVEAS\nplan.dxf\n"));
     const auto result = RunProgram("mkdir " + outside + " && cd " + outside + " && env -i HOME=$PWD TMPDIR=$PWD " +
-                                   BuildPath("bin/quorin") + " --home " + ownHome + " --script " + script);
+                                   "LSAN_OPTIONS=\"$LSAN_OPTIONS\" " + BuildPath("bin/quorin") + " --home " + ownHome +
+                                   " --script " + script);
     ASSERT_EQ(result.status, 0) << result.output;
 
     EXPECT_EQ(RunProgram("find " + outside + " -mindepth 1").output, outside + "/plan.dxf\n");
