@@ -1,6 +1,10 @@
 #include "Mopc/Core/CommandTable.h"
 
 #include "Mopc/Flag/EntFlag.h"
+#include "Mopc/Layers/DialogObjects.h"
+#include "Mopc/Layers/LayerCommands.h"
+#include "Mopc/Norms/DialogNorma.h"
+#include "Mopc/Rescue/SosCommand.h"
 #include "Mopc/Stamps/SheetFormat.h"
 #include "Mopc/Stamps/StampCommands.h"
 #include "Mopc/TextEditor/EditText.h"
@@ -28,6 +32,13 @@ constexpr Command kDrawingCommands[] = {
     {L"STE_QN", StampEditCommand},
     {L"STI_QN", FormatInsertCommand},
     {L"STEALL_QN", StampEditAllCommand},
+    {L"LTOOL_QN", LayerToolsCommand},
+    {L"LLOCK_QN", [] { SetAllLayersLocked(true); }},
+    {L"LUNLOCK_QN", [] { SetAllLayersLocked(false); }},
+    {L"CTL", CopyToLayersCommand},
+    {L"EL_QN", sel_qn},
+    {L"NORMA_QN", [] { CDialogNorma().DoModal(); }},
+    {L"SOS", SosCommand},
 };
 
 }  // namespace

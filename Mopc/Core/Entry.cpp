@@ -2,6 +2,7 @@
 #include "Mopc/Core/CommandTable.h"
 #include "Mopc/Core/DoubleClick.h"
 #include "Mopc/Core/Reactors.h"
+#include "Mopc/Layers/KindLayerReactor.h"
 #include "Platform/Editor/ModuleEntry.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Path.h"
@@ -16,6 +17,7 @@ namespace {
 struct Application {
     qnDatabaseReactor databaseReactor;
     qnEditorReactor editorReactor{databaseReactor};
+    KindLayerReactor kindLayers;
     LoopHook filter = AddMessageFilter(AddonsMessageFilter);
 };
 

@@ -1,12 +1,11 @@
 #include "Mopc/Rescue/RescueCopy.h"
 
+#include "Mopc/Rescue/SosOptions.h"
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Os/Clock.h"
 #include "Platform/Os/Files.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Path.h"
-#include "Platform/Os/Registry.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/DrawEntity.h"
 
@@ -20,13 +19,6 @@ void DeleteOldCopies(const std::wstring& folder, int days) {
 }
 
 }  // namespace
-
-int SaveCopyDays() {
-    const std::wstring chosen = os::ReadRegistry(L"Software\\Orsamix\\SOS", L"SAVESAVE").value_or(L"");
-    if (!chosen.empty()) return ToInt(chosen);
-    const bool hasOfficeMarker = os::FileExists(os::JoinPath(CDrawEntity::GetModuleFolder(), L"kvt.ini"));
-    return CDrawEntity::GetSettingInt(kGeneralSection, L"SaveSave", hasOfficeMarker ? 3 : 0);
-}
 
 void RescueCopier::Copy(const std::wstring& fileName, const GcDbDatabase* database) {
     constexpr int kDaysWhenOff = 30;

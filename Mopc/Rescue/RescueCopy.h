@@ -7,9 +7,6 @@ class GcDbDatabase;
 
 namespace mopc {
 
-// For how many days; 0 switches the copies off.
-int SaveCopyDays();
-
 class RescueCopier {
 public:
     void Copy(const std::wstring& fileName, const GcDbDatabase* database);

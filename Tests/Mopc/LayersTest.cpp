@@ -1,0 +1,135 @@
+#include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Dimension.h"
+#include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Tables/LayerTableRecord.h"
+#include "Platform/Editor/SystemVariables.h"
+#include "Platform/Os/Files.h"
+#include "Platform/Os/TextFile.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tests/Support/HostTest.h"
+
+namespace {
+
+struct Layers : HostTest {
+    Layers() : HostTest({kMopcModule}) {}
+
+    static GcDbObjectId Make(std::wstring_view name, int color = 7) {
+        return CDrawEntity::GetOrCreateLayer(name, color);
+    }
+    static const GcDbLayerTableRecord& Layer(std::wstring_view name) {
+        const auto* layer = Peek<GcDbLayerTableRecord>(CDrawEntity::GetLayerId(name));
+        if (!layer) throw std::runtime_error("no such layer");
+        return *layer;
+    }
+    static const GcDbEntity& PutOn(GcDbObjectId layer, GcDbObjectId entity) {
+        Open<GcDbEntity>(entity, kForWrite)->setLayer(layer);
+        return *Peek<GcDbEntity>(entity);
+    }
+};
+
+TEST_F(Layers, MergingReachesIntoBlocksKeepsTheLookAndSparesLockedLayers) {
+    Make(L"Цель", 3);
+    const auto& reference = *Peek<GcDbBlockReference>(AddInsert(L"Узел", {}, {{L"МАРКА", L"1"}}));
+    const auto& nested = PutOn(Make(L"А", 1), One<GcDbLine>(reference.blockTableRecord()).objectId());
+    const auto& attribute = PutOn(Make(L"Б", 3), AttributeOf(reference, L"МАРКА").objectId());
+    const auto& locked = PutOn(Make(L"В"), AddLine(0, 0, 1, 1));
+    CDrawEntity::SetLayerLocked(Make(L"В"), true);
+    gcedSetVar(L"CLAYER", L"А");
+
+    EXPECT_THAT(Run(L"LTOOL_QN\n:click 251"), HasSubstr(L"Не задан слой из левого списка."));
+    Run(L":choose 247 А\n:ctrl 1\n:choose 247 Б\n:choose 247 В\n:ctrl 0");
+    EXPECT_THAT(Run(L":choose 248 Б\n:click 251"), HasSubstr(L"указан слой из правого списка"));
+    Run(L":choose 248 Цель\n:check 249 1\n:click 251");
+    EXPECT_EQ(ControlText(248), L"0\nВ\nЦель");
+    Run(L":click 2");
+    EXPECT_EQ(nested.layer(), L"Цель");
+    EXPECT_EQ(nested.colorIndex(), 1);
+    EXPECT_EQ(attribute.layer(), L"Цель");
+    EXPECT_EQ(attribute.colorIndex(), kColorByLayer);
+    EXPECT_EQ(locked.layer(), L"В");
+    EXPECT_EQ(gcedGetVarString(L"CLAYER"), L"Цель");
+}
+
+TEST_F(Layers, TextsAreGatheredWithTheLookOfTheirOwnLayers) {
+    const auto& moved = PutOn(Make(L"А", 1), Add<GcDbText>(GcGePoint3d(), L"а"));
+    const auto& excluded = PutOn(Make(L"Б", 2), Add<GcDbText>(GcGePoint3d(), L"б"));
+    const auto& line = PutOn(Make(L"А"), AddLine(0, 0, 1, 1));
+    Run(L"LTOOL_QN\n:choose 247 Б\n:choose 248 0\n:click 254");
+    EXPECT_EQ(moved.layer(), L"0");
+    EXPECT_EQ(moved.colorIndex(), 1);
+    EXPECT_EQ(excluded.layer(), L"Б");
+    EXPECT_EQ(line.layer(), L"А");
+
+    Run(L":click 269\n:click 251");
+    EXPECT_THAT(Texts(), ElementsAre(L"а"));
+}
+
+TEST_F(Layers, ASetCreatesALayerForEachBaseName) {
+    os::CreateFolder(L"C:\\Quorin\\App");
+    ASSERT_TRUE(os::WriteTextFile(L"C:\\Quorin\\App\\LTOOL.ini",
+                                  L"[GENERAL]\nGroup1=Плиты\nOsnova2=Текст\nColor2=5\nOsnova4=Лишний\n"
+                                  L"[Плиты]\nOsnova1=Оси\nColor1=2\nWLine1=50\nDop1=П1\n"));
+    Run(L"LTOOL_QN\n:set 259 КЖ\n:choose 261 Плиты\n:choose 263 П1\n:click 260");
+    EXPECT_EQ(ControlText(247), L"0\nКЖ_Плиты_П1-Оси\nКЖ_Плиты_П1-Текст");
+    EXPECT_EQ(Layer(L"КЖ_Плиты_П1-Оси").lineWeight(), 50);
+    EXPECT_EQ(Layer(L"КЖ_Плиты_П1-Текст").colorIndex(), 5);
+}
+
+TEST_F(Layers, AreImportedAndRenamed) {
+    Make(L"Оси", 4);
+    Run(L"SAVEAS\nC:\\Users\\User\\Documents\\a.dwg\nNEW");
+    Run(L"LTOOL_QN\n:click 258\n:answer C:\\Users\\User\\Documents\\a.dwg\n:choose 247 Оси\n:click 1");
+    Run(L":choose 247 0\n:ctrl 1\n:choose 247 Оси\n:ctrl 0\n:click 222");
+    EXPECT_THAT(Run(L":click 1"), HasSubstr(L"Не задана строка для добавления в начало."));
+    Run(L":set 273 КЖ_\n:click 1\n:choose 247 КЖ_Оси\n:click 222\n:set 275 Ж\n:set 276 М\n:click 1");
+    EXPECT_EQ(ControlText(247), L"0\nКМ_Оси");
+    EXPECT_EQ(Layer(L"КМ_Оси").colorIndex(), 4);
+}
+
+TEST_F(Layers, AllButTheCurrentOneAreLockedWhateverTheirNames) {
+    Make(L"~#");
+    Run(L"LLOCK_QN");
+    EXPECT_TRUE(Layer(L"~#").isLocked());
+    EXPECT_FALSE(Layer(L"0").isLocked());
+    Run(L"LUNLOCK_QN");
+    EXPECT_FALSE(Layer(L"~#").isLocked());
+}
+
+TEST_F(Layers, ObjectsAreCopiedToEachChosenLayer) {
+    Make(L"А");
+    Make(L"Б");
+    Open<GcDbLine>(AddLine(0, 0, 10, 0), kForWrite)->setColorIndex(2);
+    Run(L"CTL\nALL\n\n:choose 247 А\n:ctrl 1\n:choose 247 Б\n:ctrl 0\n:click 1");
+    EXPECT_EQ(Count(), 3);
+    EXPECT_EQ(Last().layer(), L"Б");
+    EXPECT_EQ(Last().colorIndex(), 2);
+    Run(L"CTL\nL\n\n:click 1");
+    EXPECT_EQ(Last().layer(), L"А");
+}
+
+TEST_F(Layers, ADimensionIsDrawnOnItsOwnLayer) {
+    Db().setVariable(L"CECOLOR", {kDxfColor, 1});
+    Run(L"EL_QN\n:check 271 1\n:set 272 Размеры\n:click 222\n:choose 202 0.50 мм\n:click 1\n:click 1");
+    SaveAndReopen();
+    Run(L"DIMLINEAR\n0,0\n10,0\n5,5");
+    EXPECT_EQ(One<GcDbDimension>().layer(), L"Размеры");
+    EXPECT_EQ(One<GcDbDimension>().colorIndex(), kColorByLayer);
+    EXPECT_EQ(Layer(L"Размеры").lineWeight(), 50);
+    Run(L"U");
+    EXPECT_EQ(Count(), 0);
+    Run(L"LINE\n0,0\n1,1\n\n");
+    EXPECT_EQ(Last().layer(), L"0");
+    EXPECT_EQ(Last().colorIndex(), 1);
+}
+
+TEST_F(Layers, APartOfANameFindsAUsableLayerUntilTheCommandIsCancelled) {
+    CDrawEntity::SetLayerLocked(Make(L"Выноски 1"), true);
+    Make(L"Выноски 2");
+    Run(L"EL_QN\n:check 278 1\n:set 279 Вын\n:check 280 0\n:click 1\nLEADER");
+    EXPECT_EQ(gcedGetVarString(L"CLAYER"), L"Выноски 2");
+    Run(L":key Esc");
+    EXPECT_EQ(gcedGetVarString(L"CLAYER"), L"0");
+}
+
+}  // namespace
