@@ -18,19 +18,6 @@ bool IsSaveCommand(std::wstring_view command) {
 
 }  // namespace
 
-qnDatabaseReactor::qnDatabaseReactor() {
-    gcDocManager().addReactor(this);
-    for (GcApDocument* document : gcDocManager().documents()) qnDatabaseReactor::documentCreated(document);
-}
-
-qnDatabaseReactor::~qnDatabaseReactor() {
-    for (GcApDocument* document : gcDocManager().documents()) qnDatabaseReactor::documentToBeDestroyed(document);
-}
-
-void qnDatabaseReactor::documentCreated(GcApDocument* document) {
-    document->database()->addReactor(this);
-}
-
 void qnDatabaseReactor::documentToBeDestroyed(GcApDocument* document) {
     document->database()->removeReactor(this);
     std::erase_if(stamps_, [document](GcDbObjectId id) { return id.database() == document->database(); });

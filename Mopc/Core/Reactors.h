@@ -5,17 +5,12 @@
 
 #include "Mopc/Flag/EntFlag.h"
 #include "Mopc/Rescue/RescueCopy.h"
-#include "Platform/Database/Reactors.h"
-#include "Platform/Editor/Reactors.h"
+#include "Shared/Foundation/AllDrawingsReactor.h"
 
 namespace mopc {
 
-// Watches every open drawing.
-class qnDatabaseReactor : public GcDbDatabaseReactor, GcApDocManagerReactor {
+class qnDatabaseReactor : public AllDrawingsReactor {
 public:
-    qnDatabaseReactor();
-    ~qnDatabaseReactor() override;
-
     // Brings the format attributes of the modified title blocks up to date, and forgets those.
     void RefreshStamps();
 
@@ -24,7 +19,6 @@ public:
 private:
     void objectOpenedForModify(GcDbDatabase& database, const GcDbObject& object) override;
     void objectModified(GcDbDatabase& database, const GcDbObject& object) override;
-    void documentCreated(GcApDocument* document) override;
     void documentToBeDestroyed(GcApDocument* document) override;
 
     bool CheckStampModified(const GcDbObject& object);
