@@ -2,9 +2,11 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Dimension.h"
 #include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Tables/LayerTableRecord.h"
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Format.h"
 #include "Platform/Os/TextFile.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
@@ -130,6 +132,95 @@ TEST_F(Layers, APartOfANameFindsAUsableLayerUntilTheCommandIsCancelled) {
     EXPECT_EQ(gcedGetVarString(L"CLAYER"), L"Выноски 2");
     Run(L":key Esc");
     EXPECT_EQ(gcedGetVarString(L"CLAYER"), L"0");
+}
+
+TEST_F(Layers, EachKindOfObjectIsDrawnOnItsLayer) {
+    const struct {
+        int enable;
+        int name;
+        std::wstring layer;
+        const wchar_t* script;
+    } cases[] = {{271, 272, L"Размеры", L"DIMALIGNED 0,0 10,10 0,10"},
+                 {275, 276, L"Штриховки", L"HATCH\n_P\n_Solid\n5,5\n\n"},
+                 {275, 276, L"Заливки", L"_.bhatch\n_P\n_Solid\n105,5\n\n"},
+                 {285, 286, L"Оси", L"XLINE 0,0 5,0\n\n"},
+                 {288, 289, L"Таблицы", L"TABLE 2 3 10,40 50,10"},
+                 {291, 292, L"Экраны", L"PSPACE\nVPORTS 20,20 220,120"},
+                 {291, 292, L"Экраны 2", L"-VPORTS 30,30 90,90"}};
+    Run(L"CIRCLE 0,0 20\nCIRCLE 100,0 20");
+    for (const auto& [enable, name, layer, script] : cases) {
+        Run(Format(L"EL_QN\n:check %d 1\n:set %d %s\n:click 1", enable, name, layer));
+        Run(script);
+        EXPECT_EQ(Last().layer(), layer);
+        EXPECT_EQ(Layer(layer).lineWeight(), 25);
+        EXPECT_EQ(gcedGetVarString(L"CLAYER"), L"0");
+    }
+}
+
+TEST_F(Layers, AnUnusableKindLayerLeavesTheCurrentOne) {
+    Make(L"Оси");
+    for (const std::wstring choice : {L":set 286 a<b", L":set 286 оси\n:check 287 0"}) {
+        Run(L"EL_QN\n:check 285 1\n" + choice + L"\n:click 1\nXLINE 0,0 5,0\n\n");
+        EXPECT_EQ(Last().layer(), L"0") << choice;
+    }
+}
+
+TEST_F(Layers, RenamingChangesOnlyWhatItsModeNames) {
+    const struct {
+        const wchar_t* name;
+        const wchar_t* choices;
+        const wchar_t* renamed;
+    } cases[] = {{L"Оси", L":click 207\n:set 274 _1", L"Оси_1"},
+                 {L"ААБА", L":click 208\n:set 277 А", L"АБА"},
+                 {L"БА", L":click 208\n:set 277 А", L"БА"},
+                 {L"ВГВВ", L":click 209\n:set 278 В", L"ВГВ"},
+                 {L"ВГ", L":click 209\n:set 278 В", L"ВГ"},
+                 {L"ДЕдД", L":set 275 Д", L"Ед"},
+                 {L"стены", L":set 276 Стены", L"Стены"},
+                 {L"Ж", L":click 208\n:set 277 Ж", L"Ж"},
+                 {L"З", L":set 276 0", L"З"},
+                 {L"И", L":click 207\n:set 274 *", L"И"}};
+    for (const auto& [name, choices, renamed] : cases) {
+        const GcDbObjectId layer = Make(name);
+        Run(Format(L"LTOOL_QN\n:choose 247 %s\n:click 222\n%s\n:click 1\n:click 2", name, choices));
+        EXPECT_EQ(Peek<GcDbLayerTableRecord>(layer)->name(), renamed);
+    }
+}
+
+TEST_F(Layers, GatheringTakesOnlyTheChosenKinds) {
+    const auto& reference = *Peek<GcDbBlockReference>(AddInsert(L"Узел", {}, {{L"МАРКА", L"1"}}));
+    Run(L"DIMLINEAR 0,0 10,0 5,5");
+    const GcDbObjectId objects[] = {One<GcDbDimension>().objectId(), Add<GcDbText>(GcGePoint3d(), L"а"),
+                                    Add<GcDbMText>(), AttributeOf(reference, L"МАРКА").objectId()};
+    const std::pair<std::wstring, GcDbObjectId> cases[] = {{L":click 253", objects[0]},
+                                                           {L":check 256 0\n:check 257 0", objects[1]},
+                                                           {L":check 255 0\n:check 257 0", objects[2]},
+                                                           {L":check 255 0\n:check 256 0", objects[3]}};
+    Make(L"Цель");
+    for (const auto& [choices, taken] : cases) {
+        for (const GcDbObjectId id : objects) {
+            PutOn(Make(L"А"), id);
+            Open<GcDbEntity>(id, kForWrite)->setColorIndex(2);
+        }
+        Run(L"LTOOL_QN\n:click 269\n:click 272\n:choose 248 Цель\n" + choices + L"\n:click 254\n:click 2");
+        for (const GcDbObjectId id : objects) {
+            EXPECT_EQ(Peek<GcDbEntity>(id)->layer(), id == taken ? L"Цель" : L"А") << choices;
+            EXPECT_EQ(Peek<GcDbEntity>(id)->colorIndex(), id == taken ? kColorByLayer : 2) << choices;
+        }
+    }
+}
+
+TEST_F(Layers, AnElementPresetsThePropertiesOfItsLayer) {
+    os::CreateFolder(L"C:\\Quorin\\App");
+    ASSERT_TRUE(os::WriteTextFile(L"C:\\Quorin\\App\\LTOOL.ini",
+                                  L"[GENERAL]\nGroup1=КЖ\nElement2=Стены\n"
+                                  L"[КЖ]\nElement1=Оси\nColor1=140\nWLine1=50\n"));
+    Run(L"LTOOL_QN\n:choose 261 КЖ\n:choose 262 Оси\n:click 260\n:choose 262 Стены\n:click 260");
+    EXPECT_EQ(Layer(L"КЖ_Оси").colorIndex(), 140);
+    EXPECT_EQ(Layer(L"КЖ_Оси").lineWeight(), 50);
+    EXPECT_EQ(Layer(L"КЖ_Стены").colorIndex(), 7);
+    EXPECT_EQ(Layer(L"КЖ_Стены").lineWeight(), 25);
+    EXPECT_THAT(Run(L":click 260"), HasSubstr(L"Слой с таким именем существует"));
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
+#include <cstring>
 #include <filesystem>
 
 #include "Platform/Database/Dictionary.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/Polyline.h"
+#include "Platform/Database/Entities/Polyline3d.h"
+#include "Platform/Database/Entities/Viewport.h"
 #include "Platform/Database/Foreign/ForeignObject.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Editor/SystemVariables.h"
@@ -90,6 +94,25 @@ TEST_F(Rescue, ProxiesGoEvenFromLockedLayersAndLeaveTheirPictures) {
     EXPECT_TRUE(CDrawEntity::IsLayerLocked(Db().layerZero()));
 }
 
+TEST_F(Rescue, AProxyThatStatesOnlyItsBoundsLeavesAFrame) {
+    const struct {
+        std::int32_t size = 64, commands = 1, commandSize = 56, extentsCommand = 1;
+        double corners[6] = {1, 2, 0, 11, 7, 0};
+    } stored;
+    Bytes picture(sizeof stored);
+    std::memcpy(picture.data(), &stored, sizeof stored);
+    const GcDbObjectId proxy = Add<GcDbProxyEntity>();
+    Open<GcDbProxyEntity>(proxy, kForWrite)->edit().values = {{92, stored.size}, {310, picture}};
+    Open<GcDbEntity>(proxy, kForWrite)->setLayer(CDrawEntity::GetOrCreateLayer(L"Сети"));
+
+    RunSos();
+    EXPECT_EQ(Count(), 1);
+    const auto& frame = One<GcDb3dPolyline>();
+    EXPECT_THAT(frame.vertexPoints(), ElementsAre(IsAt(1, 2), IsAt(1, 7), IsAt(11, 7), IsAt(11, 2)));
+    EXPECT_TRUE(frame.isClosed());
+    EXPECT_EQ(frame.layer(), L"Сети");
+}
+
 TEST_F(Rescue, ReferencesBecomeRelativeAndOrphansGo) {
     Run(L"SAVEAS\nC:\\Users\\User\\Documents\\План.dwg");
     MakeFile(os::kDocumentsFolder, L"scan.png", 0);
@@ -109,6 +132,59 @@ TEST_F(Rescue, ReferencesBecomeRelativeAndOrphansGo) {
     EXPECT_EQ(Peek<GcDbForeignObject>(shown)->data().values.front().asText(), L".\\scan.png");
     EXPECT_FALSE(Peek(orphan));
     EXPECT_FALSE(Db().blockTable().has(L"Ссылка"));
+}
+
+TEST_F(Rescue, ViewportsTicksAndLineStylesAreMendedOnlyWhenAsked) {
+    Run(L"PSPACE\nVPORTS 20,20 220,120");
+    const auto& viewport = Last<GcDbViewport>();
+    Open<GcDbViewport>(viewport.objectId(), kForWrite)->setUcsFollowMode(true);
+    ASSERT_TRUE(gcedSetVar(L"TILEMODE", 1));
+    auto stroke = std::make_unique<GcDbPolyline>();
+    stroke->addVertexAt(0, {0, 0});
+    stroke->addVertexAt(1, {3, 1});
+    stroke->setLayer(CDrawEntity::GetOrCreateLayer(L"Засечки"));
+    const auto& tick = *stroke;
+    Db().blockTable().add(L"_ArchTick")->appendEntity(std::move(stroke));
+    const GcDbObjectId styles = CDrawEntity::OpenNamedDictionary(L"ACAD_DGNLINESTYLECOMP", kForWrite)->objectId();
+
+    RunSos(L":check 237 0\n:check 244 0\n:check 255 0\n");
+    EXPECT_TRUE(viewport.isUcsFollowModeOn());
+    EXPECT_THAT(tick.pointAt(1), IsAt(3, 1));
+    EXPECT_TRUE(Peek(styles));
+
+    RunSos(L":check 244 1\n:check 247 1\n:check 255 1\n");
+    EXPECT_FALSE(viewport.isUcsFollowModeOn());
+    EXPECT_THAT(tick.pointAt(0), IsAt(-0.5, -0.5));
+    EXPECT_THAT(tick.pointAt(1), IsAt(0.5, 0.5));
+    EXPECT_EQ(tick.layer(), L"0");
+    EXPECT_FALSE(Peek(styles));
+}
+
+TEST_F(Rescue, ScriptsRunInNameOrderBeforeThePurge) {
+    const std::wstring folder = CDrawEntity::GetModuleFolder() + L"\\SOS";
+    MakeFile(folder, L"b.lsp", 0, "(princ (strcat first (if (tblsearch \"LAYER\" \"Unused\") \"-kept\" \"-gone\")))");
+    MakeFile(folder, L"a.lsp", 0, "(setq first \"layer\")");
+    CDrawEntity::GetOrCreateLayer(L"Unused");
+    EXPECT_THAT(RunSos(), HasSubstr(L"layer-kept"));
+    EXPECT_FALSE(Db().layerTable().has(L"Unused"));
+}
+
+TEST_F(Rescue, AReferencedDrawingGetsARelativePathWhenItsFileIsFound) {
+    Run(L"SAVEAS\nC:\\Users\\User\\Documents\\План.dwg");
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {MakeFile(os::kDocumentsFolder, L"Основа\\a.dwg", 0), L"Основа\\a.dwg"},
+        {MakeFile(L"C:\\Users\\User", L"b.dwg", 0), L"..\\b.dwg"},
+        {L"D:\\Старое\\План.dwg", L".\\План.dwg"},
+        {L"D:\\Старое\\нет.dwg", L"D:\\Старое\\нет.dwg"},
+        {L"Старое\\План.dwg", L"Старое\\План.dwg"}};
+    const GcDbObjectId block = Peek<GcDbBlockReference>(AddInsert(L"Ссылка", {}))->blockTableRecord();
+    Open<GcDbBlockTableRecord>(block, kForWrite)->setSymbol({L"Ссылка", GcDbBlockTableRecord::kExternal});
+    for (const auto& [path, converted] : cases) {
+        Open<GcDbBlockTableRecord>(block, kForWrite)->edit().pathName = path;
+        RunSos();
+        ASSERT_TRUE(Peek(block));
+        EXPECT_EQ(Peek<GcDbBlockTableRecord>(block)->pathName(), converted);
+    }
 }
 
 }  // namespace
