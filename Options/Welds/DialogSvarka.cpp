@@ -116,7 +116,7 @@ void CDialogSvarka::ExchangeSettings(const SettingsExchange& settings) {
 
 bool CDialogSvarka::OnInitDialog() {
     CDrawEntity::FillLayerCombo(Item<CComboBox>(kLayer));
-    for (const PictureRadio& kind : kKinds) kind.ShowPicture(*this);
+    for (size_t i = 0; i < std::size(kKinds); ++i) kKinds[i].Attach(kindButtons_[i], *this);
     for (const FamilyControls& family : {kFactory, kField, kGroundLevel})
         Item<CStatic>(family.sketch).SetBitmap(LoadPicture(family.sketch));
     return CDialogQuorin::OnInitDialog();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Options/Welds/WeldPattern.h"
+#include "Shared/Controls/CoolButton.h"
 #include "Shared/Controls/DialogQuorin.h"
 
 namespace options {
@@ -22,6 +23,7 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    CCoolButton kindButtons_[kGroundGroups - kFactoryFillet + 1];
     double scale_ = 1;
 };
 

@@ -4,6 +4,7 @@
 #include "Options/Welds/PictureRadios.h"
 #include "Platform/Database/Entities/Hatch.h"
 #include "Platform/Windows/Controls/ComboBox.h"
+#include "Shared/Controls/CoolButton.h"
 #include "Shared/Jigs/Ent3Point.h"
 
 namespace options {
@@ -49,7 +50,7 @@ protected:
 
     bool OnInitDialog() override {
         CDrawEntity::FillLayerCombo(Item<CComboBox>(kLayer));
-        for (const PictureRadio& radio : kFaces) radio.ShowPicture(*this);
+        for (size_t i = 0; i < std::size(kFaces); ++i) kFaces[i].Attach(faceButtons_[i], *this);
         return CDialogQuorin::OnInitDialog();
     }
 
@@ -59,6 +60,7 @@ protected:
     }
 
 private:
+    CCoolButton faceButtons_[std::size(kFaces)];
     double scale_ = 1;
 };
 

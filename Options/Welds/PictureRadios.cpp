@@ -1,16 +1,17 @@
 #include "Options/Welds/PictureRadios.h"
 
-#include "Platform/Windows/Controls/Button.h"
-#include "Platform/Windows/PictureResources.h"
+#include "Shared/Controls/CoolButton.h"
 
 namespace options {
 
 ui::Element PictureRadio::Element() const {
-    return ui::Radio(control).Style(BS_PUSHLIKE).Size(96, 44).Tip(tip);
+    return ui::Radio(control).Style(BS_PUSHLIKE | BS_FLAT).ExStyle(WS_EX_DLGMODALFRAME).Size(96, 44);
 }
 
-void PictureRadio::ShowPicture(CWnd& dialog) const {
-    dialog.Item<CButton>(control).SetBitmap(LoadPicture(picture));
+void PictureRadio::Attach(CCoolButton& button, CWnd& dialog) const {
+    button.SubclassDlgItem(control, dialog);
+    button.LoadBitmap(picture);
+    button.SetTooltipText(tip);
 }
 
 }  // namespace options

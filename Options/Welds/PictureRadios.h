@@ -3,6 +3,7 @@
 
 #include "Platform/Windows/DialogTemplate.h"
 
+class CCoolButton;
 class CWnd;
 
 namespace options {
@@ -13,7 +14,8 @@ struct PictureRadio {
     const wchar_t* tip;
 
     ui::Element Element() const;
-    void ShowPicture(CWnd& dialog) const;
+    // Lets `button` take over the dialog's control and show the picture.
+    void Attach(CCoolButton& button, CWnd& dialog) const;
 };
 
 }  // namespace options

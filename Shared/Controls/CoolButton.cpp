@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Graphics/Region.h"
 #include "Platform/Windows/PictureResources.h"
 
@@ -26,14 +27,14 @@ UINT CCoolButton::ModifyCoolStyle(UINT remove, UINT add, bool removeWins) {
     const UINT former = std::exchange(coolStyle_, ChangeStyleBits(coolStyle_, remove, add, removeWins));
     if ((former ^ coolStyle_) & kStatic) EnableWindow(!Has(kStatic));
     UpdateAnimation();
-    Invalidate();
+    Redraw();
     return former;
 }
 
 bool CCoolButton::SetFlat(bool flat) {
     const bool former = HasStyle(BS_FLAT);
     ModifyStyle(BS_FLAT, flat ? BS_FLAT : UINT{});
-    Invalidate();
+    Redraw();
     return former;
 }
 
@@ -54,13 +55,22 @@ CCoolButton::Colors CCoolButton::DefaultColors() {
 
 COLORREF CCoolButton::SetColor(int index, COLORREF color) {
     if (index < 0 || index >= kColorCount) return CLR_NONE;
-    Invalidate();
-    return std::exchange(colors_[index], color);
+    const COLORREF former = std::exchange(colors_[index], color);
+    Redraw();
+    return former;
 }
 
 void CCoolButton::SetColors(const Colors& colors) {
     colors_ = colors;
-    Invalidate();
+    Redraw();
+}
+
+void CCoolButton::SetColors(COLORREF face, COLORREF light, COLORREF shadow, COLORREF text) {
+    SetColors({text, text, text, text, face, face, face, face, light, light, shadow, shadow, light, face});
+}
+
+bool CCoolButton::HasSystemColors() const {
+    return std::ranges::any_of(colors_, [](COLORREF entry) { return (entry & kSystemColorMarker) != 0; });
 }
 
 void CCoolButton::LoadBitmap(int pictureId, ImageSet set, int imageWidth) {
@@ -76,14 +86,15 @@ void CCoolButton::SetImageList(CImageList images, ImageSet set) {
     if (images.GetImageCount() > 0) imageSize_ = images.GetImageSize();
     images_[set] = std::move(images);
     imageIndex_ = 0;
-    Invalidate();
+    Redraw();
 }
 
 int CCoolButton::SetImageIndex(int index) {
     const auto hasImage = [index](const CImageList& set) { return !set.GetImage(index).IsEmpty(); };
     if (std::ranges::none_of(images_, hasImage)) return -1;
-    Invalidate();
-    return std::exchange(imageIndex_, index);
+    const int former = std::exchange(imageIndex_, index);
+    Redraw();
+    return former;
 }
 
 int CCoolButton::SetAnimationPeriod(int milliseconds) {
@@ -136,6 +147,17 @@ bool CCoolButton::Report(Notification code) {
     return static_cast<bool>(handle);
 }
 
+void CCoolButton::Redraw() {
+    if (!HasStyle(BS_NOTIFY)) return Invalidate();
+    const HWND handle = GetSafeHwnd();
+    if (!Report(kRedrawing)) return;
+    NMHDR record;
+    const bool suppressed = NotifyParent(kBeforeInvalidate, record) != 0;
+    if (!handle) return;
+    if (!suppressed) Invalidate();
+    NotifyParent(kAfterInvalidate, record);
+}
+
 bool CCoolButton::HitTest(CPoint point) const {
     return IsRounded() ? CRgn::RoundRect(GetClientRect(), ellipse_).PtInRegion(point) : GetClientRect().PtInRect(point);
 }
@@ -145,13 +167,25 @@ void CCoolButton::SetMouseState(bool hot, bool pressed) {
     hot_ = hot;
     pressed_ = pressed;
     UpdateAnimation();
-    Invalidate();
+    Redraw();
 }
 
 void CCoolButton::LetGo() {
     if (HasCapture()) ReleaseCapture();
     SetMouseState(false, false);
-    Invalidate();
+    Redraw();
+}
+
+void CCoolButton::TakeFocusOrActivate() {
+    if (HasFocus()) return;
+    if (HasStyle(WS_TABSTOP)) return SetFocus();
+    CWnd* main = Has(kActivatesMainWindow) ? GetMainWindow() : nullptr;
+    if (main && AcceptsInput(*main)) SetActiveWindow(*main);
+}
+
+void CCoolButton::OnCaptureChanged() {
+    SetMouseState(false, false);
+    Report(kCaptureChanged);
 }
 
 void CCoolButton::OnEnable(bool enable) {
@@ -160,7 +194,7 @@ void CCoolButton::OnEnable(bool enable) {
 }
 
 void CCoolButton::OnSetFocus(CWnd*) {
-    Invalidate();
+    Redraw();
     Report(kFocused);
 }
 
@@ -190,11 +224,14 @@ void CCoolButton::OnMouseMove(UINT, CPoint point) {
 void CCoolButton::OnLButtonDown(UINT, CPoint point) {
     if (!HitTest(point)) return;
     const HWND handle = GetSafeHwnd();
-    if (HasStyle(WS_TABSTOP)) SetFocus();
+    TakeFocusOrActivate();
     if (!handle) return;
-    SetCapture();
+    if (!HasCapture()) {
+        SetCapture();
+        if (!Report(kCaptureChanged)) return;
+    }
     SetMouseState(true, true);
-    Report(kPressed);
+    if (handle) Report(kPressed);
 }
 
 void CCoolButton::OnLButtonDblClk(UINT flags, CPoint point) {
@@ -207,6 +244,7 @@ void CCoolButton::OnLButtonDblClk(UINT flags, CPoint point) {
 void CCoolButton::OnLButtonUp(UINT, CPoint point) {
     const bool inside = HitTest(point);
     const bool clicked = pressed_ && inside;
+    const HWND handle = GetSafeHwnd();
     LetGo();
-    if (Report(kReleased) && clicked) UserClick();
+    if (handle && Report(kReleased) && clicked) UserClick();
 }

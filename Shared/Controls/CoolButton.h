@@ -20,7 +20,8 @@ public:
         kSingleLine = 0x800,    // the text is neither wrapped nor shortened
         kParentDraws = 0x2000,  // the content, in OnDrawItem
         kParentFace = 0x10000,
-        kModalFrame = 0x40000,  // a flat button has a thin raised frame while it is not pushed
+        kActivatesMainWindow = 0x20000,  // when it is clicked and has no tab stop
+        kModalFrame = 0x40000,           // a flat button has a thin raised frame while it is not pushed
         kAnimateAlways = 0x80000,
         kFocusFrame = 0x100000,  // a solid frame instead of the dotted one
         kNoFocusMark = 0x200000,
@@ -49,13 +50,18 @@ public:
     enum ImageSet { kIdleImages, kHotImages, kDisabledImages, kImageSetCount };
     // What a button with BS_NOTIFY reports besides its clicks.
     enum Notification {
+        kRedrawing = 1,
         kPressed = 2,
         kReleased = 3,
         kDisabled = 4,
         kDoubleClicked = 5,
         kFocused = 6,
         kUnfocused = 7,
-        kHovered = 21
+        kCaptureChanged = 20,
+        kHovered = 21,
+        // These two come by WM_NOTIFY. An answer other than 0 to the first keeps the button from being repainted.
+        kBeforeInvalidate = 22,
+        kAfterInvalidate = 23
     };
 
     struct Layout {
@@ -75,6 +81,9 @@ public:
     COLORREF SetColor(int index, COLORREF color);
     static Colors DefaultColors();
     void SetColors(const Colors& colors);
+    // Fills the whole table from four colours.
+    void SetColors(COLORREF face, COLORREF light, COLORREF shadow, COLORREF text);
+    bool HasSystemColors() const;
 
     // A strip of images `imageWidth` wide, or one image for 0. A missing picture changes nothing.
     void LoadBitmap(int pictureId, ImageSet set = kIdleImages, int imageWidth = 0);
@@ -84,15 +93,22 @@ public:
     int GetImageIndex() const { return imageIndex_; }
     // -1, and no change, if no set has that image.
     int SetImageIndex(int index);
+    int GetAnimationPeriod() const { return animationPeriod_; }
     int SetAnimationPeriod(int milliseconds);
     bool EnableAnimation(bool enable) { return Switch(kAnimated, enable); }
 
+    const std::wstring& GetTooltipText() const { return tooltip_; }
     void SetTooltipText(std::wstring_view text, bool enable = true);
+    bool IsTooltipEnabled() const { return Has(kTooltip); }
     bool EnableTooltip(bool enable) { return Switch(kTooltip, enable); }
     std::wstring GetToolTipAt(CPoint point) const override;
 
     bool IsPushed() const { return hot_ && pressed_; }
     Layout CalcLayout() const;
+    // What the image, the whole text and the frame need, at the origin.
+    CRect CalcTotalRect() const;
+    // Asks for a repaint, in which the parent of a button with BS_NOTIFY has a say.
+    virtual void Redraw();
 
     // Checking a radio button clears the others of its group.
     void SetCheck(int state) override;
@@ -117,7 +133,7 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
-    void OnCaptureChanged() override { SetMouseState(false, false); }
+    void OnCaptureChanged() override;
     void OnTimer(int id) override;
 
 private:
@@ -128,6 +144,7 @@ private:
     bool HitTest(CPoint point) const;
     void SetMouseState(bool hot, bool pressed);
     void LetGo();
+    void TakeFocusOrActivate();
     void UpdateAnimation();
     // False if the parent has destroyed the button in answer.
     bool Report(Notification code);

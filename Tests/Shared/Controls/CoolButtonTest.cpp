@@ -1,3 +1,4 @@
+#include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Dialog.h"
 #include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Graphics/DeviceContext.h"
@@ -134,6 +135,62 @@ TEST_F(CoolButton, ImageAndTextAreCentredTogetherAndLongTextIsShortened) {
     EXPECT_EQ(push.CalcLayout().text, push.GetWindowText());
     push.SetTooltipText(L"&Новая");
     EXPECT_EQ(push.GetToolTipAt({}), L"Новая");
+}
+
+TEST_F(CoolButton, TheTotalRectangleHoldsTheImageAndTheWholeText) {
+    At(kTool).SetBitmap(CBitmap({16, 16}, kRed));
+    EXPECT_EQ(At(kTool).CalcTotalRect(), CRect(0, 0, 24, 22));
+
+    CCoolButton& push = At(kPush);
+    push.SetWindowText(L"Добавить все позиции чертежа");
+    push.SetBitmap(CBitmap({16, 16}, kRed));
+    for (const UINT style : std::initializer_list<UINT>{0, BS_FLAT, BS_LEFT, BS_RIGHT, BS_TOP}) {
+        for (const UINT cool : std::initializer_list<UINT>{0, CCoolButton::kFrameless, CCoolButton::kStaticEdge}) {
+            push.ModifyStyle(BS_FLAT | BS_CENTER | BS_VCENTER, style);
+            push.ModifyCoolStyle(~0u, cool);
+            push.MoveWindow(push.CalcTotalRect());
+            EXPECT_EQ(push.CalcLayout().text, push.GetWindowText()) << style << ' ' << cool;
+        }
+    }
+}
+
+TEST_F(CoolButton, TheParentHearsOfRepaintsAndCaptureAndMayRefuseARepaint) {
+    using enum CCoolButton::Notification;
+    std::vector<int> codes;
+    for (const int code : {kRedrawing, kCaptureChanged})
+        dialog.OnControl(kPush, code, [&codes, code] { codes.push_back(code); });
+    bool refuse = true;
+    for (const int code : {kBeforeInvalidate, kAfterInvalidate}) {
+        dialog.OnNotification<NMHDR>(kPush, code, [&](NMHDR& record) {
+            codes.push_back(record.code);
+            return refuse;
+        });
+    }
+    CCoolButton& push = At(kPush);
+    push.ModifyStyle(0, BS_NOTIFY);
+    Look(kPush);
+    EXPECT_TRUE(push.HasSystemColors());
+    push.SetColors(kRed, kGreen, kBlue, kBlue);
+    EXPECT_FALSE(push.HasSystemColors());
+    EXPECT_THAT(codes, ElementsAre(1, 22, 23));
+    EXPECT_FALSE(push.NeedsPaint());
+
+    refuse = false;
+    Click(kPush);
+    EXPECT_TRUE(push.NeedsPaint());
+    EXPECT_EQ(std::ranges::count(codes, kCaptureChanged), 2);
+    push.ModifyStyle(BS_NOTIFY, 0);
+}
+
+TEST_F(CoolButton, AButtonWithoutATabStopMayActivateTheMainWindow) {
+    At(kTool).ModifyStyle(WS_TABSTOP, 0);
+    At(kPush).SetFocus();
+    Click(kTool);
+    EXPECT_EQ(GetActiveWindow(), &dialog);
+    At(kTool).ModifyCoolStyle(0, CCoolButton::kActivatesMainWindow);
+    Click(kTool);
+    EXPECT_EQ(GetActiveWindow(), GetMainWindow());
+    EXPECT_THAT(clicks, ElementsAre(kTool, kTool));
 }
 
 TEST_F(CoolButton, CoolEditOverwritesAfterInsert) {
