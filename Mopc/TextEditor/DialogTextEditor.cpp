@@ -101,7 +101,7 @@ CMenu EditMenu() {
             {kAlignX, L"Выровнять по оси X\tCtrl+Q"},
             {kAlignY, L"Выровнять по оси Y\tCtrl+W"},
             {kAlignByFirstLines, L"Выровнять по первым строкам\tCtrl+E"},
-            {kRemoveCodes, L"Удалить флаги форматирования"},
+            {kRemoveCodes, L"Удалить флаги форматирования\tAlt+F"},
             MenuItem::Separator(),
             {kFind, L"Найти...\tCtrl+F"},
             {kFindNext, L"Найти далее\tF3"},
@@ -191,6 +191,12 @@ bool CDialogTextEditor::OnInitDialog() {
         FollowSelection();
         return false;
     });
+    return true;
+}
+
+bool CDialogTextEditor::PreTranslateMessage(const MSG& message) {
+    if (message.message != WM_SYSKEYDOWN || message.wParam != 'F') return CGcUiDialog::PreTranslateMessage(message);
+    SendCommand(kRemoveCodes);
     return true;
 }
 

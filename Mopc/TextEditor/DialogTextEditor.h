@@ -15,6 +15,7 @@ class CDialogTextEditor : public CGcUiDialog {
 public:
     explicit CDialogTextEditor(EditedText& edited);
 
+    bool PreTranslateMessage(const MSG& message) override;
     void OnInitMenu(CMenu& menu) override;
 
 protected:

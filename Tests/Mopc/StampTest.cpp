@@ -2,6 +2,8 @@
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/MText.h"
+#include "Platform/Windows/MessageLoop.h"
+#include "Platform/Windows/Wnd.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
@@ -39,6 +41,13 @@ TEST_F(Stamp, OnlyTheLastTextOfTheBlockIsTheOrganisation) {
     for (const wchar_t* text : {L"Примечание", L"Институт"}) block.AddMTextAt({0, 20}, text, {});
     Run(L"STEALL_QN\n:set 292 Бюро\n:click 1\n:click 2");
     EXPECT_THAT(Texts(block.ownerId), ElementsAre(L"Примечание", L"Бюро"));
+}
+
+TEST_F(Stamp, ACtrlDoubleClickSetsTheTextOfOneField) {
+    Run(L"STI_QN\n:click 1\n0,0\n:set 211 7\n:set 263 12\n:ctrl 1");
+    Do([] { DeliverMessage({CWnd::GetFocus()->GetSafeHwnd(), WM_LBUTTONDBLCLK}); });
+    EXPECT_EQ(AttributeOf(One<GcDbBlockReference>(), L"!ШИФР").height(), 7);
+    EXPECT_EQ(AttributeOf(One<GcDbBlockReference>(), L"!НОМЕР").height(), 3);
 }
 
 TEST_F(Stamp, TheFormatAttributeFollowsTheSize) {

@@ -3,6 +3,7 @@
 #include "Platform/Database/Entities/Dimension.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/MText.h"
+#include "Platform/Database/Entities/Tolerance.h"
 #include "Platform/Editor/Selection.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
@@ -76,11 +77,18 @@ TEST_F(TextEditor, ADoubleClickEditsADimensionAndADeletedFieldIsGone) {
 TEST_F(TextEditor, AMultiLineTextTakesParagraphsAndLosesItsCodes) {
     const GcDbObjectId text = CDrawEntity().AddMTextAt({0, 0}, L"{\\C1;один}\\Pдва", {.height = 3}).id;
     gcedSSSetFirst({text});
-    Run(L"TV\n:set 212 5\n:menu Удалить флаги форматирования");
+    Run(L"TV\n:set 212 5\n:key Alt+F");
     EXPECT_THAT(Texts(), ElementsAre(L"один\\Pдва"));
     EXPECT_EQ(One<GcDbMText>().textHeight(), 5);
     Run(L":set 210\n:click 237");
     EXPECT_EQ(Count(), 0u);
+}
+
+TEST_F(TextEditor, AToleranceKeepsItsLineFeeds) {
+    gcedSSSetFirst({Add<GcDbTolerance>(ToleranceData{.text = L"0.1%%vА", .location = {}})});
+    Run(L"TV\n:set 210 0.2%%vА\\n0.5\n:set 212 7\n:click 237");
+    EXPECT_EQ(One<GcDbTolerance>().text(), L"0.2%%vА\n0.5");
+    EXPECT_EQ(One<GcDbTolerance>().dimVar(kDimtxt), 7);
 }
 
 TEST_F(TextEditor, AFlagIsPlacedTypedAndRebuiltFromItsGrips) {
