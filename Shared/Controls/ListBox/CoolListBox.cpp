@@ -101,7 +101,7 @@ void CCoolListBox::SetItemData(int index, LPARAM data) {
 
 void CCoolListBox::SetItemDisabled(int index, bool disabled) {
     if (IsIndex(index)) m_arrItems[index]->disabled = disabled;
-    Invalidate();
+    Redraw();
 }
 
 int CCoolListBox::FindString(int startAfter, std::wstring_view text) const {
@@ -127,5 +127,12 @@ void CCoolListBox::SetSel(int index, bool select) {
     } else if (IsIndex(index)) {
         m_arrItems[index]->selected = select;
     }
-    Invalidate();
+    Redraw();
+}
+
+int CCoolListBox::SelItemRange(bool select, int first, int last) {
+    if (first < 0) return -1;
+    if (last == -1 || last >= GetCount()) last = GetCount() - 1;
+    for (int index = first; index <= last; ++index) SetSel(index, select);
+    return std::max(last - first + 1, 0);
 }

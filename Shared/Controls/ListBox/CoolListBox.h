@@ -7,6 +7,7 @@
 
 #include <array>
 #include <deque>
+#include <vector>
 
 #include "Platform/Windows/Controls/ListBox.h"
 #include "Shared/Controls/ListBox/CoolListTip.h"
@@ -34,6 +35,9 @@ public:
         kColorCount
     };
 
+    // What the parent is told besides the LBN_ codes.
+    enum Notification { kHotItemChanged = 51, kDragBegan, kDragEnded, kDraggedToItem };
+
     CCoolListBox();
 
     int AddString(std::wstring_view text, LPARAM data = 0) override;
@@ -59,6 +63,14 @@ public:
     int SetCurSel(int index) override;
     bool GetSel(int index) const override { return IsIndex(index) && m_arrItems[index]->selected; }
     void SetSel(int index, bool select = true) override;
+    // A `last` of -1 or past the end is the last item. Returns how many items the range has, -1 for a negative `first`.
+    int SelItemRange(bool select, int first, int last);
+
+    // Index -1 stands for the height of new items, at first that of the font; setting it changes all items too.
+    int GetItemHeight(int index) const;
+    void SetItemHeight(int index, int height);
+    // Ascending, in pixels from the start of the text. They count only with LBS_USETABSTOPS.
+    void SetTabStops(std::vector<int> stops);
 
     int GetTopIndex() const override { return m_vertical.position; }
     void SetTopIndex(int index) override;
@@ -70,8 +82,12 @@ public:
 
     void SetColor(Color which, COLORREF color);
     void SetFlatBorder();
+    // Calls nest. Changes made while redrawing is off are not shown until the next Invalidate.
+    void SetRedraw(bool redraw) { m_nRedraw += redraw ? 1 : -1; }
 
     bool PaintsItself() const override { return true; }
+    // With LBS_OWNERDRAWFIXED the parent's OnDrawItem is asked to draw the item.
+    void DrawListItem(CDC& dc, const CRect& rect, int index);
     void DrawItem(const DRAWITEMSTRUCT& item) override;
 
 protected:
@@ -90,7 +106,7 @@ protected:
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
-    void OnMouseLeave() override { SetHotItem(-1); }
+    void OnMouseLeave() override { HoverOver(-1); }
     void OnMouseWheel(UINT flags, int delta, CPoint point) override;
     void OnCaptureChanged() override;
     void OnTimer(int id) override;
@@ -103,6 +119,7 @@ private:
         LPARAM data = 0;
         bool selected = false;
         bool disabled = false;
+        std::optional<int> height = std::nullopt;
     };
 
     // CoolListBox.cpp
@@ -110,7 +127,9 @@ private:
     void ItemsChanged();
 
     // CoolListBoxView.cpp
-    int ItemHeight() const;
+    void Redraw();
+    int FirstFitting(int last, int room) const;
+    bool UsesTabStops() const { return HasStyle(LBS_USETABSTOPS) && !m_tabStops.empty(); }
     int GetItemWidth(int index) const;
     CRect InsideFrame() const;
     CRect ListArea() const;
@@ -124,6 +143,7 @@ private:
     int KeyTarget(UINT key) const;
     bool ScrollByKey(UINT key);
     void ToggleCurrent();
+    void HoverOver(int index);
     void DragTo(CPoint point);
 
     // Pointers in a deque keep inserting into the middle of a long list cheap.
@@ -131,6 +151,9 @@ private:
     bool m_bInOrder = true;
     int m_nCurSel = -1;
     int m_nHotItem = -1;
+    std::optional<int> m_nItemHeight;
+    std::vector<int> m_tabStops;
+    int m_nRedraw = 1;
 
     ScrollInfo m_vertical;    // in items
     ScrollInfo m_horizontal;  // in pixels

@@ -1,4 +1,4 @@
-// The keyboard and the mouse. The parent is told last, since its handler may close the dialog.
+// The keyboard and the mouse. Telling the parent comes last or is followed by a check: it may close the dialog.
 #include "Platform/Windows/Desktop.h"
 #include "Shared/Controls/ListBox/CoolListBox.h"
 
@@ -75,7 +75,11 @@ void CCoolListBox::OnLButtonDown(UINT, CPoint point) {
     SetFocus();
     const int index = self ? ItemFromPoint(point) : -1;
     if (index < 0) return;
-    SetCapture();
+    if (!HasCapture()) {
+        SetCapture();
+        NotifyParent(kDragBegan);
+        if (!self) return;
+    }
     SetCurSel(index);
     ToggleCurrent();
 }
@@ -86,17 +90,27 @@ void CCoolListBox::OnLButtonDblClk(UINT flags, CPoint point) {
     OnLButtonDown(flags, point);
     if (!self || index < 0 || index != m_nCurSel) return;
     ReleaseCapture();  // the handler may open a dialog before the button comes up
-    UserDoubleClick();
+    if (self) UserDoubleClick();
 }
 
 void CCoolListBox::OnLButtonUp(UINT, CPoint) {
+    const HWND self = GetSafeHwnd();
     if (HasCapture()) ReleaseCapture();
-    NotifyParent(LBN_SELCHANGE);
+    if (self) NotifyParent(LBN_SELCHANGE);
 }
 
 void CCoolListBox::OnMouseMove(UINT, CPoint point) {
-    SetHotItem(HasCapture() ? -1 : ItemFromPoint(point));
-    if (HasCapture()) DragTo(point);
+    if (!HasCapture()) return HoverOver(ItemFromPoint(point));
+    const HWND self = GetSafeHwnd();
+    SetHotItem(-1);
+    NotifyParent(kHotItemChanged);
+    if (self) DragTo(point);
+}
+
+void CCoolListBox::HoverOver(int index) {
+    if (index == m_nHotItem) return;
+    SetHotItem(index);
+    NotifyParent(kHotItemChanged);
 }
 
 void CCoolListBox::DragTo(CPoint point) {
@@ -104,8 +118,10 @@ void CCoolListBox::DragTo(CPoint point) {
     const int below = point.y - GetClientRect().bottom;
     if (above <= 0 && below <= 0) {
         KillTimer(kDragTimer);
-        if (const int index = ItemFromPoint(point); index >= 0) SetCurSel(index);
-        return;
+        const int index = ItemFromPoint(point);
+        if (index < 0 || index == m_nCurSel) return;
+        SetCurSel(index);
+        return NotifyParent(kDraggedToItem);
     }
     if (m_nCurSel < 0) return;
     const int zone = std::max(above, below) / kDragZone;
@@ -119,6 +135,7 @@ void CCoolListBox::OnTimer(int) {
 
 void CCoolListBox::OnCaptureChanged() {
     KillTimer(kDragTimer);
+    NotifyParent(kDragEnded);
 }
 
 void CCoolListBox::OnMouseWheel(UINT, int delta, CPoint point) {
@@ -126,5 +143,5 @@ void CCoolListBox::OnMouseWheel(UINT, int delta, CPoint point) {
     for (int line = 0; delta != 0 && line < kWheelLines; ++line) {
         SendMessage(message, PackCommand(0, delta > 0 ? SB_LINEUP : SB_LINEDOWN));
     }
-    if (!HasCapture()) SetHotItem(ItemFromPoint(point));
+    if (!HasCapture()) HoverOver(ItemFromPoint(point));
 }

@@ -3,6 +3,7 @@
 
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Graphics/DeviceContext.h"
+#include "Platform/Windows/Graphics/TextFormat.h"
 #include "Shared/Controls/ListBox/CoolListBox.h"
 
 namespace {
@@ -30,12 +31,46 @@ int PositionAfter(const ScrollInfo& scroll, int code, int thumbPosition, int lin
 
 }  // namespace
 
-int CCoolListBox::ItemHeight() const {
-    return GetFont().LineHeight() + 1;
+void CCoolListBox::Redraw() {
+    if (m_nRedraw > 0) Invalidate();
+}
+
+int CCoolListBox::GetItemHeight(int index) const {
+    if (index != -1 && !IsIndex(index)) return -1;
+    if (index != -1 && m_arrItems[index]->height) return *m_arrItems[index]->height;
+    return m_nItemHeight ? *m_nItemHeight : GetFont().LineHeight() + 1;
+}
+
+void CCoolListBox::SetItemHeight(int index, int height) {
+    if (height < 1) return;
+    if (index == -1) {
+        m_nItemHeight = height;
+        for (const auto& item : m_arrItems) item->height.reset();
+    } else if (IsIndex(index)) {
+        m_arrItems[index]->height = height;
+    }
+    ItemsChanged();
+}
+
+// The topmost item from which all down to `last` fit into `room`; `last` itself counts even if it is too high.
+int CCoolListBox::FirstFitting(int last, int room) const {
+    const int usualHeight = GetItemHeight(-1);
+    for (int index = last; index >= 0; --index) {
+        room -= m_arrItems[index]->height.value_or(usualHeight);
+        if (room < 0) return std::min(index + 1, last);
+    }
+    return 0;
+}
+
+void CCoolListBox::SetTabStops(std::vector<int> stops) {
+    m_tabStops = std::move(stops);
+    UpdateScrollBars();
 }
 
 int CCoolListBox::GetItemWidth(int index) const {
-    return GetFont().TextExtent(m_arrItems[index]->text).cx + 2 * (kTextMargin + kItemFrame);
+    const std::wstring& text = m_arrItems[index]->text;
+    const int width = UsesTabStops() ? LayOutTabs(GetFont(), text, m_tabStops).width : GetFont().TextExtent(text).cx;
+    return width + 2 * (kTextMargin + kItemFrame);
 }
 
 CRect CCoolListBox::InsideFrame() const {
@@ -55,14 +90,20 @@ CRect CCoolListBox::ListArea() const {
 CRect CCoolListBox::GetItemRect(int index) const {
     if (!IsIndex(index) || index < GetTopIndex()) return {};
     const CRect area = ListArea();
-    const int top = area.top + (index - GetTopIndex()) * ItemHeight();
-    return top < area.bottom ? CRect(area.left, top, area.right, top + ItemHeight()) : CRect();
+    int top = area.top;
+    for (int above = GetTopIndex(); above < index && top < area.bottom; ++above) top += GetItemHeight(above);
+    return top < area.bottom ? CRect(area.left, top, area.right, top + GetItemHeight(index)) : CRect();
 }
 
 int CCoolListBox::ItemFromPoint(CPoint point) const {
     const CRect area = ListArea();
-    const int index = GetTopIndex() + (point.y - area.top) / ItemHeight();
-    return area.PtInRect(point) && IsIndex(index) ? index : -1;
+    if (!area.PtInRect(point)) return -1;
+    int bottom = area.top;
+    for (int index = GetTopIndex(); index < GetCount(); ++index) {
+        bottom += GetItemHeight(index);
+        if (point.y < bottom) return index;
+    }
+    return -1;
 }
 
 void CCoolListBox::UpdateScrollBars() {
@@ -70,10 +111,10 @@ void CCoolListBox::UpdateScrollBars() {
     m_vertical.total = m_vertical.page = GetCount();
     m_horizontal.page = m_horizontal.total;
     // Each bar takes room from the other direction, and so may call for the other bar.
-    const int itemHeight = ItemHeight();
     for (int pass = 0; pass < 2; ++pass) {
         m_horizontal.page = std::max(ListArea().Width(), 1);
-        m_vertical.page = std::max(ListArea().Height() / itemHeight, 1);
+        // The last page is the measure, so that the end can be reached whatever the heights are.
+        m_vertical.page = std::max(GetCount() - FirstFitting(GetCount() - 1, ListArea().Height()), 1);
     }
     const CRect inside = InsideFrame();
     const CRect area = ListArea();
@@ -81,7 +122,7 @@ void CCoolListBox::UpdateScrollBars() {
     PlaceBar(m_wndVScroll, m_vertical, {area.right, area.top, inside.right, area.bottom});
     PlaceBar(m_wndHScroll, m_horizontal, {area.left, area.bottom, area.right, inside.bottom});
     UpdateItemTip();
-    Invalidate();
+    Redraw();
 }
 
 void CCoolListBox::SetTopIndex(int index) {
@@ -91,7 +132,7 @@ void CCoolListBox::SetTopIndex(int index) {
 }
 
 void CCoolListBox::EnsureVisible(int index) {
-    SetTopIndex(std::min(index, std::max(GetTopIndex(), index - m_vertical.page + 1)));
+    if (IsWindow()) SetTopIndex(std::clamp(GetTopIndex(), FirstFitting(index, ListArea().Height()), index));
 }
 
 void CCoolListBox::SetHorizontalExtent(int width) {
@@ -113,7 +154,7 @@ void CCoolListBox::OnHScroll(int code, int position, CWnd*) {
 
 void CCoolListBox::SetColor(Color which, COLORREF color) {
     m_clr[which] = color;
-    Invalidate();
+    Redraw();
 }
 
 void CCoolListBox::SetFlatBorder() {
@@ -132,7 +173,7 @@ void CCoolListBox::OnEnable(bool enable) {
 void CCoolListBox::SetHotItem(int index) {
     if (std::exchange(m_nHotItem, index) == index) return;
     UpdateItemTip();
-    Invalidate();
+    Redraw();
 }
 
 void CCoolListBox::UpdateItemTip() {
@@ -157,7 +198,7 @@ void CCoolListBox::OnPaint(CDC& dc) {
         CRect rect = GetItemRect(index);
         if (rect.IsRectEmpty()) break;
         rect.left -= m_horizontal.position;
-        DrawItem({.dc = list, .rcItem = rect, .itemID = index});
+        DrawListItem(list, rect, index);
     }
 }
 
@@ -167,6 +208,20 @@ void CCoolListBox::DrawFrame(CDC& dc) const {
     dc.Draw3dRect(rect, m_clr[kOuterTopLeft], m_clr[kOuterBottomRight]);
     rect.DeflateRect(1, 1);
     if (!m_bFlat) dc.Draw3dRect(rect, m_clr[kInnerTopLeft], m_clr[kInnerBottomRight]);
+}
+
+void CCoolListBox::DrawListItem(CDC& dc, const CRect& rect, int index) {
+    if (!IsIndex(index)) return;
+    const CCoolListItem& item = *m_arrItems[index];
+    UINT state = 0;
+    if (item.selected) state |= ODS_SELECTED;
+    if (index == m_nHotItem) state |= ODS_DEFAULT;
+    if (item.disabled || !IsWindowEnabled()) state = ODS_GRAYED | ODS_DISABLED;
+
+    CDC itemDc = dc;
+    const DRAWITEMSTRUCT request{itemDc, rect, GetDlgCtrlID(), index, state, item.data};
+    if (!HasStyle(LBS_OWNERDRAWFIXED)) return DrawItem(request);
+    if (CWnd* parent = GetParent()) parent->OnDrawItem(*this, request);
 }
 
 void CCoolListBox::DrawItem(const DRAWITEMSTRUCT& request) {
@@ -188,5 +243,7 @@ void CCoolListBox::DrawItem(const DRAWITEMSTRUCT& request) {
     rect.left += kTextMargin;
     dc.SetFont(GetFont());
     dc.SetTextColor(m_clr[text]);
-    dc.DrawText(item.text, rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    if (!UsesTabStops()) return dc.DrawText(item.text, rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    dc.IntersectClipRect(rect);
+    dc.TabbedTextOut({rect.left, rect.top + (rect.Height() - GetFont().LineHeight()) / 2}, item.text, m_tabStops);
 }

@@ -1,8 +1,9 @@
 #include "Shared/Controls/ListBox/CoolListTip.h"
 
 #include "Platform/Windows/Desktop.h"
+#include "Shared/Controls/ListBox/CoolListBox.h"
 
-void CCoolListTip::Show(CWnd& list, int item, CRect screenRect) {
+void CCoolListTip::Show(CCoolListBox& list, int item, CRect screenRect) {
     m_hOwner = list.GetSafeHwnd();
     m_nItem = item;
     const CRect screen = GetScreenRect();
@@ -18,5 +19,5 @@ void CCoolListTip::Show(CWnd& list, int item, CRect screenRect) {
 }
 
 void CCoolListTip::OnPaint(CDC& dc) {
-    if (CWnd* list = m_hOwner.Get()) list->DrawItem({.dc = dc, .rcItem = GetClientRect(), .itemID = m_nItem});
+    if (auto* list = dynamic_cast<CCoolListBox*>(m_hOwner.Get())) list->DrawListItem(dc, GetClientRect(), m_nItem);
 }

@@ -3,10 +3,12 @@
 
 #include "Platform/Windows/Wnd.h"
 
+class CCoolListBox;
+
 class CCoolListTip : public CWnd {
 public:
-    // Keeps within the screen's width. `list` paints the item with its DrawItem.
-    void Show(CWnd& list, int item, CRect screenRect);
+    // Keeps within the screen's width. `list` paints the item with its DrawListItem.
+    void Show(CCoolListBox& list, int item, CRect screenRect);
 
 protected:
     void OnPaint(CDC& dc) override;

@@ -1,5 +1,6 @@
 #include "Shared/Controls/ListBox/CoolScrollBar.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Platform/Windows/Graphics/DeviceContext.h"
@@ -9,27 +10,31 @@ namespace {
 
 constexpr int kStrayDistance = 36;
 
-struct Bevel {
-    SystemColor outerTopLeft;
-    SystemColor innerTopLeft;
-    SystemColor innerBottomRight;
-    SystemColor outerBottomRight;
-};
-constexpr Bevel kRaised{COLOR_3DLIGHT, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW, COLOR_3DDKSHADOW};
-constexpr Bevel kPushedIn{COLOR_BTNSHADOW, COLOR_BTNFACE, COLOR_BTNFACE, COLOR_BTNSHADOW};
-// Normal, hot and pressed.
-constexpr Bevel kFlat[] = {{COLOR_BTNFACE, COLOR_BTNFACE, COLOR_BTNFACE, COLOR_BTNFACE},
-                           {COLOR_BTNHIGHLIGHT, COLOR_BTNFACE, COLOR_BTNFACE, COLOR_BTNSHADOW},
-                           {COLOR_BTNSHADOW, COLOR_BTNFACE, COLOR_BTNFACE, COLOR_BTNHIGHLIGHT}};
+enum Edge { kOuterTopLeft, kInnerTopLeft, kInnerBottomRight, kOuterBottomRight };
 
-// Returns the room inside the bevel.
-CRect DrawFace(CDC& dc, CRect rect, const Bevel& bevel) {
-    dc.FillRect(rect, GetSysColor(COLOR_BTNFACE));
-    dc.Draw3dRect(rect, GetSysColor(bevel.outerTopLeft), GetSysColor(bevel.outerBottomRight));
-    rect.DeflateRect(1, 1);
-    dc.Draw3dRect(rect, GetSysColor(bevel.innerTopLeft), GetSysColor(bevel.innerBottomRight));
-    rect.DeflateRect(1, 1);
-    return rect;
+constexpr SystemColor kInk = COLOR_BTNTEXT;
+constexpr SystemColor kFace = COLOR_BTNFACE;
+constexpr SystemColor kLight = COLOR_3DLIGHT;
+constexpr SystemColor kBright = COLOR_BTNHIGHLIGHT;
+constexpr SystemColor kShadow = COLOR_BTNSHADOW;
+constexpr SystemColor kDark = COLOR_3DDKSHADOW;
+
+// A row for each look, a column for each role.
+using Preset = SystemColor[CCoolScrollBar::kLookCount][CCoolScrollBar::kRoleCount];
+constexpr Preset kRaised{
+    {kInk, kFace, kLight, kBright, kShadow, kDark, kBright, kFace, kFace, kLight, kBright, kShadow, kDark},
+    {kInk, kFace, kLight, kBright, kShadow, kDark, kBright, kFace, kFace, kLight, kBright, kShadow, kDark},
+    {kInk, kFace, kShadow, kFace, kFace, kShadow, kInk, kInk, kFace, kDark, kShadow, kBright, kLight}};
+constexpr Preset kFlat{
+    {kInk, kFace, kFace, kFace, kFace, kFace, kBright, kFace, kFace, kFace, kFace, kFace, kFace},
+    {kInk, kFace, kBright, kFace, kFace, kShadow, kBright, kDark, kFace, kBright, kFace, kFace, kShadow},
+    {kInk, kFace, kBright, kFace, kFace, kShadow, kInk, kInk, kFace, kBright, kFace, kFace, kShadow}};
+
+CCoolScrollBar::Colors ColorsOf(const Preset& preset) {
+    CCoolScrollBar::Colors colors{};
+    auto next = colors.begin();
+    for (const auto& look : preset) next = std::ranges::transform(look, next, SystemColorEntry).out;
+    return colors;
 }
 
 // The apex and the two other corners.
@@ -48,9 +53,41 @@ std::vector<CPoint> ArrowCorners(const CRect& rect, bool upright, bool forward) 
 
 }  // namespace
 
-void CCoolScrollBar::SetFlatColors() {
-    m_bFlat = true;
+CCoolScrollBar::Colors CCoolScrollBar::DefaultColors() {
+    return ColorsOf(kRaised);
+}
+
+std::optional<COLORREF> CCoolScrollBar::SetColor(int index, COLORREF entry) {
+    if (index < 0 || index >= std::ssize(m_clr)) return std::nullopt;
     Invalidate();
+    return std::exchange(m_clr[index], entry);
+}
+
+void CCoolScrollBar::SetColors(const Colors& colors) {
+    m_clr = colors;
+    Invalidate();
+}
+
+void CCoolScrollBar::SetFlatColors() {
+    SetColors(ColorsOf(kFlat));
+}
+
+COLORREF CCoolScrollBar::ColorOf(Look look, int role) const {
+    return ResolveColor(m_clr[ColorIndex(look, role)]);
+}
+
+COLORREF CCoolScrollBar::EdgeColor(Look look, Role bevel, int edge) const {
+    return ColorOf(look, bevel + (look == kPressed ? kOuterBottomRight - edge : edge));
+}
+
+// Returns the room inside the bevel.
+CRect CCoolScrollBar::DrawFace(CDC& dc, CRect rect, Look look, Role face, Role bevel) const {
+    dc.FillRect(rect, ColorOf(look, face));
+    dc.Draw3dRect(rect, EdgeColor(look, bevel, kOuterTopLeft), EdgeColor(look, bevel, kOuterBottomRight));
+    rect.DeflateRect(1, 1);
+    dc.Draw3dRect(rect, EdgeColor(look, bevel, kInnerTopLeft), EdgeColor(look, bevel, kInnerBottomRight));
+    rect.DeflateRect(1, 1);
+    return rect;
 }
 
 std::optional<int> CCoolScrollBar::PartAt(CPoint point) const {
@@ -79,25 +116,24 @@ void CCoolScrollBar::OnPaint(CDC& dc) {
 
 void CCoolScrollBar::DrawArrow(CDC& dc, Span span, int part) const {
     const Look look = LookOf(part);
-    const Bevel& bevel = m_bFlat ? kFlat[look] : look == kPressed ? kPushedIn : kRaised;
-    CRect inside = DrawFace(dc, RectOf(span), bevel);
+    CRect inside = DrawFace(dc, RectOf(span), look, kArrowFace, kArrowBevel);
     if (look == kPressed) inside.OffsetRect(1, 1);
-    const COLORREF color = GetSysColor(IsWindowEnabled() ? COLOR_BTNTEXT : bevel.outerTopLeft);
+    const COLORREF color = IsWindowEnabled() ? ColorOf(look, kGlyph) : EdgeColor(look, kArrowBevel, kOuterTopLeft);
     dc.Polygon(ArrowCorners(inside, HasStyle(SBS_VERT), part == SB_LINEDOWN), color, color);
 }
 
 void CCoolScrollBar::DrawThumb(CDC& dc) const {
-    DrawFace(dc, RectOf(Thumb()), m_bFlat ? kFlat[LookOf(SB_THUMBTRACK)] : kRaised);
+    const CRect inside = DrawFace(dc, RectOf(Thumb()), LookOf(SB_THUMBTRACK), kThumbFace, kThumbBevel);
+    if (HasFocus()) dc.DrawFocusRect(inside);
 }
 
 void CCoolScrollBar::DrawTrack(CDC& dc, Span span, int part) const {
     const Look look = LookOf(part);
-    if (look == kPressed) return dc.FillRect(RectOf(span), GetSysColor(COLOR_BTNTEXT));
-    const SystemColor shade = m_bFlat && look == kHot ? COLOR_3DDKSHADOW : COLOR_BTNFACE;
-    dc.FillRect(RectOf(span), CreateDitherBrush(GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(shade)));
+    dc.FillRect(RectOf(span), CreateDitherBrush(ColorOf(look, kTrack), ColorOf(look, kTrackShade)));
 }
 
 void CCoolScrollBar::OnLButtonDown(UINT flags, CPoint point) {
+    if (HasStyle(WS_TABSTOP)) SetFocus();
     SetHotPart(PartAt(point));
     m_nDragStartPos = GetScrollInfo().position;
     CScrollBar::OnLButtonDown(flags, point);

@@ -210,4 +210,68 @@ TEST_F(CoolListBox, PaintsEachStateInItsColours) {
     EXPECT_EQ(picture.GetPixel(list.GetClientRect().BottomRight() - CPoint{8, 8}), GetSysColor(COLOR_BTNFACE));
 }
 
+TEST_F(CoolListBox, ItemsOfDifferentHeightsAreHitAndScrolledIntoView) {
+    const int usual = list.GetItemHeight(-1);
+    Fill(kShownItems);
+    list.SetItemHeight(1, 2 * usual);
+    list.SetItemHeight(9, 4 * usual);
+    EXPECT_EQ(list.GetItemRect(2).top, 2 + 3 * usual);
+    EXPECT_EQ(list.ItemFromPoint({10, 1 + 3 * usual}), 1);
+    list.SetCurSel(9);
+    EXPECT_EQ(list.GetTopIndex(), 3);
+
+    list.SetItemHeight(-1, usual);
+    EXPECT_EQ(list.GetTopIndex(), 0);
+    EXPECT_EQ(list.SelItemRange(true, 7, 99), 3);
+    EXPECT_THAT(list.GetSelItems(), ElementsAre(7, 8, 9));
+}
+
+TEST_F(CoolListBox, TellsTheParentOfHoveringAndDragging) {
+    std::vector<int> codes;
+    for (int code = CCoolListBox::kHotItemChanged; code <= CCoolListBox::kDraggedToItem; ++code) {
+        dialog.OnControl(kList, code, [&codes, code] { codes.push_back(code); });
+    }
+    Fill(3);
+    Mouse(list, WM_MOUSEMOVE, On(0));
+    Mouse(list, WM_MOUSEMOVE, On(0));
+    Mouse(list, WM_LBUTTONDOWN, On(0));
+    Mouse(list, WM_MOUSEMOVE, On(2));
+    Mouse(list, WM_LBUTTONUP, On(2));
+    EXPECT_THAT(codes, ElementsAre(51, 52, 51, 54, 53));
+}
+
+TEST_F(CoolListBox, TabStopsWidenAnItemAndRedrawingCanBeHeldBack) {
+    list.ModifyStyle(0, LBS_USETABSTOPS);
+    list.AddString(L"1\t2");
+    list.SetTabStops({200});
+    list.SetHorizontalExtent(-1);
+    EXPECT_EQ(Bar(1).GetScrollInfo().total, 200 + CFont().TextExtent(L"2").cx + 6);
+
+    Picture(list);
+    list.SetRedraw(false);
+    list.SetSel(0);
+    EXPECT_FALSE(list.NeedsPaint());
+    list.SetRedraw(true);
+    list.SetSel(0, false);
+    EXPECT_TRUE(list.NeedsPaint());
+}
+
+TEST_F(CoolListBox, TheParentDrawsTheItemsOfAnOwnerDrawnList) {
+    struct Parent : CWnd {
+        void OnDrawItem(CWnd&, const DRAWITEMSTRUCT& item) override {
+            drawn.emplace_back(item.itemData, item.itemState);
+        }
+        std::vector<std::pair<LPARAM, UINT>> drawn;
+    } parent;
+    parent.Create(WS_CHILD, {0, 0, 100, 100}, &dialog);
+    CCoolListBox owned;
+    owned.Create(WS_CHILD | LBS_OWNERDRAWFIXED, {0, 0, 100, 100}, &parent);
+    owned.AddString(L"а", 7);
+    owned.AddString(L"б", 8);
+    owned.SetCurSel(0);
+    owned.SetItemDisabled(1, true);
+    Picture(owned);
+    EXPECT_THAT(parent.drawn, ElementsAre(testing::Pair(7, ODS_SELECTED), testing::Pair(8, ODS_GRAYED | ODS_DISABLED)));
+}
+
 }  // namespace
