@@ -1,0 +1,64 @@
+#include "Tabulon/Core/ContextMenus.h"
+
+namespace tabulon {
+namespace {
+
+CMenu SpecListChecks() {
+    return {{kMenuUncheckZero, L"Снять выделение с нулевых"},
+            {kMenuUncheckAll, L"Снять все"},
+            {kMenuCheckAll, L"Выделить все"},
+            MenuItem::Separator(),
+            {kMenuCollapseAll, L"Свернуть всё"},
+            {kMenuExpandAll, L"Развернуть всё"}};
+}
+
+CMenu SpecListMenu() {
+    CMenu menu{{kMenuSelectInDrawing, L"Выделить на чертеже"}, {kMenuDeleteRecord, L"Удалить"},
+               MenuItem::Separator()};
+    const CMenu checks = SpecListChecks();
+    for (const MenuItem& item : checks.Items()) menu.AppendMenu(item);
+    return menu;
+}
+
+}  // namespace
+
+CMenu LoadContextMenus() {
+    return {
+        MenuItem::Popup(L"Context", {{kMenuAddRecord, L"Добавить запись"},
+                                     {kMenuCopyRecord, L"Скопировать запись"},
+                                     {kMenuDeleteRecord, L"Удалить запись"},
+                                     {kMenuDeleteAllRecords, L"Удалить все записи"}}),
+        MenuItem::Popup(L"Изделие", {{kMenuOnlyThisDrawing, L"Только для этого чертежа"},
+                                     {kMenuToggleRelativePath, L"Преобразовать в относительный/абсолютный путь"}}),
+        MenuItem::Popup(L"ТСМ", {{kMenuAddGroup, L"Добавить группу"},
+                                 {kMenuInsertGroup, L"Вставить группу"},
+                                 {kMenuDeleteGroup, L"Удалить группу"},
+                                 {kMenuAddKonstr, L"Добавить конструкцию"},
+                                 MenuItem::Separator(),
+                                 {kMenuAddRow, L"Добавить строку"},
+                                 {kMenuDeleteRow, L"Удалить строку"},
+                                 MenuItem::Separator(),
+                                 {kMenuCopyToClipboard, L"Копировать в буфер"},
+                                 {kMenuCutToClipboard, L"Вырезать в буфер"},
+                                 {kMenuPasteFromClipboard, L"Вставить из буфера"},
+                                 {kMenuDuplicateRecord, L"Сделать копию записи"},
+                                 MenuItem::Separator(),
+                                 {kMenuMoveUp, L"Переместить вверх"},
+                                 {kMenuMoveDown, L"Переместить вниз"},
+                                 {kMenuMakeGroup, L"Сделать группой/подгруппой"},
+                                 {kMenuRenumberRows, L"Перенумеровать строки"}}),
+        MenuItem::Popup(L"SpecList", SpecListMenu()),
+        MenuItem::Popup(L"SpecList2", {{kMenuRenumberPositions, L"Перенумеровать позиции"}}),
+        MenuItem::Popup(L"SpecList3", SpecListChecks()),
+        MenuItem::Popup(L"Konstr", {{kMenuUncheckAll, L"Снять все"}, {kMenuCheckAll, L"Выделить все"}}),
+        MenuItem::Popup(L"ElCable", {{kMenuRenameCable, L"Переименовать кабель"},
+                                     {kMenuCheckAllCables, L"Отметить все кабели"},
+                                     {kMenuUncheckAllCables, L"Снять все отметки кабелей"}}),
+    };
+}
+
+CMenu LoadContextMenu(ContextPopup popup) {
+    return LoadContextMenus().GetSubMenu(popup);
+}
+
+}  // namespace tabulon
