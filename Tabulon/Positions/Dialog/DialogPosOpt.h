@@ -1,0 +1,34 @@
+// The page "Опции" of the position dialog: how marks are drawn and kept.
+#pragma once
+
+#include "Platform/Windows/Dialog.h"
+
+namespace tabulon {
+
+class CDialogPosOpt : public CDialog {
+public:
+    static constexpr int kTemplateId = 320;
+
+    explicit CDialogPosOpt(CWnd* parent = nullptr);
+    ~CDialogPosOpt() override;
+
+    void LoadSettings();
+    void SaveSettings(bool asDefault);
+
+    double lengthTolerance = 0;  // of the search for similar elements
+    double tickSize = 3;
+    double tickWeight = 0;
+    int russianKeys = 0;
+    int rotateLeader = 1;  // the shelf turns over when a mark is moved
+    int leaderEntity = 0;  // leaders are drawn as leader entities
+    int lockAttributes = 1;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
+
+private:
+    unsigned savedLayout_ = 0;
+};
+
+}  // namespace tabulon
