@@ -1,0 +1,410 @@
+// The row editor: the modeless strip beside the drawing in which a specification is written one row at a time. The
+// user types or picks the values of a row and "Добавить запись" writes it as a row block at the running insertion
+// point; or the user picks row blocks, edits them and applies the edit. Hidden instances of the same class are the
+// engine behind every other producer of rows (positions, pasted rows, blank tables, the rebuild of updatable and
+// managed specifications), and a subclass may override the virtual operations below, which keep their order.
+//
+// The class is large and its bodies lie in files by topic:
+//   DialogMain.cpp          life cycle, keys, activation, OK and Cancel, the insertion points
+//   DialogMainTemplate.cpp  dialog 200
+//   DialogMainStrip.cpp     the command strip and the reactions of the fields and the column flags
+//   DialogMainState.cpp     the row state kept in the user's file and in the drawing, the phrase dictionaries
+//   DialogMainMenus.cpp     the phrase and construction menus, OnCommand, the field tools, the window events
+//   DialogMainRows.cpp      what the editor hands to the row writers and the quantity and mass arithmetic
+//   DialogMainModal.cpp     the modal subclass that only sets column flags
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Geometry/Point.h"
+#include "Platform/Windows/GcUiDialog.h"
+#include "Shared/Controls/CoolButton.h"
+#include "Shared/Foundation/AttRec.h"
+#include "Shared/Foundation/Conventions.h"
+#include "Shared/Foundation/DrawEntity.h"
+
+class qnEntTable;
+
+namespace tabulon {
+
+class CDialogSpecList;
+class CDialogColumns;
+
+// The controls of dialog 200. The extra quantity columns are made at run time: the edit of column j + 1 is
+// kExtraKolBaseId + j and its caption 2 * kExtraKolBaseId + j.
+enum RowEditorControl : int {
+    // Row fields.
+    kEditPos = 201,
+    kEditOboz = 202,
+    kEditName = 203,
+    kEditKol = 204,
+    kEditMas = 205,
+    kEditPrim = 206,
+    kEditLen = 209,
+    kEditNProf = 210,
+    kEditTotal = 211,  // hidden over 204 while the row has extra quantity columns
+    kEditSteel = 212,
+    kEditZona = 213,
+    kEditFormat = 214,
+    // Column flags.
+    kCheckPos = 216,
+    kCheckOboz = 217,
+    kCheckRunningMetres = 218,  // "м. п."
+    kCheckNote = 219,
+    kCheckZona = 221,
+    kCheckFormat = 222,
+    kCheckMas = 223,
+    kCheckTotal = 225,  // hidden
+    kCheckOboz2 = 232,  // hidden
+    kCheckMassToNote = 277,  // "Масса"
+    // The command strip.
+    kButtonDatabase = 207,
+    kButtonInsertPoint = 208,
+    kButtonFindPositions = 215,
+    kButtonSelectRows = 220,
+    kButtonSumRows = 224,
+    kButtonSteelSheet = 226,
+    kButtonOptions = 227,
+    kButtonItemBaseEditor = 228,
+    kButtonCopyRows = 229,
+    kButtonExplode = 230,
+    kButtonTextParams = 231,  // hidden
+    kButtonPasteRows = 233,
+    kButtonStartEnd = 234,  // "...", for the cable journal only
+    kButtonBlankSpec = 250,
+    kButtonDictOboz = 269,
+    kButtonDictText = 270,
+    kButtonDictPrim = 271,
+    kButtonDictFormat = 272,
+    kButtonDictName = 273,
+    kButtonDictZona = 274,
+    kButtonKonstr = 275,
+    kButtonPositions = 306,
+    kButtonCheckItemMass = 421,
+    kComboType = 245,
+    kSpinKol = 243,
+    kStatusLine = 290,
+    // Captions and frames that the form and quantity layout moves.
+    kCaptionMas = 240,
+    kCaptionPrim = 241,
+    kFrameKol = 242,
+    kFrameStrip = 244,
+    kCaptionOboz = 291,
+    kCaptionName = 292,
+    kCaptionNProf = 293,
+    kCaptionLen = 294,
+    kCaptionZona = 295,
+    kCaptionPos = 296,
+    kCaptionSteel = 297,
+    kCaptionFormat = 298,
+    kCaptionType = 299,
+};
+
+constexpr int kRowEditorTemplateId = 200;
+constexpr int kExtraKolBaseId = 1000;
+
+// The fixed forms; every other form is a general layout, numbered by its index in the form combo.
+enum FixedForm : int { kFormKmd = 20, kFormShipping = 21, kFormCableLog = 30 };
+
+// What the element of the row comes from.
+enum SourceKindValue : int { kFromMaterialBase = 0, kFromItem = 1, kFromMesh = 2 };
+
+// The marker of the welded-mesh base in FILEIZD.
+inline constexpr wchar_t kMeshFileMarker[] = L"S:)";
+// The key of InsertPointMap under which a managed rebuild keeps the point of its blank table.
+inline constexpr wchar_t kBlankTablePointKey[] = L"FPTFT";
+
+// Shared by every row editor of the module and by the row writers.
+struct RowEditorValues {
+    double Scale = 1;
+    double TextHeight = 3;
+    double WidthFactor = 1;
+    double Oblique = 0;  // degrees
+    double DXText = 2;   // text offsets in a cell
+    double DYText = 2;
+    int ExtraKolCount = 0;  // quantity columns besides КОЛИЧЕСТВО
+    bool DblClick = true;
+    bool EmtyKol = true;       // an empty quantity is written as "-"
+    std::wstring M2 = L"м2";   // the unit of quantities counted by area
+    std::wstring DefaultKonstr;
+};
+extern RowEditorValues gRowValues;
+
+// Where the title column of a blank table lies: x its offset from the left edge of the rows, y the width of the
+// columns left of the rows, z its width.
+struct SpecTableGeometry {
+    double x = 0;
+    double y = 0;
+    double z = 0;
+};
+
+// How AddBlock is called.
+enum AddBlockMode : int { kRewritePicked = 0, kAddFromEditor = 1, kAddFromPositions = 2 };
+
+class CDialogMain : public CGcUiDialog {
+public:
+    explicit CDialogMain(CWnd* parent = nullptr);
+    ~CDialogMain() override;
+
+    // ---- Row fields, named after the keys under which the row is kept.
+    std::wstring Format;
+    std::wstring Zona;
+    std::wstring Pos;
+    std::wstring Oboz;  // "|" joins the second line
+    std::wstring Name;
+    std::wstring NProf;  // number, dimensions or grade; a mesh keeps its record here
+    std::wstring Len = L"0";
+    std::wstring Kol = L"0";
+    std::wstring Total;  // edit 211: the sum of the quantity columns
+    std::wstring Mas = L"0";
+    std::wstring MasV;  // the total mass of the row
+    std::wstring Prim;
+    std::wstring Steel;  // of a cable row: its start and end, joined by "|"
+    std::wstring GOST;
+    std::wstring NameT;  // the name template of a database element
+    std::wstring FILE;
+    std::wstring CLASS;
+    std::wstring REC;
+    std::wstring FILEIZD;  // an item file, or kMeshFileMarker
+    std::wstring IZD;
+    std::wstring Razdel;     // the unit of a cable row
+    std::wstring UnitMass;   // kept in the XData of the row's МАССА
+    double MasL = 0;  // > 0 mass per metre, < 0 minus the mass of a piece, 0 the typed mass counts
+
+    // ---- Column flags: 0, 1, or 2 while picked rows differ.
+    int PosVisible = 1;
+    int DesignationVisible = 1;
+    int Designation2Visible = 0;
+    int RunningMetres = 0;
+    int MassVisible = 1;
+    int NoteVisible = 1;
+    int FormatVisible = 1;
+    int ZoneVisible = 1;
+    int TotalVisible = 1;
+    int XDataCode = 0;  // the row's total mass goes into the note
+
+    // ---- Column widths of the chosen form, at scale 1: zone, format, position, designation, name, quantity, mass,
+    // note, total.
+    double Wz = 0, Wf = 0, Wp = 15, Wo = 60, Wn = 65, Wk = 10, Wm = 15, Wr = 20, Wx = 0;
+    double HRow = 8;
+    int Line8 = 0;  // fraction and mesh rows in one row height
+
+    // ---- Editor state.
+    int KeepFocus = 1;
+    int CrossShown = 0;
+    std::map<std::wstring, GcGePoint3d> InsertPointMap;  // by the handle of a space, in the UCS of the pick
+    GcDbObjectId OwnerId;                                // rows go there when set
+    int SourceKind = kFromMaterialBase;
+    int IdKonstr = 0;
+    int Updatable = 0;
+    int NoSave = 0;
+    GcDbObjectIdArray PickedIds;
+    AttRecArray PickedRows;
+    std::wstring StatusText;
+    std::wstring ModuleFolder;  // upper case
+    std::map<int, GcDbObjectIdArray> EditedRowsMap;  // rewritten rows by construction
+
+    // Phrase lists: the user's and the drawing's.
+    struct PhraseLists {
+        std::vector<std::wstring> user;
+        std::vector<std::wstring> drawing;
+    };
+    PhraseLists DictOboz, DictText, DictPrim, DictName, DictFormat, DictZona;
+    int SortDict = 1;
+    int AddOboz = 0;
+
+    CDrawEntity drawEntity;
+
+    // ---- Own virtual operations; a subclass overrides them in this order.
+    virtual void AdjustRowInsertPoint(const AttRec& row, GcGePoint3d& point, bool fromPositions, int flags);
+    virtual void MoveInsertPointDown(const AttRec& row, GcGePoint3d& point, int count, int form, double rows,
+                                     const std::wstring& spaceKey);
+    virtual std::wstring SetMassKonstr(const std::vector<int>& konstrList, int konstrNumber, GcDbObjectId textId,
+                                       double mass, double scale);
+    virtual GcGePoint3d SetSpaceInsertPoint(const std::wstring& spaceKey, const GcGePoint3d& point);
+    virtual double GetSpecScale(double scale);
+    virtual void SetFlagBoxesThreeState(bool threeState);
+    virtual bool AddRazdelRowsBeforeRow(AttRecArray& rows, int index, int flags, SpecTableGeometry& geometry);
+    virtual bool CreateBlankSpecForPos(const AttRecArray& rows, int a, int b, SpecTableGeometry& geometry);
+    virtual int GetRowCountForBlankSpec(const AttRecArray& rows, int a, int b);
+    virtual bool InsertSpecBlocksFromPos(AttRecArray& rows, int groupCount, bool konstrTitles, bool blankTable,
+                                         bool updateMode, double kolFactor, double scale, int kolColumn);
+    virtual int RestoreRowState();
+    virtual void InitSpecListDialog(CDialogSpecList& list, int flags);
+    virtual void PickCurrentKonstr(int mode);
+    virtual bool SetDataFromAttRec(const AttRec& row, bool ownPoint);
+    virtual bool NeedRecalcMassForRow(const AttRec& row, bool flag);
+    virtual bool FormatKonstrTitle(std::wstring& title);
+    virtual void DeleteBlankSpecEntity(std::unique_ptr<qnEntTable> table);
+    virtual void AddColumnsForBlankSpec(qnEntTable& table, SpecTableGeometry& geometry, const std::wstring& layoutName,
+                                        CDialogColumns* layoutSource);
+    virtual bool HasTotalColumn();
+    virtual std::wstring MakeIndexedName(const std::wstring& header, int n);
+    virtual void InitArrayAttRecFromOldOrSetDefault(AttRecArray& rows);
+    virtual std::unique_ptr<qnEntTable> CreateEntTableEntityForBlankSpec();
+
+    // ---- Insertion points: by the owner's handle when an owner is set, else by the current space's.
+    std::wstring CurrentSpaceKey() const;
+    void StoreInsertPoint(const GcGePoint3d& point);
+    bool GetInsertPoint(GcGePoint3d& point) const;
+    bool ValidateLength();
+
+    // ---- The form.
+    int GetSpecType() const;  // the form number of the combo's selection; 0 without one
+    static bool IsFixedForm(int form) { return form == kFormKmd || form == kFormShipping || form == kFormCableLog; }
+    static bool IsPlainSpecType(int form) { return !IsFixedForm(form); }
+    bool IsPlainCurrentSpecType() const { return IsPlainSpecType(GetSpecType()); }
+    void OnCbnSelchangeType();
+    void SelectSpecType(int form);
+    void ApplyFormLabels(int form);
+
+    // ---- The row state.
+    void SaveRowStateToIni();
+    void SaveRowStateToDrawing();
+    void LoadPhraseDictionaries();
+
+    // ---- Strip and fields.
+    void ModifyMainButtons();
+    void SetStateControls();
+    bool DrawCross();
+    void DeleteCross();
+    void SetFocusOk(int id);
+    void UnHighlight(int& index, int& count);
+    void ModifyStyleControl(const std::vector<int>& ids, int width);
+    void ShiftControls(const std::vector<int>& ids, int a, int b, int direction);
+    void MoveControl(int id, int dx, bool alsoMove);
+    void MinimizeWindow();
+    void RestoreMainDialog(int focusId = kButtonDatabase);
+    // Forgets the picked rows and goes back to adding.
+    void IdRemoveAll();
+    bool HasPickedRows() const { return !PickedIds.empty(); }
+
+    // ---- Rows into the drawing.
+    // Writes the editor's row. Returns false when no row was written (no point given, the row refused).
+    bool AddBlock(GcGePoint3d& point, int mode, const AttRec* oldRow = nullptr);
+
+    // ---- Quantities and masses.
+    int RecalcMas(int lookup, int exchange, int setDesignation, int setProfile);
+    void RecalcKol();
+    void RecalcPMas();
+    int GrowEditKol();
+    bool NameHasLengthField() const;
+
+    // ---- Menus and tools.
+    void InsertDictText(const std::wstring& text, bool leftAligned);
+    void ApplyMOptions();
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool PreTranslateMessage(const MSG& message) override;
+    // A deactivation towards the drawing forgets the picked rows; an activation draws the insertion cross.
+    void OnActivate(bool active, CWnd* other) override;
+    // The host leaves the keyboard in the editor while KeepFocus is set.
+    bool OnKeepFocus() override { return KeepFocus != 0; }
+    void OnCaptionDblClk() override;
+    void PostNcDestroy() override;
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    bool OnCommand(int id, int code, CWnd* control) override;
+    void OnSize(CSize size) override;
+
+    // The strip.
+    void OnInsertPoint();
+    void OnSelectRows();
+    void OnDatabase();
+    void OnSumRows();
+    void OnTextParams();
+    void OnFindPositions();
+    void OnSteelSheet();
+    void OnItemBaseEditor();
+    void OnExplode();
+    void OnOptions();
+    void OnBlankSpec();
+    void OnPositions();
+    void OnCheckItemMass();
+    void OnPasteRows();
+    void OnCopyRows();
+
+    // Fields and flags.
+    void OnCheckPos();
+    void OnCheckMas();
+    void OnCheckNote();
+    void OnCheckOboz();
+    void OnCheckRunningMetres();
+    void OnKillfocusEditNp();
+    void OnKillfocusEditName();
+    void OnKillfocusEditLen();
+    void OnSetfocusEditMas();
+    void OnEnSetfocusEditKol0();
+    void OnDeltaposSpinKol(int delta);
+
+    // Menus.
+    void ShowPhraseMenu(int kind);
+    void OnPhraseCommand(int id, int base, std::vector<std::wstring>& list, int editId);
+    void OnTextPhraseCommand(int id, int base, std::vector<std::wstring>& list);
+    void OnBnClickedDictText();
+    void OnBnClickedDictPrim();
+    void OnBnClickedKonstr();
+    void OnBnClickedStartEnd();
+    void OnBnClickedMassa();
+    void OnEnKillfocusEditMas();
+    void OnEnKillfocusEditKol0();
+    void OnEnKillfocusEditKol();
+
+    std::vector<std::unique_ptr<CCoolButton>> buttons_;
+    bool applyMode_ = false;  // the OK button reads "Принять изменения"
+
+private:
+    void BindHandlers();
+    void SendHostCommand(std::wstring_view command);
+    void ShowKonstrInCaption();
+};
+
+// The modal editor of the managed specifications' column flags: no state is saved, and only the flag boxes can be
+// changed.
+class CDialogMainModal : public CDialogMain {
+public:
+    CDialogMainModal();
+
+    std::wstring CaptionText;
+    int FormIndex = -1;
+
+    void SetFlagBoxesThreeState(bool threeState) override;
+    void PickCurrentKonstr(int) override {}
+
+protected:
+    bool PreTranslateMessage(const MSG& message) override;
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    bool OnCommand(int id, int code, CWnd* control) override;
+    void PostNcDestroy() override;
+};
+
+// The current row editor: the modeless one, or for the time of a headless update the hidden one that does it. Null
+// when there is none.
+extern CDialogMain* gRowEditor;
+
+// Swaps in a hidden editor for a scope and puts the previous one back.
+class RowEditorScope {
+public:
+    explicit RowEditorScope(CDialogMain& editor) : previous_(gRowEditor) { gRowEditor = &editor; }
+    ~RowEditorScope() { gRowEditor = previous_; }
+    RowEditorScope(const RowEditorScope&) = delete;
+    RowEditorScope& operator=(const RowEditorScope&) = delete;
+
+private:
+    CDialogMain* previous_;
+};
+
+// The entry of "TEXTSPEC_QN" and of the commands that open the editor: shows it, creating it when there is none, and
+// lets it load the rows that are pre-selected.
+CDialogMain& OpenRowEditor();
+// At unload: the window must not outlive the module's code.
+void CloseRowEditor();
+
+}  // namespace tabulon
