@@ -207,7 +207,8 @@ public:
     static bool EraseDictEntry(std::wstring_view key, std::wstring_view dictionary);
     static bool EraseNamedDictionary(std::wstring_view name);
     // A time stamp, or the next number after it that, behind the prefix, is no key of the dictionary yet.
-    static std::wstring MakeFreeKey(std::wstring_view dictionary, std::wstring_view prefix = {});
+    static std::wstring MakeFreeKey(std::wstring_view dictionary, std::wstring_view prefix = {},
+                                    int hundredthsOffset = 0);
     static ValueList ReadExtDictXrecord(const GcDbObject& object, std::wstring_view key);
     static bool AddExtensionXrecord(GcDbObjectId id, std::wstring_view key, std::wstring_view text);
 

@@ -10,10 +10,10 @@ int FindKolOperator(std::wstring_view text, bool full) {
     return at > 0 && at < Length(text) - 1 ? at : 0;
 }
 
-std::wstring CalcKolExpression(std::wstring_view text) {
+KolValue CalcKolExpression(std::wstring_view text) {
     const bool isForced = text.starts_with(L'$');
-    if (!isForced && !FindKolOperator(text)) return std::wstring(text);
-    return SystemUtil::DoubleToText(EvalExpression(text.substr(isForced ? 1 : 0), true));
+    if (!isForced && !FindKolOperator(text)) return {std::wstring(text)};
+    return {SystemUtil::DoubleToText(EvalExpression(text.substr(isForced ? 1 : 0), true)), !isForced};
 }
 
 std::optional<std::wstring> CheckNumberText(std::wstring_view text) {

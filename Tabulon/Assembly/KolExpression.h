@@ -11,8 +11,14 @@ namespace tabulon {
 // such sign, or it stands first or last.
 int FindKolOperator(std::wstring_view text, bool full = true);
 
-// The value of an expression, or of any text behind a leading "$", as text. Any other text comes back as it is.
-std::wstring CalcKolExpression(std::wstring_view text);
+// What a quantity text comes to: the value of an expression, or of any text behind a leading "$", with 15 significant
+// digits; any other text as it is. A forced text is computed but not reported as evaluated, so that a caller who counts
+// can keep it as typed.
+struct KolValue {
+    std::wstring text;
+    bool evaluated = false;
+};
+KolValue CalcKolExpression(std::wstring_view text);
 
 // For a signed decimal number: the same with "." as its point and without a minus. Nothing for any other text.
 std::optional<std::wstring> CheckNumberText(std::wstring_view text);

@@ -20,6 +20,16 @@ std::unique_ptr<DocDataManager> gDocDataManager;
 
 }  // namespace
 
+const BlockFolderList* CDocData::FindBlockItem(std::wstring_view folder) const {
+    const auto found = blockFolders.find(std::wstring(folder));
+    return found == blockFolders.end() ? nullptr : &found->second;
+}
+
+void CDocData::LoadLayingTypes(std::wstring_view text) {
+    if (!layingTypes.empty()) return;
+    layingTypes = ReadLayingTypes(text).value_or(LayingTypes());
+}
+
 CDocData& DocData() {
     return gDocDataManager->docData();
 }

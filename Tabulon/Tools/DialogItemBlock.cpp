@@ -10,6 +10,7 @@
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Core/DocData.h"
 
 namespace tabulon {
 namespace {
@@ -17,13 +18,8 @@ namespace {
 constexpr std::wstring_view kChoiceSection = L"BInsert";
 constexpr int kFirstRadio = 1000;
 
-struct BlockRecord {
-    std::wstring entry;  // as InsertBlockFile takes it
-    std::wstring caption;
-};
-
-std::vector<BlockRecord> GetBlocksFolderList(const std::wstring& subFolder) {
-    std::vector<BlockRecord> blocks;
+BlockFolderList ReadBlocksFolder(const std::wstring& subFolder) {
+    BlockFolderList blocks;
     for (const os::FileInfo& file : os::ListFiles(os::JoinPath(CDrawEntity::GetBlocksFolder(), subFolder), L"*.dwg")) {
         const auto items = BlockUtil::ListBlocksInFile(file.path, BlockListMode::kEntriesWithComments);
         for (const std::wstring& item : items.value_or(std::vector<std::wstring>())) {
@@ -36,6 +32,12 @@ std::vector<BlockRecord> GetBlocksFolderList(const std::wstring& subFolder) {
         }
     }
     return blocks;
+}
+
+const BlockFolderList& GetBlocksFolderList(const std::wstring& subFolder) {
+    CDocData& data = DocData();
+    if (const BlockFolderList* known = data.FindBlockItem(subFolder)) return *known;
+    return data.blockFolders[subFolder] = ReadBlocksFolder(subFolder);
 }
 
 ui::Element Layout(const std::vector<BlockRecord>& blocks) {

@@ -14,15 +14,16 @@ using Cases = std::vector<std::pair<std::wstring, std::wstring>>;
 const AutoPosSettings kInDecimetres{.unit = AutoPosSettings::kDecimetres};
 
 TEST_F(PosTexts, QuantitiesMayBeExpressions) {
-    for (const auto& [typed, value] : Cases{{L"2x3", L"6"},
-                                            {L"2х1,5+1", L"4"},
-                                            {L"9:2", L"4.5"},
-                                            {L"$(7)", L"7"},
-                                            {L"1,5", L"1,5"},
-                                            {L"2х", L"2х"},
-                                            {L"-2+3", L"-2+3"},
-                                            {L"", L""}}) {
-        EXPECT_EQ(CalcKolExpression(typed), value);
+    const struct {
+        std::wstring typed, value;
+        bool evaluated;
+    } kCases[] = {{L"2x3", L"6", true},     {L"2х1,5+1", L"4", true}, {L"9:2", L"4.5", true}, {L"$(7)", L"7", false},
+                  {L"1,5", L"1,5", false}, {L"2х", L"2х", false},    {L"-2+3", L"-2+3", false}, {L"", L"", false}};
+    for (const auto& [typed, value, evaluated] : kCases) {
+        SCOPED_TRACE(typed);
+        const KolValue result = CalcKolExpression(typed);
+        EXPECT_EQ(result.text, value);
+        EXPECT_EQ(result.evaluated, evaluated);
     }
     EXPECT_EQ(FindKolOperator(L"2x3", false), 0);
     EXPECT_EQ(FormatKolText(L"2x3", kQuantityThenUnit, false), L"6 шт.");

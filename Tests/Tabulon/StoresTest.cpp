@@ -1,4 +1,6 @@
 #include "Platform/Os/Clock.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/ManagedSpecs/SpecKeys.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Positions/PosRecordReader.h"
 #include "Tabulon/Positions/PosXData.h"
@@ -75,6 +77,16 @@ TEST_F(Stores, APositionTakesACopyOfItsItemIntoAnotherConstruction) {
     EXPECT_THAT(SelectPosOfKonstr(to, Gathering::kKonstr, L"3"), ElementsAre(counted));
     EXPECT_THAT(SelectPosOfKonstr(to, Gathering::kKonstr, kWithQuantity), ElementsAre(counted));
     EXPECT_THAT(SelectPosOfKonstr(to, Gathering::kKonstr, kWithoutQuantity), ElementsAre(bare));
+}
+
+TEST_F(Stores, ManagedSpecificationKeysStepPastTakenOnes) {
+    os::SetClock(os::LocalTime{2024, 3, 7, 14, 5, 59, 0});
+    CDrawEntity::WriteDictInt(1, L"307145900", kManagedSpecDict);
+    CDrawEntity::WriteDictInt(1, L"$307145901", kManagedSpecDict);
+    EXPECT_EQ(NewTimeStampId(), L"307145901");
+    EXPECT_EQ(NewTimeStampId(0, kSpecSetPrefix), L"307145900");
+    EXPECT_EQ(NewTimeStampId(1, kSpecSetPrefix), L"307145902");
+    EXPECT_EQ(NewTimeStampId(3), L"307145903");
 }
 
 using RecordReader = HostTest;

@@ -64,9 +64,9 @@ bool CDrawEntity::EraseNamedDictionary(std::wstring_view name) {
     return EraseEntry(RootId(), name);
 }
 
-std::wstring CDrawEntity::MakeFreeKey(std::wstring_view dictionary, std::wstring_view prefix) {
+std::wstring CDrawEntity::MakeFreeKey(std::wstring_view dictionary, std::wstring_view prefix, int hundredthsOffset) {
     const GcDbObjectId dictionaryId = EntryId(RootId(), dictionary);
-    for (int number = ToInt(MakeTimeStamp());; ++number) {
+    for (int number = ToInt(MakeTimeStamp(hundredthsOffset));; ++number) {
         if (std::wstring key = Format(L"%s%d", prefix, number); !EntryId(dictionaryId, key)) return key;
     }
 }
