@@ -103,7 +103,7 @@ bool CDialogDBMain::NeedsSteel() const {
 }
 
 void CDialogDBMain::Refresh() {
-    folder_ = GetDBPath();
+    listingFolder = GetDBPath();
     SetDlgItemText(kSteel, steel);
     FillSubFolders();
     RestoreSelection();
@@ -113,14 +113,14 @@ void CDialogDBMain::FillSubFolders() {
     auto& folders = Item<CComboBox>(kFolders);
     folders.ResetContent();
     folders.AddString(kRootFolder);
-    for (const os::FileInfo& entry : os::ListFolder(folder_)) {
+    for (const os::FileInfo& entry : os::ListFolder(listingFolder)) {
         if (entry.isFolder) folders.AddString(entry.name);
     }
 }
 
 void CDialogDBMain::FillBaseList(std::wstring_view selected) {
     bases_.ResetContent();
-    const auto files = os::ListFiles(os::JoinPath(folder_, GetSubFolderPrefix()), L"*.txt");
+    const auto files = os::ListFiles(os::JoinPath(listingFolder, GetSubFolderPrefix()), L"*.txt");
     for (const os::FileInfo& file : files) {
         if (!EqualsNoCase(file.name, kSteelBaseFile)) bases_.AddString(os::FileStem(file.name));
     }
@@ -174,7 +174,7 @@ void CDialogDBMain::OnSelChangeSubFolder() {
 
 void CDialogDBMain::OnSelChangeBase() {
     classes_.ResetContent();
-    base_ = LoadBase(folder_, GetSubFolderPrefix() + bases_.GetCurText());
+    base_ = LoadBase(listingFolder, GetSubFolderPrefix() + bases_.GetCurText());
     for (const BaseClass& baseClass : base_->classes) classes_.AddString(base_->DisplayName(baseClass));
     rows_.clear();
     FillElementList({});
@@ -249,7 +249,7 @@ void CDialogDBMain::OnSteelButton() {
         if (const auto text = RunIniDialog(section, GetDlgItemText(kSteel))) SetDlgItemText(kSteel, *text);
     } else {
         CDialogSteel dialog(this);
-        dialog.folder = folder_;
+        dialog.folder = listingFolder;
         if (dialog.DoModal() == IDOK) SetDlgItemText(kSteel, dialog.SteelText());
     }
     ShowDesignation();

@@ -20,6 +20,7 @@ public:
     bool ApplySelection(bool showMessages);
 
     bool alone = false;
+    bool linked = true;  // preset from the row editor's current row, and writes the choice into it
     bool steelRequired = true;
     bool noCheck = false;  // ApplySelection takes an incomplete choice too
 
@@ -27,6 +28,7 @@ public:
     std::wstring className;
     std::wstring element;
     std::wstring steel;
+    std::wstring listingFolder;  // of the bases; Refresh takes it anew
 
     // Results only.
     double unitMass = 0;  // negative for a mass per piece
@@ -69,7 +71,6 @@ private:
     CCoolListBox bases_;
     CCoolListBox classes_;
     CCoolListBox elements_;
-    std::wstring folder_;
     std::shared_ptr<const MaterialBase> base_;
     std::vector<BaseRow> rows_;  // of the selected class, with the entered element in place of a placeholder
 };

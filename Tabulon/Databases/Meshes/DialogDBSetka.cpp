@@ -8,6 +8,7 @@
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
+#include "Tabulon/Core/Markers.h"
 #include "Tabulon/Databases/DialogDBMain.h"
 #include "Tabulon/Databases/Meshes/MeshCheck.h"
 
@@ -98,21 +99,30 @@ void CDialogDBSetka::DoDataExchange(CDataExchange& dx) {
 bool CDialogDBSetka::OnInitDialog() {
     if (standard.empty()) standard = CDrawEntity::GetSetkaGost();
     CDialog::OnInitDialog();
+    LoadRecord();
     ShowResults();
     return true;
 }
 
-void CDialogDBSetka::LoadRecord(const MeshTexts& texts) {
-    if (!mesh.ParseRecord(texts)) return;
+void CDialogDBSetka::LoadRecord(const MeshTexts& stored) {
+    if (!mesh.ParseRecord(stored)) return;
     UpdateData(false);
     Recalculate();
 }
 
+void CDialogDBSetka::LoadRecord() {
+    if (sourceKey == gMeshFileMarker) LoadRecord(texts);
+}
+
 bool CDialogDBSetka::ApplySelection() {
     if (!UpdateData()) return false;
-    if (Recalculate()) return mesh.CheckRebarData();
-    MessageBox(L"При таких размерах, шагах и выпусках стержни в сетке не размещаются. Отредактируйте сетку.");
-    return false;
+    if (!Recalculate()) {
+        MessageBox(L"При таких размерах, шагах и выпусках стержни в сетке не размещаются. Отредактируйте сетку.");
+        return false;
+    }
+    if (!mesh.CheckRebarData()) return false;
+    texts = mesh.MakeRecord();
+    return true;
 }
 
 void CDialogDBSetka::ChooseBar(MeshBars& bars) {
