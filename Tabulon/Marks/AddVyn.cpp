@@ -1,63 +1,52 @@
 #include "Tabulon/Marks/AddVyn.h"
 
-#include "Platform/Database/Database.h"
+#include "Platform/Database/Dimensions/DimVars.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Leader.h"
-#include "Platform/Database/Entities/Line.h"
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/Prompts.h"
 #include "Platform/Editor/Ucs.h"
-#include "Platform/Geometry/Intersection.h"
+#include "Shared/Foundation/DocLock.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Marks/EntPos.h"
 
 namespace tabulon {
 namespace {
 
-// A host leader in the style of the mark's own when it has one, else a line.
-std::unique_ptr<GcDbEntity> MakeBranch(const PosLines& lines, const GcGePoint3d& from, const GcGePoint3d& to) {
-    const auto* model = Peek<GcDbLeader>(lines.branchId);
-    if (!model) model = Peek<GcDbLeader>(lines.leader.id);
-    if (!model) return std::make_unique<GcDbLine>(from, to);
-    auto branch = model->clone();
-    branch->as<GcDbLeader>()->edit().vertices = {from, to};
-    return branch;
+// The style of a leader entity among the mark's lines, the branch first. False, leaving the style, when neither is
+// one: new lines are then plain lines.
+bool GetLeaderStyle(const PosLines& lines, LeaderStyle& style) {
+    const auto* source = Peek<GcDbLeader>(lines.branchId);
+    if (!source) source = Peek<GcDbLeader>(lines.leader.id);
+    if (!source) return false;
+    style.dimStyleId = source->dimensionStyle();
+    style.arrowBlockId = source->dimVar(kDimldrblk);
+    style.arrowSize = source->dimVar(kDimasz);
+    style.dimScale = source->dimVar(kDimscale);
+    return true;
 }
 
-void AppendToMark(const PosLines& lines, std::unique_ptr<GcDbEntity> line, int kind) {
-    const GcDbEntity& main = *Peek<GcDbEntity>(lines.leader.id);
+// Where the rubber band starts: at the element end of a parallel branch, else at the knee.
+GcGePoint3d GetBranchBase(const qnEntPos& holder, GcDbObjectId branchId) {
+    const auto* branch = Peek<GcDbCurve>(branchId);
+    if (holder.kind == kParallelBranch && branch) return qnEnt::ToUcs(branch->startPoint());
+    return holder.secondPointUcs;
+}
+
+void TakeLookOfMark(GcDbObjectId lineId, const GcDbEntity& main, int kind) {
+    const auto line = Open<GcDbEntity>(lineId, kForWrite);
+    if (!line) return;
     line->setLayer(main.layerId());
     line->setColor(main.color());
     line->setLinetype(main.linetypeId());
-    line->setLineWeight((kind == kTick ? *Peek<GcDbEntity>(lines.branchId) : main).lineWeight());
-    CDrawEntity::SetXDataTypeCode(main.database()->appendToCurrentSpace(std::move(line)).id(), kind);
-}
-
-// Where the line from the point meets the leader, which is lengthened to there if need be.
-std::optional<GcGePoint3d> MeetLeader(PosLeader& leader, const GcGeLine3d& line) {
-    const auto meeting = line.intersectWith(GcGeLine3d::through(leader.tip, leader.knee));
-    if (meeting && meeting->distanceTo(leader.knee) > leader.tip.distanceTo(leader.knee)) {
-        leader.tip = *meeting;
-        leader.Write();
-    }
-    return meeting;
-}
-
-void AddTick(PosLines& lines, const GcDbCurve& model, const GcGePoint3d& point) {
-    const GcGeVector3d normal = gcedGetCurrentUCS().zAxis();
-    const GcGeVector3d along = (lines.leader.knee - lines.leader.tip).normal();
-    const GcGeVector3d half = along.rotatedBy(kPi / 4, normal) * (model.length() / 2);
-    if (const auto middle = MeetLeader(lines.leader, {point, normal.crossProduct(along)}))
-        AppendToMark(lines, std::make_unique<GcDbLine>(*middle - half, *middle + half), kTick);
-}
-
-void AddParallelBranch(PosLines& lines, const GcDbCurve& model, const GcGePoint3d& point) {
-    if (const auto end = MeetLeader(lines.leader, {point, model.endPoint() - model.startPoint()}))
-        AppendToMark(lines, MakeBranch(lines, point, *end), kParallelBranch);
+    if (kind != kTick) line->setLineWeight(main.lineWeight());
 }
 
 }  // namespace
 
 std::optional<PosLines> ResolvePosObject(GcDbObjectId id) {
+    const QnAxDocLock lock;
+    if (!lock) return {};
     if (const auto* block = Peek<GcDbBlockReference>(id)) {
         const TaggedCurves curves(block->ownerId());
         const auto leader = curves.FindLeader(*block, block->position());
@@ -69,17 +58,30 @@ std::optional<PosLines> ResolvePosObject(GcDbObjectId id) {
     return {};
 }
 
-void AddVynToPos(PosLines lines) {
-    const auto* model = Peek<GcDbCurve>(lines.branchId);
-    const int kind = model ? GetQuorinTypeCode(lines.branchId) : kFanLine;
-    const GcGePoint3d base = gcedTrans(kind == kParallelBranch ? model->startPoint() : lines.leader.knee, kWcs, kUcs);
-    while (const auto answer = gcedGetPoint(L"\nУкажите точку для линии-выноски <Выход>:", base)) {
-        const GcGePoint3d point = gcedTrans(*answer, kUcs, kWcs);
-        switch (kind) {
-            case kTick: AddTick(lines, *model, point); break;
-            case kParallelBranch: AddParallelBranch(lines, *model, point); break;
-            default: AppendToMark(lines, MakeBranch(lines, point, lines.leader.knee), kFanLine);
+void AddVynToPos(const PosLines& lines) {
+    if (GetQuorinTypeCode(lines.leader.id) != kTypePosLeader) return;
+    PosLeader leader = lines.leader;
+    qnEntPos holder;
+    holder.SetPosition(leader.tip);
+    holder.SetSecondPoint(leader.knee);
+    const int branchKind = GetQuorinTypeCode(lines.branchId);
+    holder.kind = branchKind != 0 ? branchKind : kFanLine;
+    LeaderStyle style;
+    style.dimScale = CDrawEntity::GetQuorinScale();
+    const bool styled = GetLeaderStyle(lines, style);
+    const GcGePoint3d base = GetBranchBase(holder, lines.branchId);
+    GcGePoint3d farthest = holder.positionUcs;
+
+    while (const auto point = gcedGetPoint(L"\nУкажите точку для линии-выноски <Выход>:", base)) {
+        holder.scale = style.dimScale;
+        holder.elementPointsUcs = {*point};
+        holder.DrawLeaderBranches(nullptr, styled, &farthest, &style, lines.branchId);
+        // A line that meets the leader beyond its tip lengthens it.
+        if (farthest.distanceTo(holder.secondPointUcs) > holder.positionUcs.distanceTo(holder.secondPointUcs)) {
+            leader.tip = qnEnt::ToWorld(farthest);
+            leader.Write();
         }
+        if (const auto* main = Peek<GcDbEntity>(leader.id)) TakeLookOfMark(holder.branchId, *main, holder.kind);
     }
 }
 

@@ -1,5 +1,5 @@
 // Further leader lines for a mark that is in the drawing, of the kind that it has already: fan lines to the knee,
-// parallel branches, or ticks on the leader.
+// parallel branches, or ticks on the leader. They are drawn as the multi-element marks draw theirs.
 #pragma once
 
 #include <optional>
@@ -16,7 +16,7 @@ struct PosLines {
 // The lines of the mark that a block or a main leader belongs to. A branch is looked for only from the block.
 std::optional<PosLines> ResolvePosObject(GcDbObjectId id);
 // Adds a line for each point that the user gives.
-void AddVynToPos(PosLines lines);
+void AddVynToPos(const PosLines& lines);
 
 void addvyn_qn();
 

@@ -55,6 +55,13 @@ bool PassesFilter(GcDbObjectId id, std::wstring_view filter) {
 
 }  // namespace
 
+void SetUpdatableMark(int code, GcDbObjectId id) {
+    if (code != 0)
+        CDrawEntity::SetXDataTypeCode(id, code, kFieldApp);
+    else
+        CDrawEntity::RemoveXDataById(id, kFieldApp);
+}
+
 PosXData PosXData::Read(GcDbObjectId id) {
     const ValueList chain = CDrawEntity::GetXData(id);
     const auto has = [&](Item item, int code) { return item < chain.size() && chain[item].code == code; };

@@ -23,6 +23,9 @@ struct PosXData {
     bool Write(GcDbObjectId id) const;
 };
 
+// Marks a row or a position as updatable with the code, or, for 0, as not updatable.
+void SetUpdatableMark(int code, GcDbObjectId id);
+
 // Replaces the data by the short form of a row.
 bool AddRequiredXDataToSpecAndPos(GcDbObjectId id, int code, int konstrNumber);
 
