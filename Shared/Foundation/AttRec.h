@@ -87,6 +87,7 @@ struct AttRec {
     int GroupNumber = 0;
     int AutoNumber = 0;
     int Updatable = 0;  // the code of the XData "Quorin-FLD"
+    int SectionNumber = 0;  // of the specification's sections, from 1; 0 without sections
 };
 
 using AttRecArray = std::vector<AttRec>;

@@ -1,0 +1,138 @@
+#include "Tabulon/Assembly/SpecQuantities.h"
+
+#include <algorithm>
+
+#include "Platform/Os/Numbers.h"
+#include "Platform/Os/Text.h"
+#include "Shared/Foundation/SystemUtil.h"
+#include "Tabulon/Assembly/KolExpression.h"
+#include "Tabulon/Positions/PosTexts.h"
+
+namespace tabulon {
+namespace {
+
+constexpr wchar_t kBar = L'|';
+constexpr double kSquareMillimetresPerMetre = 0.000001;
+
+std::wstring Number(double value) {
+    return SystemUtil::DoubleToText(value);
+}
+
+struct Sides {
+    std::wstring left;
+    std::wstring right;
+};
+
+// A part after "|" exists only when the "|" is not the last character.
+Sides SplitSides(std::wstring_view text) {
+    const size_t bar = text.find(kBar);
+    return {std::wstring(text.substr(0, bar)), std::wstring(text.substr(bar + 1))};
+}
+
+}  // namespace
+
+void AddQuantityTexts(std::wstring& sum, std::wstring_view added) {
+    const bool sumIsPair = Contains(sum, L"|");
+    const bool addedIsPair = Contains(added, L"|");
+    if (!sumIsPair && !addedIsPair) {
+        sum = Number(ToDoubleWithComma(sum) + ToDoubleWithComma(added));
+        return;
+    }
+    const Sides a = sumIsPair ? SplitSides(sum) : Sides{sum, {}};
+    const Sides b = addedIsPair ? SplitSides(added) : Sides{{}, std::wstring(added)};
+    sum = Number(ToDoubleWithComma(a.left) + ToDoubleWithComma(b.left)) + kBar +
+          Number(ToDoubleWithComma(a.right) + ToDoubleWithComma(b.right));
+}
+
+std::wstring MultiplyQuantityText(std::wstring_view quantity, double factor) {
+    if (factor == 0) return std::wstring(quantity);
+    if (!Contains(quantity, L"|")) return Number(ToDoubleWithComma(quantity) * factor);
+    const Sides sides = SplitSides(quantity);
+    return Number(ToDoubleWithComma(sides.left) * factor) + kBar + Number(ToDoubleWithComma(sides.right) * factor);
+}
+
+std::wstring PieceQuantity(std::wstring_view quantity) {
+    KolValue value = CalcKolExpression(quantity);
+    return value.evaluated ? std::move(value.text) : std::wstring(quantity);
+}
+
+std::wstring ComponentQuantity(std::wstring_view quantity, std::wstring_view count) {
+    const double times = ToDoubleWithComma(count);
+    const std::wstring piece = PieceQuantity(quantity);
+    if (times <= 1) return piece;
+    return Number(times * ToDoubleWithComma(piece));
+}
+
+std::optional<AreaSizes> ParseAreaSizes(std::wstring_view length) {
+    const int times = FindKolMultiplier(length);
+    if (times <= 0) return std::nullopt;
+    return AreaSizes{ToDoubleWithComma(Left(length, times)), ToDoubleWithComma(Mid(length, times + 1))};
+}
+
+void AddAreaPiece(AreaTally& tally, AreaSizes sizes, std::wstring_view pieceQuantity) {
+    const bool isFirst = !tally.area;
+    const bool sameSizes = !tally.sizesDiffer && tally.firstSizes && tally.firstSizes->a == sizes.a &&
+                           tally.firstSizes->b == sizes.b;
+    if (isFirst) tally.firstSizes = sizes;
+    if (!isFirst && !sameSizes) {
+        // From now on the row counts the whole area once.
+        double total = *tally.area * ToDoubleWithComma(tally.quantity);
+        total += sizes.a * sizes.b * ToDoubleWithComma(pieceQuantity) * kSquareMillimetresPerMetre;
+        tally.area = total;
+        tally.quantity = L"1.0";
+        tally.sizesDiffer = true;
+        return;
+    }
+    tally.area = sizes.a * sizes.b * kSquareMillimetresPerMetre;
+    AddQuantityTexts(tally.quantity, pieceQuantity);
+}
+
+std::wstring ResultQuantityText(std::wstring_view quantity, const ResultQuantityOptions& options) {
+    if (Contains(quantity, L"|")) return std::wstring(quantity);
+    std::wstring text = Replace(quantity, L",", L".");
+    if (options.takeOff && options.cableNeeds) {
+        // taken as it is
+    } else if (options.takeOff) {
+        text = Number(ToDouble(text));
+    } else {
+        text = Number(ToDouble(text) * std::max(options.multiplier, 1.0));
+    }
+    return options.decimalComma ? Replace(text, L".", L",") : text;
+}
+
+std::wstring NextPosNumber(std::wstring_view text) {
+    int number = ToInt(text);
+    std::wstring prefix;
+    const auto nonDigit = std::find_if(text.rbegin(), text.rend(), [](wchar_t c) { return !IsDigit(c); });
+    if (nonDigit != text.rend()) {
+        const size_t at = text.size() - 1 - (nonDigit - text.rbegin());
+        if (at == text.size() - 1) {
+            prefix = text;
+        } else {
+            number = ToInt(text.substr(at + 1));
+            prefix = text.substr(0, at + 1);
+        }
+    }
+    return prefix + std::to_wstring(number + 1);
+}
+
+void CutAfterDollars(std::wstring& text) {
+    if (const size_t at = text.find(L"$$$"); at != std::wstring::npos) text.resize(at);
+}
+
+int SplitKonstrList(std::wstring_view text, std::vector<std::wstring>& entries) {
+    if (text.empty()) return 1;
+    const bool takes = text.front() == L'+';
+    entries = SystemUtil::SplitText(TrimLeft(text, L"+"), L';');
+    return takes ? 0 : 1;
+}
+
+// An empty entry, as "A;;B" gives, would find itself in every text and so decide for every row.
+int MatchFilterList(const std::vector<std::wstring>& entries, int mode, std::wstring_view text) {
+    if (text.empty()) return !mode;
+    const bool found = std::ranges::any_of(
+        entries, [&](const std::wstring& entry) { return !entry.empty() && Contains(text, entry); });
+    return found ? mode : !mode;
+}
+
+}  // namespace tabulon
