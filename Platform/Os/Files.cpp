@@ -11,6 +11,7 @@
 
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Clock.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Mapping.h"
 #include "Platform/Os/Path.h"
@@ -77,6 +78,21 @@ bool Changed(bool succeeded) {
 
 std::optional<FileInfo> GetFileInfo(std::wstring_view path) {
     return Describe(NativePath(path), path);
+}
+
+bool FileWatch::HasChanged(std::wstring_view path) {
+    constexpr int64_t kTrustedFor = 50;  // milliseconds
+    // File times are too coarse to tell two quick writes of our own apart.
+    const bool filesWereWritten = changeCount_ != FileChangeCount();
+    if (known_ && !filesWereWritten && TickCount() < trustedUntil_) return false;
+    const auto info = GetFileInfo(path);
+    const State state = info ? State{true, info->size, info->writeTime} : State{};
+    const bool changed = !known_ || filesWereWritten || state != state_;
+    known_ = true;
+    state_ = state;
+    changeCount_ = FileChangeCount();
+    trustedUntil_ = TickCount() + kTrustedFor;
+    return changed;
 }
 
 bool FileExists(std::wstring_view path) {

@@ -40,6 +40,27 @@ bool DeleteFile(std::wstring_view path);
 bool DeleteEmptyFolder(std::wstring_view path);
 bool SetWriteTime(std::wstring_view path, int64_t time);
 
+// Tells a copy of a file's content when to read the file again: on the first question, at once after this process has
+// changed any file, and else when the file's size or time differ, which it looks up at most every few hundredths of a
+// second. So a file that another program changes is read again a moment later.
+class FileWatch {
+public:
+    bool HasChanged(std::wstring_view path);
+
+private:
+    struct State {
+        bool exists = false;
+        int64_t size = 0;
+        int64_t writeTime = 0;
+        bool operator==(const State&) const = default;
+    };
+
+    bool known_ = false;
+    State state_;
+    uint64_t changeCount_ = 0;
+    int64_t trustedUntil_ = 0;
+};
+
 // A path in the temporary folder that no file has yet.
 std::wstring UniqueTempPath(std::wstring_view prefix, std::wstring_view extension);
 

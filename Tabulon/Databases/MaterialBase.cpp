@@ -125,21 +125,19 @@ std::wstring MaterialBase::GetDesignation(const BaseClass& baseClass, const Base
 
 std::shared_ptr<const MaterialBase> LoadBase(std::wstring_view folder, std::wstring_view baseName) {
     struct Cached {
-        os::FileInfo file;
+        os::FileWatch watch;
         std::shared_ptr<const MaterialBase> base;
     };
     static std::map<std::wstring, Cached> cache;
 
-    const std::wstring stem = os::JoinPath(folder, baseName);
-    const std::wstring path = stem + L".txt";
-    const auto file = os::GetFileInfo(path);
-    if (!file) return std::make_shared<MaterialBase>();
-
+    std::wstring stem = os::JoinPath(folder, baseName);
+    std::wstring path = stem + L".txt";
     Cached& cached = cache[path];
-    if (!cached.base || cached.file.writeTime != file->writeTime || cached.file.size != file->size) {
+    if (cached.watch.HasChanged(path) || !cached.base) {
+        // A base that cannot be read has nothing, never what it had before.
         const auto lines = os::ReadLines(path);
-        if (!lines) return std::make_shared<MaterialBase>();
-        cached = {*file, std::make_shared<MaterialBase>(MaterialBase{stem + L".ini", ParseClasses(*lines)})};
+        cached.base = std::make_shared<MaterialBase>(
+            MaterialBase{std::move(stem) + L".ini", lines ? ParseClasses(*lines) : std::vector<BaseClass>()});
     }
     return cached.base;
 }

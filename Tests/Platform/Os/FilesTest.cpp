@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <thread>
 
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
@@ -105,6 +108,29 @@ TEST_F(Files, ANewTextFileIsAnsiUnlessThatWouldLoseText) {
         ASSERT_TRUE(os::WriteTextFile(L"C:\\" + text, text));
         EXPECT_EQ(os::ReadTextFile(L"C:\\" + text), text);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Files, AWatchSeesOwnWritesAtOnceAndOthersAMomentLater) {
+    const std::wstring path = L"C:\\Users\\User\\base.txt";
+    os::FileWatch watch;
+    EXPECT_TRUE(watch.HasChanged(path));
+    EXPECT_FALSE(watch.HasChanged(path));
+    ASSERT_TRUE(os::WriteFile(path, "one"));
+    EXPECT_TRUE(watch.HasChanged(path));
+    EXPECT_FALSE(watch.HasChanged(path));
+
+    // Another program writes behind the process's back.
+    std::FILE* file = std::fopen(os::NativePath(path).c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("two and more", file);
+    std::fclose(file);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    EXPECT_TRUE(watch.HasChanged(path));
+    EXPECT_FALSE(watch.HasChanged(path));
 }
 
 }  // namespace
