@@ -19,8 +19,9 @@ void CDialogMain::AdjustRowInsertPoint(const AttRec&, GcGePoint3d&, bool, int) {
 void CDialogMain::MoveInsertPointDown(const AttRec& row, GcGePoint3d& point, int count, int form, double rows,
                                       const std::wstring& spaceKey) {
     point.y -= GetSpecScale(gRowValues.Scale) * HRow * rows;
-    if (IsPlainSpecType(form)) SetSpaceInsertPoint(spaceKey, point);
-    AdjustRowInsertPoint(row, point, false, IsPlainSpecType(form) ? count : 0);
+    const bool plain = form != 20 && form != 21 && form != 30;
+    if (plain) SetSpaceInsertPoint(spaceKey, point);
+    AdjustRowInsertPoint(row, point, false, plain ? count : 0);
 }
 
 std::wstring CDialogMain::SetMassKonstr(const std::vector<int>&, int, GcDbObjectId, double, double) { return {}; }

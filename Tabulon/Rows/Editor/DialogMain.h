@@ -106,14 +106,6 @@ enum RowEditorControl : int {
 constexpr int kRowEditorTemplateId = 200;
 constexpr int kExtraKolBaseId = 1000;
 
-// The fixed forms; every other form is a general layout, numbered by its index in the form combo.
-enum FixedForm : int { kFormKmd = 20, kFormShipping = 21, kFormCableLog = 30 };
-
-// What the element of the row comes from.
-enum SourceKindValue : int { kFromMaterialBase = 0, kFromItem = 1, kFromMesh = 2 };
-
-// The marker of the welded-mesh base in FILEIZD.
-inline constexpr wchar_t kMeshFileMarker[] = L"S:)";
 // The key of InsertPointMap under which a managed rebuild keeps the point of its blank table.
 inline constexpr wchar_t kBlankTablePointKey[] = L"FPTFT";
 
@@ -168,7 +160,7 @@ public:
     std::wstring FILE;
     std::wstring CLASS;
     std::wstring REC;
-    std::wstring FILEIZD;  // an item file, or kMeshFileMarker
+    std::wstring FILEIZD;  // an item file, or the marker of the mesh base
     std::wstring IZD;
     std::wstring Razdel;     // the unit of a cable row
     std::wstring UnitMass;   // kept in the XData of the row's МАССА
@@ -197,7 +189,7 @@ public:
     int CrossShown = 0;
     std::map<std::wstring, GcGePoint3d> InsertPointMap;  // by the handle of a space, in the UCS of the pick
     GcDbObjectId OwnerId;                                // rows go there when set
-    int SourceKind = kFromMaterialBase;
+    int SourceKind = 0;  // SourceKind of the row's values
     int IdKonstr = 0;
     int Updatable = 0;
     int NoSave = 0;
@@ -254,8 +246,7 @@ public:
 
     // ---- The form.
     int GetSpecType() const;  // the form number of the combo's selection; 0 without one
-    static bool IsFixedForm(int form) { return form == kFormKmd || form == kFormShipping || form == kFormCableLog; }
-    static bool IsPlainSpecType(int form) { return !IsFixedForm(form); }
+    static bool IsPlainSpecType(int form);
     bool IsPlainCurrentSpecType() const { return IsPlainSpecType(GetSpecType()); }
     void OnCbnSelchangeType();
     void SelectSpecType(int form);
