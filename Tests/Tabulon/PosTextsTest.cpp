@@ -1,6 +1,7 @@
 #include "Platform/Editor/SystemVariables.h"
 #include "Shared/Foundation/AttRec.h"
 #include "Tabulon/Assembly/KolExpression.h"
+#include "Tabulon/Positions/DialogCustomAutoPos.h"
 #include "Tabulon/Positions/KonstrNames.h"
 #include "Tabulon/Positions/PosTexts.h"
 #include "Tests/Support/HostTest.h"
@@ -73,6 +74,50 @@ TEST(KonstrNames, StepThroughASeries) {
     }
     EXPECT_EQ(NextKonstrName(L"2-05", false, false), L"2-04");
     EXPECT_EQ(NextKonstrName(L"Кр-0", false, true), L"");
+}
+
+}  // namespace
+}  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+struct AutoPosDialog : HostTest {
+    AutoPosDialog() {
+        DefineCommand(L"AUTOPOS", [this] {
+            CDialogCustomAutoPos dialog;
+            if (dialog.DoModal() == IDOK) confirmed = dialog.settings;
+        });
+    }
+    std::optional<AutoPosSettings> confirmed;
+};
+
+TEST_F(AutoPosDialog, OkKeepsTheSettingsInTheDrawingAndTheButtonForOthersToo) {
+    Run(L"AUTOPOS");
+    EXPECT_EQ(ControlText(253), L"1");
+    EXPECT_EQ(ControlText(414), L"-");
+    EXPECT_EQ(ControlText(311) + ControlText(312) + ControlText(313), L"100");
+    Run(LR"(
+        :click 255
+        :set 414 /
+        :check 311 0
+        :check 313 1
+        :click 1
+    )");
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(confirmed->unit, AutoPosSettings::kDecimetres);
+    const AutoPosSettings stored = LoadAutoPosSettings();
+    EXPECT_EQ(stored.unit, AutoPosSettings::kDecimetres);
+    EXPECT_EQ(stored.separator, L"/");
+    EXPECT_FALSE(stored.rounding);
+    EXPECT_TRUE(stored.pitchInBrackets);
+
+    Run(L"NEW");
+    EXPECT_EQ(LoadAutoPosSettings().separator, L"-");
+    Run(L"AUTOPOS\n:click 254\n:check 312 1\n:click 316\n:key Esc");
+    Run(L"NEW");
+    EXPECT_EQ(LoadAutoPosSettings().unit, AutoPosSettings::kMillimetres);
+    EXPECT_TRUE(LoadAutoPosSettings().useDimlfac);
 }
 
 }  // namespace
