@@ -7,6 +7,7 @@
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/Log.h"
 #include "Tabulon/Rows/BracketNames.h"
 
 namespace tabulon {
@@ -119,6 +120,14 @@ int WriteKonstrRecord(const KonstrRecord& record, std::wstring_view dictionary) 
 int CreateKonstrRecord(KonstrRecord record, std::wstring_view dictionary) {
     record.number = ToInt(CDrawEntity::MakeFreeKey(dictionary));
     return WriteKonstrRecord(record, dictionary);
+}
+
+bool ChangeKolForKonstr(int number, std::wstring_view quantity, std::wstring_view dictionary) {
+    LogDebug("ChangeKolForKonstr");
+    KonstrRecord record = ReadKonstrRecord(number, dictionary);
+    if (record.number <= 0) return false;
+    record.quantity = quantity;
+    return WriteKonstrRecord(record, dictionary) != kNoKonstr;
 }
 
 bool EraseKonstrRecord(int number, std::wstring_view dictionary) {

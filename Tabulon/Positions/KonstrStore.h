@@ -58,6 +58,8 @@ KonstrRecord ReadKonstrRecord(int number, std::wstring_view dictionary = kKonstr
 int WriteKonstrRecord(const KonstrRecord& record, std::wstring_view dictionary = kKonstrDict);
 int CreateKonstrRecord(KonstrRecord record, std::wstring_view dictionary = kKonstrDict);
 bool EraseKonstrRecord(int number, std::wstring_view dictionary = kKonstrDict);
+// Sets the quantity and keeps the rest; a missing construction is made anew first, as when it is read.
+bool ChangeKolForKonstr(int number, std::wstring_view quantity, std::wstring_view dictionary = kKonstrDict);
 
 // Which part of a stored name may match, besides the whole of it.
 enum class NameMatch { kWhole = 0, kColumnTitle = 1, kBracketName = -1 };

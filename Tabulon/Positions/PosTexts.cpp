@@ -5,7 +5,9 @@
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/AttRec.h"
+#include "Shared/Foundation/Conventions.h"
 #include "Shared/Foundation/SystemUtil.h"
+#include "Tabulon/Assembly/KolExpression.h"
 
 namespace tabulon {
 namespace {
@@ -84,6 +86,15 @@ std::wstring CalcBarsByPitch(const AttRec& position, bool runningMetres) {
     if (pitch == 0) return {};
     const double count = std::trunc(ToDouble(position.Width) / pitch + 0.5) + 1;
     return SystemUtil::DoubleToText(runningMetres ? count * ToDouble(position.Length) / 1000 : count);
+}
+
+std::wstring MakeAutoPosNumber(const AutoPosInput& input, const AutoPosSettings& settings) {
+    const bool isProduct = FindKolMultiplier(input.length) != 0;
+    const std::wstring length = isProduct ? input.length : CalcKolExpression(input.length).text;
+    const std::wstring number = MakePosRecordKey(input.profile, length, settings);
+    if (!input.keepAround) return number;
+    const std::wstring pitch = settings.pitchInBrackets && input.pitch != kMixedValue ? input.pitch : L"";
+    return ComposePosText(number, input.currentText, settings.separator, pitch, isProduct);
 }
 
 }  // namespace tabulon

@@ -43,6 +43,17 @@ std::wstring GetPosTextSuffix(std::wstring_view text, std::wstring_view separato
 std::wstring ComposePosText(std::wstring_view number, std::wstring_view currentText, std::wstring_view separator,
                             std::wstring_view pitch, bool dropSuffix);
 
+// What the position page knows when it numbers a position by itself.
+struct AutoPosInput {
+    std::wstring profile;      // of the element
+    std::wstring length;       // as typed: a number, an expression or a product such as "2x750"
+    std::wstring currentText;  // the upper text
+    std::wstring pitch;        // of the mark; "<>" for several values
+    bool keepAround = false;   // keep the prefix and the suffix of the upper text
+};
+// The new upper text, empty when it stays.
+std::wstring MakeAutoPosNumber(const AutoPosInput& input, const AutoPosSettings& settings);
+
 // The count of bars spread over the mark's width at the pitch of its lower text, or their length in metres. Empty
 // without a pitch.
 std::wstring CalcBarsByPitch(const AttRec& position, bool runningMetres);

@@ -111,4 +111,10 @@ GcDbObjectIdArray SelectPosOfKonstr(int number, Gathering kind, std::wstring_vie
     return ids;
 }
 
+bool KonstrHasNoPositions(int number, GcDbObjectIdArray* ids) {
+    const GcDbObjectIdArray found = SelectPosOfKonstr(number);
+    if (ids) ids->insert(ids->end(), found.begin(), found.end());
+    return found.empty();
+}
+
 }  // namespace tabulon

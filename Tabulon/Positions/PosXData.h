@@ -42,5 +42,7 @@ inline constexpr std::wstring_view kWithQuantity = L"K!0";
 enum class Gathering { kGroup, kKonstr };
 // The positions of a construction or a group, in all spaces.
 GcDbObjectIdArray SelectPosOfKonstr(int number, Gathering kind = Gathering::kKonstr, std::wstring_view filter = {});
+// Otherwise the construction's positions are appended to `ids` when it is given.
+bool KonstrHasNoPositions(int number, GcDbObjectIdArray* ids = nullptr);
 
 }  // namespace tabulon

@@ -40,6 +40,19 @@ TEST_F(PosTexts, AnAutomaticNumberIsComposedAndReadBack) {
     EXPECT_EQ(MakePosRecordKey(L"12", L"1500", kInDecimetres), L"12-15");
     EXPECT_EQ(ComposePosText(L"12-150", L"Ø12-100 (150)*", L"-", L"200", false), L"Ø12-150 (200)*");
 
+    // The page's own numbering: an expression is evaluated first, a product is kept and drops the suffix.
+    const AutoPosSettings withPitch{.pitchInBrackets = true};
+    const struct {
+        AutoPosInput input;
+        std::wstring number;
+    } kPageCases[] = {
+        {{L"12", L"1000+505", L"Ø12-100 (150)*", L"200", true}, L"Ø12-151 (200)*"},
+        {{L"12", L"1505", L"Ø12-100 (150)*", L"<>", true}, L"Ø12-151 (150)*"},
+        {{L"12", L"2х750", L"Ø12-100 (150)*", L"", true}, L"Ø12-2х750"},
+        {{L"12", L"1505", L"Ø12-100 (150)*", L"200", false}, L"12-151"},
+    };
+    for (const auto& [input, number] : kPageCases) EXPECT_EQ(MakeAutoPosNumber(input, withPitch), number);
+
     const AutoNumberParts parts = SplitAutoNumber(L"Ø12-15 (200)", {});
     EXPECT_EQ(parts.profile, L"12");
     EXPECT_EQ(parts.length, L"150");

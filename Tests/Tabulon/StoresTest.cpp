@@ -77,6 +77,10 @@ TEST_F(Stores, APositionTakesACopyOfItsItemIntoAnotherConstruction) {
     EXPECT_THAT(SelectPosOfKonstr(to, Gathering::kKonstr, L"3"), ElementsAre(counted));
     EXPECT_THAT(SelectPosOfKonstr(to, Gathering::kKonstr, kWithQuantity), ElementsAre(counted));
     EXPECT_THAT(SelectPosOfKonstr(to, Gathering::kKonstr, kWithoutQuantity), ElementsAre(bare));
+    GcDbObjectIdArray ids{counted};
+    EXPECT_TRUE(KonstrHasNoPositions(from, &ids));
+    EXPECT_FALSE(KonstrHasNoPositions(to, &ids));
+    EXPECT_THAT(ids, ElementsAre(counted, counted, bare));
 }
 
 TEST_F(Stores, ManagedSpecificationKeysStepPastTakenOnes) {
