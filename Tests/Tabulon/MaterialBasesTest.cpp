@@ -1,5 +1,11 @@
+#include <array>
+#include <functional>
+#include <map>
+#include <numbers>
+
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Numbers.h"
+#include "Platform/Os/Text.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -95,6 +101,57 @@ TEST_F(MaterialBases, ShippedBarsWeighWhatTheirDiameterGives) {
     }
 }
 
+// Steel is ordered by these masses: each must follow from the nominal section at 7850 kg/m³ within 2 %.
+TEST_F(MaterialBases, ShippedProfilesWeighWhatTheirNominalSectionGives) {
+    constexpr double kKilogramsPerMetrePerSquareMillimetre = 0.00785;
+    const auto check = [](const wchar_t* baseName, const std::function<double(const std::wstring&)>& section) {
+        const auto base = LoadBase(kShipped, baseName);
+        ASSERT_FALSE(base->classes.empty()) << baseName;
+        for (const BaseClass& profiles : base->classes) {
+            for (const BaseRow& row : profiles.rows) {
+                SCOPED_TRACE(row.name);
+                const double expected = section(row.name) * kKilogramsPerMetrePerSquareMillimetre;
+                ASSERT_GT(expected, 0);
+                EXPECT_NEAR(row.UnitMass() / expected, 1, 0.02);
+            }
+        }
+    };
+    const auto sizes = [](const std::wstring& name) {
+        return std::pair(ToDoubleWithComma(Before(name, L"x")), ToDoubleWithComma(After(name, L"x")));
+    };
+    check(L"Уголки", [&](const std::wstring& name) {
+        const auto [width, thickness] = sizes(name);
+        return thickness * (2 * width - thickness);
+    });
+    check(L"Трубы", [&](const std::wstring& name) {
+        const auto [diameter, wall] = sizes(name);
+        return std::numbers::pi * (diameter - wall) * wall;
+    });
+    // Height, flange width, web and flange thickness, root radius.
+    const std::map<std::wstring, std::array<double, 5>> beams = {
+        {L"20Б1", {200, 100, 5.5, 8, 11}},    {L"25Б1", {248, 124, 5, 8, 12}},     {L"25Б2", {250, 125, 6, 9, 12}},
+        {L"30Б1", {298, 149, 5.5, 8, 13}},    {L"30Б2", {300, 150, 6.5, 9, 13}},   {L"35Б1", {346, 174, 6, 9, 14}},
+        {L"35Б2", {350, 175, 7, 11, 14}},     {L"40Б1", {396, 199, 7, 11, 16}},    {L"40Б2", {400, 200, 8, 13, 16}},
+        {L"45Б1", {446, 199, 8, 12, 18}},     {L"20Ш1", {193, 150, 6, 9, 13}},     {L"25Ш1", {244, 175, 7, 11, 16}},
+        {L"30Ш1", {294, 200, 8, 12, 18}},     {L"20К1", {196, 199, 6.5, 10, 13}},  {L"20К2", {200, 200, 8, 12, 13}},
+        {L"25К2", {250, 250, 9, 14, 16}},     {L"30К2", {300, 300, 10, 15, 18}}};
+    check(L"Двутавры", [&](const std::wstring& name) {
+        const auto [height, width, web, flange, radius] = beams.at(name);
+        return 2 * width * flange + (height - 2 * flange) * web + (4 - std::numbers::pi) * radius * radius;
+    });
+    // Height, flange width, web and mean flange thickness; both series share them.
+    const std::map<std::wstring, std::array<double, 4>> channels = {
+        {L"5", {50, 32, 4.4, 7}},      {L"6,5", {65, 36, 4.4, 7.2}},  {L"8", {80, 40, 4.5, 7.4}},
+        {L"10", {100, 46, 4.5, 7.6}},  {L"12", {120, 52, 4.8, 7.8}},  {L"14", {140, 58, 4.9, 8.1}},
+        {L"16", {160, 64, 5, 8.4}},    {L"18", {180, 70, 5.1, 8.7}},  {L"20", {200, 76, 5.2, 9}},
+        {L"22", {220, 82, 5.4, 9.5}},  {L"24", {240, 90, 5.6, 10}},   {L"27", {270, 95, 6, 10.5}},
+        {L"30", {300, 100, 6.5, 11}},  {L"40", {400, 115, 8, 13.5}}};
+    check(L"Швеллеры", [&](const std::wstring& name) {
+        const auto [height, width, web, flange] = channels.at(name.substr(0, name.size() - 1));
+        return height * web + 2 * (width - web) * flange;
+    });
+}
+
 TEST_F(MaterialBases, PlateIsEnteredWithItsSteel) {
     Browse();
     EXPECT_THAT(ControlText(208), Not(HasSubstr(L"СТАЛИ")));
@@ -152,7 +209,7 @@ TEST_F(MaterialBases, PresetCableIsShownAndLeavesNoAreaBehind) {
     page.className = L"ВВГ";
     page.element = L"3x2,5";
     Browse();
-    EXPECT_EQ(ControlText(224), L"2.5");
+    EXPECT_EQ(ControlText(224), L"69.4");  // the outer cross-section of the cable, mm²
     EXPECT_EQ(ControlText(225), L"7.41");
     Review(L"Cables");
     Run(L":choose 245 ..\n:choose 208 Арматура\n:choose 209 A-III\n:choose 210 10\n:doubleclick 210");
