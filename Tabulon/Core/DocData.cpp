@@ -4,16 +4,40 @@
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
 #include "Tabulon/Core/Scale.h"
+#include "Tabulon/Rows/Editor/DialogMain.h"
 
 namespace tabulon {
 namespace {
 
+// Asks the window to close, as its own close box would.
+void CloseIfOpen(CWnd* window) {
+    if (window && window->IsWindow()) window->SendMessage(WM_CLOSE);
+}
+
+// The modeless windows show one drawing, so they go when the user turns to another drawing.
 class DocDataManager : public AsdkDataManager<CDocData> {
 public:
+    void documentToBeDeactivated(GcApDocument* document) override { deactivatingDocument_ = document; }
+
     void documentToBeActivated(GcApDocument* document) override {
         LogInfo("AsdkDataManager<class CDocData>::documentToBeActivated");
+        // The metal take-off stays: it gathers from several drawings.
+        if (deactivatingDocument_ && document && document != deactivatingDocument_) CloseIfOpen(gRowEditor);
+        deactivatingDocument_ = nullptr;
         setscale_qn(CDrawEntity::GetQuorinScale(), false, document);
     }
+
+    void documentToBeDestroyed(GcApDocument* document) override {
+        if (document == deactivatingDocument_) deactivatingDocument_ = nullptr;
+        AsdkDataManager::documentToBeDestroyed(document);
+    }
+
+    void documentDestroyed(const std::wstring&) override {
+        if (gcDocManager().documentCount() == 1) CloseIfOpen(gRowEditor);
+    }
+
+private:
+    GcApDocument* deactivatingDocument_ = nullptr;
 };
 
 std::unique_ptr<DocDataManager> gDocDataManager;
