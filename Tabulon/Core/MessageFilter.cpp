@@ -9,6 +9,7 @@
 #include "Platform/Windows/Wnd.h"
 #include "Shared/Foundation/DocLock.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Core/ScalePane.h"
 #include "Tabulon/Marks/PosEntityReactor.h"
 #include "Tabulon/Marks/PosLeader.h"
 
@@ -41,7 +42,13 @@ bool IsForIdleDrawing(const MSG& message) {
 
 }  // namespace
 
+const UINT gAddPaneMessage = RegisterWindowMessage(L"CommandQuorinAddPane");
+
 bool QuorinMessageFilter(const MSG& message) {
+    if (message.message == gAddPaneMessage) {
+        AddScalePane();
+        return true;
+    }
     if (message.message == WM_KEYUP && message.wParam == VK_ESCAPE && IsForIdleDrawing(message)) OnEscape();
     return message.message == WM_LBUTTONDBLCLK && IsForIdleDrawing(message) && OnDoubleClick();
 }

@@ -6,6 +6,8 @@
 #include "Platform/Editor/Selection.h"
 #include "Platform/Editor/StatusBar.h"
 #include "Platform/Editor/SystemVariables.h"
+#include "Platform/Windows/Desktop.h"
+#include "Platform/Windows/Wnd.h"
 #include "Tests/Support/HostTest.h"
 
 namespace {
@@ -100,6 +102,18 @@ TEST_F(Scale, EveryEntryOfTheListCanBeChosenInThePane) {
         ChooseInPane(scale);
         EXPECT_EQ(Shown(), L"M = " + scale);
     }
+}
+
+TEST_F(Scale, AnotherProgramCanPutThePaneBack) {
+    GcApStatusBar& bar = gcedGetApplicationStatusBar();
+    bar.Remove(Pane());
+    ASSERT_THAT(bar.Panes(), IsEmpty());
+    for (int time = 0; time < 2; ++time) {
+        GetMainWindow()->PostMessage(RegisterWindowMessage(L"CommandQuorinAddPane"));
+        Run(L"");
+        EXPECT_EQ(bar.Panes().size(), 1);
+    }
+    EXPECT_EQ(Shown(), L"M = 1");
 }
 
 TEST_F(Scale, TheModuleTakesItsPaneAndCommandsAlongAndComesBack) {
