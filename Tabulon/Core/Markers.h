@@ -20,6 +20,8 @@ inline constexpr int gDynControlIdBase = 1000;
 
 // Whether the text of an attribute FILE names an item file: a drawing or a ".qor" file.
 bool IsDrawingFile(std::wstring_view file);
+bool IsDwgFile(std::wstring_view file);
+bool IsQorFile(std::wstring_view file);
 // Whether it names a material base: neither an item file nor the mesh marker.
 bool IsMainDbFile(std::wstring_view file);
 

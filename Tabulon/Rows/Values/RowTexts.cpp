@@ -1,0 +1,70 @@
+#include "Tabulon/Rows/Values/RowTexts.h"
+
+#include <algorithm>
+
+#include "Platform/Os/Numbers.h"
+#include "Platform/Os/Text.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
+#include "Tabulon/Rows/Layouts/ColumnLayout.h"
+
+namespace tabulon {
+
+void ApplyDecimalSeparator(std::wstring& text) { ApplyDecimalSeparator(text, gMassPrecision.comma); }
+
+void ApplyDecimalSeparator(std::wstring& text, bool comma) {
+    std::replace(text.begin(), text.end(), comma ? L'.' : L',', comma ? L',' : L'.');
+}
+
+std::wstring SplitAtBar(std::wstring_view text, bool after) {
+    const size_t bar = text.find(L'|');
+    if (bar == std::wstring_view::npos) return after ? std::wstring() : std::wstring(text);
+    return std::wstring(after ? text.substr(bar + 1) : text.substr(0, bar));
+}
+
+std::wstring SplitAtBarLocal(std::wstring_view text, bool after) {
+    std::wstring local(text);
+    ApplyDecimalSeparator(local);
+    return SplitAtBar(local, after);
+}
+
+std::wstring FormatDoubleLocal(double value) {
+    std::wstring text = SystemUtil::DoubleToText(value);
+    ApplyDecimalSeparator(text);
+    return text;
+}
+
+bool IsCableLogForm(int form) { return form == kCableLogForm; }
+bool IsAreaQuantityName(std::wstring_view pos) { return Contains(pos, L"(площадью)"); }
+
+std::wstring TextAfterFirstSpace(std::wstring_view text) {
+    const size_t blank = text.find(L' ');
+    return Trim(blank == std::wstring_view::npos ? text : text.substr(blank + 1));
+}
+
+std::wstring NormalizeSteelName(std::wstring_view text, bool cyrillic) {
+    std::wstring grade = Trim(Before(text, L" "));
+    if (cyrillic && grade.size() >= 3 && grade.front() == L'C') grade.front() = L'С';
+    return grade;
+}
+
+std::wstring IncrementTrailingNumber(std::wstring_view text) {
+    size_t digits = text.size();
+    while (digits > 0 && IsDigit(text[digits - 1]) && text[digits - 1] < 0x80) --digits;
+    if (digits == text.size()) return std::wstring(text);
+    // Leading zeros are dropped: "A009" becomes "A10".
+    const int64_t number = ToInt64(text.substr(digits));
+    return std::wstring(text.substr(0, digits)) + std::to_wstring(number + 1);
+}
+
+void PromoteDictionaryEntry(std::vector<std::wstring>& phrases, int index, std::wstring_view phrase) {
+    if (ToInt(CDrawEntity::ReadSettingsFile(L"Dictionary", L"SortDict", L"1")) == 0) return;
+    if (!phrase.empty()) {
+        const auto found = std::find(phrases.begin(), phrases.end(), phrase);
+        index = found == phrases.end() ? -1 : static_cast<int>(found - phrases.begin());
+    }
+    if (index < 0 || index >= static_cast<int>(phrases.size())) return;
+    std::rotate(phrases.begin(), phrases.begin() + index, phrases.begin() + index + 1);
+}
+
+}  // namespace tabulon
