@@ -1,0 +1,50 @@
+#include "Tabulon/Rows/Layouts/ColumnLayout.h"
+#include "Tests/Support/HostTest.h"
+
+namespace tabulon {
+namespace {
+
+using ColumnLayoutsText = testing::Test;
+
+TEST_F(ColumnLayoutsText, BuiltInLayoutsTakeOnlyLocalNamesFromTheFile) {
+    ColumnLayouts layouts;
+    layouts.LoadText({L"[ЗОНА]=5", L"$Спецификация изделия", L"[ПОЗИЦИЯ]=40$Поз.", L"$Моя", L"[СТОЛБЕЦ1]=5",
+                      L"[столбец2]=7", L"[СТОЛБЕЦ3]=12.5$", L"[НАИМЕНОВАНИЕ]=a1", L"мусор", L"[НЕТ]=3", L"[СТОЛБЕЦ9]=4",
+                      L"  $Моя", L"[СТОЛБЕЦ5]=70$Имя"});
+    const ColumnLayoutRecord item = layouts.Find(L"Спецификация изделия").value();
+    EXPECT_EQ(item.Width(kPosSlot), 10);
+    EXPECT_EQ(item.localNames[kPosSlot], L"Поз.");
+    EXPECT_TRUE(item.namedTokens);
+
+    const ColumnLayoutRecord mine = layouts.Find(L"Моя").value();
+    EXPECT_EQ(mine.widths, (std::array<int, kSlotCount>{5, 7, 12, 0, 70, 0, 0, 0, 4}));
+    EXPECT_EQ(mine.localNames[kNameSlot], L"Имя");
+    EXPECT_FALSE(mine.namedTokens);
+    EXPECT_THAT(layouts.FileNames(), ElementsAre(L"Моя"));
+    EXPECT_THAT(ColumnLayouts::FormatLayout(L"Моя", mine),
+                ElementsAre(L"$Моя", L"[СТОЛБЕЦ1]=5", L"[СТОЛБЕЦ2]=7", L"[СТОЛБЕЦ3]=12", L"[СТОЛБЕЦ4]=0",
+                            L"[СТОЛБЕЦ5]=70$Имя", L"[СТОЛБЕЦ6]=0", L"[СТОЛБЕЦ7]=0", L"[СТОЛБЕЦ8]=0", L"[СТОЛБЕЦ9]=4"));
+
+    ColumnLayoutRecord general = layouts.Find(kBuiltInLayoutNames[0]).value();
+    general.localNames[kPosSlot] = L"Поз.";
+    EXPECT_THAT(ColumnLayouts::FormatLayout(kBuiltInLayoutNames[0], general),
+                ElementsAre(L"$Спецификация общестроительная", L"[ЗОНА]=0", L"[ФОРМАТ]=0", L"[ПОЗИЦИЯ]=15$Поз.",
+                            L"[ОБОЗНАЧЕНИЕ]=60", L"[НАИМЕНОВАНИЕ]=65", L"[КОЛИЧЕСТВО]=10", L"[МАССА]=15",
+                            L"[ПРИМЕЧАНИЕ]=20", L"[ВСЕГО]=0"));
+}
+
+TEST_F(ColumnLayoutsText, AFormGivesTheEditorItsWidths) {
+    ColumnLayouts layouts;
+    layouts.AddBuiltInLayouts();
+    const ColumnWidths item = WidthsOfLayout(layouts.Find(L"Спецификация изделия").value(), {.Wx = 5});
+    EXPECT_EQ(std::tuple(item.Wp, item.Wo, item.Wn, item.Wk, item.Wm, item.Wr, item.Wz, item.Wf, item.Wx),
+              std::tuple(10, 0, 60, 10, 15, 0, 0, 0, 5));
+    const ColumnWidths kmd = WidthsOfForm(kKmdForm, {});
+    EXPECT_EQ(std::tuple(kmd.Wp, kmd.Wo, kmd.Wn, kmd.Wk, kmd.Wm, kmd.Wr, kmd.Wx), std::tuple(10, 18, 35, 7.5, 15, 30, 20));
+    EXPECT_EQ(WidthsOfForm(kCableLogForm, {}).Wx, 85);
+    EXPECT_EQ(WidthsOfForm(4, {.Wx = 7}).Wx, 7);
+    EXPECT_TRUE(ColumnLayouts::IsBuiltInName(L"спецификация металла"));
+}
+
+}  // namespace
+}  // namespace tabulon
