@@ -5,7 +5,7 @@
 #include "Tabulon/Rows/Values/AttributeValues.h"
 #include "Tabulon/Rows/Values/NameTemplates.h"
 #include "Tabulon/Rows/Values/Quantities.h"
-#include "Tabulon/Rows/Values/RowTexts.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 #include "Tests/Support/HostTest.h"
 
 namespace tabulon {

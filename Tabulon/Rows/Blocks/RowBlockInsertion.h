@@ -12,7 +12,6 @@
 #include "Tabulon/Rows/TableSettings.h"
 
 class GcDbAttribute;
-class GcDbText;
 
 namespace tabulon {
 
@@ -48,11 +47,6 @@ struct InsertedRow {
 };
 
 InsertedRow InsertRowBlock(const RowInsertion& insertion);
-
-// A fitted text whose natural width is less than its cell is centred in the cell instead, with that width factor.
-void FitTextWidth(GcDbText& text, double widthFactor);
-// Narrows the name and the length of a row when together they need more room than lies between them.
-void AttRedrawName(GcDbText& name, GcDbText& length, bool lengthInName);
 
 // The XData "Quorin" of a row: whether its note is its total mass, and its construction; "Quorin-FLD" by the mark.
 void AddXDataToSpecRow(GcDbObjectId rowId, bool massInNote, int konstrNumber, int updatable);

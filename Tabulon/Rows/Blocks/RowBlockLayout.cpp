@@ -2,6 +2,7 @@
 
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Rows/Blocks/RowBlockName.h"
+#include "Tabulon/Rows/RowTexts.h"
 
 namespace tabulon {
 namespace {

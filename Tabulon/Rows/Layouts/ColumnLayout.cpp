@@ -134,7 +134,6 @@ bool ColumnLayouts::Remove(std::wstring_view name) {
     return true;
 }
 
-bool IsFixedForm(int form) { return form == kKmdForm || form == kShippingForm || form == kCableLogForm; }
 bool IsKmdForm(int form) { return form == kKmdForm || form == kShippingForm; }
 
 ColumnWidths WidthsOfLayout(const ColumnLayoutRecord& layout, const ColumnWidths& current) {

@@ -73,13 +73,13 @@ private:
     std::vector<std::wstring> fileNames_;
 };
 
-// The fixed forms, by their form numbers; every other form is a layout at its index in the form combo.
+// The fixed forms, by their form numbers; every other form is a layout at its index in the form combo
+// (IsFixedForm tells them apart).
 enum FixedForm { kKmdForm = 20, kShippingForm = 21, kCableLogForm = 30 };
 inline constexpr std::wstring_view kKmdFormName = L"Спецификация КМД";
 inline constexpr std::wstring_view kShippingFormName = L"Ведомость отправочных элементов";
 inline constexpr std::wstring_view kCableLogFormName = L"Кабельный журнал";
 
-bool IsFixedForm(int form);
 bool IsKmdForm(int form);  // "Спецификация КМД" or "Ведомость отправочных элементов"
 
 // The widths that the editor takes for a form: those of the layout when there is one, else those of the form.

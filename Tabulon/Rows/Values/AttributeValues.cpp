@@ -9,7 +9,7 @@
 #include "Tabulon/Positions/PosRecordReader.h"
 #include "Tabulon/Rows/Layouts/ColumnLayout.h"
 #include "Tabulon/Rows/Values/NameTemplates.h"
-#include "Tabulon/Rows/Values/RowTexts.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 
 namespace tabulon {
 namespace {

@@ -6,7 +6,7 @@
 #include "Platform/Os/TextFile.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Rows/BracketNames.h"
-#include "Tabulon/Rows/Values/RowTexts.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 
 namespace tabulon {
 

@@ -5,7 +5,7 @@
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/SystemUtil.h"
-#include "Tabulon/Rows/Values/RowTexts.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 
 namespace tabulon {
 

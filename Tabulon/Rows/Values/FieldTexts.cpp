@@ -1,4 +1,4 @@
-#include "Tabulon/Rows/Values/RowTexts.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 
 #include <algorithm>
 
