@@ -2,6 +2,7 @@
 #include "Tabulon/Rows/Editor/DialogMain.h"
 
 #include "Shared/Jigs/EntTable.h"
+#include "Tabulon/Rows/RowTexts.h"
 
 namespace tabulon {
 
@@ -24,7 +25,9 @@ void CDialogMain::MoveInsertPointDown(const AttRec& row, GcGePoint3d& point, int
     AdjustRowInsertPoint(row, point, false, plain ? count : 0);
 }
 
-std::wstring CDialogMain::SetMassKonstr(const std::vector<int>&, int, GcDbObjectId, double, double) { return {}; }
+std::wstring CDialogMain::SetMassKonstr(const std::vector<int>&, int, GcDbObjectId textId, double mass, double scale) {
+    return tabulon::SetMassKonstr(textId, mass, GetSpecScale(scale));
+}
 
 GcGePoint3d CDialogMain::SetSpaceInsertPoint(const std::wstring& spaceKey, const GcGePoint3d& point) {
     InsertPointMap[spaceKey] = point;
