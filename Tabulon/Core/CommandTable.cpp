@@ -6,6 +6,7 @@
 #include "Tabulon/Marks/PosCommands.h"
 #include "Tabulon/Tools/DialogAddons.h"
 #include "Tabulon/Tools/DialogItemBlock.h"
+#include "Tabulon/Tools/ToolCommands.h"
 
 namespace tabulon {
 namespace {
@@ -23,12 +24,14 @@ constexpr Command kCommands[] = {
     {L"SCALEGET_QN", scaleget_qn},
     {L"RECOVERPOS_QN", recoverpos_qn},
     {L"ADDVYN_QN", addvyn_qn},
+    {L"UV", uv},
     {L"ADDONS_QN", addons_qn},
     {L"BINSERT_QN", binsert_qn},
     {L"BINSERTBP_QN", binsertbp_qn},
     {L"RECVYNT_QN", recvynt_qn},
     {L"RV_QN", rv_qn},
     {L"RVS_QN", rvs_qn},
+    {L"ADDATTR_QN", addattr_qn},
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Os/TextFile.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -27,6 +28,19 @@ TEST_F(SpecTools, TheChosenBlockIsPlacedAtScaleAndOfferedAgain) {
     EXPECT_THAT(placed[1]->position(), IsAt(30, 40));
     EXPECT_EQ(placed[1]->scaleFactors().sx, 50);
     EXPECT_THAT(ValuesOfTag(L"УКЛОН"), ElementsAre(L"1:10", L"1:10"));
+}
+
+TEST_F(SpecTools, RowsGetAMultiplierAndNothingElseDoes) {
+    EXPECT_THAT(Run(L"ADDATTR_QN\n\n"), HasSubstr(L"Ничего не выбрано."));
+    const GcDbObjectId bare = AddInsert(L"qnBlockST1", {0, 0});
+    const GcDbObjectId counted = AddInsert(L"qnBlockST1", {0, -10}, {{L"МНОЖИТЕЛЬ", L"2"}});
+    AddInsert(L"qnBlockPos", {50, 0});
+    Run(L"ADDATTR_QN\nALL\n\n:set 317 3\n:click 1");
+    EXPECT_THAT(ValuesOfTag(L"МНОЖИТЕЛЬ"), UnorderedElementsAre(L"3", L"3"));
+    const auto& added = *Peek<GcDbAttribute>(Peek<GcDbBlockReference>(bare)->attributeIds().back());
+    EXPECT_TRUE(added.isInvisible());
+    EXPECT_EQ(Peek<GcDbBlockReference>(counted)->attributeIds().size(), 1);
+    Run(L"UV");  // an unknown command would fail the run
 }
 
 }  // namespace
