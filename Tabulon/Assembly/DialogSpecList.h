@@ -234,7 +234,7 @@ private:
                               const std::wstring& quantity, double length);
     void SetRowSection(POSITION row, const std::wstring& key, std::wstring_view gost);
     bool GetDataFromSpec();
-    void ReadRowNote(AttRec& record, POSITION row) const;
+    void ReadRowNote(AttRec& record, POSITION row);
     void MarkDuplicateRow(POSITION row);
     void SetRowMass(POSITION row, const std::wstring& mass);
     void DeleteKonstrIfEmpty();
@@ -279,6 +279,7 @@ private:
     std::map<POSITION, std::wstring> m_MapMass;
     std::map<POSITION, std::wstring> m_MapRowKey;
     std::set<POSITION> m_MapEdited;
+    std::map<POSITION, std::set<std::wstring>> m_siblingKeys;  // the keys of the rows added under each parent
     AutoPosSettings m_dlgAutoPos;
     int m_nProfCheck = -1;
     int m_nProfEdit = -1;
