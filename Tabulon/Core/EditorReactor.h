@@ -1,7 +1,15 @@
-// Ties the module's upkeep to the starts and ends of commands: the drawing scale, the leaders of position marks and the
-// texts of dynamic blocks.
+// Ties the module's upkeep to the starts and ends of commands: the drawing scale, the leaders of position marks, the
+// texts of dynamic blocks, the updatable specifications, the cable layers around OVERKILL and the mark of a block that
+// the cable-section command inserts.
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Platform/Database/ObjectId.h"
 #include "Platform/Editor/Reactors.h"
 
 namespace tabulon {
@@ -13,7 +21,30 @@ public:
     void commandWillStart(const std::wstring& command) override;
     void commandEnded(const std::wstring& command) override;
     void commandCancelled(const std::wstring& command) override;
+    void commandFailed(const std::wstring& command) override;
     void layoutSwitched(const std::wstring& layout) override;
+
+    // For the cable-section command, before its block chooser: the block that the next "-INSERT" places is marked
+    // as updatable. A chooser that is cancelled forgets it, and so does a cancelled insertion.
+    void MarkNextInsertedBlock();
+    void ForgetNextInsertedBlock() { insertMarkId_.reset(); }
+
+private:
+    void UpdateSpecification();
+    void ClearObjReactorsData();
+    // Locks the cable layers for OVERKILL, so that it merges no cables; afterwards each gets its former state.
+    void LockCableLayers();
+    void RestoreCableLayers();
+    void MarkInsertedBlock();
+
+    std::optional<GcDbObjectId> insertMarkId_;  // the drawing's last entity before the insertion
+    std::vector<GcDbObjectId> lockedLayers_;     // by LockCableLayers
 };
+
+extern std::unique_ptr<qnEditorReactor> gEditorReactor;
+
+// The layers of cables and of cable sections.
+std::wstring GetElCableLayer();
+std::wstring GetElSectLayer();
 
 }  // namespace tabulon

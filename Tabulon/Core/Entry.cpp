@@ -15,7 +15,6 @@ namespace tabulon {
 namespace {
 
 std::unique_ptr<qnDatabaseReactor> gDatabaseReactor;
-std::unique_ptr<qnEditorReactor> gEditorReactor;
 LoopHook gMessageFilter;
 
 void GetAbsPathLisp(const LispArguments& arguments) {

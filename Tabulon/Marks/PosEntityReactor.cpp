@@ -12,6 +12,9 @@
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
+#include "Platform/Os/Text.h"
+#include "Tabulon/Core/UpkeepLinks.h"
+#include "Tabulon/Databases/Items/ItemWriter.h"
 #include "Tabulon/Marks/PosLeader.h"
 #include "Tabulon/Positions/ParametricPos.h"
 
@@ -138,13 +141,33 @@ void qnPosEntityReactor::AddModifiedDynBlock(GcDbObjectId id) {
 }
 
 void qnPosEntityReactor::UpdateObjWithFields() {
+    if (dynBlockIds_.empty()) return;
     busy_ = true;
-    for (const GcDbObjectId id : std::exchange(dynBlockIds_, {})) {
-        LogDebug("qnPosEntityReactor::UpdateObjWithFields");
-        if (HasPlainAttribute(id, L"ДЛИНА") && HasPlainAttribute(id, L"КОЛИЧЕСТВО")) UpdatePosFromBlockParams(id);
+    for (const GcDbObjectId id : dynBlockIds_) {
+        LogDebug("qnPosEntityReactor::UpdateObjWithFields", L"acdbEvaluateFields");
+        const bool recomputed = HasPlainAttribute(id, L"ДЛИНА") && HasPlainAttribute(id, L"КОЛИЧЕСТВО") &&
+                                UpdatePosFromBlockParams(id);
         gcdbEvaluateFields(id);
+        // Fields that show other fields of the block need a second round.
+        if (!recomputed) gcdbEvaluateFields(id);
     }
+    UpdateIzdFromBlock();
+    dynBlockIds_.clear();
     busy_ = false;
+}
+
+void qnPosEntityReactor::UpdateIzdFromBlock() const {
+    LogDebug("qnPosEntityReactor::UpdateIzdFromBlock");
+    for (const GcDbObjectId id : dynBlockIds_) {
+        const auto qor = BlockUtil::GetAttributeData(id, L"QOR");
+        if (!qor) continue;
+        // The attribute holds the item itself, or names the file that keeps it. Each block names its own file.
+        if (!qor->value.empty() && !EndsWithNoCase(qor->value, kDrawingItemFile)) {
+            AddIzdFromText(kDrawingItemFile, qor->value);
+        } else if (gUpkeepLinks.saveItemOfBlock) {
+            gUpkeepLinks.saveItemOfBlock(qor->value.empty() ? kDrawingItemFile : std::wstring_view(qor->value), id);
+        }
+    }
 }
 
 void qnPosEntityReactor::Forget(const GcDbDatabase& database) {

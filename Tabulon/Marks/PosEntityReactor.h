@@ -60,6 +60,8 @@ private:
         double textWidth = 0;
     };
 
+    // Writes back the items that the queued blocks stand for.
+    void UpdateIzdFromBlock() const;
     void FollowBlock(const GcDbBlockReference& block, const MarkState& before, const TaggedCurves& curves) const;
 
     std::map<GcDbObjectId, MarkState> before_;
