@@ -31,6 +31,7 @@ void InitApplication() {
     gPosEntityReactor = std::make_unique<qnPosEntityReactor>();
     gDatabaseReactor = std::make_unique<qnDatabaseReactor>();
     gEditorReactor = std::make_unique<qnEditorReactor>();
+    ReadDblClickSetting();
     gMessageFilter = AddMessageFilter(QuorinMessageFilter);
     AddScalePane();
     LogInfo("InitApplication", L"EndInit");

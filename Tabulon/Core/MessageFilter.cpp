@@ -5,6 +5,7 @@
 #include "Platform/Editor/Display.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/Numbers.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Wnd.h"
 #include "Shared/Foundation/DocLock.h"
@@ -16,19 +17,45 @@
 namespace tabulon {
 namespace {
 
+// The XData of cable sections, and their type code.
+constexpr std::wstring_view kCableSectionApp = L"Quorin-ELS";
+constexpr int kTypeCableSection = 5001;
+
+bool gDblClickEnabled = true;
+
+void Send(std::wstring_view command) {
+    gcDocManager().sendStringToExecute(curDoc(), command);
+}
+
+// The command that edits the object, sent once the document is unlocked; false when the object is none of ours.
+bool DispatchDoubleClick(GcDbObjectId id) {
+    std::wstring_view command;
+    {
+        const QnAxDocLock lock;
+        if (!lock || !id) return false;
+        if (gDblClickEnabled && CDrawEntity::IsPosBlock(id)) {
+            command = L"POS_QN ";
+        } else if (Peek<GcDbBlockReference>(id)) {
+            const int code = GetQuorinTypeCode(id);
+            if (code == kTypeItem) command = L"IZDELIE_QN ";
+            if (code == kTypeWeldMark) command = L"SVARKA_QN ";
+        } else {
+            if (Peek<GcDbCurve>(id) && GetQuorinTypeCode(id) == kTypePosLeader) {
+                if (SwapLeaderEnds(id)) gcedSSSetFirst({});
+                return true;
+            }
+            const auto cable = CDrawEntity::GetXDataTypeCode(id, kCableSectionApp);
+            if (cable && cable->typeCode == kTypeCableSection) command = L"ELSECT_QN ";
+        }
+    }
+    if (command.empty()) return false;
+    Send(command);
+    return true;
+}
+
 bool OnDoubleClick() {
     if (IsKeyDown(VK_CONTROL)) return false;
-    const GcDbObjectId id = CDrawEntity::GetPickfirstEntity();
-    if (Peek<GcDbBlockReference>(id) && GetQuorinTypeCode(id) == kTypeWeldMark) {
-        gcDocManager().sendStringToExecute(curDoc(), L"SVARKA_QN ");
-        return true;
-    }
-    if (Peek<GcDbCurve>(id) && GetQuorinTypeCode(id) == kTypePosLeader) {
-        const QnAxDocLock lock;
-        if (lock && SwapLeaderEnds(id)) gcedSSSetFirst({});
-        return true;
-    }
-    return false;
+    return DispatchDoubleClick(CDrawEntity::GetPickfirstEntity());
 }
 
 void OnEscape() {
@@ -43,6 +70,10 @@ bool IsForIdleDrawing(const MSG& message) {
 }  // namespace
 
 const UINT gAddPaneMessage = RegisterWindowMessage(L"CommandQuorinAddPane");
+
+void ReadDblClickSetting() {
+    gDblClickEnabled = ToInt(CDrawEntity::ReadSettingsFile(L"Settings", L"DblClick", L"1")) != 0;
+}
 
 bool QuorinMessageFilter(const MSG& message) {
     if (message.message == gAddPaneMessage) {

@@ -9,6 +9,9 @@ namespace tabulon {
 
 extern const UINT gAddPaneMessage;
 
+// Whether a double click opens row and position blocks: read once, when the module starts.
+void ReadDblClickSetting();
+
 // True when the message was dealt with.
 bool QuorinMessageFilter(const MSG& message);
 

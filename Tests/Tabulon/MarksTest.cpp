@@ -109,6 +109,21 @@ TEST_F(Marks, ADoubleClickOnTheLeaderSwapsTheEndsOfTheShelf) {
     EXPECT_THAT(gcedSSGetFirst(), IsEmpty());
 }
 
+TEST_F(Marks, ADoubleClickSendsTheCommandThatEditsTheObject) {
+    std::vector<std::wstring> sent;
+    for (const wchar_t* command : {L"IZDELIE_QN", L"ELSECT_QN", L"SVARKA_QN"})
+        DefineCommand(command, [&sent, command] { sent.push_back(command); });
+    Tagged(AddInsert(L"qnIzd", {0, 0}), kTypeItem);
+    CDrawEntity::SetXDataTypeCode(AddLine(0, 50, 10, 50), 5001, L"Quorin-ELS");
+    Tagged(AddInsert(L"qnSvarka", {0, 100}), kTypeWeldMark);
+    AddLine(0, 150, 10, 150);
+    for (const wchar_t* point : {L"5,0", L"5,50", L"5,100", L"5,150"}) {
+        Run(L":select " + std::wstring(point) + L" " + point);
+        Run(L":dblclick " + std::wstring(point));
+    }
+    EXPECT_THAT(sent, ElementsAre(L"IZDELIE_QN", L"ELSECT_QN", L"SVARKA_QN"));
+}
+
 TEST_F(Marks, AreTurnedToTheUcsAboutTheKnee) {
     AddMark();
     Do([] { gcedSetCurrentUCS(GcGeMatrix3d::rotation(kHalfPi)); });
