@@ -5,6 +5,7 @@
 #include "Tabulon/Marks/AddVyn.h"
 #include "Tabulon/Marks/PosCommands.h"
 #include "Tabulon/Tools/DialogAddons.h"
+#include "Tabulon/Tools/DialogBeam.h"
 #include "Tabulon/Tools/DialogItemBlock.h"
 #include "Tabulon/Tools/ToolCommands.h"
 
@@ -26,6 +27,7 @@ constexpr Command kCommands[] = {
     {L"ADDVYN_QN", addvyn_qn},
     {L"UV", uv},
     {L"ADDONS_QN", addons_qn},
+    {L"BCREATE_QN", bcreate_qn},
     {L"BINSERT_QN", binsert_qn},
     {L"BINSERTBP_QN", binsertbp_qn},
     {L"RECVYNT_QN", recvynt_qn},

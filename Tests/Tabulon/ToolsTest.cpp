@@ -41,6 +41,9 @@ TEST_F(SpecTools, RowsGetAMultiplierAndNothingElseDoes) {
     EXPECT_TRUE(added.isInvisible());
     EXPECT_EQ(Peek<GcDbBlockReference>(counted)->attributeIds().size(), 1);
     Run(L"UV");  // an unknown command would fail the run
+    // A lintel is a choice of references so far, which changes nothing.
+    EXPECT_THAT(Run(L"BCREATE_QN\nALL\n\n"), Not(HasSubstr(L"Ошибка")));
+    EXPECT_EQ(Count(), 3);
 }
 
 }  // namespace
