@@ -8,6 +8,7 @@
 #include "Tabulon/Core/DocData.h"
 #include "Tabulon/Core/EditorReactor.h"
 #include "Tabulon/Core/MessageFilter.h"
+#include "Tabulon/Core/PropertyAdmin.h"
 #include "Tabulon/Core/ScalePane.h"
 #include "Tabulon/Marks/PosEntityReactor.h"
 
@@ -55,9 +56,13 @@ int gcrxEntryPoint(AppMessage message) {
     switch (message) {
         case kInitAppMsg:
             LogDebug("gcrxEntryPoint");
+            PropertyAdmin::initialize();
             InitApplication();
             break;
-        case kUnloadAppMsg: UnloadApplication(); break;
+        case kUnloadAppMsg:
+            UnloadApplication();
+            PropertyAdmin::uninitialize();
+            break;
         case kLoadDwgMsg: funcload(LispFunctionTable); break;
         case kInvkSubrMsg: dofun(LispFunctionTable); break;
     }
