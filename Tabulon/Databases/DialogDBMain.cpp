@@ -11,7 +11,9 @@
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Databases/DialogDimension.h"
 #include "Tabulon/Databases/DialogItemIni.h"
+#include "Tabulon/Core/Markers.h"
 #include "Tabulon/Databases/DialogSteel.h"
+#include "Tabulon/Rows/Editor/DialogMain.h"
 
 namespace tabulon {
 namespace {
@@ -33,6 +35,9 @@ enum Control {
 };
 
 enum CableField { kCrossSectionField = 1, kR1Field = 3, kX1Field = 4, kCableFieldCount };
+
+// The row editor's source kind of a base element.
+constexpr int kBaseSource = 0;
 
 constexpr std::wstring_view kRootFolder = L"..";
 constexpr std::wstring_view kDescribedInIni = L"INI";
@@ -154,7 +159,7 @@ void CDialogDBMain::RestoreSelection() {
     if (isParametric && alone) return;
     classes_.SetCurSel(index);
     OnSelChangeClass();
-    if (!isParametric) FillElementList(element);
+    if (!isParametric) FillElementList(RowEditorElement().value_or(element));
 }
 
 void CDialogDBMain::ShowCableFields() {
@@ -188,7 +193,10 @@ void CDialogDBMain::OnSelChangeClass() {
     rows_ = selected->rows;
     FillElementList(elements_.GetCurText());
     if (!selected->IsParametricClass()) return;
-    if (!alone && EqualsNoCase(className, selected->name)) {
+    // An element that the row or the preset already has is taken without asking.
+    if (const auto fromRow = RowEditorElement(); fromRow && gRowEditor->CLASS == selected->name) {
+        SetEnteredElement(selected->ComputeParamMass(*fromRow));
+    } else if (!linked && !alone && EqualsNoCase(className, selected->name)) {
         SetEnteredElement(selected->ComputeParamMass(element));
     } else {
         RunParamDialog();
@@ -286,14 +294,90 @@ bool CDialogDBMain::ApplySelection(bool showMessages) {
         return false;
     };
     TakeChoice();
-    if (noCheck) return true;
-    if (element.empty()) return refuse(L"Не указан профиль.");
-    if (!steelRequired || !NeedsSteel()) {
-        steel.clear();
-    } else if (steel.empty()) {
-        return refuse(L"Не задана сталь.");
+    if (!noCheck) {
+        if (element.empty()) return refuse(L"Не указан профиль.");
+        if (!steelRequired || !NeedsSteel()) {
+            steel.clear();
+        } else if (steel.empty()) {
+            return refuse(L"Не задана сталь.");
+        }
+    }
+    if (linked && gRowEditor && SelectedClass()) {
+        gRowEditor->SourceKind = kBaseSource;
+        SendToRowEditor(*base_, *SelectedClass(), SelectedRow(), true, true);
     }
     return true;
+}
+
+std::optional<std::wstring> CDialogDBMain::RowEditorElement() const {
+    if (!linked || !gRowEditor || gRowEditor->NProf.empty() || gRowEditor->SourceKind != kBaseSource) return {};
+    return gRowEditor->NProf;
+}
+
+bool CDialogDBMain::PresetSelection(bool setProfile, std::wstring_view wantedClass, std::wstring_view wantedElement,
+                                    bool setDesignationAndNote) {
+    if (!gRowEditor) return false;
+    CDialogMain& row = *gRowEditor;
+    const std::wstring classText(wantedClass.empty() ? std::wstring_view(row.CLASS) : wantedClass);
+    const std::wstring elementText(wantedElement.empty() ? std::wstring_view(row.REC) : wantedElement);
+    listingFolder = GetDBPath();
+    steel = row.Steel;
+    const std::optional<FoundRow> found = FindRow(listingFolder, row.FILE, classText, elementText);
+    if (!found) {
+        row.StatusText = Join({row.FILE, row.CLASS, row.REC}, gTextSeparator) + std::wstring(gNotInBaseSuffix);
+        ShowRowStatus();
+        return false;
+    }
+    baseName = row.FILE;
+    className = found->baseClass->name;
+    element = elementText;
+    SendToRowEditor(*found->base, *found->baseClass, &found->row, setDesignationAndNote, setProfile);
+    return true;
+}
+
+void CDialogDBMain::ShowRowStatus() const {
+    if (gRowEditor->IsWindow()) gRowEditor->SetDlgItemText(kStatusLine, gRowEditor->StatusText);
+}
+
+void CDialogDBMain::SendToRowEditor(const MaterialBase& base, const BaseClass& baseClass, const BaseRow* chosen,
+                                    bool setDesignationAndNote, bool setProfile) {
+    CDialogMain& row = *gRowEditor;
+    const bool hasWindow = row.IsWindow();
+    if (hasWindow) {
+        row.EnableDlgItem({kEditName, kEditLen}, true);
+        row.SetDlgItemReadOnly({kEditNProf, kEditLen, kEditName}, false);
+    }
+    const std::wstring text = chosen ? base.GetDesignation(baseClass, *chosen, steel) : baseClass.title;
+    if (setDesignationAndNote && chosen) row.Oboz = text;
+    row.GOST = Before(text, L"|");
+    row.CLASS = className;
+    row.NameT = baseClass.nameTemplate;
+
+    if (chosen) {
+        area = chosen->area;  // a row without an area hands on none
+        row.NProf = element;
+        row.MasL = chosen->UnitMass();
+        // A mass per piece, or none, fixes the length; a mass per metre does so only for running metres.
+        const bool perMetre = !chosen->mass.empty() && !chosen->perPiece;
+        if (hasWindow) row.SetDlgItemReadOnly(kEditLen, !perMetre || row.IsDlgButtonChecked(kCheckRunningMetres));
+    }
+    const bool needsSteel = baseClass.NeedsSteel(steel);
+    if (hasWindow) row.SetDlgItemReadOnly(kEditSteel, !needsSteel);
+    row.Steel = needsSteel ? steel : L"";
+
+    row.FILE = baseName;
+    row.REC = element;
+    row.FILEIZD = kMixedValue;
+    classKey = baseClass.profile == L"-" ? L"" : baseClass.profile;
+    if (setProfile) row.Name = classKey.empty() ? className : classKey;
+    row.StatusText = Join({baseName, className, element}, gTextSeparator);
+    ShowRowStatus();
+
+    row.UnitMass.clear();
+    const double areaValue = ToDoubleWithComma(area);
+    const bool massless = chosen && ToDoubleWithComma(chosen->mass) == 0;
+    if (areaValue != 0 && !Contains(area, L"$") && (!baseClass.IsParametricClass() || !massless)) row.UnitMass = area;
+    if (!baseClass.IsParametricClass() && row.Prim.empty() && setDesignationAndNote) row.Prim = baseClass.formulaOrNote;
 }
 
 }  // namespace tabulon

@@ -16,8 +16,14 @@ public:
 
     // Lists the bases anew and selects the preset choice.
     void Refresh();
-    // Takes the choice into the members; false while it is incomplete.
+    // Takes the choice into the members, and into the row editor's current row when linked; false while it is
+    // incomplete.
     bool ApplySelection(bool showMessages);
+    // Looks the row editor's element up in its base, without a window, and hands what the base says to the row. An
+    // empty class or element is the row's. False, with the mismatch on the row's information line, when the base
+    // does not hold it.
+    bool PresetSelection(bool setProfile, std::wstring_view className, std::wstring_view element,
+                         bool setDesignationAndNote);
 
     bool alone = false;
     bool linked = true;  // preset from the row editor's current row, and writes the choice into it
@@ -57,6 +63,12 @@ private:
     void ShowCableFields();
     void ShowDesignation();
     void TakeChoice();
+    // The element of the row editor's current row, when the page is linked and that row holds a base element.
+    std::optional<std::wstring> RowEditorElement() const;
+    void ShowRowStatus() const;
+    // `row` is null when no element is chosen.
+    void SendToRowEditor(const MaterialBase& base, const BaseClass& baseClass, const BaseRow* row,
+                         bool setDesignationAndNote, bool setProfile);
 
     void OnSelChangeSubFolder();
     void OnSelChangeBase();

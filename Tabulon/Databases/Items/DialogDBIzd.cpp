@@ -4,6 +4,7 @@
 
 #include "Platform/Editor/Environment.h"
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ProgressBar.h"
@@ -20,6 +21,7 @@
 #include "Tabulon/Databases/Items/DialogIzdAdd.h"
 #include "Tabulon/Databases/Items/ItemFile.h"
 #include "Tabulon/Databases/Items/ItemTotals.h"
+#include "Tabulon/Rows/Editor/DialogMain.h"
 
 namespace tabulon {
 namespace {
@@ -37,6 +39,9 @@ enum Control {
     kSaveList = 316,
     kMassLabel = 385,
 };
+
+// The row editor's source kind of an item.
+constexpr int kItemSource = 1;
 
 constexpr std::wstring_view kCurrentDrawingEntry = L"!<Текущий файл чертежа>!";
 constexpr std::wstring_view kNoItems = L"Файл не найден либо не имеет записей";
@@ -174,7 +179,11 @@ void CDialogDBIzd::ShowNames() {
 
 void CDialogDBIzd::OnLbnSelchangeFiles() {
     const std::wstring file = FileOfEntry(files_.GetCurText());
-    if (file == currentFile) return;
+    // Back from a file without items to the one still current: its names are shown again, not read again.
+    if (file == currentFile) {
+        if (!names.empty()) ShowNames();
+        return;
+    }
     if (OpenData(file, false)) {
         ShowNames();
     } else {
@@ -222,7 +231,8 @@ void CDialogDBIzd::SyncSelection() {
         if (currentFile == kMixedValue || chosenItem.empty() || names.empty()) return;
         files_.SetCurSel(files_.FindString(-1, EntryOfFile(currentFile)));
         ShowNames();
-        items_.SetCurSel(items_.FindString(-1, chosenItem));
+        const bool fromRow = linked && gRowEditor && gRowEditor->SourceKind == kItemSource && !gRowEditor->NProf.empty();
+        items_.SetCurSel(items_.FindString(-1, fromRow ? gRowEditor->NProf : chosenItem));
     }
     OnLbnSelchangeItems();
 }
@@ -237,7 +247,59 @@ bool CDialogDBIzd::ApplySelection(bool showMessages) {
     if (chosen) chosenItem = items_.GetCurText();
     currentFile = FileOfEntry(files_.GetCurSel() >= 0 ? files_.GetCurText() : EntryOfFile(currentFile));
     SaveFileList();
+    if (linked && gRowEditor) {
+        gRowEditor->SourceKind = kItemSource;
+        SendData(true);
+    }
     return true;
+}
+
+void CDialogDBIzd::SendData(bool newRow) {
+    CDialogMain& row = *gRowEditor;
+    const bool hasWindow = row.IsWindow();
+    if (hasWindow) {
+        row.EnableDlgItem(kEditName, true);
+        row.SetDlgItemReadOnly(kEditName, false);
+        row.EnableDlgItem(kEditLen, false);
+        row.SetDlgItemReadOnly(kEditNProf, false);
+    }
+    row.IZD = row.NProf = chosenItem;
+    if (newRow) row.Name.clear();
+    if (row.Oboz.empty() || newRow || !designation.empty()) row.Oboz = designation;
+    row.Mas = SystemUtil::FormatMass(ToDoubleWithComma(mass), kItemMass);
+    if (hasWindow) {
+        row.SetDlgItemReadOnly(kEditSteel, true);
+        row.CheckDlgButton(kCheckRunningMetres, BST_UNCHECKED);
+    }
+    row.Steel.clear();
+    row.FILEIZD = currentFile;
+    row.FILE = kMixedValue;
+    row.StatusText = GetItemFileDisplayName(currentFile) + std::wstring(gTextSeparator) + chosenItem;
+    if (hasWindow) row.SetDlgItemText(kStatusLine, row.StatusText);
+    row.GOST.clear();
+    row.UnitMass.clear();
+    row.MasL = 0;
+}
+
+bool CDialogDBIzd::FindData(std::wstring_view wanted) {
+    LogInfo("CDialogDBIzd::FindData");
+    if (!gRowEditor) return false;
+    CDialogMain& row = *gRowEditor;
+    const std::wstring name(wanted.empty() ? std::wstring_view(row.IZD) : wanted);
+    // A file that cannot be read holds no names, whatever the list showed before.
+    bool readable = true;
+    if (!EqualsNoCase(row.FILEIZD, currentFile)) readable = OpenData(row.FILEIZD, true);
+    const auto found = std::ranges::find_if(names, [&](const std::wstring& item) { return EqualsNoCase(item, name); });
+    if (readable && !name.empty() && found != names.end()) {
+        if (!EqualsNoCase(row.FILEIZD, currentFile)) row.FILEIZD = currentFile;
+        chosenItem = name;
+        ComputeChosenItem();
+        SendData(false);
+        return true;
+    }
+    row.StatusText = Join({currentFile, row.IZD}, gTextSeparator) + std::wstring(gNotInBaseSuffix);
+    if (row.IsWindow()) row.SetDlgItemText(kStatusLine, row.StatusText);
+    return false;
 }
 
 void CDialogDBIzd::OnBnClickedAddFile() {

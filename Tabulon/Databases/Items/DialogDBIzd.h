@@ -28,6 +28,11 @@ public:
     bool OpenData(std::wstring_view file, bool search);
     // Selects the current file and item in the lists, and shows the item's mass.
     void SyncSelection();
+    // Writes the choice into the row editor's current row; `newRow` clears what the row had of another element.
+    void SendData(bool newRow);
+    // Looks the row editor's item up, an empty name being the row's own, and sends it. False, with the mismatch on
+    // the row's information line, when the file does not hold it.
+    bool FindData(std::wstring_view name);
 
     bool linked = true;          // the choice goes into the row editor's current row
     bool choiceOptional = false;  // OK passes without an item

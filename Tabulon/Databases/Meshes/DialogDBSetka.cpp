@@ -11,6 +11,7 @@
 #include "Tabulon/Core/Markers.h"
 #include "Tabulon/Databases/DialogDBMain.h"
 #include "Tabulon/Databases/Meshes/MeshCheck.h"
+#include "Tabulon/Rows/Editor/DialogMain.h"
 
 namespace tabulon {
 namespace {
@@ -37,6 +38,9 @@ enum Control {
     kCrossOutlet2 = 289,
     kRemarks = 290,
 };
+
+// The row editor's source kind of a mesh.
+constexpr int kMeshSource = 2;
 
 constexpr std::initializer_list<int> kWholeSizes = {kLongPitch,   kCrossPitch,   kLongOutlet1,
                                                     kLongOutlet2, kCrossOutlet1, kCrossOutlet2};
@@ -111,7 +115,15 @@ void CDialogDBSetka::LoadRecord(const MeshTexts& stored) {
 }
 
 void CDialogDBSetka::LoadRecord() {
-    if (sourceKey == gMeshFileMarker) LoadRecord(texts);
+    if (sourceKey != gMeshFileMarker) return;
+    if (linked && gRowEditor) {
+        const CDialogMain& row = *gRowEditor;
+        if (!row.GOST.empty()) standard = row.Oboz;
+        texts.masses = row.IZD;
+        texts.standards = row.GOST;
+        texts.bars = row.CLASS;
+    }
+    LoadRecord(texts);
 }
 
 bool CDialogDBSetka::ApplySelection() {
@@ -122,7 +134,33 @@ bool CDialogDBSetka::ApplySelection() {
     }
     if (!mesh.CheckRebarData()) return false;
     texts = mesh.MakeRecord();
+    if (linked && gRowEditor) SendToRowEditor();
     return true;
+}
+
+void CDialogDBSetka::SendToRowEditor() {
+    CDialogMain& row = *gRowEditor;
+    row.SourceKind = kMeshSource;
+    row.NProf = texts.record;
+    row.Name.clear();
+    if (row.IsWindow()) {
+        row.EnableDlgItem({kEditName, kEditLen}, false);
+        row.CheckDlgButton(kCheckRunningMetres, BST_UNCHECKED);
+        row.SetDlgItemReadOnly({kEditNProf, kEditSteel}, true);
+    }
+    CDrawEntity::SetSettingString(L"Tabulon", L"Setka_Gost", standard);
+    row.Oboz = standard;
+    row.GOST = texts.standards;
+    row.IZD = texts.masses;
+    row.CLASS = texts.bars;
+    row.Mas = Before(mesh.mass, L"|");
+    row.Steel.clear();
+    row.FILEIZD = gMeshFileMarker;
+    row.FILE = kMixedValue;
+    row.StatusText = L"Сетка по " + CDrawEntity::GetSetkaGost();
+    if (row.IsWindow()) row.SetDlgItemText(kStatusLine, row.StatusText);
+    row.NameT.clear();
+    row.UnitMass.clear();
 }
 
 void CDialogDBSetka::ChooseBar(MeshBars& bars) {

@@ -35,6 +35,7 @@ protected:
 
 private:
     void ChooseBar(MeshBars& bars);
+    void SendToRowEditor();
     void OnSizeChanged();
     void OnTypeChanged();
     bool Recalculate();
