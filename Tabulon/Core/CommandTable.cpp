@@ -8,6 +8,7 @@
 #include "Tabulon/Tools/DialogBeam.h"
 #include "Tabulon/Tools/DialogItemBlock.h"
 #include "Tabulon/Tools/ToolCommands.h"
+#include "Tabulon/TakeOff/DialogTSM.h"
 
 namespace tabulon {
 namespace {
@@ -34,6 +35,7 @@ constexpr Command kCommands[] = {
     {L"RV_QN", rv_qn},
     {L"RVS_QN", rvs_qn},
     {L"ADDATTR_QN", addattr_qn},
+    {L"TSM_QN", tsm_qn},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Tabulon/Core/PropertyAdmin.h"
 #include "Tabulon/Core/ScalePane.h"
 #include "Tabulon/Marks/PosEntityReactor.h"
+#include "Tabulon/TakeOff/DialogTSM.h"
 
 namespace tabulon {
 namespace {
@@ -39,6 +40,7 @@ void InitApplication() {
 }
 
 void UnloadApplication() {
+    CloseTakeOff();
     RemoveScalePane();
     gMessageFilter = {};
     gEditorReactor.reset();

@@ -1,0 +1,207 @@
+// The metal take-off: one modeless window in which the data of a technical specification of metal, a steel-consumption
+// sheet, an element schedule or a cable-needs sheet is gathered as a tree of construction groups, item sub-groups and
+// rows, computed, saved to ".tsm" files and combined with linked files. The rows and their arithmetic are
+// TakeOffTable's; this class adds the window, its commands and the files.
+//
+// DialogTSM.cpp holds the window and its settings, DialogTSMEditing.cpp the commands that edit the tree,
+// DialogTSMFiles.cpp the take-off files and linked files, DialogTSMFill.cpp the rows that come from the drawing.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "Platform/Windows/Controls/ComboBox.h"
+#include "Platform/Windows/Controls/SpinButton.h"
+#include "Platform/Windows/Questions.h"
+#include "Platform/Windows/GcUiDialog.h"
+#include "Shared/Controls/CoolButton.h"
+#include "Shared/Foundation/AttRec.h"
+#include "Tabulon/TakeOff/DialogTSMOptions.h"
+#include "Tabulon/TakeOff/TakeOffTable.h"
+
+namespace tabulon {
+
+class CDialogTSMFromDwg;
+
+class CDialogTSM : public CGcUiDialog {
+public:
+    enum Command {
+        kRecalc = 398,
+        kOpen = 396,
+        kSave = 318,
+        kSaveAs = 397,
+        kImport = 403,
+        kFromDrawing = 404,
+        kAddGroup = 392,
+        kInsertGroup = 395,
+        kDeleteGroup = 402,
+        kAddSubGroup = 394,
+        kAddRow = 393,
+        kDeleteRows = 400,
+        kCopy = 405,
+        kCut = 406,
+        kPaste = 255,
+        kExport = 379,
+        kSettings = 378,
+        kXRef = 380,
+        kMakeCopy = 32770,
+        kMoveUp = 418,
+        kMoveDown = 417,
+        kMakeGroup = 419,
+        kRenumber = 288,
+    };
+    enum Control {
+        kTable = 270,
+        kKind = 245,
+        kSpin = 243,
+        kKoef = 399,
+        kPrecisionLabel = 401,
+        kAsForSpecs = 253,
+        kOwnDigits = 254,
+        kPrecision = 223,
+    };
+    enum Flag { kModalSpecList = 0x01, kNoStoredState = 0x20, kSortSpecList = 0x40 };
+
+    explicit CDialogTSM(CWnd* parent = nullptr);
+    ~CDialogTSM() override;
+
+    TakeOffTable& Table() { return table_; }
+    CFListCtrl& List() { return list_; }
+
+    // ---- Own operations, which the table-definition variant of managed specifications replaces in part.
+    virtual void PostRecalcItem(POSITION row);
+    virtual int ShowMessage(std::wstring_view text, UINT style = MB_OK, int defaultAnswer = IDOK);
+    virtual bool IsOwnPrecision() const { return table_.IsOwnPrecision(); }
+    virtual bool GetData();
+    virtual bool QuerySaveChanges();
+    virtual int AddRowsFromDrawing(const GcDbObjectIdArray& ids, int mode, bool takeMass, bool byPosition, int fillMode,
+                                   int form);
+    virtual void LoadOptionPages();
+    virtual void DrawWithoutPoint();
+
+    // ---- Kinds.
+    int SheetKind() const { return m_nType; }
+    bool UsesTonnes() const;
+    bool IsCableKind() const { return m_nType == kCableNeeds; }
+    std::wstring GetExclusionList() const;
+    void SetKindCaptions();
+    void ApplyOptionsPrecision();
+    void OnPrecisionChanged();
+    void OnKindChanged();
+    void OnSettings();
+
+    // ---- Rows (DialogTSMEditing.cpp).
+    POSITION AddRow();
+    POSITION AddSubGroup(bool expanded);
+    void AddGroup(bool insert);
+    void DeleteGroup();
+    void DeleteMarkedRows();
+    std::vector<POSITION> CollectMarkedRows(bool addFocused, bool withSubGroups) const;
+    void UncheckAll();
+    bool CopyMarkedToClipboard();
+    void CutMarkedToClipboard();
+    void OnPaste();
+    void MoveFocusedRow(bool down);
+    void MakeGroup();
+    POSITION ChooseParentGroup(POSITION currentParent);
+    bool CopyGroupTo(POSITION group, POSITION target);
+    void CopyRecord(POSITION row, POSITION target);
+    void CollapseAll(bool collapse);
+    void SetParametersFromDatabase(POSITION row, int column, bool interactive);
+
+    // ---- Files (DialogTSMFiles.cpp).
+    const std::wstring& FilePath() const { return m_strFile; }
+    void SetFilePath(std::wstring path) { m_strFile = std::move(path); }
+    bool IsModified() const { return table_.modified; }
+    int WriteTsmFile();
+    bool SaveTsmFileAs();
+    void OnSaveTsm();
+    // An empty path opens the take-off's own file; any other merges that file into the table.
+    int ReadTsmFile(std::wstring_view path, bool linked);
+    void OnOpen();
+    void OnImportTsm();
+    const std::vector<std::wstring>& LinkedFiles() const { return m_arrFiles; }
+    void SetLinkedFiles(std::vector<std::wstring> files) { m_arrFiles = std::move(files); }
+    void OnXRef();
+    // Names the files that could not be loaded.
+    void RefreshLinkedFiles(bool full);
+    void RemoveLinkedRows();
+    bool LoadLinkedFile(std::wstring_view path, std::vector<std::wstring>& loaded);
+    int ReadMassRecords(std::wstring_view path, bool linked);
+    void AddMassRecords(const AttRecArray& records, const std::map<std::wstring, double>& counts, bool linked);
+
+    // ---- Rows from the drawing (DialogTSMFill.cpp).
+    void AddRowsFromArray(const AttRecArray& records, int addMode, bool takeMass, bool byPosition);
+    void OnFromDrawing();
+    void PresetCableFill(CDialogTSMFromDwg& fill) const;
+
+    int m_nFlags = kModalSpecList;
+    CDialogTSMOptions m_Options;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
+    void PostNcDestroy() override;
+    void OnShowWindow(bool show) override;
+    bool OnKeepFocus() override { return true; }
+    void OnContextMenu(CWnd& clicked, CPoint screenPoint) override;
+    bool OnCommand(int id, int code, CWnd* control) override;
+    void OnCancel() override;
+    void OnOK() override;
+
+private:
+    void BindCommands();
+    void SetupButtons();
+    void FillKindCombo();
+    void ReadState();
+    void StoreState() const;
+    void Recalculate(POSITION row);
+
+    // Notifications of the table.
+    int OnEndEdit(XFList_Notify& notify);
+    int OnCheckClick(XFList_Notify& notify);
+    void OnCollapsed(XFList_Notify& notify);
+    int OnCellButton(XFList_Notify& notify);
+    LRESULT OnSpin(NMUPDOWN& spin);
+
+    void RemoveLinkedRowsBelow(POSITION row, bool& emptied);
+    std::wstring ResolveLinkedPath(std::wstring_view entry) const;
+
+    CFListCtrl list_;
+    TakeOffTable table_{list_};
+
+    int m_bFirstShow = 1;
+    double m_dKoef = 1.0403;
+    int m_nZnak = 3;
+    std::wstring m_strZnak = L"3";
+    int m_nOwnZnak = 1;
+    int m_nTypeSel = 0;
+    int m_nType = kTechSpec;
+    CComboBox m_cbType;
+    std::wstring m_strFile;
+    std::vector<std::wstring> m_arrFiles;
+    std::map<std::wstring, std::wstring> m_mapDbText;
+    std::vector<std::unique_ptr<CCoolButton>> buttons_;
+    // Rows whose recalculation waits for command 398; they are computed, and the totals once, when it arrives.
+    std::vector<POSITION> pendingRecalc_;
+};
+
+// The one open take-off; null while there is none.
+extern CDialogTSM* gTsmDialog;
+
+// The drawing of the sheets and the spreadsheet export stand beside the window and plug in here.
+struct TakeOffOutput {
+    // "Чертить": prepares the sheet data of the kind and draws it; false when nothing was drawn.
+    std::function<bool(CDialogTSM&)> draw;
+    // "EXCEL".
+    std::function<void(CDialogTSM&)> exportSheet;
+};
+TakeOffOutput& GetTakeOffOutput();
+
+// TSM_QN: shows the take-off, making it first when there is none.
+void tsm_qn();
+// For the module's end.
+void CloseTakeOff();
+
+}  // namespace tabulon

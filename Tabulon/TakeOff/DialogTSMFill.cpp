@@ -1,0 +1,194 @@
+// Rows taken from the drawing: records of picked row blocks or positions, filed under the construction group of
+// their construction, merged into a matching row or added as new ones.
+#include "Platform/Editor/Selection.h"
+#include "Platform/Os/Numbers.h"
+#include "Platform/Os/Text.h"
+#include "Platform/Windows/Desktop.h"
+#include "Platform/Windows/Questions.h"
+#include "Shared/Foundation/DocLock.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/Log.h"
+#include "Shared/Foundation/MassPrecision.h"
+#include "Shared/Foundation/SystemUtil.h"
+#include "Tabulon/Assembly/KolExpression.h"
+#include "Tabulon/Positions/KonstrStore.h"
+#include "Tabulon/Positions/PosRecordReader.h"
+#include "Tabulon/TakeOff/DialogTSM.h"
+#include "Tabulon/TakeOff/DialogTSMFromDwg.h"
+
+namespace tabulon {
+namespace {
+
+enum GatherMode { kGatherPositions = 1, kGatherRowBlocks = 2 };
+
+// The dialog steps aside while the user picks.
+class PickScope {
+public:
+    explicit PickScope(CGcUiDialog& dialog) : dialog_(dialog) { dialog.BeginEditorCommand(); }
+    ~PickScope() { dialog_.CompleteEditorCommand(); }
+    PickScope(const PickScope&) = delete;
+    PickScope& operator=(const PickScope&) = delete;
+
+private:
+    CGcUiDialog& dialog_;
+};
+
+std::wstring WithComma(std::wstring text) {
+    return gMassPrecision.comma ? Replace(text, L".", L",") : text;
+}
+
+bool SameText(std::wstring_view a, std::wstring_view b) {
+    return EqualsNoCase(Replace(a, L",", L"."), Replace(b, L",", L"."));
+}
+
+// The first word of a steel, with a Latin "C" read as the Cyrillic one.
+std::wstring SteelKey(std::wstring_view text) {
+    std::wstring word = Trim(Before(Trim(text), L" "));
+    if (word.size() >= 3 && word[0] == L'C') word[0] = L'С';
+    return word;
+}
+
+double CountValue(std::wstring_view text) {
+    return ToDoubleWithComma(CalcKolExpression(Trim(text)));
+}
+
+std::wstring KonstrName(const AttRec& record) {
+    return ReadKonstrRecord(record.KonstrNumber, kKonstrDict, false).name;
+}
+
+// In metres, as the table keeps it: a length in millimetres unless it is an area or the quantity runs in metres.
+std::wstring ConvertLength(const AttRec& record) {
+    if (record.RunningMetres) return L"1";
+    if (Trim(record.Length).empty()) return {};
+    double length = ToDoubleWithComma(record.Length);
+    if (record.XDataCode == 0 && !Contains(record.Pos, L"(площадью)")) length /= 1000;
+    return WithComma(SystemUtil::DoubleToText(length));
+}
+
+}  // namespace
+
+void CDialogTSM::AddRowsFromArray(const AttRecArray& records, int addMode, bool takeMass, bool byPosition) {
+    LogDebug("CDialogTSM::AddRowsFromArray", std::to_wstring(records.size()));
+    if (records.empty()) return;
+    std::vector<POSITION> changed;
+    for (const AttRec& record : records) {
+        const std::wstring name = KonstrName(record);
+        POSITION group = table_.FindGroupByName(name);
+        if (!group) {
+            group = table_.InsertGroupRow(FLIP_LAST, false, kRootRow);
+            table_.SetText(group, kAssortmentColumn, name);
+        }
+        // An empty count of the construction leaves the one the user typed.
+        if (!Trim(record.Total).empty()) {
+            table_.SetText(group, kCountColumn, record.Total);
+            table_.SetText(group, table_.GroupCountColumn(), record.Total);
+        }
+        const bool massMode = Trim(record.Length).empty() || Trim(record.Length) == L"0" || takeMass;
+        const std::wstring length = ConvertLength(record);
+        const std::wstring steel = record.Steel.empty() ? record.Class : record.Steel;
+        const std::wstring file = record.DbFile.empty() ? record.ItemFile : record.DbFile;
+
+        POSITION row;
+        if (addMode == CDialogTSMFromDwg::kReplaceQuantities || (addMode == 0 && byPosition)) {
+            row = table_.FindRowByPosition(group, record.Pos);
+        } else if (addMode == CDialogTSMFromDwg::kAddQuantities) {
+            for (POSITION child : table_.Children(group)) {
+                if (!table_.IsDataRow(child)) continue;
+                const bool same = EqualsNoCase(table_.Text(child, kAssortmentColumn), file) &&
+                                  EqualsNoCase(table_.Text(child, kProfileColumn), record.Class) &&
+                                  EqualsNoCase(table_.Text(child, kIddColumn), record.Idd) &&
+                                  EqualsNoCase(SteelKey(table_.Text(child, kSteelColumn)), SteelKey(steel)) &&
+                                  (massMode ? SameText(table_.Text(child, kPieceMassColumn), record.Mass)
+                                            : SameText(table_.Text(child, kLengthColumn), length));
+                if (same) {
+                    row = child;
+                    break;
+                }
+            }
+        }
+        const bool isNew = !row;
+        if (isNew) row = table_.InsertDataRow(group, FLIP_LAST);
+        table_.RenumberFrom(row);
+
+        table_.SetText(row, kAssortmentColumn, file);
+        table_.SetText(row, kProfileColumn, record.Class);
+        table_.SetText(row, kIddColumn, record.Idd);
+        table_.SetText(row, kSteelColumn, steel);
+        table_.SetText(row, kGostColumn, record.Gost);
+        if (!record.Note.empty()) table_.SetText(row, table_.NoteColumn(), record.Note);
+        if (!massMode) table_.SetText(row, kLengthColumn, length);
+        if (massMode && m_nType != kCableNeeds) table_.SetText(row, kPieceMassColumn, record.Mass);
+        table_.SetText(row, kPosColumn, record.Pos);
+        int quantityColumn = kCountColumn;
+        if (m_nType == kCableNeeds) {
+            table_.SetText(row, kCountColumn, L"1");
+            quantityColumn = kLengthColumn;
+        }
+        if (isNew || addMode != CDialogTSMFromDwg::kAddQuantities) {
+            table_.SetText(row, quantityColumn, record.Kol);
+        } else {
+            // Summed as the row computes them; a count once per construction stays one.
+            const std::wstring old = table_.Text(row, quantityColumn);
+            const double sum = CountValue(old) + CountValue(record.Kol);
+            const std::wstring prefix = TrimLeft(old).starts_with(L'$') ? L"$" : L"";
+            table_.SetText(row, quantityColumn, prefix + WithComma(SystemUtil::DoubleToText(sum)));
+        }
+        if (!file.empty()) SetParametersFromDatabase(row, kAssortmentColumn, false);
+        changed.push_back(row);
+    }
+    for (POSITION row : changed) table_.RecalculateRow(row);
+    table_.modified = true;
+    table_.RecalculateAllColumns();
+    CollapseAll(false);
+    LogDebug("CDialogTSM::AddRowsFromArray", L"End");
+}
+
+void CDialogTSM::PresetCableFill(CDialogTSMFromDwg& fill) const {
+    if (m_nType != kCableNeeds) return;
+    fill.m_nSource = CDialogTSMFromDwg::kFromRowBlocks;
+    fill.m_nAddMode = CDialogTSMFromDwg::kAlwaysNew;
+    fill.m_bByPosition = 1;
+    fill.m_bTakeMass = 0;
+}
+
+void CDialogTSM::OnFromDrawing() {
+    GetData();
+    const QnAxDocLock lock;
+    CDialogTSMFromDwg fill(this);
+    if (IsCableKind()) {
+        PresetCableFill(fill);
+    } else if (fill.DoModal() != IDOK) {
+        return;
+    }
+    const bool positions = fill.m_nSource == CDialogTSMFromDwg::kFromPositions;
+    const std::wstring prefix = positions ? L"qnBlockPo" : L"qnBlockST";
+    const bool takeMass = !positions && fill.m_bTakeMass;
+    Answer<SelectionSet> picked;
+    {
+        const PickScope hidden(*this);
+        picked = gcedSSGet({{kDxfStart, L"INSERT"}});
+    }
+    if (picked.status != RTNORM || picked.value.empty()) {
+        ShowMessage(L"Ничего не выбрано.");
+        return;
+    }
+    const GcDbObjectIdArray ids = SelectionToIdArray(picked.value, positions, prefix);
+    AddRowsFromDrawing(ids, positions ? kGatherPositions : kGatherRowBlocks, takeMass, fill.m_bByPosition != 0,
+                       fill.m_nAddMode, 0);
+}
+
+// The records of the picked blocks, as they stand in them.
+int CDialogTSM::AddRowsFromDrawing(const GcDbObjectIdArray& ids, int mode, bool takeMass, bool byPosition,
+                                   int fillMode, int) {
+    if (ids.empty()) return 0;
+    if (mode != kGatherRowBlocks) takeMass = false;
+    AttRecArray records;
+    for (const GcDbObjectId id : ids) {
+        if (std::optional<AttRec> record = ReadPosRecord(id)) records.push_back(std::move(*record));
+    }
+    list_.Select({}, -1, false);
+    AddRowsFromArray(records, fillMode, takeMass, byPosition);
+    return 390;
+}
+
+}  // namespace tabulon
