@@ -49,7 +49,7 @@ std::wstring SteelKey(std::wstring_view text) {
 }
 
 double CountValue(std::wstring_view text) {
-    return ToDoubleWithComma(CalcKolExpression(Trim(text)));
+    return ToDoubleWithComma(CalcKolExpression(Trim(text)).text);
 }
 
 std::wstring KonstrName(const AttRec& record) {

@@ -112,7 +112,7 @@ void TakeOffTable::RecalculateRow(POSITION row) {
         const auto value = [&](TakeOffColumn column, bool emptyIsOne) {
             std::wstring text = Text(row, GroupColumn(group, column));
             if (emptyIsOne && Trim(text).empty()) text = L"1";
-            return CellNumber(CalcKolExpression(ApplyGroupSubstitutions(text, row)));
+            return CellNumber(CalcKolExpression(ApplyGroupSubstitutions(text, row)).text);
         };
         const double count = value(kCountColumn, true);
         const double pieceMass = value(kPieceMassColumn, false);
