@@ -72,7 +72,7 @@ CDialogSpecList::CDialogSpecList(CWnd* parent) : CDialog(kTemplate, parent), m_s
     OnClick(kCheckKolOnly, &CDialogSpecList::CheckControlState);
     OnClick(kReplaceCurrent, &CDialogSpecList::OnBnClickedReplace);
     OnClick(kReplaceAll, &CDialogSpecList::OnBnClickedReplaceAll);
-    OnClick(kKonstrOption, [this] { EnableDlgItem(kKolKon, IsDlgButtonChecked(kKonstrOption)); });
+    OnClick(kKonstrOption, &CDialogSpecList::CheckControlState);
     OnNotification(kList, FLN_ENDEDIT, &CDialogSpecList::OnEditEnd);
     OnNotification(kList, FLN_BUTTONCLICK, &CDialogSpecList::OnButton);
     OnNotification(kList, FLN_CHECKCLICK, &CDialogSpecList::OnCheck);

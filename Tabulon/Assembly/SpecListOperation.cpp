@@ -80,7 +80,8 @@ void CDialogSpecList::CheckControlState() {
                     false);
         if (IsExternalSource()) ShowDlgItem(kCheckKolOnly, true);
     }
-    EnableDlgItem(kKolKon, IsDlgButtonChecked(kKonstrOption) == 1);
+    // On import "Конструкции" is hidden, so it cannot stand in the way of the constructions' quantities.
+    EnableDlgItem(kKolKon, IsExternalSource() || IsDlgButtonChecked(kKonstrOption) == 1);
 }
 
 // A refused lock or a failed write leaves the records as they were; accept still builds the result, and a user who
