@@ -28,6 +28,12 @@ struct DatabaseDialog : HostTest {
 };
 
 TEST_F(DatabaseDialog, SilentCheckAnswersWithTheElementOrRefusesQuietly) {
+    // On a first run the shipped settings name the shipped bases: no complaint about the folder.
+    choice = {.file = L"Арматура", .className = L"A-III", .element = L"10"};
+    EXPECT_EQ(Select(false), kDbChosen);
+    EXPECT_EQ(output, L"");
+    EXPECT_EQ(choice.mass, L"0.617");
+
     const std::wstring folder = L"C:\\Users\\User\\Documents\\Bases";
     os::CreateFolder(folder);
     ASSERT_TRUE(os::WriteTextFile(folder + L"\\Б.txt",

@@ -69,6 +69,15 @@ TEST_F(Items, AddsReplacesAndDeletesInATextFile) {
     EXPECT_EQ(Read(), L"~" + beam);
 }
 
+TEST_F(Items, ABlockNamesTheItemThatPickedObjectsMake) {
+    Write(L"");
+    const GcDbObjectId block = AddInsert(L"КП", {}, {{L"НАИМЕНОВАНИЕ", L"Зм-3"}, {L"ОБОЗНАЧЕНИЕ", L"Лист 4"}});
+    ASSERT_TRUE(AddIzdFromBlock(kFile, block, {kStrip, {kFile, L"", L"Зм-3", L"1"}}));
+    // Written as picked: the kind follows the name, and the item does not list itself.
+    EXPECT_EQ(Read(), L"Зм-3~;Лист 4~/С245~ГОСТ 103$ПОЛОСА~-10x100~1.5$0.25~/");
+    EXPECT_FALSE(AddIzdFromBlock(kFile, AddInsert(L"КП", {}), {kStrip}));
+}
+
 TEST_F(Items, LiveInADrawingThatOthersOnlyRead) {
     const std::wstring drawing = L"C:\\Users\\User\\Documents\\parts.dwg";
     const ItemDraft plate{.name = L"П-1", .components = {kStrip}};

@@ -61,8 +61,15 @@ TEST_F(MaterialBases, ReadsEveryRowForm) {
     EXPECT_FALSE(FindRow(kOwn, L"Б", L"Пустой", L"a"));
     EXPECT_FALSE(FindRow(kOwn, L"Нет", L"Болт", L"a"));
 
-    Write(L"Б.txt", L"Болт\nГОСТ А\nшаблон\n\na$7\n/\n");
-    EXPECT_EQ(FindRow(kOwn, L"Б", L"Болт", L"a").value().row.UnitMass(), 7);
+    // Rewritten, with rows behind a placeholder and a class without rows before the bolt: neither shifts it.
+    Write(L"Б.txt",
+          L"Лист\nГОСТ Л\n$шаблон\n$Т\\[E1]$[]U2\nлишняя$9\n/\nПусто\nГ\nш\n\n/\n"
+          L"Болт\nГОСТ А\nшаблон\n\na$7$0.5\n/\n");
+    EXPECT_EQ(FindRow(kOwn, L"Б", L"Лист", L"4").value().row.UnitMass(), -8);
+    const BaseRow bolt = FindRow(kOwn, L"Б", L"Болт", L"a").value().row;
+    EXPECT_EQ(bolt.UnitMass(), 7);
+    EXPECT_EQ(bolt.area, L"0.5");
+    EXPECT_EQ(bolt.designation, L"ГОСТ А");
 }
 
 TEST_F(MaterialBases, ParametricElementTakesItsDesignationFromTheIni) {

@@ -4,6 +4,7 @@
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Questions.h"
+#include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/SystemUtil.h"
 
@@ -112,6 +113,13 @@ bool AddIzdFromText(std::wstring_view file, std::wstring_view text) {
     const Lines lines = SystemUtil::SplitText(Replace(text, L"\\P", L"\n"), L'\n');
     if (lines.empty()) return false;
     return StoreItem(file, {.name = lines.front()}, {lines.begin() + 1, lines.end()}, ItemWriteMode::kSilent);
+}
+
+bool AddIzdFromBlock(std::wstring_view file, GcDbObjectId block, std::vector<ItemComponent> components) {
+    const ItemDraft draft{.name = BlockUtil::GetAttributeText(block, L"НАИМЕНОВАНИЕ"),
+                          .designation = BlockUtil::GetAttributeText(block, L"ОБОЗНАЧЕНИЕ"),
+                          .components = std::move(components)};
+    return StoreItem(file, draft, ComponentLines(draft), ItemWriteMode::kSilent);
 }
 
 bool DeleteIzd(std::wstring_view file, std::wstring_view name) {

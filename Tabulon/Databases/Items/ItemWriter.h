@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Database/ObjectId.h"
 #include "Tabulon/Databases/Items/ItemFile.h"
 
 namespace tabulon {
@@ -27,6 +28,9 @@ enum class ItemWriteMode {
 bool AddIzd(std::wstring_view file, const ItemDraft& draft, ItemWriteMode mode);
 // Silently, from the paragraphs of a multi-line text: the name, then the lines of the item.
 bool AddIzdFromText(std::wstring_view file, std::wstring_view text);
+// Silently, for a block whose attributes НАИМЕНОВАНИЕ and ОБОЗНАЧЕНИЕ name the item and give its designation; the
+// components are those that the position reader has made of the picked objects.
+bool AddIzdFromBlock(std::wstring_view file, GcDbObjectId block, std::vector<ItemComponent> components);
 // Tells the user when the file cannot be written. An item that is not there counts as deleted.
 bool DeleteIzd(std::wstring_view file, std::wstring_view name);
 
