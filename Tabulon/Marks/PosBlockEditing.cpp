@@ -7,7 +7,14 @@
 #include "Platform/Editor/Ucs.h"
 #include "Shared/Foundation/DocLock.h"
 #include "Shared/Foundation/Log.h"
+#include "Platform/Os/Numbers.h"
+#include "Platform/Os/Text.h"
+#include "Shared/Foundation/BlockUtil.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Core/UpkeepLinks.h"
 #include "Tabulon/Marks/PosEntityReactor.h"
+#include "Tabulon/Positions/KonstrStore.h"
+#include "Tabulon/Positions/PosRecordReader.h"
 
 namespace tabulon {
 namespace {
@@ -68,6 +75,32 @@ void SetPosBlockProperty(int kind, GcDbObjectId blockId, const PosPropertyValue&
     }
     // The position reactor has noted the mark as it was; its leader and shelf follow now.
     if (gPosEntityReactor) gPosEntityReactor->UpdateLeaders();
+}
+
+std::wstring GetPosTextFromSelection(const GcDbObjectIdArray& ids, std::vector<std::wstring>& lines,
+                                     std::wstring& konstr) {
+    GcDbObjectIdArray marks;
+    std::wstring plainText;
+    std::wstring rowText;
+    for (const GcDbObjectId id : ids) {
+        if (Peek<GcDbBlockReference>(id)) {
+            const std::wstring name = BlockUtil::GetBlockName(id);
+            if (CDrawEntity::IsPosBlockName(name)) {
+                marks.push_back(id);
+            } else if (CDrawEntity::IsRowBlockName(name)) {
+                const auto row = ReadPosRecord(id, {.columnCount = kColumnsFromBlockName});
+                if (!row) continue;
+                konstr = std::to_wstring(row->KonstrNumber);
+                if (gUpkeepLinks.itemLinesOfRow) rowText = gUpkeepLinks.itemLinesOfRow(*row, lines);
+            }
+        } else if (const auto* text = Peek<GcDbText>(id); text && !text->isKindOf<GcDbAttribute>()) {
+            plainText = Trim(text->textString());
+        }
+    }
+    if (gUpkeepLinks.itemLinesOfPositions) gUpkeepLinks.itemLinesOfPositions(marks, lines, konstr);
+    if (!plainText.empty()) return plainText;
+    if (!rowText.empty()) return rowText;
+    return ReadKonstrRecord(ToInt(konstr)).name;
 }
 
 }  // namespace tabulon

@@ -11,6 +11,7 @@
 #include "Tabulon/Marks/EntPosPoint.h"
 #include "Tabulon/Marks/PosBlock.h"
 #include "Tabulon/Marks/PosBlockEditing.h"
+#include "Tabulon/Positions/KonstrStore.h"
 #include "Tests/Support/HostTest.h"
 
 namespace tabulon {
@@ -212,6 +213,20 @@ TEST_F(PosMarks, TextPropertiesOfAMarkAndItsShelf) {
     change(kPosScale, 0.0);
     EXPECT_EQ(Mark().scaleFactors().sx, 20);
     EXPECT_EQ(AttributeOf(Mark(), L"ПОЗИЦИЯ").height(), 120);
+}
+
+TEST_F(PosMarks, PickedTextsAndRowsNameThePosition) {
+    const GcDbObjectId row = AddInsert(L"qnBlockST1-1-0", {}, {{L"ПОЗИЦИЯ", L"3"}});
+    Do([&] {
+        const int konstr = CreateKonstrRecord({.name = L"Каркас КР-1"});
+        AddRequiredXDataToSpecAndPos(row, 0, konstr);
+    });
+    const GcDbObjectId text = Add<GcDbText>(GcGePoint3d(0, 20), L"  М-4 ");
+    std::vector<std::wstring> lines;
+    std::wstring konstr;
+    EXPECT_EQ(GetPosTextFromSelection({text, row}, lines, konstr), L"М-4");
+    EXPECT_EQ(GetPosTextFromSelection({row}, lines, konstr), L"Каркас КР-1");
+    EXPECT_EQ(konstr, std::to_wstring(PosXData::Read(row).konstrNumber));
 }
 
 }  // namespace
