@@ -6,6 +6,7 @@
 #include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/Databases/DialogDBMain.h"
 #include "Tabulon/Databases/Items/DialogDBIzd.h"
+#include "Tabulon/Databases/Items/ItemWriter.h"
 #include "Tabulon/Databases/Meshes/DialogDBSetka.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tests/Support/HostTest.h"
@@ -226,6 +227,32 @@ TEST_F(ItemPage, AddsAFileForThisDrawingOnly) {
     EXPECT_EQ(output, L"");
     Run(L":click 229\n:answer " + other);
     EXPECT_THAT(Run(L":click 1"), HasSubstr(L"уже присутствует в списке"));
+
+    // Made a file of the user's, for every drawing; its path has no relative form while the drawing is unsaved.
+    Run(L":choose 232 " + other + L"\n:context 232\n:menu Только для этого чертежа");
+    EXPECT_THAT(Run(L":context 232\n:menu Преобразовать в относительный/абсолютный путь"),
+                HasSubstr(L"Ошибка получения относительного/абсолютного пути.\nСохраните dwg файл на диск."));
+    Run(L":choose 231 Б-1\n:click 1");
+    EXPECT_EQ(CDrawEntity::GetSettingString(L"", L"QORFile"), kItemFile + L";");
+    EXPECT_THAT(CDrawEntity::LoadStringList(L"Files", L"File", L"Settings", L"nFiles"), ElementsAre(other));
+}
+
+TEST_F(ItemPage, ANewItemIsMadeInTheItemEditorAndThenChosen) {
+    std::wstring handedOver;
+    DefineCommand(L"REDKGI_QN", [&] {
+        handedOver = gItemChoice;
+        ASSERT_TRUE(AddIzd(gItemChoice, {.name = L"Н-1", .components = {{L"A-I", L"ГОСТ 5781", L"%%c6", L"0.2"}}},
+                           ItemWriteMode::kSilent));
+        gItemChoice += L":)Н-1";
+    });
+    Select();
+    Run(L":click 252");
+    EXPECT_EQ(handedOver, kItemFile);
+    EXPECT_EQ(gItemChoice, L"");
+    EXPECT_EQ(ControlText(223), L"0.2");
+    Run(L":click 1");
+    EXPECT_EQ(result, kDbChosen);
+    EXPECT_EQ(choice.element, L"Н-1");
 }
 
 TEST_F(ItemPage, TheRowEditorFindsItsItemOrIsToldItIsMissing) {

@@ -216,6 +216,8 @@ void CDialogDBIzd::OnLbnDblclkItems() {
 
 void CDialogDBIzd::SyncSelection() {
     if (reloadPending) {
+        // A file that the dialog was opened on need not be in the list yet.
+        if (files_.FindString(-1, EntryOfFile(currentFile)) < 0) AddDrawingFileLinks(currentFile);
         const int file = files_.FindString(-1, EntryOfFile(currentFile));
         if (file < 0) return;
         files_.SetCurSel(file);
