@@ -1,4 +1,5 @@
 #include "Tabulon/Rows/Layouts/ColumnLayout.h"
+#include "Tabulon/Rows/Layouts/DialogColumns.h"
 #include "Tests/Support/HostTest.h"
 
 namespace tabulon {
@@ -44,6 +45,55 @@ TEST_F(ColumnLayoutsText, AFormGivesTheEditorItsWidths) {
     EXPECT_EQ(WidthsOfForm(kCableLogForm, {}).Wx, 85);
     EXPECT_EQ(WidthsOfForm(4, {.Wx = 7}).Wx, 7);
     EXPECT_TRUE(ColumnLayouts::IsBuiltInName(L"спецификация металла"));
+}
+
+}  // namespace
+}  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+struct LayoutDialog : HostTest {
+    LayoutDialog() {
+        DefineCommand(L"COLUMNS", [this] {
+            CDialogColumns dialog;
+            dialog.mode = mode;
+            result = dialog.DoModal();
+            chosen = {dialog.chosenName, dialog.chosenBlank};
+        });
+    }
+    int mode = CDialogColumns::kEditMode;
+    int result = 0;
+    std::pair<std::wstring, int> chosen;
+};
+
+TEST_F(LayoutDialog, ALayoutIsAddedEditedAndSaved) {
+    Run(L"COLUMNS\n:choose 319 Спецификация изделия");
+    EXPECT_EQ(ControlText(270), L"[ФОРМАТ]\t0\t\n[ЗОНА]\t0\t\n[ПОЗИЦИЯ]\t10\t\n[ОБОЗНАЧЕНИЕ]\t0\t\n[НАИМЕНОВАНИЕ]\t60\t\n"
+                                L"[КОЛИЧЕСТВО]\t10\t\n[МАССА]\t15\t\n[ПРИМЕЧАНИЕ]\t0\t\n[ВСЕГО]\t0\t");
+    // A built-in layout cannot be deleted, and no layout can be added twice.
+    EXPECT_THAT(Run(L":click 230\n:answer yes"), HasSubstr(L"Cпецификацию \"Спецификация изделия\" удалить невозможно."));
+    Run(L":click 262\n:set 317 Моя\n:click 1");
+    EXPECT_THAT(Run(L":click 262\n:set 317 моя\n:click 1\n:set 317 Моя\n:click 1\n:click 2"),
+                HasSubstr(L"Недопустимый ввод."));
+    Run(L":choose 319 Моя\n:cell 270 2 1 12\n:cell 270 2 2 Поз.\n:cell 270 4 1 70\n:click 318");
+    EXPECT_THAT(Run(L":key Esc"), HasSubstr(L"Перегрузите программу, чтобы изменения вступили в силу."));
+
+    ColumnLayouts layouts;
+    layouts.Load(ColumnLayouts::DefaultFilePath());
+    EXPECT_THAT(layouts.FileNames(), ElementsAre(L"Моя"));
+    const ColumnLayoutRecord mine = layouts.Find(L"Моя").value();
+    EXPECT_EQ(mine.Width(kPosSlot), 12);
+    EXPECT_EQ(mine.Width(kNameSlot), 70);
+    EXPECT_EQ(mine.localNames[kPosSlot], L"Поз.");
+}
+
+TEST_F(LayoutDialog, DrawModeChoosesALayout) {
+    mode = CDialogColumns::kDrawMode;
+    EXPECT_THAT(Run(L"COLUMNS\n:click 424"), HasSubstr(L"Не указана спецификация."));
+    Run(L":choose 319 Спецификация металла\n:click 424");
+    EXPECT_EQ(result, CDialogColumns::kDrawResult);
+    EXPECT_EQ(chosen, (std::pair<std::wstring, int>{L"Спецификация металла", -1}));
 }
 
 }  // namespace
