@@ -7,6 +7,7 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Editor/DocManager.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/Log.h"
 #include "Tabulon/Marks/PosEntityReactor.h"
 
 namespace tabulon {
@@ -29,12 +30,19 @@ void qnDatabaseReactor::documentToBeDestroyed(GcApDocument* document) {
     gPosEntityReactor->Forget(*document->database());
 }
 
+std::unique_ptr<qnEntityReactor> gIzdEntityReactor;
+
 void qnDatabaseReactor::objectOpenedForModify(GcDbDatabase&, const GcDbObject& object) {
+    LogDebug("qnDatabaseReactor::objectOpenedForModify");
+    // The attributes of items are the item reactor's alone.
+    if (gIzdEntityReactor && gIzdEntityReactor->objectOpenedForModify(object, kTypeItem)) return;
     const GcDbBlockReference* reference = EditedReference(object);
     if (reference && CDrawEntity::IsBlockPos(*reference)) gPosEntityReactor->openedForModify(*reference);
 }
 
 void qnDatabaseReactor::objectModified(GcDbDatabase&, const GcDbObject& object) {
+    LogDebug("qnDatabaseReactor::objectModified");
+    if (gIzdEntityReactor && gIzdEntityReactor->objectModified(object, kTypeItem)) return;
     if (object.hasXData(kQuorinApp) && GetQuorinTypeCode(object.objectId()) == kTypePosLeader)
         gPosEntityReactor->NoteChangedLeader(object.objectId());
     const GcDbBlockReference* reference = EditedReference(object);

@@ -8,6 +8,7 @@
 #include "Shared/Foundation/DocLock.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
+#include "Tabulon/Core/DatabaseReactor.h"
 #include "Tabulon/Core/Scale.h"
 #include "Tabulon/Core/UpkeepLinks.h"
 #include "Tabulon/Marks/PosEntityReactor.h"
@@ -127,7 +128,7 @@ void qnEditorReactor::UpdateSpecification() {
 void qnEditorReactor::ClearObjReactorsData() {
     LogDebug("qnEditorReactor::ClearObjReactorsData");
     if (gPosEntityReactor) gPosEntityReactor->ClearData();
-    if (gUpkeepLinks.clearItemData) gUpkeepLinks.clearItemData();
+    if (gIzdEntityReactor) gIzdEntityReactor->ClearData();
 }
 
 void qnEditorReactor::LockCableLayers() {

@@ -31,6 +31,7 @@ void InitApplication() {
     AddCommands();
     StartDocDataManager();
     gPosEntityReactor = std::make_unique<qnPosEntityReactor>();
+    gIzdEntityReactor = std::make_unique<qnEntityReactor>();
     gDatabaseReactor = std::make_unique<qnDatabaseReactor>();
     gEditorReactor = std::make_unique<qnEditorReactor>();
     ReadDblClickSetting();
@@ -45,6 +46,7 @@ void UnloadApplication() {
     gMessageFilter = {};
     gEditorReactor.reset();
     gDatabaseReactor.reset();
+    gIzdEntityReactor.reset();
     gPosEntityReactor.reset();
     StopDocDataManager();
     RemoveCommands();

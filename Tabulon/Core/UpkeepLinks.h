@@ -18,11 +18,9 @@ struct UpkeepLinks {
     std::function<int()> updateSpecifications;
     // The cables and cable sections of the current drawing worked out again.
     std::function<void()> recalcCables;
-    // After a grip edit: opens the item dialog for the item whose attribute the edit moved. True when it did, and the
-    // marks are then left alone for that command.
+    // After a grip edit: opens the item dialog for the item whose attribute the edit moved (the item reactor has
+    // noted it). True when it did, and the marks are then left alone for that command.
     std::function<bool()> checkItemModified;
-    // Forgets the item attributes noted during a command.
-    std::function<void()> clearItemData;
     // Saves the item that a dynamic position block stands for into the item file: its name and designation from the
     // block's attributes, its parts from the block.
     std::function<bool(std::wstring_view itemFile, GcDbObjectId block)> saveItemOfBlock;
