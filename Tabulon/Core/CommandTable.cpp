@@ -7,6 +7,7 @@
 #include "Tabulon/Tools/DialogAddons.h"
 #include "Tabulon/Tools/DialogBeam.h"
 #include "Tabulon/Tools/DialogItemBlock.h"
+#include "Tabulon/Tools/Hole.h"
 #include "Tabulon/Tools/ToolCommands.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
 
@@ -28,6 +29,7 @@ constexpr Command kCommands[] = {
     {L"ADDVYN_QN", addvyn_qn},
     {L"UV", uv},
     {L"ADDONS_QN", addons_qn},
+    {L"HOLE_QN", holecmd_qn},
     {L"BCREATE_QN", bcreate_qn},
     {L"BINSERT_QN", binsert_qn},
     {L"BINSERTBP_QN", binsertbp_qn},
