@@ -26,12 +26,19 @@ TEST_F(Items, SumsAnItemOfItems) {
         L"$А-1~/A-I~ГОСТ 5781~%%c8~0.5$0.125~%%c6~0|0.25~/.qor~~;б-1~3~/~"
         L"Б-1~/A-III~ГОСТ 5781~%%c12~2~/~Б-1~/A-III~~%%c40~100~/");
     EXPECT_THAT(FindMasAndOboz(kFile, L"мн-1").value(), FieldsAre(14.5, 0.5, L"МН-1.02"));
-    EXPECT_THAT(
-        CollectItemMaterials(kFile, L"МН-1", 4).value(),
-        ElementsAre(FieldsAre(L"С245", L"ГОСТ 103", L"ПОЛОСА", L"-10x100", 6, 1, kEmbeddedItem, L""),
-                    FieldsAre(L"A-I", L"ГОСТ 5781", L"A-I", L"%%c8", 4, 1, kEmbeddedItem, L"анкер"),
-                    FieldsAre(L"A-I", L"ГОСТ 5781", L"A-I", L"%%c6", 2, 0, kEmbeddedItem, L"анкер"),
-                    FieldsAre(L"A-III", L"ГОСТ 5781", L"A-III", L"%%c12", 48, 0, kReinforcementItem, L"анкер")));
+    const auto summary = [](const AttRec& record) {
+        return Join({record.Steel, record.Gost, record.Class, record.Profile, record.Mass, record.Length,
+                     std::to_wstring(record.SheetCategory), record.BlockName},
+                    L" ~ ");
+    };
+    const AttRecArray records = CollectItemMaterials(kFile, L"МН-1", 4).value();
+    std::vector<std::wstring> materials;
+    for (const AttRec& record : records) materials.push_back(summary(record));
+    // А-1 is an embedded part by its "$"; Б-1, three of them in each of the two А-1, is reinforcement.
+    EXPECT_THAT(materials, ElementsAre(L"С245 ~ ГОСТ 103 ~ ПОЛОСА ~ -10x100 ~ 6 ~ 1 ~ 1 ~ ",
+                                       L"A-I ~ ГОСТ 5781 ~ A-I ~ %%c8 ~ 4 ~ 1 ~ 1 ~ анкер",
+                                       L"A-I ~ ГОСТ 5781 ~ A-I ~ %%c6 ~ 2 ~ 0 ~ 1 ~ анкер",
+                                       L"A-III ~ ГОСТ 5781 ~ A-III ~ %%c12 ~ 48 ~ 0 ~ 0 ~ анкер"));
     EXPECT_EQ(FindMasAndOboz(kFile, L"нет").value().mass, 0);
     EXPECT_FALSE(FindMasAndOboz(L"C:\\missing.qor", L"МН-1"));
 }

@@ -8,21 +8,24 @@
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/Log.h"
+#include "Shared/Foundation/SystemUtil.h"
 
 namespace tabulon {
 namespace {
 
-ItemMaterial MakeMaterial(const ItemComponent& component, ItemKind kind, double count, std::wstring_view inherited) {
+AttRec MakeMaterial(const ItemComponent& component, ItemKind kind, double count, std::wstring_view inherited) {
     // What follows the "0|" of an uncounted mass is the real one.
     const std::wstring mass = IsUncountedMass(component.amount) ? TrimLeft(component.amount, L"0|") : component.amount;
-    return {.steel = component.source,
-            .standard = Before(component.standard, L"$"),
-            .className = Contains(component.standard, L"$") ? After(component.standard, L"$") : component.source,
-            .profile = component.profile,
-            .mass = count * ToDouble(mass),
-            .area = count * ToDouble(component.area),
-            .kind = kind,
-            .inheritedText = std::wstring(inherited)};
+    AttRec record;
+    record.Steel = component.source;
+    record.Gost = Before(component.standard, L"$");
+    record.Class = Contains(component.standard, L"$") ? After(component.standard, L"$") : component.source;
+    record.Profile = component.profile;
+    record.Mass = SystemUtil::DoubleToText(count * ToDouble(mass));
+    record.Length = SystemUtil::DoubleToText(count * ToDouble(component.area));
+    record.SheetCategory = kind == kEmbeddedItem ? 1 : 0;
+    record.BlockName = inherited;
+    return record;
 }
 
 // The items below one item. Each file is read once and each item is summed once, however often it is used.
@@ -65,7 +68,7 @@ public:
     }
 
     // The node must be free of cycles.
-    void Collect(const Node& node, double count, std::wstring_view inherited, std::vector<ItemMaterial>& materials) {
+    void Collect(const Node& node, double count, std::wstring_view inherited, AttRecArray& materials) {
         if (!node.item) return;
         for (const ItemComponent& component : node.item->components) {
             if (!component.IsItem()) materials.push_back(MakeMaterial(component, node.item->kind, count, inherited));
@@ -111,12 +114,12 @@ std::optional<ItemTotals> FindMasAndOboz(std::wstring_view file, std::wstring_vi
     return tree.Sum(tree.Find(file, name));
 }
 
-std::optional<std::vector<ItemMaterial>> CollectItemMaterials(std::wstring_view file, std::wstring_view name,
-                                                              double count, std::wstring_view inheritedText) {
+std::optional<AttRecArray> CollectItemMaterials(std::wstring_view file, std::wstring_view name, double count,
+                                                std::wstring_view inheritedText) {
     ItemTree tree;
     const ItemTree::Node root = tree.Find(file, name);
     if (!tree.CanRead(file) || !tree.Sum(root)) return std::nullopt;
-    std::vector<ItemMaterial> materials;
+    AttRecArray materials;
     tree.Collect(root, count, inheritedText, materials);
     return materials;
 }

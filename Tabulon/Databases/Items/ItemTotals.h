@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Shared/Foundation/AttRec.h"
 #include "Tabulon/Databases/Items/ItemFile.h"
 
 namespace tabulon {
@@ -17,24 +18,15 @@ struct ItemTotals {
     std::wstring designation;
 };
 
-// One material component, multiplied by the counts of all the items above it.
-struct ItemMaterial {
-    std::wstring steel;  // the steel grade, else the class
-    std::wstring standard;
-    std::wstring className;
-    std::wstring profile;
-    double mass = 0;  // also when the sums leave it out
-    double area = 0;
-    ItemKind kind = kReinforcementItem;  // of the item that holds it
-    std::wstring inheritedText;          // the second text of the nearest item component above it that has one
-};
-
 // Zeros for an item that the file does not hold. Nothing when the file cannot be read, or when items contain each
 // other, which is reported on the command line.
 std::optional<ItemTotals> FindMasAndOboz(std::wstring_view file, std::wstring_view name);
 
-// The materials of `count` such items: its own first, then those of its items. Fails in the same way.
-std::optional<std::vector<ItemMaterial>> CollectItemMaterials(std::wstring_view file, std::wstring_view name,
-                                                              double count, std::wstring_view inheritedText = {});
+// One record for each material of `count` such items, its own first, then those of its items: СТАЛЬ the steel grade
+// or the class, GOST, CLASS, the profile, МАССА and ДЛИНА (the area) multiplied by the counts above it, the sheet
+// category of the item that holds it, and as block name the second text of the nearest item component above it that
+// has one, else `inheritedText`. A mass that the sums leave out is recorded too. Fails as FindMasAndOboz does.
+std::optional<AttRecArray> CollectItemMaterials(std::wstring_view file, std::wstring_view name, double count,
+                                                std::wstring_view inheritedText = {});
 
 }  // namespace tabulon
