@@ -124,6 +124,13 @@ TEST_F(SpecListTwoFrames, ReplacingInAllRowsVisitsEachPositionRowOnce) {
     EXPECT_FALSE(CSpecItem::ReadByKey(L"3", 2));  // deleted before accept
 }
 
+// A record that cannot be stored does not pass as stored: the rows are still handed on.
+TEST_F(SpecListTwoFrames, EditsThatCannotBeStoredAreReported) {
+    EXPECT_THAT(Run(L":cell 270 1 0\n:click 390"), HasSubstr(L"не сохранены"));
+    EXPECT_EQ(result_, CDialogSpecList::kAccept);
+    EXPECT_EQ(list_->m_ArrayGroupSpec.size(), 3u);
+}
+
 TEST_F(SpecListTwoFrames, FindAndReplaceWantsACell) {
     EXPECT_THAT(Run(L":click 323"), HasSubstr(L"Выделите ячейку."));
 }

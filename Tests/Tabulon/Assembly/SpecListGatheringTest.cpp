@@ -2,6 +2,7 @@
 // list hidden as the row editor does, and reads the rows it hands on.
 #include "Platform/Database/BlockSource/BlockSource.h"
 #include "Platform/Database/Entities/BlockReference.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Assembly/DialogSpecList.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Positions/PosXData.h"
@@ -197,6 +198,57 @@ TEST_F(SpecListGathering, AFilterOfStandardsLeavesRowsOutOrTakesOnlyThem) {
     EXPECT_THAT(positions(Gather(marks(), [](CDialogSpecList& l) { l.m_strKonstrFilter = L"+5781"; })),
                 ElementsAre(L"1"));
     EXPECT_THAT(positions(Gather(marks(), [](CDialogSpecList& l) { l.m_strKonstrFilter = L"+"; })), IsEmpty());
+}
+
+TEST_F(SpecListGathering, RowsOfAnExistingSpecificationStandUnderTheirQuantityColumns) {
+    const TagValues row{{L"ПОЗИЦИЯ", L"4"},      {L"НАИМЕНОВАНИЕ", L"Болт М12"}, {L"КОЛИЧЕСТВО", L"2"},
+                        {L"КОЛИЧЕСТВО1", L"0"},  {L"КОЛИЧЕСТВО2", L"3"},       {L"ПРИМЕЧАНИЕ", L"оцинк."}};
+    const GcDbObjectId three = AddInsert(L"qnBlockST1-3", {}, row);
+    const auto columns = [&](CDialogSpecList& list) {
+        list.m_nMode = CDialogSpecList::kFromSpecRows;
+        list.m_nRowColumns = 0;
+    };
+    const AttRecArray& rows = Gather({three}, columns);
+    std::vector<std::wstring> texts;
+    for (const AttRec& handed : rows) texts.push_back(handed.ExtraText + L":" + handed.Kol + L":" + handed.Note);
+    EXPECT_THAT(texts, ElementsAre(L"Конструкция:2:оцинк.", L"Конструкция2:0:оцинк.", L"Конструкция3:3:оцинк."));
+
+    // The cable-needs sheet takes all columns of a row at once.
+    const AttRecArray& cables = Gather({three}, [&](CDialogSpecList& list) {
+        columns(list);
+        list.m_bCableNeeds = true;
+        list.m_bTakeOff = true;
+    });
+    ASSERT_EQ(cables.size(), 1u);
+    EXPECT_EQ(cables[0].Kol, L"2+0+3");
+}
+
+TEST_F(SpecListGathering, AMeshRowShowsItsSizesAndOutlets) {
+    const GcDbObjectId mesh = AddInsert(L"qnBlockPos", {}, {{L"ПОЗИЦИЯ", L"С1"}, {L"КОЛИЧЕСТВО", L"2"},
+                                                           {L"FILE", L"S:)"}, {L"CLASS", L"Вр-1"},
+                                                           {L"СЕТКА", L"4С"}, {L"НАИМЕНОВАНИЕ1", L"5Вр-1-200"},
+                                                           {L"НАИМЕНОВАНИЕ2", L"5Вр-1-200"},
+                                                           {L"РАЗМЕРЫ", L"1500x3000"}, {L"ВЫПУСКИ1", L""},
+                                                           {L"ВЫПУСКИ2", L""}});
+    const AttRecArray& rows = Gather({mesh});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].DbFile, L"S:)");
+    EXPECT_EQ(rows[0].Idd, L"4С|5Вр-1-200/5Вр-1-200|1500x3000|25+25/25+25");
+}
+
+TEST_F(SpecListGathering, RepeatedPositionsAreMarkedAndCommasFollowTheSetting) {
+    Konstr(1, L"Каркас");
+    Konstr(2, L"Рама");
+    CDrawEntity::SetSettingInt(L"General", L"bZap", 1);
+    const AttRecArray& rows = Gather({Mark(L"5", L"2,5", L"1200", 1), Mark(L"5", L"1", L"900", 1),
+                                      Mark(L"5", L"1", L"1200", 2)});
+    EXPECT_THAT(Rows(rows), UnorderedElementsAre(L"5 2,5 1200", L"5 1 900", L"5 1 1200"));
+    std::vector<bool> marked;
+    for (const POSITION top : list_->m_List.GetFChildren()) {
+        for (const POSITION row : list_->m_List.GetFChildren(top))
+            marked.push_back(list_->m_List.GetColor(FLCL_BACKGROUND, row, 0) == RGB(250, 192, 192));
+    }
+    EXPECT_THAT(marked, ElementsAre(false, true, false));  // only the second 5 of the same construction
 }
 
 }  // namespace
