@@ -6,6 +6,7 @@
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Positions/PosRecordReader.h"
+#include "Tabulon/Rows/Blocks/MeshRows.h"
 #include "Tabulon/Rows/Blocks/RowBlockInsertion.h"
 #include "Tabulon/Rows/Blocks/RowBlockName.h"
 #include "Tabulon/Rows/Values/AttributeValues.h"
@@ -140,6 +141,22 @@ TEST_F(RowBlocks, AMeshRowTakesTwoRowHeights) {
     EXPECT_NEAR(Anchor(row.id, L"КОЛИЧЕСТВО").y, -9.25, 1e-9);
     const auto* block = Peek<GcDbBlockTableRecord>(reference.blockTableRecord());
     EXPECT_EQ(Count<GcDbLine>(block->objectId()), 1u);
+}
+
+TEST_F(RowBlocks, AMeshWrittenAgainIsCountedAnew) {
+    RowFields row{.NProf = L"4С|10A-III-100/6A-I-100|105x425|25+25/25+25", .Kol = L"2", .Mas = L"1",
+                  .CLASS = L"Арматура|A-III|ГОСТ 5781|0.6170$Арматура|A-I|ГОСТ 5781|0.2220", .FILEIZD = L"S:)",
+                  .SourceKind = kFromMesh};
+    EXPECT_EQ(PrepareMeshRow(row, false).value().size(), 4u);
+    EXPECT_EQ(row.Mas, L"1");
+    EXPECT_THAT(PrepareMeshRow(row, true).value(), ElementsAre(L"4С", L"10A-III-100/6A-I-100", L"105x425", L"25+25/25+25"));
+    EXPECT_EQ(row.Mas, L"38.8");  // 0.617 x 4.25 x 11 and 0.222 x 1.05 x 43
+    EXPECT_EQ(row.MasV, L"77.6");
+    EXPECT_EQ(row.IZD, L"28.8|10.0");
+    EXPECT_EQ(row.GOST, L"ГОСТ 5781|ГОСТ 5781");
+
+    row.NProf = L"4С|10A-III-100/6A-I-100|105x425";
+    EXPECT_THAT(Do([&] { EXPECT_FALSE(PrepareMeshRow(row, false)); }), HasSubstr(L"Неверный формат записи сетки."));
 }
 
 TEST_F(RowBlocks, TheKmdAndCableFormsHaveTheirOwnColumns) {
