@@ -257,5 +257,19 @@ TEST_F(SpecListImport, OverridingChangesOnlyTheNameTheQuantityAndTheRecords) {
     EXPECT_EQ(CSpecItem::ReadByKey(L"5", 1).value().Idd, L"12");
 }
 
+TEST_F(SpecListDialog, ShownRowsAreSortedBySectionThenNumber) {
+    WriteKonstrRecord({L"Каркас", 1});
+    Open({Mark(L"12", L"1", 1), Mark(L"М-1", L"1", 1), Mark(L"2", L"1", 1), Mark(L"1", L"1", 1)},
+         [](CDialogSpecList& list) { ParseRazdelText(L"Детали|М*$Прочее|$Прочее", L"", list.m_ArrayRazdel, true); });
+    std::vector<std::wstring> order;
+    for (const std::wstring& line : SplitLines(ControlText(CDialogSpecList::kList)))
+        order.push_back(Split(line, L'\t').front());
+    EXPECT_THAT(order, ElementsAre(L"[x]Каркас", L"[x]М-1", L"[x]1", L"[x]2", L"[x]12"));
+    // The base button offers the element's base; cancelling it changes nothing.
+    Run(L":cell 270 2 1 [...]");
+    Run(L":click 2");
+    EXPECT_THAT(SplitLines(ControlText(CDialogSpecList::kList))[2], HasSubstr(L"Арматура.txt\tА400"));
+}
+
 }  // namespace
 }  // namespace tabulon
