@@ -4,6 +4,8 @@
 #include "Tabulon/Core/Scale.h"
 #include "Tabulon/Marks/AddVyn.h"
 #include "Tabulon/Marks/PosCommands.h"
+#include "Tabulon/Positions/Dialog/DialogOptUpdate.h"
+#include "Tabulon/Positions/Dialog/MarkKonstr.h"
 #include "Tabulon/Tools/DialogAddons.h"
 #include "Tabulon/Tools/DialogBeam.h"
 #include "Tabulon/Tools/DialogItemBlock.h"
@@ -36,6 +38,8 @@ constexpr Command kCommands[] = {
     {L"RECVYNT_QN", recvynt_qn},
     {L"RV_QN", rv_qn},
     {L"RVS_QN", rvs_qn},
+    {L"UOPT_QN", uopt_qn},
+    {L"MKONSTR_QN", mkonstr_qn},
     {L"ADDATTR_QN", addattr_qn},
     {L"TSM_QN", tsm_qn},
 };

@@ -44,6 +44,8 @@ public:
     // Brings the position numbers that a mirroring has put under their shelves back on top.
     void UpdateMirroredPositions();
     void ClearData();
+    // The options page changes it while the module runs; at start-up it comes from the user's file.
+    void SetRotateShelf(bool rotate) { rotateShelf_ = rotate; }
 
     void AddModifiedDynBlock(GcDbObjectId id);
     bool HasModifiedDynBlocks() const { return !dynBlockIds_.empty(); }

@@ -13,11 +13,6 @@ namespace {
 constexpr int kVersion = 2;
 constexpr std::wstring_view kGeneralDict = L"QUORIN_SPEC";
 
-// A dictionary key cannot hold these characters.
-std::wstring StoredKey(std::wstring_view key) {
-    return Replace(Replace(Replace(key, L"\\", L"!"), L"/", L"$"), L"*", L"%");
-}
-
 }  // namespace
 
 std::wstring CSpecItem::GetDictName(int konstrNumber, bool create) {
@@ -93,6 +88,10 @@ void CSpecItem::FromRbChain(const ValueList& chain) {
     Steel = text(4);
     if (chain.size() > 5 && chain[5].code == kDxfReal) Length = chain[5].asReal();
     ClassAlt = text(6);
+}
+
+std::wstring CSpecItem::StoredKey(std::wstring_view key) {
+    return Replace(Replace(Replace(key, L"\\", L"!"), L"/", L"$"), L"*", L"%");
 }
 
 }  // namespace tabulon

@@ -32,6 +32,8 @@ struct CSpecItem {
     // The name of the construction's own dictionary, whether the construction exists or not.
     static std::wstring GetNumberedDictName(int konstrNumber);
 
+    // The key under which a number is kept: "\\", "/" and "*" become "!", "$" and "%".
+    static std::wstring StoredKey(std::wstring_view key);
     static std::optional<CSpecItem> ReadByKey(std::wstring_view key, int konstrNumber, bool createMissingKonstr = true);
     // The keys come as they are stored: "\", "/" and "*" are "!", "$" and "%". A null database is the working one.
     static std::vector<CSpecItem> ReadAll(std::wstring_view dictionary, GcDbDatabase* database = nullptr);

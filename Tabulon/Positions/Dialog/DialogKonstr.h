@@ -38,8 +38,6 @@ public:
     // Runs the specification list on another drawing, whose constructions the user can bring in; its end code.
     int RunSpecList(std::wstring_view drawing, GcDbDatabase* sideDatabase, bool refresh,
                     const std::vector<std::wstring>& numbers = {});
-    // Sets the quantity of construction or group `number` for the row editor.
-    static void ChangeKolForKonstr(std::wstring_view number, std::wstring_view quantity, std::wstring_view dictionary);
     // Brings in the groups of another drawing that this one lacks; false, having told the user, when it is unreadable.
     bool ImportGroups(std::wstring_view drawing);
 
@@ -47,13 +45,13 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     bool OnCommand(int id, int code, CWnd* control) override;
+    void OnContextMenu(CWnd& clicked, CPoint screenPoint) override;
 
 private:
     std::wstring_view Dictionary() const;
     bool IsPickMode() const;
     void SwitchKind();
     void FillList(std::wstring_view select);
-    void FillRow(int row, const KonstrRecord& record);
     void OnSelectRow();
     std::optional<std::wstring> NameFromEdit(std::wstring* konstrPart = nullptr) const;
     std::wstring ColumnTextWithCount() const;
@@ -67,7 +65,6 @@ private:
     void OnPhrases();
     void OnFile();
     void OnCurrentFile();
-    void OnListRightClick();
     void EndWithChoice(int code);
     bool CollectChoice();
     void ApplyPreselection();
@@ -75,8 +72,8 @@ private:
     CCoolTab tabs_;
     CFListCtrl list_;
     std::map<int, std::wstring> extraByRow_;
-    // Set when the user chose or typed an item file; a name shown for a product's file is not one.
-    bool itemFileTyped_ = false;
+    // The name the dialog shows in the item file edit for a product's own file; it is never stored as one.
+    std::wstring shownItemFileName_;
 };
 
 }  // namespace tabulon

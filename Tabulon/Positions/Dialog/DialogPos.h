@@ -51,6 +51,8 @@ public:
     // Writes the element data, or the item texts of a free position, into the attributes of a mark. Called after OK
     // for a new mark, and by the dialog itself for every edited one.
     void PutPropsToObject(GcDbObjectId mark);
+    // The XData of a mark that the dialog placed or rewrote, the back-link of its length source and its anchor.
+    void WriteMarkData(GcDbObjectId mark);
     // Sets an attribute by tag, or adds an invisible one. A visible attribute with one character in front of the tag
     // ("$ДЛИНА") is the user's and keeps its text.
     static void SetObjectAttribute(GcDbObjectId mark, std::wstring_view tag, std::wstring_view value,

@@ -3,11 +3,13 @@
 // The specification list uses the page without a window, only to rewrite the quantities of marks.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Platform/Database/ObjectId.h"
 #include "Platform/Windows/GcUiDialog.h"
+#include "Shared/Controls/CoolButton.h"
 #include "Tabulon/Positions/AutoPosSettings.h"
 
 struct AttRec;
@@ -21,6 +23,38 @@ public:
     static constexpr int kTemplateId = 256;
     // What the info line shows.
     enum InfoKind { kBaseElement = 0, kItemFile = 1, kMesh = 2, kKonstrLabel = 3, kGroupLabel = 4 };
+    enum PageControl {
+        kUpperText = 201,
+        kLowerText = 202,
+        kQuantity = 204,
+        kScale = 205,
+        kDatabase = 207,
+        kLength = 209,
+        kClearPosition = 210,
+        kKonstrManager = 211,
+        kFindPositions = 215,
+        kNumberSpin = 243,
+        kPiecesAfter = 248,
+        kPiecesBefore = 249,
+        kLowerPhrases = 271,
+        kFieldMenu = 272,
+        kInfo = 307,
+        kRunningMetres = 311,
+        kUpperPhrases = 387,
+        kTakeLength = 415,
+        kSetAnchor = 416,
+        kResetAnchor = 417,
+    };
+    // Commands of its menus.
+    enum MenuCommand {
+        kRemoveField = 998,
+        kInsertField = 999,
+        kUpperUserBase = 1001,
+        kUpperDrawingBase = 1201,
+        kLowerUserBase = 2001,
+        kLowerDrawingBase = 2201,
+        kItemRecordBase = 3001,
+    };
 
     explicit CDialogPos(CWnd* parent = nullptr);
 
@@ -95,7 +129,7 @@ protected:
 private:
     friend class CDialogPosTab;
 
-    CDialogPosTab* Owner() const;
+    CDialogPosTab* Owner() const { return owner_; }
     void LoadDefaults();
     void LoadDictionaries();
     bool LoadBlock(GcDbObjectId block, bool first, bool keep);
@@ -122,6 +156,7 @@ private:
     void ApplyDictionaryChoice(int id, int base, std::vector<std::wstring>& list, int edit);
     bool EditDictionary(std::vector<std::wstring>& list);
     void SaveDictionaries();
+    void TakeItemRecordNumber(GcDbObjectId record);
 
     std::wstring initialNumber_;
     std::wstring initialFile_;
@@ -133,7 +168,10 @@ private:
     std::vector<std::wstring> upperDrawingPhrases_;
     std::vector<std::wstring> lowerDrawingPhrases_;
     GcDbObjectIdArray menuRecords_;
+    CDialogPosTab* owner_ = nullptr;
+    std::vector<std::unique_ptr<CCoolButton>> buttons_;
     bool parseOnLeave_ = true;
+    bool runningMetresFixed_ = false;  // the name of a dynamic block says what its quantity is
     bool numberSetByProgram_ = false;
 };
 

@@ -1,0 +1,172 @@
+#include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Line.h"
+#include "Platform/Editor/Selection.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Core/DocData.h"
+#include "Tabulon/Positions/ColorItems.h"
+#include "Tabulon/Positions/Dialog/DialogPos.h"
+#include "Tabulon/Positions/KonstrStore.h"
+#include "Tabulon/Positions/PosTexts.h"
+#include "Tabulon/Positions/PosXData.h"
+#include "Tabulon/Positions/SpecItem.h"
+#include "Tests/Support/HostTest.h"
+
+namespace tabulon {
+namespace {
+
+// The way the placement uses the dialog: pre-selected marks are edited; otherwise a new mark is put at 100,100 with
+// the page's texts, and the dialog writes its data into it.
+struct PosDialog : HostTest {
+    PosDialog() : HostTest({kTabulonModule}) {
+        StartDocDataManager();
+        DefineCommand(
+            L"TESTPOS",
+            [this] {
+            CDialogPosTab dialog;
+            dialog.SetPositionsToEdit(gcedSSGetFirst());
+            if (lengthSource) dialog.SetLengthSource(lengthSource);
+            if (dialog.DoModal() != IDOK || dialog.EditedPosition()) return;
+            placed = AddInsert(L"qnBlockPos", {100, 100},
+                               {{L"ПОЗИЦИЯ", dialog.page.upperText},
+                                {L"НТЕКСТ", dialog.page.lowerText},
+                                {L"КОЛИЧЕСТВО", dialog.page.quantityText}});
+            dialog.WriteMarkData(placed);
+            dialog.PutPropsToObject(placed);
+            },
+            kCmdModal | kCmdUsePickSet);
+    }
+    ~PosDialog() override { StopDocDataManager(); }
+
+    // The rebar of diameter 10 in the shipped base.
+    void ChooseRebar() { Run(L":click 207\n:choose 208 Арматура\n:choose 209 A-III\n:choose 210 10\n:doubleclick 210"); }
+
+    GcDbObjectId lengthSource;
+    GcDbObjectId placed;
+};
+
+TEST_F(PosDialog, ADatabasePositionKeepsItsElementUnderItsNumber) {
+    Run(L"TESTPOS\n:set 201 5\n:set 204 3");
+    ChooseRebar();
+    EXPECT_EQ(ControlText(307), L"Арматура  ---  A-III  ---  10");
+    Run(L":set 209 1200\n:click 1");
+    const auto item = CSpecItem::ReadByKey(L"5", kNoKonstr);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->Idd, L"10");
+    EXPECT_EQ(item->DbFile, L"Арматура");
+    EXPECT_EQ(item->Class, L"A-III");
+    EXPECT_EQ(item->Length, 1200);
+    const PosXData xdata = PosXData::Read(placed);
+    EXPECT_EQ(xdata.code, kQuantityHidden);
+    EXPECT_EQ(xdata.autoNumber, 0);
+    EXPECT_EQ(AttributeValue(*Peek<GcDbBlockReference>(placed), L"КОЛИЧЕСТВО"), L"3");
+    // The element is the record's: a free position's texts are not given to the mark.
+    EXPECT_EQ(Peek<GcDbBlockReference>(placed)->attributeIds().size(), 3u);
+    // The defaults of the next new mark.
+    EXPECT_EQ(CDrawEntity::ReadDictString(L"KOL_VYNS"), L"3");
+    EXPECT_EQ(CDrawEntity::ReadDictString(L"TXTTOP_VYN"), L"5");
+}
+
+TEST_F(PosDialog, AFreePositionKeepsWhatTheUserTypedAndNoItemRecord) {
+    Run(L"TESTPOS\n:set 201 7\n:set 203 Болт М12\n:set 202 ГОСТ 7798\n:set 205 0,1\n:set 206 оцинк.\n:click 1");
+    EXPECT_FALSE(CSpecItem::ReadByKey(L"7", kNoKonstr));
+    const auto own = ReadUSpecRecord(L"7", kNoKonstr);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->name, L"Болт М12");
+    EXPECT_EQ(own->mass, L"0,1");
+    const auto& mark = *Peek<GcDbBlockReference>(placed);
+    EXPECT_EQ(AttributeValue(mark, L"НАИМЕНОВАНИЕ"), L"Болт М12");
+    EXPECT_EQ(AttributeValue(mark, L"ОБОЗНАЧЕНИЕ"), L"ГОСТ 7798");
+    EXPECT_TRUE(AttributeOf(mark, L"ПРИМЕЧАНИЕ").isInvisible());
+
+    // The same number brings the texts back.
+    Run(L"TESTPOS\n:set 201 7");
+    EXPECT_EQ(ControlText(203), L"Болт М12");
+}
+
+TEST_F(PosDialog, AnAutomaticNumberIsMadeOfProfileAndLength) {
+    Run(L"TESTPOS\n:check 248 1");
+    ChooseRebar();
+    Run(L":set 209 1500");
+    EXPECT_EQ(ControlText(201), L"10-150");
+    Run(L":click 1");
+    EXPECT_EQ(PosXData::Read(placed).autoNumber, 1);
+    EXPECT_EQ(CSpecItem::ReadByKey(L"10-150", kNoKonstr).value().Length, 1500);
+    EXPECT_EQ(CDrawEntity::GetSettingInt(L"Position", L"AUTOPOS_VYN"), 1);
+}
+
+TEST_F(PosDialog, ThePageRefusesWhatCannotBeAMark) {
+    Run(L"TESTPOS");
+    EXPECT_THAT(Run(L":set 201 \n:click 1"), HasSubstr(L"Не задана позиция."));
+    EXPECT_THAT(Run(L":set 201 1\n:set page.205 0\n:click 1"), HasSubstr(L"Масштаб должен быть положительным."));
+    // A trailing blank is refused only when the info line shows an element.
+    Run(L":set page.205 1\n:set 201 12 ");
+    ChooseRebar();
+    EXPECT_THAT(Run(L":click 1"), HasSubstr(L"имеются пробелы"));
+}
+
+TEST_F(PosDialog, EditingSeveralMarksKeepsWhatDiffersAndEachScale) {
+    const GcDbObjectIdArray marks{
+        AddInsert(L"qnBlockPos", {0, 0}, {{L"ПОЗИЦИЯ", L"3"}, {L"НТЕКСТ", L""}, {L"КОЛИЧЕСТВО", L"2"}}),
+        AddInsert(L"qnBlockPos", {0, 20}, {{L"ПОЗИЦИЯ", L"3"}, {L"НТЕКСТ", L""}, {L"КОЛИЧЕСТВО", L"2"}}),
+        AddInsert(L"qnBlockPos", {0, 40}, {{L"ПОЗИЦИЯ", L"3"}, {L"НТЕКСТ", L""}, {L"КОЛИЧЕСТВО", L"3"}})};
+    Open<GcDbBlockReference>(marks[1], kForWrite)->setScaleFactors({-2, 2, 1});
+    gcedSSSetFirst(marks);
+    Run(L"TESTPOS");
+    EXPECT_EQ(ControlText(204), L"<>");
+    Run(L":set page.202 шаг 200\n:click 1");
+    EXPECT_THAT(ValuesOfTag(L"КОЛИЧЕСТВО"), ElementsAre(L"2", L"2", L"3"));
+    EXPECT_THAT(ValuesOfTag(L"НТЕКСТ"), ElementsAre(L"шаг 200", L"шаг 200", L"шаг 200"));
+    EXPECT_EQ(Peek<GcDbBlockReference>(marks[1])->scaleFactors().sx, -2);
+    EXPECT_EQ(Peek<GcDbBlockReference>(marks[2])->scaleFactors().sx, 1);
+    EXPECT_FALSE(placed);
+}
+
+TEST_F(PosDialog, ALengthFromAnObjectTakesItsElementAndABackLinkOnly) {
+    ColorItems table;
+    table.items = {L"1#Арматура#A-III#10#"};
+    table.useColors = true;
+    SaveColorItems(table, false);
+    lengthSource = AddLine(0, 0, 2000, 0);
+    Open<GcDbEntity>(lengthSource, kForWrite)->setColorIndex(1);
+    Run(L"TESTPOS");
+    EXPECT_EQ(ControlText(307), L"Арматура  ---  A-III  ---  10");
+    EXPECT_EQ(ControlText(209), L"2000");
+    Run(L":set 201 4\n:click 1");
+    const ValueList link = CDrawEntity::GetXData(lengthSource);
+    ASSERT_EQ(link.size(), 2u);
+    EXPECT_EQ(link[1].asText(), CDrawEntity::IdToHandleText(placed));
+    EXPECT_EQ(PosXData::Read(placed).colorFlags, CDialogPos::kLinkedColour);
+
+    // A leader whose length is taken keeps its own data.
+    lengthSource = AddLine(0, 10, 500, 10);
+    CDrawEntity::SetXDataTypeCode(lengthSource, kTypePosLeader);
+    Run(L"TESTPOS\n:set 201 6\n:click 1");
+    EXPECT_EQ(GetQuorinTypeCode(lengthSource), kTypePosLeader);
+}
+
+TEST_F(PosDialog, ColourItemsAreReadAsTheirPartsAndLinetypesAloneCount) {
+    std::wstring color = L"3*DASHED";
+    EXPECT_EQ(SplitAtStar(color), L"DASHED");
+    EXPECT_EQ(color, L"3");
+    color = L"3*";
+    EXPECT_EQ(SplitAtStar(color), L"");
+    ElementKey element;
+    EXPECT_TRUE(SplitColorItemKey(L"F#C#P#", element));
+    EXPECT_EQ(element.profile, L"P");
+    EXPECT_EQ(element.steel, L"");
+    EXPECT_FALSE(SplitColorItemKey(L"F#C#P", element));
+
+    SaveColorItems({{L"*DASHED#F#C#P#S"}, true}, false);
+    EXPECT_TRUE(EnsureDocColorTable());
+    EXPECT_EQ(FindColorItemName({L"F", L"C", L"P", L"S"}), L"DASHED");
+    EXPECT_EQ(FindColorForElement({L"F", L"C", L"P", L"S"}), -1);
+    // A table saved again is used at once.
+    SaveColorItems({{L"5#F#C#P#S", L"6#F#C#P#S"}, true}, false);
+    EXPECT_TRUE(EnsureDocColorTable());
+    EXPECT_EQ(FindElementKeyForColor(6, L""), L"F#C#P#S");
+    EXPECT_EQ(FindColorItemName({L"F", L"C", L"P", L"S"}), L"");
+}
+
+}  // namespace
+}  // namespace tabulon
