@@ -188,9 +188,6 @@ public:
     std::vector<BpcRecord> m_ArrayBPC;
     CFListCtrl m_List;
 
-    // For the tests and the benchmark, which look at what was gathered without a window.
-    bool GetKol();
-
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
@@ -215,6 +212,7 @@ private:
     void FreeResources();
 
     // Gathering from positions: SpecListGathering.cpp.
+    bool GetKol();
     void CollectBpcBlocks();
     int ExpandBpcPosition(AttRec& record, int& component);
     void UpdateBpcQuantities();
