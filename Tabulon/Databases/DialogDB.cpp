@@ -111,7 +111,10 @@ CDialogDB::CDialogDB(CWnd* parent)
     OnClick(kMeshStandard, &CDialogDB::OnShowMeshStandard);
 }
 
-CDialogDB::~CDialogDB() = default;
+// The pages must not outlive their windows, which the base would destroy only after them.
+CDialogDB::~CDialogDB() {
+    if (IsWindow()) DestroyWindow();
+}
 
 void CDialogDB::DoDataExchange(CDataExchange& dx) {
     DDX_Control(dx, kTabs, tabs_);

@@ -11,6 +11,7 @@
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Databases/DialogDBMain.h"
 #include "Tabulon/Databases/DialogDimension.h"
+#include "Tabulon/Databases/DialogSteel.h"
 #include "Tabulon/Databases/IniParameters.h"
 #include "Tests/Support/HostTest.h"
 #include "Tests/Support/LayoutCheck.h"
@@ -157,6 +158,25 @@ TEST_F(MaterialBases, ShippedProfilesWeighWhatTheirNominalSectionGives) {
         const auto [height, width, web, flange] = channels.at(name.substr(0, name.size() - 1));
         return height * web + 2 * (width - web) * flange;
     });
+}
+
+TEST_F(MaterialBases, EachSteelGroupOwnsItsSteels) {
+    Write(L"СТАЛИ.txt", L"ГОСТ 1\nС245 \n/\nПустая\n/\n$ТУ\nВ1\nВ2\n/\n");
+    const std::vector<SteelGroup> groups = LoadSteels(kOwn);
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_THAT(groups[0].steels, ElementsAre(L"С245 "));  // lines keep their blanks
+    EXPECT_THAT(groups[1].steels, IsEmpty());
+    EXPECT_THAT(groups[2].steels, ElementsAre(L"В1", L"В2"));
+
+    CDialogSteel dialog;
+    dialog.folder = kOwn;
+    int result = 0;
+    Do([&] { result = dialog.DoModal(); });
+    Run(L":choose 211 Пустая");
+    EXPECT_EQ(ControlText(210), L"");
+    Run(L":choose 211 $ТУ\n:choose 210 В2\n:click 1");
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog.SteelText(), L"В2");  // a group that begins with "$" is not named
 }
 
 TEST_F(MaterialBases, PlateIsEnteredWithItsSteel) {
