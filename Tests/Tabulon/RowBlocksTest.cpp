@@ -2,6 +2,7 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
+#include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Ucs.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -262,6 +263,28 @@ TEST_F(RowBlocks, AnotherDefinitionReplacesTheRowInItsPlaceAndLayer) {
     EXPECT_EQ(Reference(second.id).layerId(), CDrawEntity::GetLayerId(L"Спец"));
     EXPECT_EQ(Reference(second.id).color().colorIndex(), 3);
     EXPECT_THAT(second.next, IsAt(10, 10));
+}
+
+TEST_F(RowBlocks, TheUsersBlockFileIsOfferedFirst) {
+    for (const wchar_t* name : {L"qnBlockST1-1-1", L"qnBlockST1-1-2"}) {
+        auto block = Db().blockTable().add(name);
+        BlockUtil::AddAttributeDefinition(*block, {}, L"СВОЁ", L"Своё", 0, false, 0, 0);
+    }
+    Do([] { curDoc()->saveAs(CustomRowBlockFile()); });
+    Run(L"NEW");
+    DefinedRowBlock defined;
+    int columns = 1;
+    DefineCommand(L"DEFROW", [&] { defined = DefineRowBlock({.quantityColumns = columns}); });
+    EXPECT_THAT(Run(L"DEFROW\n:answer ok"), HasSubstr(L"Обнаружено пользовательское определение блока строки"));
+    EXPECT_EQ(defined.name, L"qnBlockST1-1-1");
+    EXPECT_THAT(BlockUtil::GetAttributeTags(L"qnBlockST1-1-1"), ElementsAre(L"СВОЁ"));
+    columns = 2;
+    Run(L"DEFROW\n:answer cancel");
+    EXPECT_THAT(BlockUtil::GetAttributeTags(L"qnBlockST1-1-2"), testing::Contains(L"ВСЕГО"));
+    // Found in the drawing the next time, the imported definition is upgraded like any other.
+    columns = 1;
+    EXPECT_THAT(Run(L"DEFROW"), Not(HasSubstr(L"Обнаружено")));
+    EXPECT_THAT(BlockUtil::GetAttributeTags(L"qnBlockST1-1-1"), ElementsAre(L"СВОЁ", L"РАЗДЕЛ", L"СТАЛЬ"));
 }
 
 TEST_F(RowBlocks, ARowInATurnedUcsIsTurnedOnce) {
