@@ -183,6 +183,11 @@ TEST_F(RowBlocks, TheKmdAndCableFormsHaveTheirOwnColumns) {
     EXPECT_EQ(Tag(cable.id, L"НАЧАЛО").horizontalMode(), kTextLeft);
     EXPECT_THAT(Anchor(cable.id, L"НАЧАЛО"), IsAt(60.75, -26));
     EXPECT_THAT(Anchor(cable.id, L"ВСЕГО"), IsAt(252.5, -26));
+    // A fixed form keeps its note in place when the total is off.
+    RowFields twoLayings{.Pos = L"2", .Kol = L"1", .ExtraKol = {L"2"}, .Prim = L"п"};
+    twoLayings.TotalVisible = false;
+    const Written layings = Write(twoLayings, kCableLogForm, WidthsOfForm(kCableLogForm, {}), {0, -40, 0});
+    EXPECT_THAT(Anchor(layings.id, L"ПРИМЕЧАНИЕ"), IsAt(312.5, -46));
 }
 
 TEST_F(RowBlocks, SeveralQuantityColumnsWithAndWithoutTheirTotal) {
