@@ -36,7 +36,8 @@ const DialogTemplate kTemplate{
         Row{Label(L"Заменить").Id(C::kFindLabel), Edit(C::kFindText).Grow(), Label(L"На").Id(C::kReplaceLabel),
             Edit(C::kReplaceText).Grow(), Check(C::kWholeWord, L"Слово целиком"),
             Button(C::kReplaceCurrent, L"Текущую"), Button(C::kReplaceAll, L"Все")},
-        Row{Check(C::kCheckKolOnly, L"Только количество"), Check(C::kKonstrOption, L"Конструкции"),
+        // Wide enough for the caption it has on import, "Переопределять существующие".
+        Row{Check(C::kCheckKolOnly, L"Только количество").Chars(30), Check(C::kKonstrOption, L"Конструкции"),
             Check(C::kKolKon, L"Их кол-во"), Check(C::kUpdatable, L"Обновляемые"),
             Check(C::kWithTable, L"С таблицей"), Stretch(), Label(L"Тип").Id(C::kTypeLabel).Hidden(),
             DropList(C::kType).Chars(24).Hidden(), Label(L"Перейти в").Id(C::kGoToLabel).Hidden(),

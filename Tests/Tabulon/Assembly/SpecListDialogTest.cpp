@@ -271,5 +271,25 @@ TEST_F(SpecListDialog, ShownRowsAreSortedBySectionThenNumber) {
     EXPECT_THAT(SplitLines(ControlText(CDialogSpecList::kList))[2], HasSubstr(L"Арматура.txt\tА400"));
 }
 
+// The user's own way: the constructions dialog imports the constructions of another drawing through the list.
+struct SpecListFromKonstrDialog : HostTest {
+    SpecListFromKonstrDialog() : HostTest({kTabulonModule}) {}
+};
+
+TEST_F(SpecListFromKonstrDialog, ImportsTheConstructionsOfAnotherDrawing) {
+    const std::wstring other = L"C:\\Users\\User\\Documents\\frames.dwg";
+    WriteKonstrRecord({L"Каркас", 1, L"2"});
+    ASSERT_TRUE((CSpecItem{.Key = L"5", .Idd = L"12", .Class = L"А400", .DbFile = L"Арматура.txt", .Length = 900})
+                    .Write(1));
+    SaveAndReopen(other);
+    Restart();
+    Run(L"MKONSTR_QN\n:click 437\n:answer " + other);
+    EXPECT_THAT(ControlText(CDialogSpecList::kList), HasSubstr(L"[x]Каркас"));
+    EXPECT_THAT(ControlText(CDialogSpecList::kList), HasSubstr(L"[x]5\tАрматура.txt\tА400"));
+    Run(L":click 390");
+    EXPECT_EQ(ReadKonstrRecord(1).name, L"Каркас");
+    EXPECT_DOUBLE_EQ(CSpecItem::ReadByKey(L"5", 1).value().Length, 900);
+}
+
 }  // namespace
 }  // namespace tabulon
