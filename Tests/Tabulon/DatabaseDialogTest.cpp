@@ -234,7 +234,9 @@ TEST_F(ItemPage, AddsAFileForThisDrawingOnly) {
                 HasSubstr(L"Ошибка получения относительного/абсолютного пути.\nСохраните dwg файл на диск."));
     Run(L":choose 231 Б-1\n:click 1");
     EXPECT_EQ(CDrawEntity::GetSettingString(L"", L"QORFile"), kItemFile + L";");
-    EXPECT_THAT(CDrawEntity::LoadStringList(L"Files", L"File", L"Settings", L"nFiles"), ElementsAre(other));
+    // The shipped samples are saved with the user's files.
+    EXPECT_THAT(CDrawEntity::LoadStringList(L"Files", L"File", L"Settings", L"nFiles"),
+                ElementsAre(L"C:\\Quorin\\App\\QOR\\Пример.qor", other));
 }
 
 TEST_F(ItemPage, ANewItemIsMadeInTheItemEditorAndThenChosen) {

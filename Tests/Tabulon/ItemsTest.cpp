@@ -40,6 +40,9 @@ TEST_F(Items, SumsAnItemOfItems) {
                                        L"A-I ~ ГОСТ 5781 ~ A-I ~ %%c6 ~ 2 ~ 0 ~ 1 ~ анкер",
                                        L"A-III ~ ГОСТ 5781 ~ A-III ~ %%c12 ~ 48 ~ 0 ~ 0 ~ анкер"));
     EXPECT_EQ(FindMasAndOboz(kFile, L"нет").value().mass, 0);
+    // The shipped sample: a plate 10 x 100 x 200 and two anchors of 300 mm of an 8 mm bar, each rounded to grams.
+    EXPECT_NEAR(FindMasAndOboz(L"C:\\Quorin\\App\\QOR\\Пример.qor", L"МН-1").value().mass,
+                0.01 * 0.1 * 0.2 * 7850 + 2 * 0.3 * 0.395, 0.002);
     EXPECT_FALSE(FindMasAndOboz(L"C:\\missing.qor", L"МН-1"));
 }
 
