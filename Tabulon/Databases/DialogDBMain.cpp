@@ -14,6 +14,7 @@
 #include "Tabulon/Core/Markers.h"
 #include "Tabulon/Databases/DialogSteel.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tabulon/Rows/Values/RowFields.h"
 
 namespace tabulon {
 namespace {
@@ -35,9 +36,6 @@ enum Control {
 };
 
 enum CableField { kCrossSectionField = 1, kR1Field = 3, kX1Field = 4, kCableFieldCount };
-
-// The row editor's source kind of a base element.
-constexpr int kBaseSource = 0;
 
 constexpr std::wstring_view kRootFolder = L"..";
 constexpr std::wstring_view kDescribedInIni = L"INI";
@@ -303,14 +301,14 @@ bool CDialogDBMain::ApplySelection(bool showMessages) {
         }
     }
     if (linked && gRowEditor && SelectedClass()) {
-        gRowEditor->SourceKind = kBaseSource;
+        gRowEditor->SourceKind = kFromMaterialBase;
         SendToRowEditor(*base_, *SelectedClass(), SelectedRow(), true, true);
     }
     return true;
 }
 
 std::optional<std::wstring> CDialogDBMain::RowEditorElement() const {
-    if (!linked || !gRowEditor || gRowEditor->NProf.empty() || gRowEditor->SourceKind != kBaseSource) return {};
+    if (!linked || !gRowEditor || gRowEditor->NProf.empty() || gRowEditor->SourceKind != kFromMaterialBase) return {};
     return gRowEditor->NProf;
 }
 

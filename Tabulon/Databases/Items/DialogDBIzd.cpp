@@ -22,6 +22,7 @@
 #include "Tabulon/Databases/Items/ItemFile.h"
 #include "Tabulon/Databases/Items/ItemTotals.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tabulon/Rows/Values/RowFields.h"
 
 namespace tabulon {
 namespace {
@@ -39,9 +40,6 @@ enum Control {
     kSaveList = 316,
     kMassLabel = 385,
 };
-
-// The row editor's source kind of an item.
-constexpr int kItemSource = 1;
 
 constexpr std::wstring_view kCurrentDrawingEntry = L"!<Текущий файл чертежа>!";
 constexpr std::wstring_view kNoItems = L"Файл не найден либо не имеет записей";
@@ -233,7 +231,7 @@ void CDialogDBIzd::SyncSelection() {
         if (currentFile == kMixedValue || chosenItem.empty() || names.empty()) return;
         files_.SetCurSel(files_.FindString(-1, EntryOfFile(currentFile)));
         ShowNames();
-        const bool fromRow = linked && gRowEditor && gRowEditor->SourceKind == kItemSource && !gRowEditor->NProf.empty();
+        const bool fromRow = linked && gRowEditor && gRowEditor->SourceKind == kFromItem && !gRowEditor->NProf.empty();
         items_.SetCurSel(items_.FindString(-1, fromRow ? gRowEditor->NProf : chosenItem));
     }
     OnLbnSelchangeItems();
@@ -250,7 +248,7 @@ bool CDialogDBIzd::ApplySelection(bool showMessages) {
     currentFile = FileOfEntry(files_.GetCurSel() >= 0 ? files_.GetCurText() : EntryOfFile(currentFile));
     SaveFileList();
     if (linked && gRowEditor) {
-        gRowEditor->SourceKind = kItemSource;
+        gRowEditor->SourceKind = kFromItem;
         SendData(true);
     }
     return true;

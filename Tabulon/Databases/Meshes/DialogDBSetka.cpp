@@ -12,6 +12,8 @@
 #include "Tabulon/Databases/DialogDBMain.h"
 #include "Tabulon/Databases/Meshes/MeshCheck.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
+#include "Tabulon/Rows/Values/RowFields.h"
 
 namespace tabulon {
 namespace {
@@ -38,9 +40,6 @@ enum Control {
     kCrossOutlet2 = 289,
     kRemarks = 290,
 };
-
-// The row editor's source kind of a mesh.
-constexpr int kMeshSource = 2;
 
 constexpr std::initializer_list<int> kWholeSizes = {kLongPitch,   kCrossPitch,   kLongOutlet1,
                                                     kLongOutlet2, kCrossOutlet1, kCrossOutlet2};
@@ -140,7 +139,7 @@ bool CDialogDBSetka::ApplySelection() {
 
 void CDialogDBSetka::SendToRowEditor() {
     CDialogMain& row = *gRowEditor;
-    row.SourceKind = kMeshSource;
+    row.SourceKind = kFromMesh;
     row.NProf = texts.record;
     row.Name.clear();
     if (row.IsWindow()) {
@@ -153,7 +152,7 @@ void CDialogDBSetka::SendToRowEditor() {
     row.GOST = texts.standards;
     row.IZD = texts.masses;
     row.CLASS = texts.bars;
-    row.Mas = Before(mesh.mass, L"|");
+    row.Mas = SplitAtBarLocal(mesh.mass, false);
     row.Steel.clear();
     row.FILEIZD = gMeshFileMarker;
     row.FILE = kMixedValue;
