@@ -16,6 +16,7 @@
 #include "Tabulon/Assembly/SpecQuantities.h"
 #include "Tabulon/Core/ContextMenus.h"
 #include "Tabulon/Core/Markers.h"
+#include "Tabulon/Rows/Editor/DialogMain.h"
 
 namespace tabulon {
 namespace {
@@ -256,7 +257,7 @@ void CDialogSpecList::PutDataToAttRec(POSITION row, AttRec& record) {
     }
     record.Updatable = m_bUpdatable;
     record.GroupNumber = m_List.GetFItemData(row, kFileColumn);
-    record.ExtraText = m_List.GetFItemText(parent, kPosColumn);
+    record.BlockName = m_List.GetFItemText(parent, kPosColumn);  // the title of its construction
     record.Total = m_List.GetFItemText(parent, kKolColumn);
     record.Pos = GetRowKey(row, &record);
     record.DbFile = m_List.GetFItemText(row, kFileColumn);
@@ -319,7 +320,7 @@ void CDialogSpecList::AddAttRecToArrayGroupSpec(AttRec record) {
 void CDialogSpecList::AddOrInsertAttRecToArrayGroupSpec(AttRec record) {
     record.KonstrNumber = 0;
     if (!m_ArrayRazdel.empty() && !m_bKonstr) {
-        if (!m_ArrayGroupSpec.empty()) record.ExtraText = m_ArrayGroupSpec.front().ExtraText;
+        if (!m_ArrayGroupSpec.empty()) record.BlockName = m_ArrayGroupSpec.front().BlockName;
         bool runBegun = false;
         for (auto it = m_ArrayGroupSpec.begin(); it != m_ArrayGroupSpec.end(); ++it) {
             if (it->SectionNumber == record.SectionNumber) {
@@ -389,7 +390,10 @@ bool CDialogSpecList::IsFilteredOut(const AttRec& record) const {
 
 void CDialogSpecList::FreeResources() {
     m_MapPosKonstr.clear();
-    if (m_nMode != kFromSpecRows) m_ssUpdated.clear();
+    if (m_nMode != kFromSpecRows) {
+        m_ssUpdated.clear();
+        if (gRowEditor) gRowEditor->EditedRowsMap.clear();
+    }
     m_ArrayBPC.clear();
 }
 

@@ -84,7 +84,7 @@ TEST_F(SpecListGathering, CountsOfConstructionsMultiplyWhenTheirColumnIsNegative
                                       Mark(L"3", L"2|4", L"1200", counted, group)});
     EXPECT_THAT(Rows(rows), UnorderedElementsAre(L"1 6 1200", L"2 2 1200", L"3 6|12 1200"));
     // Positions of a named group are gathered under the group.
-    EXPECT_THAT(rows, testing::Contains(Field(&AttRec::ExtraText, L"Этаж")));
+    EXPECT_THAT(rows, testing::Contains(Field(&AttRec::BlockName, L"Этаж")));
 }
 
 TEST_F(SpecListGathering, AGroupWithoutNameOrAConstructionWithPriorityKeepsTheConstruction) {
@@ -96,7 +96,7 @@ TEST_F(SpecListGathering, AGroupWithoutNameOrAConstructionWithPriorityKeepsTheCo
         {Mark(L"1", L"1", L"1200", frame, named), Mark(L"2", L"1", L"1200", frame, unnamed),
          Mark(L"3", L"1", L"1200", apart, named)});
     std::map<std::wstring, std::wstring> parents;
-    for (const AttRec& row : rows) parents[row.Pos] = row.ExtraText;
+    for (const AttRec& row : rows) parents[row.Pos] = row.BlockName;
     EXPECT_THAT(parents, ElementsAre(Pair(L"1", L"Детали"), Pair(L"2", L"Рама"), Pair(L"3", L"Отдельная")));
 }
 
@@ -210,7 +210,7 @@ TEST_F(SpecListGathering, RowsOfAnExistingSpecificationStandUnderTheirQuantityCo
     };
     const AttRecArray& rows = Gather({three}, columns);
     std::vector<std::wstring> texts;
-    for (const AttRec& handed : rows) texts.push_back(handed.ExtraText + L":" + handed.Kol + L":" + handed.Note);
+    for (const AttRec& handed : rows) texts.push_back(handed.BlockName + L":" + handed.Kol + L":" + handed.Note);
     EXPECT_THAT(texts, ElementsAre(L"Конструкция:2:оцинк.", L"Конструкция2:0:оцинк.", L"Конструкция3:3:оцинк."));
 
     // The cable-needs sheet takes all columns of a row at once.
