@@ -12,6 +12,8 @@
 #include "Tabulon/Positions/SpecItem.h"
 #include "Tests/Support/HostTest.h"
 
+using testing::Field;
+
 namespace tabulon {
 namespace {
 
@@ -166,6 +168,116 @@ TEST_F(PosDialog, ColourItemsAreReadAsTheirPartsAndLinetypesAloneCount) {
     EXPECT_TRUE(EnsureDocColorTable());
     EXPECT_EQ(FindElementKeyForColor(6, L""), L"F#C#P#S");
     EXPECT_EQ(FindColorItemName({L"F", L"C", L"P", L"S"}), L"");
+}
+
+struct Konstrs : HostTest {
+    Konstrs() : HostTest({kTabulonModule}) {}
+
+    static GcDbObjectId MarkOf(int konstr, std::wstring_view number) {
+        const GcDbObjectId mark = AddInsert(L"qnBlockPos", {0, 0}, {{L"ПОЗИЦИЯ", std::wstring(number)}});
+        PosXData{.konstrNumber = konstr}.Write(mark);
+        return mark;
+    }
+};
+
+TEST_F(Konstrs, NamesAreUniqueAndPartsHoldNoSeparator) {
+    Run(L"MKONSTR_QN\n:set 271 Кр-1\n:click 262");
+    EXPECT_EQ(ControlText(271), L"Кр-2");
+    EXPECT_THAT(Run(L":set 271 кр-1\n:click 262"), HasSubstr(L"Конструкция уже существует."));
+    Run(L":set 271 Кр-2\n:click 262\n:choose 270 Кр-2\n:set 271 Кр-1");
+    EXPECT_THAT(Run(L":click 264"), HasSubstr(L"Конструкция уже существует."));
+    EXPECT_THAT(Run(L":set 271 Кр-3\n:set 223 1$5\n:click 262"), HasSubstr(L"Символ '$' не допустим."));
+    EXPECT_THAT(Run(L":set 271 Кр;3\n:set 223 1,5\n:click 262"), HasSubstr(L"Символ ';' не допустим."));
+    EXPECT_THAT(KonstrList::ReadAll(), ElementsAre(Field(&KonstrRecord::name, L"Кр-1"), Field(&KonstrRecord::name, L"Кр-2")));
+
+    // A group belongs to the construction named before the backslash.
+    Run(L":choose 228 Группы\n:set 271 Кр-1\\Связи\n:click 262\n:choose 270 Связи");
+    EXPECT_EQ(ControlText(271), L"Кр-1\\Связи");
+    const auto group = KonstrList::ReadAll(kGroupDict).at(0);
+    EXPECT_EQ(group.name, L"Связи");
+    EXPECT_EQ(group.extra.konstrNumber, std::to_wstring(FindKonstrNumber(L"Кр-1")));
+}
+
+TEST_F(Konstrs, ChangingKeepsTheItemFileUnlessOneWasChosen) {
+    const int frame = CreateKonstrRecord({L"Балка"});
+    CSpecItem product{.Key = L"Балка", .DbFile = L"C:\\Изделия\\Балки.qor"};
+    ASSERT_TRUE(product.Write(CSpecItem::kItems));
+    Run(L"MKONSTR_QN\n:choose 270 Балка");
+    EXPECT_EQ(ControlText(434), L"Балки.qor");
+    Run(L":set 406 2\n:click 264");
+    EXPECT_EQ(FindKonstrRecord(frame).value().extra.itemFile, L"");
+    EXPECT_EQ(FindKonstrRecord(frame).value().quantity, L"2");
+    Run(L":set 434 C:\\Другие.qor\n:click 264");
+    EXPECT_EQ(FindKonstrRecord(frame).value().extra.itemFile, L"C:\\Другие.qor");
+}
+
+TEST_F(Konstrs, CleaningKeepsTheRecordsOfNumbersInUse) {
+    const int used = CreateKonstrRecord({L"Кр-1"});
+    const int unused = CreateKonstrRecord({L"Кр-2"});
+    for (const wchar_t* key : {L"1/2", L"9"}) ASSERT_TRUE((CSpecItem{.Key = key, .Idd = L"10"}).Write(used));
+    ASSERT_TRUE((CSpecItem{.Key = L"3", .Idd = L"10"}).Write(unused));
+    MarkOf(used, L"1/2 (200)");
+    Run(L"MKONSTR_QN\n:choose 270 Кр-1\n:click 267");
+    EXPECT_THAT(Run(L":click 1"), HasSubstr(L"Конструкции очищены."));
+    EXPECT_TRUE(CSpecItem::ReadByKey(L"1/2", used));
+    EXPECT_FALSE(CSpecItem::ReadByKey(L"9", used));
+
+    // Without marks the whole dictionary goes, whatever the box says.
+    Run(L":choose 270 Кр-2\n:click 267\n:click 1");
+    EXPECT_FALSE(CDrawEntity::OpenNamedDictionary(CSpecItem::GetNumberedDictName(unused)));
+}
+
+TEST_F(Konstrs, ImportedGroupsTakeAFreeNumberWhenTheirsIsTaken) {
+    const std::wstring other = L"C:\\Users\\User\\Documents\\other.dwg";
+    WriteKonstrRecord({L"Связи", 5}, kGroupDict);
+    WriteKonstrRecord({L"Прогоны", 6}, kGroupDict);
+    SaveAndReopen(other);
+    EraseKonstrRecord(5, kGroupDict);
+    EraseKonstrRecord(6, kGroupDict);
+    WriteKonstrRecord({L"Фермы", 5}, kGroupDict);
+    Run(L"MKONSTR_QN\n:choose 228 Группы\n:click 437\n:answer " + other);
+    EXPECT_EQ(GetGroupName(5), L"Фермы");
+    EXPECT_EQ(GetGroupName(6), L"Прогоны");
+    const int moved = FindKonstrNumber(L"Связи", kGroupDict);
+    EXPECT_NE(moved, 5);
+    EXPECT_NE(moved, kNoKonstr);
+    // Importing again changes nothing.
+    Run(L":click 437\n:answer " + other);
+    EXPECT_EQ(KonstrList::ReadAll(kGroupDict).size(), 3u);
+}
+
+TEST_F(PosDialog, SettingsPagesStoreForTheDrawingOrAsDefaults) {
+    Run(L"UOPT_QN");
+    EXPECT_EQ(ControlText(311), L"0");
+    Run(L":check 312 1\n:click 1");
+    EXPECT_EQ(CDrawEntity::GetFieldUpdateFlags(), kUpdateOnSave);
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Position", L"FlagUpdate"), L"");
+
+    // "ROT_VYN" goes to the user's file alone, even on OK.
+    Run(L"TESTPOS\n:choose 228 Опции\n:check page.312 0\n:set 387 2,5\n:choose 228 Позиция\n:set 201 1\n:click 1");
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Position", L"ROT_VYN"), L"0");
+    EXPECT_FALSE(CDrawEntity::ReadDictString(L"ROT_VYN"));
+    EXPECT_EQ(CDrawEntity::GetSettingDouble(L"Position", L"LZ_VYN"), 2.5);
+
+    // The lower height follows the height while the two are equal.
+    Run(L"TESTPOS\n:choose 228 Настройка текста\n:set 223 5\n:set 313 2");
+    EXPECT_EQ(ControlText(224), L"5");
+}
+
+TEST_F(PosDialog, PropertiesGoToEveryLeaderAndMarkText) {
+    const GcDbObjectId polyline = AddLine(0, 0, 10, 10);
+    CDrawEntity::SetXDataTypeCode(polyline, 1013);
+    const GcDbObjectId leader = CDrawEntity().AddLeader({{0, 0}, {10, 10}, {20, 10}}, 1);
+    CDrawEntity::SetXDataTypeCode(leader, kTypePosLeader);
+    const GcDbObjectId other = AddLine(0, 20, 10, 20);
+    CDrawEntity::SetXDataTypeCode(other, kTypeLeaderFlag);
+    const GcDbObjectId mark = AddInsert(L"qnBlockPos", {20, 10}, {{L"ПОЗИЦИЯ", L"1"}});
+    Run(L"TESTPOS\n:choose 228 Свойства\n:click 211\n:choose 212 Красный\n:click 214\n:choose 215 Синий\n:click 10003");
+    EXPECT_EQ(Peek<GcDbEntity>(leader)->colorIndex(), 1);
+    EXPECT_EQ(Peek<GcDbEntity>(polyline)->colorIndex(), 1);
+    EXPECT_NE(Peek<GcDbEntity>(other)->colorIndex(), 1);
+    EXPECT_EQ(AttributeOf(*Peek<GcDbBlockReference>(mark), L"ПОЗИЦИЯ").colorIndex(), 5);
+    EXPECT_EQ(CDrawEntity::GetSettingInt(L"POSITION", L"ColTL_VYN", kKeepCurrent), 1);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ using namespace ui;
 
 const DialogTemplate kTemplate{
     CDialogKonstr::kTemplateId, L"Конструкции и группы",
-    Row{Column{Custom(kTabs, 790, 28), Control<CFListCtrl>(kList).Size(790, 330).GrowDown(),
+    Row{Column{Custom(kTabs, 812, 28), Control<CFListCtrl>(kList).Size(812, 330).GrowDown(),
                Row{Button(kRefresh, L"Обновить список"), Stretch(),
                    Button(CDialogKonstr::kTakeChoice, L"ОК").Hidden(), DefaultButton(IDOK, L"Закрыть")}}
                .Grow(),

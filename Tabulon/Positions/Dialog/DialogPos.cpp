@@ -63,7 +63,7 @@ const DialogTemplate kTemplate{
            Row{Check(kAutoNumber, L"Формировать номер позиции автоматически"),
                Button(kAutoNumberSettings, L"Настроить автонумерацию позиций"), Stretch()},
            Check(kGroupCheck, L"Включить в группу"),
-           Row{ToolButton(kPickToEdit), ToolButton(kBorrow), ToolButton(kSetForAll), ToolButton(kKonstrButton).Style(BS_NOTIFY),
+           Row{Button(kPickToEdit, L"Выбор позиции для редактирования"), ToolButton(kBorrow), ToolButton(kSetForAll), ToolButton(kKonstrButton).Style(BS_NOTIFY),
                Button(kCollapseButton, L"> <").Tip(L"Показать или скрыть собственные тексты"), Stretch(),
                Button(kSaveDefaultButton, L"Сохранить по умолчанию"), Button(kApplyToAll, L"Назначить свойства всем"),
                ToolButton(kMultiLeader).Hidden(), ToolButton(IDOK)},
@@ -194,7 +194,6 @@ bool CDialogPosTab::OnInitDialog() {
     if (settingsOnly) {
         ShowDlgItem({kPickToEdit, kKonstrButton}, false);
     } else {
-        pickButton_.SetWindowText(L"Выбор позиции для редактирования");
         LoadPictures(pickButton_, 207, 211, L"Выбрать позиции для редактирования");
     }
     tabs_.SetCurSel(0);
