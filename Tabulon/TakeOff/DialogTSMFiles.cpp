@@ -129,6 +129,7 @@ void CDialogTSM::OnOpen() {
     std::wstring previous = std::exchange(m_strFile, *path);
     if (ReadTsmFile(L"", false)) {
         RefreshLinkedFiles(false);
+        table_.modified = false;  // the linked rows are no change of the take-off
     } else {
         m_strFile = std::move(previous);
     }

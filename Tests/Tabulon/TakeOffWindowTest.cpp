@@ -1,0 +1,257 @@
+#include "Platform/Os/Clipboard.h"
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Text.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Positions/KonstrStore.h"
+#include "Tabulon/TakeOff/DialogTSM.h"
+#include "Tabulon/TakeOff/TakeOffFile.h"
+#include "Tests/Support/HostTest.h"
+
+namespace tabulon {
+namespace {
+
+constexpr wchar_t kFolder[] = L"C:\\Users\\User\\Documents\\";
+
+struct TakeOffWindow : HostTest {
+    TakeOffWindow() : HostTest({kTabulonModule}) {}
+
+    // The take-off of one construction group of two: a row of 100 kg counted 2x3 times, and one of 50 kg counted
+    // once whatever the group's count.
+    void TypeTwoRows(bool byCommand = false) {
+        if (byCommand) {
+            Run(L"TSM_QN");
+        } else {
+            Open();
+        }
+        Run(LR"(
+            :click 392
+            :cell 270 0 1 Колонна К1
+            :cell 270 0 9 2
+            :cell 270 1 7 100
+            :cell 270 1 9 2x3
+            :click 393
+            :cell 270 2 7 50
+            :cell 270 2 9 $1
+        )");
+    }
+    // The window of this test's own copy of the module's code, so that the test can look into it.
+    void Open() {
+        Do([] { tsm_qn(); });
+    }
+    std::vector<std::wstring> Lines() { return SplitLines(ControlText(270)); }
+    // The cells of a shown row, from 0.
+    std::vector<std::wstring> Line(int index) { return Split(Lines().at(index), L'\t'); }
+    std::wstring Cell(int line, int column) { return Line(line).at(column); }
+    CDialogTSM& TakeOff() { return *gTsmDialog; }
+};
+
+TEST_F(TakeOffWindow, RowsGroupsAndTheGrandTotalFollowWhatIsTyped) {
+    TypeTwoRows(true);
+    ASSERT_EQ(Lines().size(), 5u);  // the group, two rows, "Итого:" and "Всего:"
+    EXPECT_EQ(Cell(1, 10), L"600.000");
+    EXPECT_EQ(Cell(1, 11), L"0.600");
+    EXPECT_EQ(Cell(2, 11), L"0.050");
+    EXPECT_EQ(Cell(3, 1), L"Итого:");
+    EXPECT_EQ(Cell(3, 11), L"0.600");  // one unit of the group, without the row counted once
+    EXPECT_EQ(Cell(0, 11), L"1.250");  // 0.6 x 2 + 0.05
+    EXPECT_EQ(Cell(4, 0), L"Всего:");
+    EXPECT_EQ(Cell(4, 11), L"1.250");
+
+    // Masses of the groups with two decimals, totals with six.
+    Run(L":set 223 2.6");
+    EXPECT_EQ(Cell(1, 10), L"600.00");
+    EXPECT_EQ(Cell(0, 11), L"1.250000");
+    // The specifications' rules: by magnitude.
+    Run(L":click 253");
+    EXPECT_EQ(Cell(1, 10), L"600");
+    EXPECT_EQ(Cell(1, 11), L"0.60");
+    EXPECT_EQ(Cell(0, 11), L"1.25");
+    Run(L":click 254");
+    EXPECT_EQ(Cell(0, 11), L"1.250000");
+}
+
+TEST_F(TakeOffWindow, DeletingRowsOrAGroupBringsTheTotalsUpToDate) {
+    TypeTwoRows();
+    Run(L":cell 270 1 0 [x]\n:click 400\n:answer yes");
+    ASSERT_EQ(Lines().size(), 4u);
+    EXPECT_EQ(Cell(0, 11), L"0.050");
+    EXPECT_EQ(Cell(3, 11), L"0.050");
+    Run(L":cell 270 0 1 [.]\n:click 402\n:answer yes");
+    EXPECT_THAT(Lines(), IsEmpty());
+    EXPECT_THAT(Run(L":click 400"), HasSubstr(L"Нет отмеченных строк."));
+}
+
+TEST_F(TakeOffWindow, ANewSubGroupBesideASubtotalGoesAboveIt) {
+    TypeTwoRows();
+    Run(L":cell 270 3 1 [.]\n:click 394");
+    // The group, two rows, the new sub-group with its first row, then the group's "Итого:" and "Всего:".
+    ASSERT_EQ(Lines().size(), 7u);
+    EXPECT_EQ(Cell(5, 1), L"Итого:");
+    EXPECT_EQ(Cell(6, 0), L"Всего:");
+}
+
+TEST_F(TakeOffWindow, MarkedRowsTravelThroughTheClipboardWhole) {
+    TypeTwoRows();
+    Do([this] {
+        const POSITION second = TakeOff().Table().Children(TakeOff().Table().Children(kRootRow)[0])[1];
+        TakeOff().Table().SetText(second, kSteelColumn, L"Сталь С245");  // as the database puts it
+        TakeOff().List().SetFItemData(second, kSteelColumn, -1);
+    });
+    Run(L":cell 270 2 0 [x]\n:click 405");
+    const std::wstring copied = os::ReadClipboard().text.value_or(L"");
+    EXPECT_TRUE(copied.starts_with(L"\t0\tСталь С245\t4294967295\t")) << copied.substr(0, 40);
+    EXPECT_TRUE(copied.ends_with(L"\r\n"));
+    EXPECT_EQ(Cell(2, 0), L"[ ]2");  // the copy clears the marks
+
+    Run(L":cell 270 1 1 [.]\n:click 255");
+    ASSERT_EQ(Lines().size(), 6u);
+    EXPECT_EQ(Cell(2, 2), L"Сталь С245");
+    EXPECT_EQ(Cell(2, 11), L"0.050");  // computed at once
+    EXPECT_EQ(Cell(0, 11), L"1.300");
+    Do([this] {
+        const auto rows = TakeOff().Table().Children(TakeOff().Table().Children(kRootRow)[0]);
+        EXPECT_EQ(TakeOff().List().GetFItemData(rows[1], kSteelColumn), -1);
+    });
+
+    // A cut that could not copy deletes nothing.
+    Run(L":click 406");
+    EXPECT_EQ(Lines().size(), 6u);
+}
+
+TEST_F(TakeOffWindow, ASavedTakeOffOpensAgainAndADamagedFileChangesNothing) {
+    TypeTwoRows();
+    const std::wstring path = std::wstring(kFolder) + L"колонны.tsm";
+    EXPECT_THAT(Run(L":click 318\n:answer " + path), Not(HasSubstr(L"Не удалось")));
+    EXPECT_FALSE(TakeOff().IsModified());
+    const auto bytes = os::ReadFile(path);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->substr(0, 8), std::string("\x04\0\0\0\0\0\0\0", 8));
+    EXPECT_EQ(CDrawEntity::ReadDictString(L"File_TSM"), path);
+    const std::vector<std::wstring> saved = Lines();
+
+    // A new window offers the file of this drawing again.
+    Run(L":click 2");
+    Open();
+    EXPECT_THAT(Run(L":answer " + path), Not(HasSubstr(L"Неизвестная")));
+    EXPECT_EQ(Lines(), saved);
+    EXPECT_FALSE(TakeOff().IsModified());
+
+    const std::wstring damaged = std::wstring(kFolder) + L"damaged.tsm";
+    for (const size_t cut : {size_t{3}, bytes->size() / 2, bytes->size() - 9}) {
+        ASSERT_TRUE(os::WriteFile(damaged, bytes->substr(0, cut)));
+        EXPECT_THAT(Run(L":click 396\n:answer " + damaged), HasSubstr(L"повреждён"));
+        EXPECT_EQ(Lines(), saved);
+        EXPECT_EQ(TakeOff().FilePath(), path);
+    }
+    std::string future = *bytes;
+    future[0] = 5;
+    ASSERT_TRUE(os::WriteFile(damaged, future));
+    EXPECT_THAT(Run(L":click 396\n:answer " + damaged), HasSubstr(L"Неизвестная версия файла tsm."));
+    EXPECT_EQ(Lines(), saved);
+
+    // An import of the same file doubles the rows into the same group.
+    EXPECT_THAT(Run(L":click 403\n:answer " + path), HasSubstr(L"Добавлено 2 записей."));
+    EXPECT_EQ(Cell(0, 11), L"2.500");
+    EXPECT_TRUE(TakeOff().IsModified());
+}
+
+TEST_F(TakeOffWindow, NothingIsSavedFromAnEmptyTableAndAFailedWriteKeepsTheChanges) {
+    Open();
+    EXPECT_THAT(Run(L":click 318\n:answer C:\\Users\\User\\Documents\\пусто.tsm"),
+                HasSubstr(L"Сохранять нечего."));
+    EXPECT_FALSE(os::FileExists(L"C:\\Users\\User\\Documents\\пусто.tsm"));
+    TypeTwoRows();
+    EXPECT_THAT(Run(L":click 318\n:answer C:\\Нет такой папки\\a.tsm"), HasSubstr(L"Не удалось записать файл"));
+    EXPECT_TRUE(TakeOff().IsModified());
+    EXPECT_EQ(TakeOff().FilePath(), L"");
+}
+
+TEST_F(TakeOffWindow, ALinkedFileIsCountedOnceAndAMissingOneIsNamed) {
+    // A take-off file of one row of 100 kg in the group of the same name.
+    TsmDocument linked;
+    linked.widths.assign(14, 60);
+    TsmRow row{.cells = std::vector<TsmCell>(14)};
+    row.cells[7].text = L"100";
+    row.cells[10].text = L"100";
+    row.cells[11].text = L"0.1";
+    row.cells[12].text = L"0";
+    linked.konstrs = {TsmRow{.isGroup = true, .name = L"Колонна К1", .cells = std::vector<TsmCell>(14), .children = {row}}};
+    linked.konstrs[0].cells[1].text = L"Колонна К1";
+    linked.konstrs[0].cells[9].text = L"2";  // the group of the same name takes the linked file's count
+    linked.files = {L"другой.tsm"};  // links are not followed further
+    ASSERT_TRUE(os::WriteFile(std::wstring(kFolder) + L"общий.tsm", SerializeTsm(linked)));
+    ASSERT_TRUE(os::WriteFile(std::wstring(kFolder) + L"другой.tsm", SerializeTsm(linked)));
+
+    TypeTwoRows();
+    const std::wstring own = std::wstring(kFolder) + L"свой.tsm";
+    Run(L":click 318\n:answer " + own);
+    const std::wstring output = Do([&] {
+        TakeOff().SetLinkedFiles({L".\\общий.tsm", std::wstring(kFolder) + L"ОБЩИЙ.tsm", own, L"нет.tsm"});
+        TakeOff().RefreshLinkedFiles(true);
+    });
+    EXPECT_THAT(output, HasSubstr(L"Не загружены связанные файлы:\nнет.tsm"));
+    ASSERT_EQ(Lines().size(), 6u);
+    EXPECT_EQ(Cell(3, 11), L"0.1");
+    EXPECT_EQ(Cell(0, 11), L"1.450");  // (0.6 + 0.1) x 2 + 0.05
+
+    // The linked rows are not saved, and come back from their file when it is opened.
+    Run(L":click 318");
+    Run(L":click 2");
+    Open();
+    Run(L":answer " + own);
+    EXPECT_THAT(TakeOff().LinkedFiles(), ElementsAre(L".\\общий.tsm", std::wstring(kFolder) + L"ОБЩИЙ.tsm", own,
+                                                     L"нет.tsm"));
+    EXPECT_EQ(Lines().size(), 6u);
+    EXPECT_EQ(Cell(0, 11), L"1.450");
+}
+
+TEST_F(TakeOffWindow, MassRecordsOfALinkedDrawingBecomeRowsOfTheirItems) {
+    ASSERT_NE(CreateKonstrRecord({.name = L"Балка Б1", .quantity = L"3"}), 0);
+    AddInsert(L"qnMassT", {0, 0}, {{L"MASS", L"12"}, {L"KONSTR", L"Балка Б1"}, {L"CLASS", L"С245"},
+                                   {L"IDD", L"20"}, {L"GOST", L"ГОСТ 8240"}, {L"IZD", L"Швеллер"}});
+    // Another case of the name; without IZD this record must not take the item of the one before.
+    AddInsert(L"QNMASSx", {0, 10}, {{L"MASS", L"7"}, {L"KONSTR", L"Стойка"}, {L"CLASS", L"С345"}});
+    const std::wstring drawing = std::wstring(kFolder) + L"расход.dwg";
+    SaveAndReopen(drawing);
+
+    Open();
+    Do([&] {
+        TakeOff().SetLinkedFiles({drawing});
+        TakeOff().RefreshLinkedFiles(true);
+    });
+    const auto& table = TakeOff().Table();
+    const POSITION beam = table.FindChildByName(L"Балка Б1", kRootRow);
+    const POSITION channel = table.FindChildByName(L"Швеллер", beam);
+    ASSERT_TRUE(channel);
+    EXPECT_EQ(table.Text(table.Children(channel)[0], kGostColumn), L"ГОСТ 8240");
+    EXPECT_TRUE(table.IsLinkedRow(table.Children(channel)[0]));
+    EXPECT_EQ(table.Text(beam, kCountColumn), L"3");
+    EXPECT_EQ(table.Text(table.FindChildByName(L"Стойка", kRootRow), kCountColumn), L"1");
+    EXPECT_EQ(table.Text(beam, table.TotalColumn()), L"0.036");  // 12 kg x 3
+    const POSITION post = table.FindChildByName(L"Стойка", kRootRow);
+    EXPECT_EQ(table.Text(table.Children(post)[0], kAssortmentColumn), L"");
+}
+
+TEST_F(TakeOffWindow, RecordsFromTheDrawingMergeByMetresAndKeepTheCountTyped) {
+    Open();
+    Run(L":click 392\n:cell 270 0 9 3");
+    Do([this] {
+        const std::wstring name = ReadKonstrRecord(0, kKonstrDict, false).name;
+        TakeOff().Table().SetText(TakeOff().Table().Children(kRootRow)[0], kAssortmentColumn, name);
+        AttRec rod{.Class = L"A-III", .Idd = L"12", .Kol = L"2", .Steel = L"A-III", .Length = L"2500"};
+        AttRec same = rod;
+        same.Kol = L"$2x3";
+        AttRecArray records{rod, same};
+        TakeOff().AddRowsFromArray(records, 0, false, false);
+    });
+    const auto& table = TakeOff().Table();
+    const POSITION group = table.Children(kRootRow)[0];
+    EXPECT_EQ(table.Text(group, kCountColumn), L"3");
+    const auto rows = table.Children(group);
+    ASSERT_EQ(rows.size(), 3u);  // the first empty row, the merged one and "Итого:"
+    EXPECT_EQ(table.Text(rows[1], kLengthColumn), L"2.5");
+    EXPECT_EQ(table.Text(rows[1], kCountColumn), L"8");
+}
+
+}  // namespace
+}  // namespace tabulon
