@@ -24,6 +24,16 @@ namespace tabulon {
 
 class CDialogTSMFromDwg;
 
+// A ";"-separated list of name fragments that leaves out what holds one of them; with a leading "+" it keeps only that.
+struct ExclusionList {
+    std::vector<std::wstring> entries;
+    bool inclusion = false;
+
+    explicit ExclusionList(std::wstring_view text);
+    // Whether the name is to be left out.
+    bool Excludes(std::wstring_view name) const;
+};
+
 class CDialogTSM : public CGcUiDialog {
 public:
     enum Command {
@@ -131,6 +141,34 @@ public:
     int ReadMassRecords(std::wstring_view path, bool linked);
     void AddMassRecords(const AttRecArray& records, const std::map<std::wstring, double>& counts, bool linked);
 
+    // ---- Records out of the rows, for the sheets (DialogTSMRecords.cpp).
+    void RowToRecords(POSITION row, AttRecArray& records) const;
+    void SplitMeshRow(POSITION row, AttRecArray& records) const;
+    void CreateAttRecArrayFromKGI(POSITION row, AttRecArray& records) const;
+    bool IsExcludedByCategory(const AttRec& record) const;
+    void SetRecordCategories(POSITION row, AttRecArray& records) const;
+    int GetSheetListByGroup(POSITION row) const;
+    bool IsFastenerRecord(const AttRec& record) const;
+    bool IsMaterialRecord(const AttRec& record) const { return table_.IsMaterialText(record.Steel); }
+    // Asks which part of the tree to prepare; true when the user wants it, and then hands each of its data rows on,
+    // those of a group before those of its sub-groups.
+    bool ConfirmPrepareSchedule(const std::function<void(POSITION)>& takeRow);
+    void CollectScheduleRows(POSITION row, const std::function<void(POSITION)>& takeRow) const;
+
+    // ---- Names of the sheets (DialogTSMNames.cpp).
+    static std::wstring NormalizeName(std::wstring_view name);
+    // "tsm.ini": the prefixes of profile numbers by standard, for every text style and for the drawing's own.
+    void LoadPrefixMap(bool all);
+    // "\Blocks\tsm.dwg": the section pictures by standard; read once.
+    void LoadBlockKeywordMap();
+    void AddBlockKeywords(std::wstring_view block, std::wstring_view comments);
+    // Puts the prefix of the standard `key` in front of the name; 0 when the standard has none.
+    int AddMappedPrefix(std::wstring& name, std::wstring_view key) const;
+    const std::map<std::wstring, std::wstring>& PrefixMap() const { return m_mapPrefix; }
+    // The database's title of an assortment by the standard of an element chosen in it.
+    const std::map<std::wstring, std::wstring>& DbTextMap() const { return m_mapDbText; }
+    const std::map<std::wstring, std::wstring>& BlockMap() const { return m_mapBlocks; }
+
     // ---- Rows from the drawing (DialogTSMFill.cpp).
     void AddRowsFromArray(const AttRecArray& records, int addMode, bool takeMass, bool byPosition);
     void OnFromDrawing();
@@ -182,6 +220,8 @@ private:
     std::wstring m_strFile;
     std::vector<std::wstring> m_arrFiles;
     std::map<std::wstring, std::wstring> m_mapDbText;
+    std::map<std::wstring, std::wstring> m_mapPrefix;
+    std::map<std::wstring, std::wstring> m_mapBlocks;
     std::vector<std::unique_ptr<CCoolButton>> buttons_;
     // Rows whose recalculation waits for command 398; they are computed, and the totals once, when it arrives.
     std::vector<POSITION> pendingRecalc_;

@@ -216,7 +216,7 @@ int CDialogTSM::ReadMassRecords(std::wstring_view path, bool linked) {
                 if (const auto found = attributes.find(tag); found != attributes.end()) field = found->second;
             };
             take(L"MASS", record.Mass);
-            take(L"KONSTR", record.SectionName);
+            take(L"KONSTR", record.KonstrName);
             take(L"CLASS", record.Class);
             take(L"IDD", record.Idd);
             take(L"GOST", record.Gost);
@@ -234,22 +234,15 @@ int CDialogTSM::ReadMassRecords(std::wstring_view path, bool linked) {
 
 void CDialogTSM::AddMassRecords(const AttRecArray& records, const std::map<std::wstring, double>& counts,
                                 bool linked) {
-    const std::vector<std::wstring> filter = SystemUtil::SplitText(GetExclusionList(), L';');
-    const bool include = !filter.empty() && filter[0].starts_with(L'+');
-    const auto listed = [&](std::wstring_view name) {
-        return std::ranges::any_of(filter, [&](const std::wstring& entry) {
-            const std::wstring fragment = TrimLeft(entry, L"+");
-            return !fragment.empty() && Contains(name, fragment);
-        });
-    };
+    const ExclusionList exclusion(GetExclusionList());
     for (const AttRec& record : records) {
-        if (!filter.empty() && listed(record.Profile) != include) continue;
-        POSITION konstr = table_.FindChildByName(record.SectionName, kRootRow);
+        if (exclusion.Excludes(record.Profile)) continue;
+        POSITION konstr = table_.FindChildByName(record.KonstrName, kRootRow);
         if (!konstr) {
             konstr = table_.InsertGroupRow(FLIP_LAST, false, kRootRow);
-            table_.SetText(konstr, kAssortmentColumn, record.SectionName);
+            table_.SetText(konstr, kAssortmentColumn, record.KonstrName);
         }
-        const auto count = counts.find(record.SectionName);
+        const auto count = counts.find(record.KonstrName);
         table_.SetText(konstr, table_.GroupCountColumn(),
                        SystemUtil::DoubleToText(count == counts.end() ? 1 : count->second));
         POSITION item = table_.FindChildByName(record.Profile, konstr);

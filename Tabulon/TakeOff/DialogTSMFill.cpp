@@ -53,6 +53,7 @@ double CountValue(std::wstring_view text) {
 }
 
 std::wstring KonstrName(const AttRec& record) {
+    if (!record.KonstrName.empty()) return record.KonstrName;
     return ReadKonstrRecord(record.KonstrNumber, kKonstrDict, false).name;
 }
 

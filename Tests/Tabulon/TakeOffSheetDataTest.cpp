@@ -1,0 +1,169 @@
+#include "Platform/Os/Files.h"
+#include "Platform/Os/TextFile.h"
+#include "Platform/Windows/Controls/ComboBox.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/TakeOff/DialogTSM.h"
+#include "Tests/Support/HostTest.h"
+
+namespace tabulon {
+namespace {
+
+struct TakeOffSheetData : HostTest {
+    TakeOffSheetData() : HostTest({kTabulonModule}) {}
+
+    CDialogTSM& Open() {
+        Do([] { tsm_qn(); });
+        return *gTsmDialog;
+    }
+};
+
+TEST_F(TakeOffSheetData, PrefixesComeFromTheSectionsOfTsmIniUpToItsFirstEmptyLine) {
+    const std::wstring style = CDrawEntity::GetTextStyleData(CDrawEntity::ResolveTextStyleId({}))->name;
+    ASSERT_TRUE(os::WriteLines(L"C:\\Quorin\\App\\Conf\\tsm.ini",
+                               {L"ГОСТ 103", L"$f:*", L"ГОСТ 82", L"$L", L"  ГOCT 8509-93**  ", L"ГОСТ 8240", L"$F:" + style,
+                                L"$[", L"гост 8240", L"", L"$f:*", L"$Ø", L"ГОСТ 2590", L"[Table]"}));
+    CDialogTSM& takeOff = Open();
+    Do([&] { takeOff.LoadPrefixMap(true); });
+    const auto& map = takeOff.PrefixMap();
+    EXPECT_EQ(map.size(), 3u);
+    EXPECT_EQ(map.at(L"ГОСТ 82"), L"");           // before the first prefix of its section
+    EXPECT_EQ(map.at(L"ГОСТ 8509-93"), L"L");     // Latin letters after "Г" made Cyrillic
+    EXPECT_EQ(map.at(L"ГОСТ 8240"), L"[");        // the text style's own section is read last
+    EXPECT_FALSE(map.contains(L"ГОСТ 2590"));      // behind the empty line
+    EXPECT_FALSE(map.contains(L"ГОСТ 103"));       // outside a section
+
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* key;
+        int result;
+        const wchar_t* after;
+    };
+    for (const Case& c : {Case{L"--50x5", L"ГОСТ 8509-93", 1, L"L50x5"}, Case{L"l50x5", L"ГОСТ 8509-93", 1, L"l50x5"},
+                          Case{L"50x5", L"ГОСТ 8509-93*", 1, L"L50x5"}, Case{L"50x5", L"ГОСТ 82", 1, L"50x5"},
+                          Case{L"50x5", L"ГОСТ 99", 0, L"50x5"}}) {
+        std::wstring name = c.name;
+        EXPECT_EQ(takeOff.AddMappedPrefix(name, c.key), c.result) << c.name << " " << c.key;
+        EXPECT_EQ(name, c.after);
+    }
+
+    Do([&] { takeOff.AddBlockKeywords(L"Уголок", L"ГОСТ 8509; гост 8509*|ГОСТ 8510,"); });
+    EXPECT_EQ(takeOff.BlockMap().size(), 2u);
+    EXPECT_EQ(takeOff.BlockMap().at(L"ГОСТ 8509"), L"Уголок");
+}
+
+TEST_F(TakeOffSheetData, AMaterialsOnlySheetKeepsTheMaterialsOfEveryKind) {
+    CDrawEntity::SetSettingInt(kGeneralSection, L"TSM_TYPE", 1);
+    CDrawEntity::SetSettingInt(L"Settings", L"IncVybMat", 2);
+    CDialogTSM& takeOff = Open();
+    TakeOffTable& table = takeOff.Table();
+    std::vector<AttRecArray> found;
+    Do([&] {
+        const POSITION konstr = table.InsertGroupRow(FLIP_LAST, false, kRootRow);
+        const POSITION materials = table.InsertGroupRow(FLIP_LAST, false, konstr);
+        table.SetText(materials, kAssortmentColumn, L"Материалы");
+        const auto row = [&](POSITION parent, std::wstring_view steel, std::wstring_view profile) {
+            const POSITION added = table.InsertDataRow(parent, FLIP_LAST);
+            table.SetText(added, kSteelColumn, steel);
+            table.SetText(added, kProfileColumn, profile);
+            table.SetText(added, table.TotalColumn(), L"0.5");
+            return added;
+        };
+        // A bar in the sub-group of materials counts as a material; concrete counts as one anywhere.
+        for (const POSITION added : {row(materials, L"A-III", L"A-III"), row(konstr, L"Бетон В25", L""),
+                                     row(konstr, L"С245", L"Уголок 50x5 (гн.)"), row(konstr, L"С245", L"Болт М20")}) {
+            AttRecArray records;
+            takeOff.RowToRecords(added, records);
+            found.push_back(records);
+        }
+    });
+    ASSERT_EQ(found.size(), 4u);
+    ASSERT_EQ(found[0].size(), 1u);
+    EXPECT_EQ(found[0][0].SheetCategory, 2);
+    ASSERT_EQ(found[1].size(), 1u);
+    EXPECT_EQ(found[1][0].Gost, L"Бетон В25");
+    EXPECT_THAT(found[2], IsEmpty());
+    EXPECT_THAT(found[3], IsEmpty());
+
+    CDrawEntity::SetSettingInt(L"Settings", L"IncVybMat", 0);
+    Do([&] {
+        const POSITION konstr = table.Children(kRootRow)[0];
+        AttRecArray records;
+        takeOff.RowToRecords(table.Children(konstr)[2], records);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].Profile, L"Уголок 50x5");
+        EXPECT_EQ(records[0].SheetCategory, 1);
+        EXPECT_EQ(records[0].Mass, L"0.5");
+    });
+}
+
+TEST_F(TakeOffSheetData, TheScheduleWalksTheRowsOfAGroupBeforeItsSubGroups) {
+    CDialogTSM& takeOff = Open();
+    TakeOffTable& table = takeOff.Table();
+    std::vector<std::wstring> walked;
+    Do([&] {
+        const POSITION konstr = table.InsertGroupRow(FLIP_LAST, false, kRootRow);
+        table.SetText(konstr, kAssortmentColumn, L"Рама");
+        const POSITION sub = table.InsertGroupRow(FLIP_LAST, false, konstr);
+        table.SetText(table.InsertDataRow(sub, FLIP_LAST), kIddColumn, L"в изделии");
+        table.SetText(table.InsertDataRow(konstr, FLIP_LAST), kIddColumn, L"в раме");
+        table.RecalculateEverything();
+        takeOff.List().Select(table.Children(konstr)[1], 1);
+    });
+    EXPECT_THAT(Do([&] {
+                    takeOff.ConfirmPrepareSchedule(
+                        [&](POSITION row) { walked.push_back(table.Text(row, kIddColumn)); });
+                }),
+                HasSubstr(L"Подготовить данные для группы конструкций \"Рама\" ?"));
+    Run(L":answer yes");
+    EXPECT_THAT(walked, ElementsAre(L"в раме", L"в изделии"));
+}
+
+TEST_F(TakeOffSheetData, TheOptionTextCarriesThePageAndRefusesADollarForASpecification) {
+    CDialogTSMOptions options;
+    options.LoadSettings();
+    EXPECT_EQ(options.m_strCaption, L"Техническая спецификация металла");
+    EXPECT_EQ(options.m_strZnak, L"3");
+    options.m_strOpt = L"T$2.5$5$3$1$0$0$1$0$1$1$0$0$0$0$1$Спецификация$$$0$1";
+    options.ParseOptString();
+    EXPECT_EQ(options.m_dHText, 2.5);
+    EXPECT_EQ(options.m_nKolLen, 1);
+    EXPECT_EQ(options.m_strCaption, L"Спецификация");
+    EXPECT_EQ(options.m_strExludeRazdel, L"");
+    EXPECT_EQ(options.m_strZnak, L"");
+    EXPECT_EQ(options.m_bAlign, 1);
+    const std::wstring parsed = options.m_strOpt;
+    options.BuildOptString();
+    EXPECT_EQ(options.m_strOpt, parsed);
+
+    options.m_strOpt = L"T";
+    options.m_dHText = 7;
+    options.ParseOptString();
+    EXPECT_EQ(options.m_dHText, 7);
+
+    options.m_strCaption = L"Цена $";
+    EXPECT_TRUE(options.CheckOptionTexts());
+    options.m_bForSpecification = true;
+    EXPECT_THAT(Do([&] { EXPECT_FALSE(options.CheckOptionTexts()); }), HasSubstr(L"\"$\""));
+}
+
+TEST_F(TakeOffSheetData, ThePrecisionListComesFromTheSettings) {
+    CDrawEntity::SetSettingString(kGeneralSection, L"Precision", L"0;1;2");
+    Do([] {
+        CDialogTSMOptions options;
+        ASSERT_TRUE(options.CreateHidden());
+        auto& combo = options.Item<CComboBox>(CDialogTSMOptions::kPrecision);
+        FillPrecisionCombo(combo, true);
+        std::vector<std::wstring> items;
+        for (int i = 0; i < combo.GetCount(); ++i) items.push_back(combo.GetText(i));
+        EXPECT_THAT(items, ElementsAre(L"<Настройки>", L"0", L"1", L"2"));
+    });
+    for (const auto& [text, cleared] : std::vector<std::pair<std::wstring, std::wstring>>{
+             {L"<Настройки>", L""}, {L"2.6", L"2.6"}, {L"-3", L""}, {L"", L""}}) {
+        std::wstring value = text;
+        ClearIfNotNumeric(value);
+        EXPECT_EQ(value, cleared);
+    }
+}
+
+}  // namespace
+}  // namespace tabulon
