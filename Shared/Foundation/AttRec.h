@@ -88,9 +88,6 @@ struct AttRec {
     int GroupNumber = 0;
     int AutoNumber = 0;
     int Updatable = 0;  // the code of the XData "Quorin-FLD"
-    // Which table of a steel-consumption sheet the record goes to: 0 reinforcement items, 1 embedded items and
-    // fasteners, 2 materials.
-    int SheetCategory = 0;
     int SectionNumber = 0;  // of the specification's sections, from 1; 0 without sections
     int SheetCategory = 0;  // of the steel consumption sheet: 0 reinforcement, 1 embedded parts, 2 materials
 };

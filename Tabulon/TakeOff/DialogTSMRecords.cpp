@@ -166,16 +166,9 @@ void CDialogTSM::CreateAttRecArrayFromKGI(POSITION row, AttRecArray& records) co
         CollectItemMaterials(table_.Text(row, kAssortmentColumn), table_.Text(row, kIddColumn), count);
     if (!materials) return;
     const ExclusionList exclusion(GetExclusionList());
-    for (const ItemMaterial& material : *materials) {
-        AttRec record;
-        record.Profile = material.profile;
-        record.Steel = material.steel;
-        record.Gost = material.standard;
-        record.Class = material.className;
-        record.SheetCategory = material.kind == kEmbeddedItem ? kEmbedded : kReinforcement;
-        if (exclusion.Excludes(record.Gost)) continue;
-        const double mass = UsesTonnes() ? material.mass / 1000 : material.mass;
-        record.Mass = UsesTonnes() ? table_.FormatNumber(mass, false) : SystemUtil::DoubleToText(mass);
+    for (AttRec record : *materials) {
+        if (exclusion.Excludes(record.Gost) || IsExcludedByCategory(record)) continue;
+        if (UsesTonnes()) record.Mass = table_.FormatNumber(ToDoubleWithComma(record.Mass) / 1000, false);
         records.push_back(std::move(record));
     }
 }
