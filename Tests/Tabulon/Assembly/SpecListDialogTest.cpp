@@ -6,6 +6,7 @@
 #include "Tabulon/Positions/PosXData.h"
 #include "Tabulon/Positions/SpecItem.h"
 #include "Platform/Os/Text.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
 
 namespace tabulon {
@@ -269,6 +270,28 @@ TEST_F(SpecListDialog, ShownRowsAreSortedBySectionThenNumber) {
     Run(L":cell 270 2 1 [...]");
     Run(L":click 2");
     EXPECT_THAT(SplitLines(ControlText(CDialogSpecList::kList))[2], HasSubstr(L"Арматура.txt\tА400"));
+}
+
+TEST_F(SpecListDialog, AnUnreadableDrawingIsReported) {
+    const std::wstring printed = Do([this] {
+        list_ = std::make_unique<CDialogSpecList>();
+        list_->m_strFile = L"C:\\Users\\User\\Documents\\missing.dwg";
+        list_->CreateHidden();
+    });
+    EXPECT_THAT(printed, HasSubstr(L"Ошибка открытия файла"));
+    EXPECT_EQ(list_->m_List.GetFChildCount(kRootRow), 0);
+}
+
+TEST_F(SpecListDialog, TheEditorsOptionsAreRememberedButUpdatableStartsOff) {
+    CDrawEntity::SetSettingInt(L"Tabulon", L"Upd_Spec", 1, true);
+    CDrawEntity::SetSettingInt(L"Tabulon", L"Konstr_Spec", 1, true);
+    Open({Mark(L"1", L"1", 0)}, [](CDialogSpecList& list) { list.m_bFromEditor = true; });
+    EXPECT_EQ(ControlText(CDialogSpecList::kUpdatable), L"0");
+    EXPECT_EQ(ControlText(CDialogSpecList::kKonstrOption), L"1");
+    Run(L":check 423 1\n:check 425 0\n:check 424 1\n:click 390");
+    EXPECT_TRUE(list_->m_bUpdatable && list_->m_bTable && !list_->m_bKonstr);
+    EXPECT_EQ(list_->m_ArrayGroupSpec.at(0).Updatable, 1);
+    EXPECT_EQ(CDrawEntity::GetSettingInt(L"Tabulon", L"Tbl_Spec"), 1);
 }
 
 // The user's own way: the constructions dialog imports the constructions of another drawing through the list.
