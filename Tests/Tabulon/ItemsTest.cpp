@@ -4,6 +4,7 @@
 #include "Platform/Os/TextFile.h"
 #include "Tabulon/Databases/Items/ItemTotals.h"
 #include "Tabulon/Databases/Items/ItemWriter.h"
+#include "Tabulon/Positions/SpecItem.h"
 #include "Tests/Support/HostTest.h"
 
 namespace tabulon {
@@ -71,7 +72,13 @@ TEST_F(Items, AddsReplacesAndDeletesInATextFile) {
     const std::wstring beam = L"а-1~/С245~~IPE 100~8.1~/";
     EXPECT_EQ(Read(), L"~$зм-2~;Лист 5~/С245~ГОСТ 103$ПОЛОСА~-10x100~1.5$0.25~/~" + beam);
 
+    for (const wchar_t* name : {L"зм-2", L"а-1"}) {
+        CSpecItem record{.Key = name, .DbFile = kFile, .Length = CSpecItem::kUndecidedLength};
+        ASSERT_TRUE(record.Write(CSpecItem::kItems));
+    }
     ASSERT_TRUE(DeleteIzd(kFile, L"ЗМ-2"));
+    EXPECT_FALSE(CSpecItem::ReadByKey(L"зм-2", CSpecItem::kItems));
+    EXPECT_TRUE(CSpecItem::ReadByKey(L"а-1", CSpecItem::kItems));
     EXPECT_THAT(Do([] { AddIzd(kFile, {.name = L"А-1", .components = {kStrip}}, ItemWriteMode::kInteractive); }),
                 HasSubstr(L"Изделие А-1 уже есть в файле:"));
     Run(L":answer no");

@@ -5,8 +5,10 @@
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/BlockUtil.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/SystemUtil.h"
+#include "Tabulon/Positions/SpecItem.h"
 
 namespace tabulon {
 namespace {
@@ -124,7 +126,14 @@ bool AddIzdFromBlock(std::wstring_view file, GcDbObjectId block, std::vector<Ite
 
 bool DeleteIzd(std::wstring_view file, std::wstring_view name) {
     const std::optional<Remainder> rest = ReadWithout(file, name);
-    if (rest && (!rest->removed || WriteQorLines(file, rest->lines))) return true;
+    if (rest && (!rest->removed || WriteQorLines(file, rest->lines))) {
+        // The record by which the row editor keeps the item up to date goes with it, and no other.
+        if (rest->removed) {
+            CDrawEntity::EraseDictEntry(CSpecItem::StoredKey(rest->removed->name),
+                                        CSpecItem::GetDictName(CSpecItem::kItems, false));
+        }
+        return true;
+    }
     MessageBox(kCannotWrite);
     return false;
 }
