@@ -468,15 +468,12 @@ void CDialogPos::MakeAutoPosNumber(bool keep) {
         numberSetByProgram_ = false;
         return;
     }
-    std::wstring lengthValue = GetSafeHwnd() ? GetDlgItemText(kLength) : lengthText;
-    if (FindKolMultiplier(lengthValue) == 0 && FindKolOperator(lengthValue) > 0)
-        lengthValue = CalcKolExpression(lengthValue).text;
-    std::wstring number = MakePosRecordKey(idd, lengthValue, autoPos);
-    if (keep) {
-        const std::wstring pitch = autoPos.pitchInBrackets && pitchText != kMixedValue ? pitchText : std::wstring();
-        const std::wstring current = GetSafeHwnd() ? GetDlgItemText(kUpperText) : upperText;
-        number = ComposePosText(number, current, autoPos.separator, pitch, FindKolMultiplier(lengthValue) > 0);
-    }
+    const AutoPosInput input{.profile = idd,
+                             .length = GetSafeHwnd() ? GetDlgItemText(kLength) : lengthText,
+                             .currentText = GetSafeHwnd() ? GetDlgItemText(kUpperText) : upperText,
+                             .pitch = pitchText,
+                             .keepAround = keep};
+    const std::wstring number = tabulon::MakeAutoPosNumber(input, autoPos);
     if (number.empty()) return;
     numberSetByProgram_ = true;
     upperText = number;
