@@ -9,6 +9,7 @@
 #include "Tabulon/Databases/Items/ItemWriter.h"
 #include "Tabulon/Databases/Meshes/DialogDBSetka.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tabulon/Rows/Values/RowFields.h"
 #include "Tests/Support/HostTest.h"
 #include "Tests/Support/LayoutCheck.h"
 
@@ -141,6 +142,23 @@ TEST_F(LinkedPages, ABaseElementFillsTheRowAndAMissingOneIsReported) {
     EXPECT_EQ(row.MasL, 0);
 }
 
+TEST_F(LinkedPages, TheRowEditorsDialogReopensOnTheRowsEnteredElement) {
+    row.CLASS = L"Лист";
+    row.NProf = L"10x200";
+    CDialogDB dialog;
+    dialog.MainPage().baseName = L"Б";
+    dialog.MainPage().className = L"Лист";
+    dialog.MainPage().steel = L"С245";
+    Do([&] { dialog.DoModal(); });
+    EXPECT_EQ(GetScriptWindow()->GetWindowText(), L"База данных");  // no dialog asks for the sizes
+    EXPECT_EQ(ControlText(210), L"10x200");
+    EXPECT_EQ(ControlText(223), L"15.7");
+    Run(L":click 1");
+    EXPECT_DOUBLE_EQ(row.MasL, 15.7);
+    EXPECT_EQ(row.Steel, L"С245");
+    EXPECT_EQ(row.SourceKind, kFromMaterialBase);
+}
+
 TEST_F(LinkedPages, AMeshTakesItsBarsFromTheRowAndGivesItTheRecord) {
     row.FILEIZD = L"S:)";
     row.NProf = L"4С|10A-III-200/6A-I-300|150x300|25+25/25+25";
@@ -210,6 +228,16 @@ TEST_F(ItemPage, ListsTheItemsOfAFileAndHandsOneOn) {
     EXPECT_EQ(choice.element, L"А-1");
     EXPECT_EQ(choice.mass, L"0.5");
     EXPECT_EQ(choice.massKind, 0);
+}
+
+TEST_F(ItemPage, ASilentCheckFindsTheItemOrFails) {
+    int checked = 0;
+    EXPECT_EQ(Do([&] { checked = SelectDbElement(dialog, choice, false); }), L"");
+    EXPECT_EQ(checked, kDbChosen);
+    EXPECT_EQ(choice.mass, L"2.57");
+    choice = {.file = kItemFile, .element = L"Нет-1"};
+    EXPECT_EQ(Do([&] { checked = SelectDbElement(dialog, choice, false); }), L"");
+    EXPECT_EQ(checked, kDbCancelled);
 }
 
 TEST_F(ItemPage, AddsAFileForThisDrawingOnly) {
