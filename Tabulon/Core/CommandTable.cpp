@@ -6,6 +6,7 @@
 #include "Tabulon/Marks/PosCommands.h"
 #include "Tabulon/Positions/Dialog/DialogOptUpdate.h"
 #include "Tabulon/Positions/Dialog/MarkKonstr.h"
+#include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/Tools/DialogAddons.h"
 #include "Tabulon/Tools/DialogBeam.h"
 #include "Tabulon/Tools/DialogItemBlock.h"
@@ -42,6 +43,7 @@ constexpr Command kCommands[] = {
     {L"MKONSTR_QN", mkonstr_qn},
     {L"ADDATTR_QN", addattr_qn},
     {L"TSM_QN", tsm_qn},
+    {L"TEXTSPEC_QN", textspec_qn},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Tabulon/Core/ScalePane.h"
 #include "Tabulon/Marks/PosEntityReactor.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
+#include "Tabulon/Rows/Editor/DialogMain.h"
 
 namespace tabulon {
 namespace {
@@ -42,6 +43,7 @@ void InitApplication() {
 
 void UnloadApplication() {
     CloseTakeOff();
+    CloseRowEditor();
     RemoveScalePane();
     gMessageFilter = {};
     gEditorReactor.reset();

@@ -1,32 +1,224 @@
-// The life of the row editor and its own virtual operations.
+// The life of the row editor: how it is opened and closed, its keys, its activation, OK and Cancel, the running
+// insertion points, and the base behaviour of its own virtual operations.
+#include "Tabulon/Core/Markers.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 
+#include "Platform/Database/Database.h"
+#include "Platform/Editor/Display.h"
+#include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/Selection.h"
+#include "Platform/Os/Numbers.h"
+#include "Platform/Os/Text.h"
+#include "Platform/Windows/Controls/Button.h"
+#include "Platform/Windows/Controls/ComboBox.h"
+#include "Platform/Windows/Questions.h"
+#include "Shared/Foundation/BlockUtil.h"
+#include "Shared/Foundation/Log.h"
 #include "Shared/Jigs/EntTable.h"
-#include "Tabulon/Rows/RowTexts.h"
+#include "Tabulon/Positions/Dialog/DialogPos.h"
+#include "Tabulon/Rows/Blocks/RowBlockInsertion.h"
+#include "Tabulon/Rows/Values/RowFields.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 
 namespace tabulon {
 
 CDialogMain* gRowEditor = nullptr;
 RowEditorValues gRowValues;
 
-CDialogMain::CDialogMain(CWnd* parent) : CGcUiDialog(TemplateRef(kRowEditorTemplateId), parent) {
+extern const DialogTemplate kRowEditorTemplate;
+
+CDialogMain::CDialogMain(CWnd* parent) : CGcUiDialog(kRowEditorTemplate, parent) {
     SetPersistenceName(L"Quorin++:Tabulon");
+    BindHandlers();
 }
 
 CDialogMain::~CDialogMain() = default;
+
+// ---- Opening and closing.
+
+CDialogMain& OpenRowEditor() {
+    CDrawEntity::EnsureAttModeNormal();
+    if (gRowEditor && gRowEditor->GetSafeHwnd()) {
+        gRowEditor->ShowWindow(SW_HIDE);
+        gRowEditor->ShowWindow(SW_SHOWNORMAL);
+    } else {
+        auto* editor = new CDialogMain(gcedGetGcadFrame());
+        gRowEditor = editor;
+        editor->ModuleFolder = ToUpper(CDrawEntity::GetModuleFolder());
+        editor->Create(gcedGetGcadFrame());
+        editor->ShowWindow(SW_SHOWNORMAL);
+    }
+    CDialogMain& editor = *gRowEditor;
+    const SelectionSet picked = gcedSSGetFirst();
+    const bool hasRow = std::any_of(picked.begin(), picked.end(), [](GcDbObjectId id) {
+        return CDrawEntity::IsRowBlockName(BlockUtil::GetBlockName(id));
+    });
+    if (hasRow) editor.PostCommand(kButtonSelectRows);
+    return editor;
+}
+
+void textspec_qn() { OpenRowEditor(); }
+
+void CloseRowEditor() {
+    if (!gRowEditor || !gRowEditor->GetSafeHwnd()) return;
+    gRowEditor->SendMessage(WM_CLOSE);
+}
+
+bool CDialogMain::OnInitDialog() {
+    LogDebug("CDialogMain::OnInitDialog");
+    const TextParams text = CDrawEntity::GetTextParams();
+    gRowValues.TextHeight = text.height;
+    gRowValues.Scale = text.scale;
+    gRowValues.WidthFactor = text.widthFactor;
+    gRowValues.Oblique = text.oblique;
+
+    InsertPointMap.clear();
+    MasL = 0;
+    const int form = RestoreRowState();
+    if (IZD == NProf) {
+        SourceKind = kFromItem;
+    } else if (FILEIZD == gMeshFileMarker) {
+        SourceKind = kFromMesh;
+    }
+    LoadPhraseDictionaries();
+
+    SetPersistenceName(L"Quorin++:Specification");
+    CGcUiDialog::OnInitDialog();
+
+    for (int id : {kEditFormat, kEditZona, kEditPos, kEditOboz, kEditName})
+        templateLeft_[id] = Item(id).GetWindowRect().left;
+    FillFormCombo();
+    auto& combo = Item<CComboBox>(kComboType);
+    combo.SetCurSel(form < combo.GetCount() ? form : 0);
+    OnCbnSelchangeType();
+
+    ShowKonstrInCaption();
+    SetStateControls();
+    ModifyMainButtons();
+    LogDebug("CDialogMain::OnInitDialog", L"End_Init");
+    return true;
+}
+
+void CDialogMain::PostNcDestroy() {
+    // A hidden editor may be destroyed after the previous one was put back: the global then is not this one's.
+    if (gRowEditor == this) gRowEditor = nullptr;
+    delete this;
+}
+
+// ---- Keys and activation.
+
+bool CDialogMain::PreTranslateMessage(const MSG& message) {
+    if (message.message == WM_KEYDOWN) {
+        const CWnd* focus = CWnd::GetFocus();
+        const int focusId = focus && IsChild(focus) ? focus->GetDlgCtrlID() : 0;
+        if (message.wParam == VK_ESCAPE) {
+            MinimizeWindow();
+            return true;
+        }
+        if (message.wParam == VK_RETURN) {
+            if (focusId == kButtonInsertPoint || focusId == kButtonSelectRows) {
+                OnOK();
+                return true;
+            }
+            if (focusId == kEditName) OnKillfocusEditName();
+        }
+    }
+    return CGcUiDialog::PreTranslateMessage(message);
+}
+
+void CDialogMain::OnActivate(bool active, CWnd* other) {
+    CGcUiDialog::OnActivate(active, other);
+    if (!curDoc()) {
+        PostMessage(WM_CLOSE);
+        return;
+    }
+    CWnd* frame = gcedGetGcadFrame();
+    if ((!active || IsIconic()) && other == frame) {
+        IdRemoveAll();
+    } else if (active && frame && frame->IsWindowVisible()) {
+        DrawCross();
+    }
+}
+
+// ---- OK, Cancel and the length check.
+
+void CDialogMain::OnOK() {
+    Item(IDOK).SetFocus();
+    DocumentLock lock;
+    if (!lock) return;
+    if (!ValidateLength()) return;
+    SaveRowStateToDrawing();
+    if (HasPickedRows()) {
+        ApplyToPickedRows();
+        IdRemoveAll();
+        DrawCross();
+        return;
+    }
+    Updatable = 0;
+    const int form = GetSpecType();
+    if (form == kCableLogForm) {
+        Updatable = 1;
+        IdKonstr = 0;
+    }
+    RecalcKol();
+    GcGePoint3d point(0, 0, kNotSet);
+    GetInsertPoint(point);
+    // The number advances only when a row was written: a cancelled point or a refused row leaves it for the next try.
+    if (AddBlock(point, kAddFromEditor) && form != kCableLogForm) {
+        Pos = IncrementTrailingNumber(Pos);
+        SetDlgItemText(kEditPos, Pos);
+    }
+}
+
+bool CDialogMain::ValidateLength() {
+    if (!UpdateData(true)) return false;
+    if (PickedIds.size() > 1) return true;
+    const CWnd& length = Item(kEditLen);
+    const bool lengthLocked = length.HasStyle(ES_READONLY) || !length.IsWindowEnabled();
+    if (!IsDlgButtonChecked(kCheckRunningMetres) && !lengthLocked && ToDoubleWithComma(Len) <= 0 && MasL >= 0) {
+        MessageBox(L"Не задана длина.", MB_OK);
+        return false;
+    }
+    return true;
+}
+
+void CDialogMain::OnCancel() {
+    KeepFocus = 0;
+    DeleteCross();
+    // What was typed since the last OK is kept too; a value the exchange refuses keeps the one before.
+    UpdateData(true);
+    SaveRowStateToIni();
+    EndDialog(IsIconic() ? IDCANCEL : IDOK);
+    DestroyWindow();
+}
+
+// ---- Insertion points.
+
+std::wstring CDialogMain::CurrentSpaceKey() const {
+    if (!OwnerId.isNull()) return CDrawEntity::IdToHandleText(OwnerId);
+    GcDbDatabase* database = gcdbWorkingDatabase();
+    return database ? CDrawEntity::IdToHandleText(database->currentSpaceId()) : std::wstring();
+}
+
+void CDialogMain::StoreInsertPoint(const GcGePoint3d& point) { SetSpaceInsertPoint(CurrentSpaceKey(), point); }
+
+bool CDialogMain::GetInsertPoint(GcGePoint3d& point) const {
+    const auto found = InsertPointMap.find(CurrentSpaceKey());
+    if (found == InsertPointMap.end()) return false;
+    point = found->second;
+    return true;
+}
+
+// ---- The base behaviour of the own virtual operations.
 
 void CDialogMain::AdjustRowInsertPoint(const AttRec&, GcGePoint3d&, bool, int) {}
 
 void CDialogMain::MoveInsertPointDown(const AttRec& row, GcGePoint3d& point, int count, int form, double rows,
                                       const std::wstring& spaceKey) {
     point.y -= GetSpecScale(gRowValues.Scale) * HRow * rows;
-    const bool plain = form != 20 && form != 21 && form != 30;
+    const bool plain = IsPlainSpecType(form);
     if (plain) SetSpaceInsertPoint(spaceKey, point);
     AdjustRowInsertPoint(row, point, false, plain ? count : 0);
-}
-
-std::wstring CDialogMain::SetMassKonstr(const std::vector<int>&, int, GcDbObjectId textId, double mass, double scale) {
-    return tabulon::SetMassKonstr(textId, mass, GetSpecScale(scale));
 }
 
 GcGePoint3d CDialogMain::SetSpaceInsertPoint(const std::wstring& spaceKey, const GcGePoint3d& point) {
@@ -36,25 +228,22 @@ GcGePoint3d CDialogMain::SetSpaceInsertPoint(const std::wstring& spaceKey, const
 
 double CDialogMain::GetSpecScale(double scale) { return scale; }
 
-void CDialogMain::SetFlagBoxesThreeState(bool) {}
+void CDialogMain::SetFlagBoxesThreeState(bool threeState) {
+    UINT style = Item(kCheckPos).GetStyle();
+    style = (style & ~BS_TYPEMASK) | (threeState ? BS_AUTO3STATE : BS_AUTOCHECKBOX);
+    for (int id : {kCheckFormat, kCheckZona, kCheckPos, kCheckOboz, kCheckOboz2, kCheckRunningMetres, kCheckMas,
+                   kCheckTotal, kCheckNote, kCheckMassToNote}) {
+        CWnd& box = Item(id);
+        box.ModifyStyle(box.GetStyle() & ~style, style & ~box.GetStyle() & ~WS_VISIBLE);
+        box.ModifyStyle(BS_TYPEMASK, style & BS_TYPEMASK);
+    }
+}
 
 bool CDialogMain::AddRazdelRowsBeforeRow(AttRecArray&, int, int, SpecTableGeometry&) { return true; }
-
-bool CDialogMain::CreateBlankSpecForPos(const AttRecArray&, int, int, SpecTableGeometry&) { return false; }
 
 int CDialogMain::GetRowCountForBlankSpec(const AttRecArray& rows, int a, int b) {
     return static_cast<int>(rows.size()) + a * b * 2;
 }
-
-bool CDialogMain::InsertSpecBlocksFromPos(AttRecArray&, int, bool, bool, bool, double, double, int) { return false; }
-
-int CDialogMain::RestoreRowState() { return 0; }
-
-void CDialogMain::InitSpecListDialog(CDialogSpecList&, int) {}
-
-void CDialogMain::PickCurrentKonstr(int) {}
-
-bool CDialogMain::SetDataFromAttRec(const AttRec&, bool ownPoint) { return !ownPoint; }
 
 bool CDialogMain::NeedRecalcMassForRow(const AttRec&, bool flag) { return !flag; }
 
@@ -62,40 +251,12 @@ bool CDialogMain::FormatKonstrTitle(std::wstring&) { return false; }
 
 void CDialogMain::DeleteBlankSpecEntity(std::unique_ptr<qnEntTable> table) { table.reset(); }
 
-void CDialogMain::AddColumnsForBlankSpec(qnEntTable&, SpecTableGeometry&, const std::wstring&, CDialogColumns*) {}
-
-bool CDialogMain::HasTotalColumn() { return TotalVisible != 0; }
+bool CDialogMain::HasTotalColumn() { return IsDlgButtonChecked(kCheckTotal) != 0; }
 
 std::wstring CDialogMain::MakeIndexedName(const std::wstring& header, int n) { return header + std::to_wstring(n); }
 
 void CDialogMain::InitArrayAttRecFromOldOrSetDefault(AttRecArray&) {}
 
 std::unique_ptr<qnEntTable> CDialogMain::CreateEntTableEntityForBlankSpec() { return std::make_unique<qnEntTable>(); }
-
-void CDialogMain::DoDataExchange(CDataExchange& dx) { CGcUiDialog::DoDataExchange(dx); }
-bool CDialogMain::PreTranslateMessage(const MSG& message) { return CGcUiDialog::PreTranslateMessage(message); }
-void CDialogMain::OnActivate(bool, CWnd*) {}
-void CDialogMain::OnCaptionDblClk() {}
-void CDialogMain::PostNcDestroy() {
-    if (gRowEditor == this) gRowEditor = nullptr;
-    delete this;
-}
-bool CDialogMain::OnInitDialog() {
-    SetPersistenceName(L"Quorin++:Specification");
-    return CGcUiDialog::OnInitDialog();
-}
-void CDialogMain::OnOK() {}
-void CDialogMain::OnCancel() { DestroyWindow(); }
-bool CDialogMain::OnCommand(int id, int code, CWnd* control) { return CGcUiDialog::OnCommand(id, code, control); }
-void CDialogMain::OnSize(CSize size) { CGcUiDialog::OnSize(size); }
-
-CDialogMainModal::CDialogMainModal() : CDialogMain(nullptr) { NoSave = 1; }
-void CDialogMainModal::SetFlagBoxesThreeState(bool) {}
-bool CDialogMainModal::PreTranslateMessage(const MSG& message) { return CGcUiDialog::PreTranslateMessage(message); }
-bool CDialogMainModal::OnInitDialog() { return CGcUiDialog::OnInitDialog(); }
-void CDialogMainModal::OnOK() { CGcUiDialog::OnOK(); }
-void CDialogMainModal::OnCancel() { CGcUiDialog::OnCancel(); }
-bool CDialogMainModal::OnCommand(int id, int code, CWnd* control) { return CGcUiDialog::OnCommand(id, code, control); }
-void CDialogMainModal::PostNcDestroy() {}
 
 }  // namespace tabulon

@@ -25,13 +25,17 @@
 #include "Shared/Foundation/AttRec.h"
 #include "Shared/Foundation/Conventions.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Rows/Layouts/ColumnLayout.h"
+#include "Tabulon/Rows/Values/RowFields.h"
 
+class CMenu;
 class qnEntTable;
 
 namespace tabulon {
 
-class CDialogSpecList;
 class CDialogColumns;
+
+class CDialogSpecList;
 
 // The controls of dialog 200. The extra quantity columns are made at run time: the edit of column j + 1 is
 // kExtraKolBaseId + j and its caption 2 * kExtraKolBaseId + j.
@@ -118,7 +122,6 @@ struct RowEditorValues {
     double DXText = 2;   // text offsets in a cell
     double DYText = 2;
     int ExtraKolCount = 0;  // quantity columns besides КОЛИЧЕСТВО
-    bool DblClick = true;
     bool EmtyKol = true;       // an empty quantity is written as "-"
     std::wstring M2 = L"м2";   // the unit of quantities counted by area
     std::wstring DefaultKonstr;
@@ -132,9 +135,6 @@ struct SpecTableGeometry {
     double y = 0;
     double z = 0;
 };
-
-// How AddBlock is called.
-enum AddBlockMode : int { kRewritePicked = 0, kAddFromEditor = 1, kAddFromPositions = 2 };
 
 class CDialogMain : public CGcUiDialog {
 public:
@@ -209,6 +209,10 @@ public:
     int AddOboz = 0;
 
     CDrawEntity drawEntity;
+    ColumnLayouts layouts;  // of the form combo
+    // The row as values, for the arithmetic and the attribute texts.
+    RowFields Fields() const;
+    void TakeFields(const RowFields& fields);
 
     // ---- Own virtual operations; a subclass overrides them in this order.
     virtual void AdjustRowInsertPoint(const AttRec& row, GcGePoint3d& point, bool fromPositions, int flags);
@@ -256,6 +260,11 @@ public:
     void SaveRowStateToIni();
     void SaveRowStateToDrawing();
     void LoadPhraseDictionaries();
+    // One character for each column flag, in the order of the stored "Check" string.
+    std::wstring FormatCheckString(size_t length) const;
+    void ReadCheckString(std::wstring_view check);
+    // The selection of the form combo; before it exists, the form that the state gave.
+    int CurrentFormIndex() const;
 
     // ---- Strip and fields.
     void ModifyMainButtons();
@@ -271,7 +280,11 @@ public:
     void RestoreMainDialog(int focusId = kButtonDatabase);
     // Forgets the picked rows and goes back to adding.
     void IdRemoveAll();
+    // The OK button adds a row, or applies the edit to the picked rows.
+    void ShowApplyMode(bool apply);
     bool HasPickedRows() const { return !PickedIds.empty(); }
+    // Writes the edit into the picked rows.
+    void ApplyToPickedRows();
 
     // ---- Rows into the drawing.
     // Writes the editor's row. Returns false when no row was written (no point given, the row refused).
@@ -286,7 +299,19 @@ public:
 
     // ---- Menus and tools.
     void InsertDictText(const std::wstring& text, bool leftAligned);
-    void ApplyMOptions();
+    // What the options dialog hands over after OK.
+    struct MOptionsValues {
+        double scale = 1;
+        bool dblClick = true;
+        double dxText = 2;
+        double dyText = 2;
+        bool emptyKolDash = true;
+        std::wstring areaUnit = L"м2";
+        std::wstring defaultKonstr;
+    };
+    void ApplyMOptions(const MOptionsValues& options);
+    // The phrase lists after an edit: the user's into the user's file, the drawing's into the drawing.
+    void SavePhraseLists();
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -334,7 +359,8 @@ protected:
     void OnDeltaposSpinKol(int delta);
 
     // Menus.
-    void ShowPhraseMenu(int kind);
+    void ShowPhraseMenu(int button);
+    bool RunMenuCommand(int id);
     void OnPhraseCommand(int id, int base, std::vector<std::wstring>& list, int editId);
     void OnTextPhraseCommand(int id, int base, std::vector<std::wstring>& list);
     void OnBnClickedDictText();
@@ -348,11 +374,16 @@ protected:
 
     std::vector<std::unique_ptr<CCoolButton>> buttons_;
     bool applyMode_ = false;  // the OK button reads "Принять изменения"
+    int formIndex_ = 0;
+    std::map<int, int> templateLeft_;  // of the row edits, before the form moved them
 
 private:
     void BindHandlers();
     void SendHostCommand(std::wstring_view command);
+    void FillFormCombo();
     void ShowKonstrInCaption();
+    // "<Конструкция не задана>", the drawing's constructions, "<Менеджер конструкций>".
+    void ShowKonstrMenu(CPoint point);
 };
 
 // The modal editor of the managed specifications' column flags: no state is saved, and only the flag boxes can be
@@ -376,6 +407,14 @@ protected:
     void PostNcDestroy() override;
 };
 
+// A phrase menu: the drawing's phrases in a sub-menu, then the user's, each list with "<Добавить строку>". A list
+// offers at most kMaxMenuPhrases, for the ids of one list end there.
+inline constexpr size_t kMaxMenuPhrases = 199;
+CMenu BuildDictionaryMenu(int base, const std::vector<std::wstring>& user, const std::vector<std::wstring>& drawing);
+
+// Gives a strip button its two pictures (idle and hot) and its tooltip.
+void SetupBitmapButton(CCoolButton& button, int bitmap1, int bitmap0, std::wstring_view tooltip, bool clearCaption);
+
 // The current row editor: the modeless one, or for the time of a headless update the hidden one that does it. Null
 // when there is none.
 extern CDialogMain* gRowEditor;
@@ -397,5 +436,8 @@ private:
 CDialogMain& OpenRowEditor();
 // At unload: the window must not outlive the module's code.
 void CloseRowEditor();
+
+// "TEXTSPEC_QN": the row editor.
+void textspec_qn();
 
 }  // namespace tabulon

@@ -1,0 +1,31 @@
+// The editor's operations for specifications made from positions and for picked rows: the base behaviour that the
+// specification code and the managed editor build on.
+#include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tabulon/Rows/Blocks/RowBlockInsertion.h"
+#include "Tabulon/Rows/RowTexts.h"
+
+namespace tabulon {
+
+std::wstring CDialogMain::SetMassKonstr(const std::vector<int>&, int, GcDbObjectId textId, double mass, double scale) {
+    return tabulon::SetMassKonstr(textId, mass, GetSpecScale(scale));
+}
+
+bool CDialogMain::CreateBlankSpecForPos(const AttRecArray&, int, int, SpecTableGeometry&) { return false; }
+
+bool CDialogMain::InsertSpecBlocksFromPos(AttRecArray&, int, bool, bool, bool, double, double, int) { return false; }
+
+void CDialogMain::InitSpecListDialog(CDialogSpecList&, int) {}
+
+bool CDialogMain::SetDataFromAttRec(const AttRec&, bool ownPoint) { return !ownPoint; }
+
+void CDialogMain::AddColumnsForBlankSpec(qnEntTable&, SpecTableGeometry&, const std::wstring&, CDialogColumns*) {}
+
+// Each picked row is written again from the editor's values.
+void CDialogMain::ApplyToPickedRows() {
+    for (const AttRec& row : PickedRows) {
+        GcGePoint3d point = row.InsertPoint;
+        AddBlock(point, kRewritePicked, &row);
+    }
+}
+
+}  // namespace tabulon
