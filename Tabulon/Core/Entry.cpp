@@ -11,8 +11,8 @@
 #include "Tabulon/Core/PropertyAdmin.h"
 #include "Tabulon/Core/ScalePane.h"
 #include "Tabulon/Marks/PosEntityReactor.h"
-#include "Tabulon/TakeOff/DialogTSM.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tabulon/TakeOff/DialogTSM.h"
 
 namespace tabulon {
 namespace {

@@ -274,6 +274,10 @@ int CDialogMain::GrowEditKol() {
     CRect window = GetRectInParent();
     window.right = window.left + Item(kFrameStrip).GetRectInParent().right + 10;
     MoveWindow(window);
+    // The status line spans the strip.
+    CRect status = Item(kStatusLine).GetRectInParent();
+    status.right = Item(kFrameStrip).GetRectInParent().right;
+    Item(kStatusLine).MoveWindow(status);
     Invalidate();
     RecalcKol();
     return window.Width();

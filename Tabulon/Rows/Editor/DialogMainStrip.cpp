@@ -102,6 +102,8 @@ void CDialogMain::ModifyMainButtons() {
         for (const StripButton& spec : kStripButtons) {
             auto button = std::make_unique<CCoolButton>();
             if (Item(spec.id).GetSafeHwnd()) button->SubclassDlgItem(spec.id, *this);
+            // A tool strip: the picture stands alone until the mouse comes, which brings the hot one.
+            button->SetFlat(true);
             buttons_.push_back(std::move(button));
         }
     }

@@ -91,7 +91,7 @@ const DialogTemplate kRowEditorTemplate{
         FieldEdit(kEditLen, 580, 56),
         Flag(kCheckRunningMetres, 580, L"м. п.", 56),
         // Quantity: the extra columns are made right of 204, and the total follows them.
-        Group{L"Кол."}.Id(kFrameKol).At(640, 34, 66, 72),
+        Group{L"Кол."}.Id(kFrameKol).At(640, 38, 66, 68),
         FieldEdit(kEditKol, 646, 54),
         FieldEdit(kEditTotal, 646, 54).Hidden(),
         Spin(kSpinKol).Style(UDS_HORZ).At(646, kFlagTop, 32, 16),

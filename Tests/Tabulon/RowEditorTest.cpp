@@ -1,0 +1,201 @@
+// The row editor through the host: rows typed and written in each form, the state it keeps per user and per
+// drawing, its phrase menus and its strip.
+#include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Os/TextFile.h"
+#include "Platform/Windows/Menu.h"
+#include "Platform/Windows/Wnd.h"
+#include "Platform/Windows/WindowScript.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tests/Support/HostTest.h"
+#include "Tests/Support/LayoutCheck.h"
+
+namespace {
+
+constexpr std::wstring_view kCaption = L"Заполнение спецификаций";
+
+// Position 1, an angle of 1500 mm, two pieces of 5.6 kg, its total mass in the note.
+constexpr std::wstring_view kTypedRow = LR"(
+    :set 201 1
+    :set 202 ГОСТ 8509-93
+    :set 203 Уголок 50x5
+    :set 209 1500
+    :set 204 2
+    :set 205 5.6
+    :check 277 1
+    :set 206 x
+)";
+
+struct RowEditor : HostTest {
+    RowEditor() : HostTest({kTabulonModule}) {}
+
+    std::vector<int> XDataInts(GcDbObjectId id, std::wstring_view application = L"Quorin") {
+        std::vector<int> values;
+        for (const auto& item : CDrawEntity::GetXData(id, application))
+            if (item.code == 1071) values.push_back(item.asInt());
+        return values;
+    }
+};
+
+TEST_F(RowEditor, ATypedRowIsWrittenAndTheNextOneGoesOneRowLower) {
+    Run(L"TEXTSPEC_QN");
+    Run(kTypedRow);
+    Run(L":click 1\n100,200");
+    EXPECT_EQ(ControlText(201), L"2");
+    EXPECT_EQ(ControlText(206), L"11.2");
+    Run(L":set 203 Лист 10\n:check 277 0\n:set 206 Прим.\n:click 1");
+    EXPECT_EQ(ControlText(201), L"3");
+
+    const auto rows = Inserts(L"qnBlockST1-1-1");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_THAT(rows[0]->position(), IsAt(100, 200));
+    EXPECT_THAT(rows[1]->position(), IsAt(100, 192));  // a row of 8 mm at scale 1
+    EXPECT_EQ(AttributeValue(*rows[0], L"ПОЗИЦИЯ"), L"1");
+    EXPECT_EQ(AttributeValue(*rows[0], L"ОБОЗНАЧЕНИЕ"), L"ГОСТ 8509-93");
+    EXPECT_EQ(AttributeValue(*rows[0], L"НАИМЕНОВАНИЕ"), L"Уголок 50x5");
+    EXPECT_EQ(AttributeValue(*rows[0], L"КОЛИЧЕСТВО"), L"2");
+    EXPECT_EQ(AttributeValue(*rows[0], L"ПРИМЕЧАНИЕ"), L"11.2");  // 2 x 5.6
+    EXPECT_EQ(AttributeValue(*rows[1], L"ПОЗИЦИЯ"), L"2");
+    EXPECT_EQ(AttributeValue(*rows[1], L"ПРИМЕЧАНИЕ"), L"Прим.");
+    // The note of the first shows its mass; neither belongs to a construction.
+    EXPECT_THAT(XDataInts(rows[0]->objectId()), ElementsAre(1, 0));
+    EXPECT_THAT(XDataInts(rows[1]->objectId()), ElementsAre(0, 0));
+}
+
+TEST_F(RowEditor, NoRowIsWrittenWithoutALengthOrAPointAndTheNumberStays) {
+    Run(L"TEXTSPEC_QN");
+    Run(kTypedRow);
+    EXPECT_THAT(Run(L":set 209 0\n:click 1"), HasSubstr(L"Не задана длина."));
+    EXPECT_THAT(CurrentPrompt(), Not(HasSubstr(L"точку вставки")));
+    Run(L":set 209 2,5\n:click 1");
+    EXPECT_THAT(CurrentPrompt(), HasSubstr(L"Укажите точку вставки"));
+    Run(L":key Esc");
+    EXPECT_TRUE(Inserts(L"qnBlockST*").empty());
+    Run(L":window " + std::wstring(kCaption));
+    EXPECT_EQ(ControlText(201), L"1");
+}
+
+TEST_F(RowEditor, AButtonWaitsForTheHostsCommandToEnd) {
+    Run(L"TEXTSPEC_QN");
+    Run(kTypedRow);
+    Run(L"LINE\n0,0");
+    EXPECT_THAT(Run(L":window " + std::wstring(kCaption) + L"\n:click 1"),
+                HasSubstr(L"Завершите активную команду AutoCAD"));
+    EXPECT_TRUE(Inserts(L"qnBlockST*").empty());
+}
+
+TEST_F(RowEditor, EachFormNamesItsRowsAndAFileLayoutAddsQuantityColumns) {
+    ASSERT_TRUE(os::WriteLines(L"C:\\Quorin\\App\\Columns.ini",
+                               {L"$Три количества", L"[ПОЗИЦИЯ]=15", L"[НАИМЕНОВАНИЕ]=65", L"[КОЛИЧЕСТВО]=10",
+                                L"[МАССА]=15", L"[ПРИМЕЧАНИЕ]=20", L"[ВСЕГО]=10"}));
+    Run(L"TEXTSPEC_QN");
+    Run(kTypedRow);
+    Run(L":choose 245 Спецификация КМД\n:click 1\n0,0");
+    Run(L":choose 245 Ведомость отправочных элементов\n:click 1");  // under the first
+    Run(L":choose 245 Три количества\n:choose 243 up\n:choose 243 up\n:set 1001 3\n:set 1002 4,5\n:check 277 0");
+    Run(L":check 277 1\n:click 1");
+    EXPECT_EQ(Inserts(L"qnBlockST21-*").size(), 1u);
+    EXPECT_EQ(Inserts(L"qnBlockST22-*").size(), 1u);
+    // The file's layout follows the three built-in ones; its row has three quantity columns.
+    const auto rows = Inserts(L"qnBlockST4-1-3");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(AttributeValue(*rows[0], L"КОЛИЧЕСТВО"), L"2");
+    EXPECT_EQ(AttributeValue(*rows[0], L"КОЛИЧЕСТВО1"), L"3");
+    EXPECT_EQ(AttributeValue(*rows[0], L"КОЛИЧЕСТВО2"), L"4.5");
+    EXPECT_EQ(AttributeValue(*rows[0], L"ВСЕГО"), L"9.5");
+    EXPECT_EQ(AttributeValue(*rows[0], L"ПРИМЕЧАНИЕ"), L"53.2");  // 9.5 x 5.6
+    EXPECT_EQ(ControlText(201), L"4");
+}
+
+TEST_F(RowEditor, TheLastRowIsKeptForTheUserAndForTheDrawing) {
+    Run(L"TEXTSPEC_QN");
+    Run(L":set 201 7\n:set 203 Труба 57x3\n:set 209 2000\n:check 218 1\n:click 1\n0,0");
+    // Typed after the last OK: kept for the user only.
+    Run(L":set 201 12\n:set 203 Уголок 63x5\n:check 218 0\n:click 2");
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Tabulon", L"Pos"), L"12");
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Tabulon", L"Check"), L"11010111");
+    EXPECT_EQ(CDrawEntity::ReadDictString(L"Pos"), L"7");
+    EXPECT_EQ(CDrawEntity::ReadDictString(L"Check"), L"1111011");  // running metres; without the mass flag
+    CDrawEntity::WriteDictString(L"12.50000", L"MasL");
+
+    SaveAndReopen();
+    Run(L"TEXTSPEC_QN");
+    EXPECT_EQ(ControlText(201), L"7");
+    EXPECT_EQ(ControlText(203), L"Труба 57x3");
+    Run(L":click 2");
+    // The drawing's mass per metre comes back, though it is stored as text.
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Tabulon", L"MasL"), L"12.50000");
+
+    Restart();
+    Run(L"TEXTSPEC_QN");
+    EXPECT_EQ(ControlText(201), L"7");  // as the user's file now has it
+    EXPECT_EQ(ControlText(203), L"Труба 57x3");
+}
+
+TEST_F(RowEditor, APhraseMenuFillsItsFieldAndPutsThePhraseFirst) {
+    std::vector<std::wstring> ini{L"[Dictionary]", L"nProfil=250"};
+    for (int i = 1; i <= 250; ++i) ini.push_back(L"StringPR" + std::to_wstring(i) + L"=Профиль " + std::to_wstring(i));
+    ASSERT_TRUE(os::WriteLines(CDrawEntity::GetUserIniPath(), ini));
+    Run(L"TEXTSPEC_QN\n:click 273");
+    const PopupMenu* menu = GetOpenMenu();
+    ASSERT_TRUE(menu);
+    // The drawing's sub-menu, a line, the 199 phrases that have ids, a line, "<Добавить строку>".
+    EXPECT_EQ(menu->menu.GetMenuItemCount(), 203);
+    EXPECT_EQ(menu->menu.Items()[200].text, L"Профиль 199");
+    Run(L":menu Профиль 3");
+    EXPECT_EQ(ControlText(203), L"Профиль 3");
+    Run(L":click 273");
+    ASSERT_TRUE(GetOpenMenu());
+    EXPECT_EQ(GetOpenMenu()->menu.Items()[2].text, L"Профиль 3");
+    EXPECT_EQ(GetOpenMenu()->menu.Items()[3].text, L"Профиль 1");
+}
+
+TEST_F(RowEditor, TheZoneMenuOffersTheDrawingsPhrasesAndReplacesTheText) {
+    CDrawEntity::SaveStringListSetting({L"Ж1", L"Ж2"}, L"DictZF");
+    Run(L"TEXTSPEC_QN\n:choose 245 Спецификация металла\n:set 213 старая");
+    Run(L":click 274\n:menu Ж2");
+    EXPECT_EQ(ControlText(213), L"Ж2");
+}
+
+TEST_F(RowEditor, EveryStripButtonHasATooltipAndTheStripFitsInEachForm) {
+    Run(L"TEXTSPEC_QN");
+    CWnd& editor = *GetScriptWindow();
+    for (int id : {208, 220, 224, 215, 229, 233, 306, 421, 250, 226, 230, 228, 227, 270, 1, 207, 269, 271, 272, 273, 274,
+                   275}) {
+        CWnd& button = editor.Item(id);
+        EXPECT_FALSE(button.GetToolTipAt(button.GetClientRect().CenterPoint()).empty()) << id;
+    }
+    EXPECT_EQ(editor.Item(1).GetToolTipAt({2, 2}), L"Добавить запись");
+    for (const wchar_t* form : {L"Спецификация общестроительная", L"Спецификация изделия", L"Спецификация металла",
+                                L"Спецификация КМД", L"Ведомость отправочных элементов"}) {
+        Run(L":choose 245 " + std::wstring(form));
+        EXPECT_EQ(FindLayoutFaults(editor), L"") << form;
+        SaveForReview(editor, L"RowEditor " + std::wstring(form));
+    }
+    Run(L":choose 243 up");
+    EXPECT_EQ(FindLayoutFaults(editor), L"");
+    SaveForReview(editor, L"RowEditor two quantity columns");
+}
+
+struct CableRowEditor : HostTest {
+    CableRowEditor() {
+        CDrawEntity::WriteUserIni(L"General", L"Specialization", L"2");
+        LoadModule(kTabulonModule);
+    }
+};
+
+TEST_F(CableRowEditor, TheCableLogKeepsItsNumberAndMarksItsRowsUpdatable) {
+    Run(L"TEXTSPEC_QN\n:choose 245 Кабельный журнал");
+    EXPECT_EQ(ControlText(297), L"Нач|кон");
+    EXPECT_TRUE(GetScriptWindow()->Item(234).IsWindowVisible());
+    Run(L":set 201 К1\n:set 203 ВВГ 3x2,5\n:set 209 25\n:set 204 1\n:click 1\n0,0");
+    EXPECT_EQ(ControlText(201), L"К1");
+    const auto rows = Inserts(L"qnBlockST31-*");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(CDrawEntity::GetXDataTypeCode(rows[0]->objectId(), L"Quorin-FLD")->typeCode, 1);
+    Run(L":choose 245 Спецификация общестроительная");
+    EXPECT_FALSE(GetScriptWindow()->Item(234).IsWindowVisible());
+    EXPECT_EQ(ControlText(297), L"Сталь");
+}
+
+}  // namespace
