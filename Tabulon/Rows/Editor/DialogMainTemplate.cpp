@@ -16,7 +16,7 @@ constexpr int kFlagTop = 84;
 constexpr int kEditHeight = 22;
 constexpr int kFlagHeight = 18;
 constexpr int kTool = 26;
-constexpr int kMenuButton = 20;
+constexpr int kMenuButton = 24;
 
 Element StripButton(int id, int index) { return ToolButton(id).At(10 + 27 * index, kStripTop, kTool, kTool); }
 Element SecondStripButton(int id, int index) { return ToolButton(id).At(302 + 27 * index, kStripTop, kTool, kTool); }
@@ -27,7 +27,7 @@ Element FieldEdit(int id, int x, int width) { return Edit(id).At(x, kEditTop, wi
 Element Flag(int id, int x, const wchar_t* text = L"", int width = kFlagHeight) {
     return Check(id, text).At(x, kFlagTop, width, kFlagHeight);
 }
-Element MenuButton(int id, int x, int y = kFlagTop - 1) { return ToolButton(id).At(x, y, kMenuButton, kMenuButton); }
+Element MenuButton(int id, int x, int y = kFlagTop - 3) { return ToolButton(id).At(x, y, kMenuButton, kMenuButton); }
 
 }  // namespace
 
