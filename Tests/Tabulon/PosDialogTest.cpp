@@ -246,6 +246,47 @@ TEST_F(Konstrs, ImportedGroupsTakeAFreeNumberWhenTheirsIsTaken) {
     EXPECT_EQ(KonstrList::ReadAll(kGroupDict).size(), 3u);
 }
 
+TEST_F(PosDialog, PhrasesNumbersAndFieldsOfThePage) {
+    Run(L"TESTPOS\n:click 387\n:menu Ум-");
+    EXPECT_EQ(ControlText(201), L"Ум-");
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Dictionary", L"StringPos1"), L"Ум-");
+    EXPECT_THAT(Run(L":click 271\n:menu шаг 200\n:print page.202"), HasSubstr(L"шаг 200"));
+
+    // Stepping, and the record of a number with a slash, which is kept as "$".
+    Run(L":set 201 А*1");
+    EXPECT_TRUE((CSpecItem{.Key = L"А*1", .Idd = L"10"}).Write(kNoKonstr));
+    Run(L":choose 243 up");
+    EXPECT_EQ(ControlText(201), L"А*2");
+    Run(L":set 201 А*1\n:click 210");
+    Run(L":answer yes");
+    EXPECT_FALSE(CSpecItem::ReadByKey(L"А*1", kNoKonstr));
+}
+
+TEST_F(PosDialog, APickedMarkIsEditedAndOthersOfItsNumberFollow) {
+    AddLine(0, 0, 10, 0);
+    const GcDbObjectId first = AddInsert(L"qnBlockPos", {50, 50}, {{L"ПОЗИЦИЯ", L"8"}, {L"НТЕКСТ", L""}});
+    const GcDbObjectId second = AddInsert(L"qnBlockPos", {80, 80}, {{L"ПОЗИЦИЯ", L"8"}, {L"НТЕКСТ", L""}});
+    EXPECT_THAT(Run(L"TESTPOS\n:click 310\n5,0"), HasSubstr(L"Ошибка выбора."));
+    Run(L"50,50");
+    EXPECT_EQ(ControlText(201), L"8");
+    // The field of a mark is the calculator's, which offers none.
+    EXPECT_THAT(Run(L":click 272\n:menu Вставить поле Quorin++"), HasSubstr(L"Ошибка вызова функции построения полей"));
+    Run(L":set 203 Шайба\n:click 312\n:answer yes");
+    EXPECT_EQ(AttributeValue(*Peek<GcDbBlockReference>(second), L"НАИМЕНОВАНИЕ"), L"Шайба");
+    EXPECT_EQ(ReadUSpecRecord(L"8", kNoKonstr).value().name, L"Шайба");
+    Run(L":set page.202 шт\n:click 1");
+    EXPECT_EQ(AttributeValue(*Peek<GcDbBlockReference>(first), L"НТЕКСТ"), L"шт");
+    EXPECT_EQ(AttributeValue(*Peek<GcDbBlockReference>(second), L"НТЕКСТ"), L"");
+}
+
+TEST_F(PosDialog, TheConstructionIsChosenFromTheMenuAndShownInTheCaption) {
+    const int frame = CreateKonstrRecord({L"Кр-1"});
+    Run(L"TESTPOS\n:click 383\n:menu Кр-1");
+    Run(L":set 201 2\n:click 1");
+    EXPECT_EQ(PosXData::Read(placed).konstrNumber, frame);
+    EXPECT_EQ(CDrawEntity::GetSettingInt(L"Position", L"KONSTR_VYN"), frame);
+}
+
 TEST_F(PosDialog, SettingsPagesStoreForTheDrawingOrAsDefaults) {
     Run(L"UOPT_QN");
     EXPECT_EQ(ControlText(311), L"0");

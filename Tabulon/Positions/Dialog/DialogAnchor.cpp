@@ -16,9 +16,12 @@ const DialogTemplate kTemplate{CDialogAnchor::kTemplateId, L"Выбор анке
 }  // namespace
 
 CDialogAnchor::CDialogAnchor(CWnd* parent) : CDialog(kTemplate, parent) {
-    OnNotification(kAnchors, FLN_DBLCLK, [this] {
-        if (Item(IDOK).IsWindowVisible()) PostCommand(IDOK);
-    });
+    OnNotification(kAnchors, FLN_DBLCLK, [this] { OnListDblClk(); });
+}
+
+// A double click chooses, as OK does.
+void CDialogAnchor::OnListDblClk() {
+    if (Item(IDOK).IsWindowVisible()) PostCommand(IDOK);
 }
 
 void CDialogAnchor::DoDataExchange(CDataExchange& dx) {

@@ -23,6 +23,8 @@ protected:
     void OnOK() override;
 
 private:
+    void OnListDblClk();
+
     CFListCtrl list_;
     CAnchorList anchors_{list_};
 };

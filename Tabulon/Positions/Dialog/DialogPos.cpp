@@ -16,6 +16,7 @@
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/SystemUtil.h"
+#include "Tabulon/Marks/EntPos.h"
 #include "Tabulon/Positions/DialogCustomAutoPos.h"
 #include "Tabulon/Positions/Dialog/MarkKonstr.h"
 #include "Tabulon/Positions/KonstrStore.h"
@@ -107,7 +108,7 @@ CDialogPosTab::CDialogPosTab(CWnd* parent) : CDialogQuorin(kTemplate, parent) {
     OnClick(kAutoNumberSettings, &CDialogPosTab::OnAutoNumberSettings);
     OnClick(kSaveDefaultButton, &CDialogPosTab::OnSaveAsDefault);
     OnClick(kApplyToAll, &CDialogPosTab::OnApplyToAll);
-    OnClick(kKonstrButton, &CDialogPosTab::OnKonstrButton);
+    OnClick(kKonstrButton, &CDialogPosTab::ShowKonstrMenu);
     OnControl(kKonstrButton, CCoolButton::kDoubleClicked, [this] { ChooseKonstr(0); });
     OnClick(kGroupCheck, &CDialogPosTab::OnGroupCheck);
     OnClick(kPickToEdit, &CDialogPosTab::OnPickToEdit);
@@ -280,13 +281,16 @@ void CDialogPosTab::OnApplyToAll() {
 
 // ---- Construction and group.
 
-void CDialogPosTab::SetCurrentKonstr(int number, CWnd* window) {
-    LogDebug("CDialogPosTab::SetCurrentKonstr");
+void SetKonstrCaption(CWnd* window, std::wstring_view text) {
     if (!window) return;
     std::wstring caption = window->GetWindowText();
     if (const int cut = Find(caption, L" - "); cut >= 0) caption.resize(cut);
-    const std::wstring konstr = ReadKonstrRecord(number).name;
-    window->SetWindowText(konstr.empty() ? caption : caption + L" - " + konstr);
+    window->SetWindowText(text.empty() ? caption : caption + L" - " + std::wstring(text));
+}
+
+void CDialogPosTab::SetCurrentKonstr(int number, CWnd* window) {
+    LogDebug("CDialogPosTab::SetCurrentKonstr");
+    if (window) SetKonstrCaption(window, ReadKonstrRecord(number).name);
 }
 
 void CDialogPosTab::UpdateGroupCheck(int number, CWnd* window) {
@@ -298,7 +302,7 @@ void CDialogPosTab::UpdateGroupCheck(int number, CWnd* window) {
     dialog->SetDlgItemText(kGroupCheck, group.empty() ? L"Включить в группу" : L"Включена в группу: " + group);
 }
 
-void CDialogPosTab::OnKonstrButton() {
+void CDialogPosTab::ShowKonstrMenu() {
     CMenu menu;
     menu.AppendMenu({kKonstrNotSetCommand, GetKonstrNotSetText()});
     for (const KonstrRecord& konstr : KonstrList::ReadAll()) menu.AppendMenu({konstr.number, konstr.name});
@@ -381,6 +385,7 @@ void CDialogPosTab::OnPickToEdit() {
     SetCurrentKonstr(konstrNumber, this);
     UpdateGroupCheck(groupNumber, this);
     ShowEditingState();
+    page.ShowDlgItem(CDialogPos::kFieldMenu, true);
 }
 
 void CDialogPosTab::OnBorrowProperties() {
@@ -462,17 +467,41 @@ void CDialogPosTab::Apply() {
     MessageBox(L"Ошибка добавления записи в словарь.", MB_ICONERROR);
 }
 
+PosMarkSettings CDialogPosTab::MarkSettings() const {
+    PosMarkSettings settings;
+    settings.upperText = page.upperText;
+    settings.lowerText = page.lowerText;
+    settings.quantityText = page.quantityText;
+    settings.textHeight = textPage.textHeight;
+    settings.lowerTextHeight = textPage.lowerTextHeight;
+    settings.oblique = textPage.obliqueByStyle ? kFromTextStyle : textPage.oblique;
+    settings.widthFactor = textPage.widthByStyle ? kFromTextStyle : textPage.widthFactor;
+    settings.textStyleId = textPage.textStyle;
+    settings.offsetUp = textPage.offsetUp;
+    settings.offsetDown = textPage.offsetDown;
+    settings.horizontalOffset = textPage.offsetHorizontal;
+    settings.lockPosition = optionsPage.lockAttributes != 0;
+    settings.layer = layerFlag ? layerName : std::wstring(kCurrentEntry);
+    settings.lineColor = propertiesPage.lineColour;
+    settings.textColor = propertiesPage.textColour;
+    settings.lineWeight = propertiesPage.lineWeight;
+    settings.textLineWeight = propertiesPage.textWeight;
+    settings.hostLeader = optionsPage.leaderEntity != 0;
+    settings.tickSize = optionsPage.tickSize;
+    settings.tickWeight = optionsPage.tickWeight;
+    settings.xdata.code = page.quantityMode;
+    settings.xdata.konstrNumber = konstrNumber;
+    settings.xdata.length = page.lengthText;
+    settings.xdata.autoNumber = autoNumber;
+    settings.xdata.colorFlags = page.colorFlags;
+    if (page.lengthSource) settings.xdata.lengthSourceHandle = CDrawEntity::IdToHandleText(page.lengthSource);
+    settings.xdata.groupNumber = groupNumber;
+    settings.updatable = updatable != 0;
+    return settings;
+}
+
 void CDialogPosTab::WriteMarkData(GcDbObjectId mark) {
-    PosXData xdata;
-    xdata.code = page.quantityMode;
-    xdata.konstrNumber = konstrNumber;
-    xdata.length = page.lengthText;
-    xdata.autoNumber = autoNumber;
-    xdata.colorFlags = page.colorFlags;
-    if (page.lengthSource) xdata.lengthSourceHandle = CDrawEntity::IdToHandleText(page.lengthSource);
-    xdata.groupNumber = groupNumber;
-    xdata.Write(mark);
-    SetUpdatableMark(updatable, mark);
+    WritePosXData(mark, MarkSettings());
     page.LinkLengthSource(mark);
     page.ApplyAnchorToBlock(mark);
 }

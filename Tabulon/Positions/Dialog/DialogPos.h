@@ -10,7 +10,8 @@
 //     if (count) dialog.SetQuantity(count);
 //     while (dialog.DoModal() == IDOK) {
 //         if (dialog.EditedPosition()) break;    // the marks are rewritten already
-//         ... drag, commit, then dialog.PutPropsToObject(newMark) ...
+//         ... drag with dialog.MarkSettings(), commit, then dialog.WriteMarkData(newMark) and
+//             dialog.PutPropsToObject(newMark) ...
 //     }
 //
 // After OK the values are read from the public members and from the pages.
@@ -22,12 +23,16 @@
 #include "Shared/Controls/CoolButton.h"
 #include "Shared/Controls/CoolTab.h"
 #include "Shared/Controls/DialogQuorin.h"
+#include "Tabulon/Marks/PosMarkSettings.h"
 #include "Tabulon/Positions/Dialog/DialogPosOpt.h"
 #include "Tabulon/Positions/Dialog/DialogPosPage.h"
 #include "Tabulon/Positions/Dialog/DialogPosProp.h"
 #include "Tabulon/Positions/Dialog/DialogPosVyn.h"
 
 namespace tabulon {
+
+// Cuts the caption of a window at " - " and puts the text behind it.
+void SetKonstrCaption(CWnd* window, std::wstring_view text);
 
 class CDialogPosTab : public CDialogQuorin {
 public:
@@ -51,6 +56,8 @@ public:
     // Writes the element data, or the item texts of a free position, into the attributes of a mark. Called after OK
     // for a new mark, and by the dialog itself for every edited one.
     void PutPropsToObject(GcDbObjectId mark);
+    // What a mark is made from, as the dialog and its pages hold it after OK.
+    PosMarkSettings MarkSettings() const;
     // The XData of a mark that the dialog placed or rewrote, the back-link of its length source and its anchor.
     void WriteMarkData(GcDbObjectId mark);
     // Sets an attribute by tag, or adds an invisible one. A visible attribute with one character in front of the tag
@@ -106,7 +113,7 @@ private:
     void OnAutoNumberSettings();
     void OnSaveAsDefault();
     void OnApplyToAll();
-    void OnKonstrButton();
+    void ShowKonstrMenu();
     void OnGroupCheck();
     void OnPickToEdit();
     void OnBorrowProperties();

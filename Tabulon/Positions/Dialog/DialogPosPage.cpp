@@ -90,6 +90,23 @@ void SetMixed(std::wstring& value, std::wstring_view other) {
     if (value != other) value = kMixedValue;
 }
 
+bool IsNumberUsedInDrawing(std::wstring_view number) {
+    for (const GcDbObjectId id : gcedSSGetAll({{kDxfStart, L"INSERT"}, {kDxfName, L"qnBlockPos*"}}))
+        if (SplitPosNumber(BlockUtil::GetAttributeText(id, L"ПОЗИЦИЯ")).number == number) return true;
+    return false;
+}
+
+// A quantity that a field of the calculator shows.
+bool IsQuantityField(GcDbObjectId block) {
+    const auto quantity = BlockUtil::GetAttributeData(block, L"КОЛИЧЕСТВО");
+    return quantity && !CDrawEntity::GetXData(quantity->id, kFieldApp).empty();
+}
+
+std::wstring ReadAnchorFromCalcProp(GcDbObjectId block) {
+    const auto property = CAnchorUtil::ReadCalcPropXData(block);
+    return property ? property->key : std::wstring();
+}
+
 }  // namespace
 
 CDialogPos::CDialogPos(CWnd* parent) : CGcUiDialog(kTemplate, parent) {
@@ -278,8 +295,7 @@ bool CDialogPos::LoadBlock(GcDbObjectId block, bool first, bool keep) {
     quantityMode = xdata.code;
     CheckDlgButton(kPiecesAfter, quantityMode == kQuantityThenUnit);
     CheckDlgButton(kPiecesBefore, quantityMode == kUnitThenQuantity);
-    const auto quantity = BlockUtil::GetAttributeData(block, L"КОЛИЧЕСТВО");
-    SetDlgItemReadOnly(kQuantity, quantity && !CDrawEntity::GetXData(quantity->id, kFieldApp).empty());
+    SetDlgItemReadOnly(kQuantity, IsQuantityField(block));
     scale = std::abs(reference->scaleFactors().sx);
 
     const bool found = FindItemByNumber(SplitPosNumber(record->PosRaw).number, true);
@@ -319,8 +335,7 @@ bool CDialogPos::LoadBlock(GcDbObjectId block, bool first, bool keep) {
         file = record->DbFile.empty() ? record->ItemFile : record->DbFile;
         steel = record->Steel;
         if (!hasElementId) {
-            anchorKey.clear();
-            if (const auto property = CAnchorUtil::ReadCalcPropXData(block)) anchorKey = property->key;
+            anchorKey = ReadAnchorFromCalcProp(block);
         } else if (IsDrawingFile(file)) {
             length = 0;
             ShowElementInfo(kItemFile, true);
@@ -584,10 +599,7 @@ bool CDialogPos::CheckDuplicates(bool sameNumber) {
     if (stored && stored->IsSameParams(item)) return true;
     if (sameNumber) {
         if (!stored) return true;
-        bool used = false;
-        for (const GcDbObjectId id : gcedSSGetAll({{kDxfStart, L"INSERT"}, {kDxfName, L"qnBlockPos*"}}))
-            if (SplitPosNumber(BlockUtil::GetAttributeText(id, L"ПОЗИЦИЯ")).number == posNumber) used = true;
-        if (!used) return true;
+        if (!IsNumberUsedInDrawing(posNumber)) return true;
         return MessageBox(L"В базе чертежа уже заданы параметры для позиции " + posNumber +
                               L".\nПродолжить работу и задать новые параметры?",
                           MB_YESNO | MB_ICONQUESTION) == IDYES;
