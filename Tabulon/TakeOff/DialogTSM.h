@@ -23,16 +23,8 @@
 namespace tabulon {
 
 class CDialogTSMFromDwg;
+class CDialogSpecList;
 
-// A ";"-separated list of name fragments that leaves out what holds one of them; with a leading "+" it keeps only that.
-struct ExclusionList {
-    std::vector<std::wstring> entries;
-    bool inclusion = false;
-
-    explicit ExclusionList(std::wstring_view text);
-    // Whether the name is to be left out.
-    bool Excludes(std::wstring_view name) const;
-};
 
 class CDialogTSM : public CGcUiDialog {
 public:
@@ -80,6 +72,8 @@ public:
     CFListCtrl& List() { return list_; }
 
     // ---- Own operations, which the table-definition variant of managed specifications replaces in part.
+    // Sets up the specification list that gathers rows from the drawing; true when it is to be shown.
+    virtual bool InitSpecListDialog(CDialogSpecList& list, int mode, int value);
     virtual void PostRecalcItem(POSITION row);
     virtual int ShowMessage(std::wstring_view text, UINT style = MB_OK, int defaultAnswer = IDOK);
     virtual bool IsOwnPrecision() const { return table_.IsOwnPrecision(); }
@@ -95,6 +89,8 @@ public:
     bool UsesTonnes() const;
     bool IsCableKind() const { return m_nType == kCableNeeds; }
     std::wstring GetExclusionList() const;
+    // The entries of the kind's exclusion list; gives 1 when they leave out, 0 when they name what is taken.
+    int SplitExclusionList(std::vector<std::wstring>& entries) const;
     void SetKindCaptions();
     void ApplyOptionsPrecision();
     void OnPrecisionChanged();

@@ -16,6 +16,7 @@
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/Path.h"
 #include "Shared/Foundation/SystemUtil.h"
+#include "Tabulon/Assembly/SpecQuantities.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
 #include "Tabulon/TakeOff/DialogXRefManager.h"
@@ -234,9 +235,10 @@ int CDialogTSM::ReadMassRecords(std::wstring_view path, bool linked) {
 
 void CDialogTSM::AddMassRecords(const AttRecArray& records, const std::map<std::wstring, double>& counts,
                                 bool linked) {
-    const ExclusionList exclusion(GetExclusionList());
+    std::vector<std::wstring> filter;
+    const int mode = SplitExclusionList(filter);
     for (const AttRec& record : records) {
-        if (exclusion.Excludes(record.Profile)) continue;
+        if (MatchFilterList(filter, mode, record.Profile)) continue;
         POSITION konstr = table_.FindChildByName(record.KonstrName, kRootRow);
         if (!konstr) {
             konstr = table_.InsertGroupRow(FLIP_LAST, false, kRootRow);

@@ -10,9 +10,9 @@
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/MassPrecision.h"
 #include "Shared/Foundation/SystemUtil.h"
+#include "Tabulon/Assembly/DialogSpecList.h"
 #include "Tabulon/Assembly/KolExpression.h"
 #include "Tabulon/Positions/KonstrStore.h"
-#include "Tabulon/Positions/PosRecordReader.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
 #include "Tabulon/TakeOff/DialogTSMFromDwg.h"
 
@@ -178,18 +178,34 @@ void CDialogTSM::OnFromDrawing() {
                        fill.m_nAddMode, 0);
 }
 
-// The records of the picked blocks, as they stand in them.
+bool CDialogTSM::InitSpecListDialog(CDialogSpecList& list, int mode, int value) {
+    list.m_nMode = mode == kGatherRowBlocks ? CDialogSpecList::kFromSpecRows : CDialogSpecList::kFromPositions;
+    list.m_bTakeOff = true;
+    list.m_nRowColumns = value;
+    list.m_bCableNeeds = m_nType == kCableNeeds;
+    list.m_bSaveOptions = !(m_nFlags & kNoStoredState);
+    list.m_bSort = (m_nFlags & kSortSpecList) != 0;
+    list.m_strKonstrFilter = GetExclusionList();
+    return (m_nFlags & kModalSpecList) != 0;
+}
+
 int CDialogTSM::AddRowsFromDrawing(const GcDbObjectIdArray& ids, int mode, bool takeMass, bool byPosition,
-                                   int fillMode, int) {
+                                   int fillMode, int form) {
     if (ids.empty()) return 0;
     if (mode != kGatherRowBlocks) takeMass = false;
-    AttRecArray records;
-    for (const GcDbObjectId id : ids) {
-        if (std::optional<AttRec> record = ReadPosRecord(id)) records.push_back(std::move(*record));
+    GcDbObjectIdArray picked = ids;
+    CDialogSpecList list;
+    list.m_pIds = &picked;
+    int result = CDialogSpecList::kAccept;
+    if (InitSpecListDialog(list, mode, form)) {
+        result = list.DoModal();
+    } else if (list.CreateHidden()) {
+        list.SendCommand(CDialogSpecList::kAccept);
     }
+    if (result != CDialogSpecList::kAccept) return result;
     list_.Select({}, -1, false);
-    AddRowsFromArray(records, fillMode, takeMass, byPosition);
-    return 390;
+    AddRowsFromArray(list.m_ArrayGroupSpec, fillMode, takeMass, byPosition);
+    return CDialogSpecList::kAccept;
 }
 
 }  // namespace tabulon

@@ -6,6 +6,7 @@
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/SystemUtil.h"
+#include "Tabulon/Assembly/SpecQuantities.h"
 #include "Tabulon/Databases/Items/ItemTotals.h"
 #include "Tabulon/Databases/Meshes/Mesh.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
@@ -45,18 +46,9 @@ std::wstring LeadingDigits(std::wstring_view text) {
 
 }  // namespace
 
-ExclusionList::ExclusionList(std::wstring_view text) {
-    std::wstring list = Trim(text);
-    inclusion = list.starts_with(L'+');
-    if (inclusion) list.erase(0, 1);
-    for (const std::wstring& entry : SystemUtil::SplitText(list, L';')) {
-        if (!Trim(entry).empty()) entries.push_back(Trim(entry));
-    }
-}
-
-bool ExclusionList::Excludes(std::wstring_view name) const {
-    if (entries.empty()) return false;
-    return ContainsAny(name, entries) != inclusion;
+int CDialogTSM::SplitExclusionList(std::vector<std::wstring>& entries) const {
+    entries.clear();
+    return SplitKonstrList(GetExclusionList(), entries);
 }
 
 bool CDialogTSM::IsExcludedByCategory(const AttRec& record) const {
@@ -165,9 +157,10 @@ void CDialogTSM::CreateAttRecArrayFromKGI(POSITION row, AttRecArray& records) co
     const auto materials =
         CollectItemMaterials(table_.Text(row, kAssortmentColumn), table_.Text(row, kIddColumn), count);
     if (!materials) return;
-    const ExclusionList exclusion(GetExclusionList());
+    std::vector<std::wstring> filter;
+    const int mode = SplitExclusionList(filter);
     for (AttRec record : *materials) {
-        if (exclusion.Excludes(record.Gost) || IsExcludedByCategory(record)) continue;
+        if (MatchFilterList(filter, mode, record.Gost) || IsExcludedByCategory(record)) continue;
         if (UsesTonnes()) record.Mass = table_.FormatNumber(ToDoubleWithComma(record.Mass) / 1000, false);
         records.push_back(std::move(record));
     }

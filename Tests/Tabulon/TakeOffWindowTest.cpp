@@ -1,8 +1,10 @@
+#include "Platform/Editor/Selection.h"
 #include "Platform/Os/Clipboard.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Positions/KonstrStore.h"
+#include "Tabulon/Positions/PosXData.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
 #include "Tabulon/TakeOff/TakeOffFile.h"
 #include "Tests/Support/HostTest.h"
@@ -251,6 +253,29 @@ TEST_F(TakeOffWindow, RecordsFromTheDrawingMergeByMetresAndKeepTheCountTyped) {
     ASSERT_EQ(rows.size(), 3u);  // the first empty row, the merged one and "Итого:"
     EXPECT_EQ(table.Text(rows[1], kLengthColumn), L"2.5");
     EXPECT_EQ(table.Text(rows[1], kCountColumn), L"8");
+}
+
+}  // namespace
+}  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST_F(TakeOffWindow, PositionsPickedInTheDrawingArriveThroughTheSpecificationList) {
+    WriteKonstrRecord({L"Каркас", 1});
+    for (const auto& [pos, kol] : {std::pair{L"1", L"2"}, std::pair{L"2", L"3"}}) {
+        const GcDbObjectId id = AddInsert(L"qnBlockPos", {}, {{L"ПОЗИЦИЯ", pos}, {L"КОЛИЧЕСТВО", kol},
+                                                              {L"FILE", L"Арматура.txt"}, {L"CLASS", L"А400"},
+                                                              {L"IDD", L"12"}, {L"ДЛИНА", L"1200"}});
+        PosXData{.konstrNumber = 1}.Write(id);
+    }
+    Open();
+    EXPECT_THAT(Run(L":click 404\n:click 408\n:click 1\nALL\n\n:click 390"), HasSubstr(L"Найдено: 2"));
+    ASSERT_EQ(Lines().size(), 3u);  // no base is at hand, so nothing weighs anything and there is no grand total
+    EXPECT_EQ(Cell(0, 1), L"Каркас");
+    EXPECT_EQ(Cell(1, 1), L"Арматура.txt");
+    EXPECT_EQ(Cell(1, 8), L"1.2");  // metres of the millimetres drawn
+    EXPECT_EQ(Cell(1, 9), L"5");
 }
 
 }  // namespace
