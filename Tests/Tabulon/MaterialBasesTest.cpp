@@ -10,6 +10,7 @@
 #include "Platform/Windows/WindowScript.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Databases/DialogDBMain.h"
+#include "Tabulon/Databases/DialogDicti.h"
 #include "Tabulon/Databases/DialogDimension.h"
 #include "Tabulon/Databases/DialogSteel.h"
 #include "Tabulon/Databases/IniParameters.h"
@@ -177,6 +178,35 @@ TEST_F(MaterialBases, EachSteelGroupOwnsItsSteels) {
     Run(L":choose 211 $ТУ\n:choose 210 В2\n:click 1");
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog.SteelText(), L"В2");  // a group that begins with "$" is not named
+}
+
+TEST_F(MaterialBases, PhraseDictionaryKeepsNumbersInOrderAndMarksCentring) {
+    CDialogDicti dialog;
+    dialog.phrases = {L"50", L"100", L"200"};
+    dialog.numericOrder = true;
+    dialog.text = L"10$";
+    int result = 0;
+    Do([&] { result = dialog.DoModal(); });
+    EXPECT_TRUE(GetScriptWindow()->Item(273).IsWindowVisible());
+    EXPECT_EQ(ControlText(271), L"10");
+    EXPECT_EQ(ControlText(270), L"50\n100\n200");
+    EXPECT_EQ(FindLayoutFaults(*GetScriptWindow()), L"");
+    Run(L":set 271 75\n:click 262\n:check 273 1\n:click 1");
+    EXPECT_EQ(result, IDOK);
+    EXPECT_THAT(dialog.phrases, ElementsAre(L"50", L"75", L"100", L"200"));
+    EXPECT_EQ(dialog.text, L"75$");
+
+    // Read-only: the user only picks, and nothing asks for the centring.
+    CDialogDicti picker;
+    picker.phrases = {L"Каркас", L"Сетка"};
+    picker.editable = false;
+    picker.text = L"Сет";
+    Do([&] { result = picker.DoModal(); });
+    EXPECT_FALSE(GetScriptWindow()->Item(262).IsWindowVisible());
+    EXPECT_FALSE(GetScriptWindow()->Item(273).IsWindowVisible());
+    Run(L":click 1");
+    EXPECT_EQ(picker.selectedRow, 1);
+    EXPECT_EQ(picker.text, L"Сет");
 }
 
 TEST_F(MaterialBases, PlateIsEnteredWithItsSteel) {
