@@ -2,6 +2,7 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Editor/Selection.h"
+#include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Core/DocData.h"
 #include "Tabulon/Positions/ColorItems.h"
@@ -285,6 +286,24 @@ TEST_F(PosDialog, TheConstructionIsChosenFromTheMenuAndShownInTheCaption) {
     Run(L":set 201 2\n:click 1");
     EXPECT_EQ(PosXData::Read(placed).konstrNumber, frame);
     EXPECT_EQ(CDrawEntity::GetSettingInt(L"Position", L"KONSTR_VYN"), frame);
+}
+
+TEST_F(Konstrs, TheChosenConstructionSelectsOrMarksPositions) {
+    const int frame = CreateKonstrRecord({L"Кр-1"});
+    const GcDbObjectId counted = MarkOf(frame, L"1");
+    const GcDbObjectId zero = MarkOf(frame, L"2");
+    BlockUtil::SetOrAddAttribute(counted, L"КОЛИЧЕСТВО", L"2", false);
+    BlockUtil::SetOrAddAttribute(zero, L"КОЛИЧЕСТВО", L"0", false);
+    const GcDbObjectId loose = AddInsert(L"qnBlockPos", {0, 0}, {{L"ПОЗИЦИЯ", L"3"}});
+    Run(L"MKONSTR_QN\n:choose 270 Кр-1\n:click 265\n:click 255\n:click 1");
+    EXPECT_THAT(gcedSSGetFirst(), ElementsAre(counted));
+
+    gcedSSSetFirst({});
+    Run(L"MKONSTR_QN\n:choose 270 Кр-1\n:click 266\nALL");
+    Run(L"\n");
+    EXPECT_EQ(GetPosKonstr(loose), frame);
+    EXPECT_THAT(Run(L"MKONSTR_QN\n:choose 270 <Конструкция не задана>\n:click 265\n:click 1"),
+                HasSubstr(L"Позиции не обнаружены."));
 }
 
 TEST_F(PosDialog, SettingsPagesStoreForTheDrawingOrAsDefaults) {

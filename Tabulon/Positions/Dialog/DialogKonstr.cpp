@@ -139,6 +139,10 @@ bool CDialogKonstr::OnInitDialog() {
     }
     tabs_.ApplyDialogStyle();
     tabs_.SetTabPadding(-10);
+    tabs_.SetColor(1, RGB(0, 0, 255));
+    tabs_.SetColor(3, RGB(255, 0, 0));
+    tabs_.SetColor(6, RGB(255, 255, 255));
+    tabs_.SetColor(7, RGB(255, 255, 255));
     tabs_.AddTab(L"Конструкции", kKonstrs);
     tabs_.AddTab(L"Группы", kGroups);
     if (fixedKind >= 0) {

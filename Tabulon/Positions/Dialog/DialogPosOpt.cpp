@@ -43,9 +43,7 @@ CDialogPosOpt::CDialogPosOpt(CWnd* parent) : CDialog(kTemplate, parent) {
     OnClick(kColours, [] { CDialogColorParam().DoModal(); });
 }
 
-// The keyboard belongs to the window system, which lets no program switch it; so "RUS_KEYS" is only kept.
-CDialogPosOpt::~CDialogPosOpt() = default;
-
+// The keyboard layout belongs to the window system, which lets no program switch it; "RUS_KEYS" is only kept.
 void CDialogPosOpt::LoadSettings() {
     lengthTolerance = CDrawEntity::GetSettingDouble(kSection, L"DELTA_VYN", 0);
     tickSize = CDrawEntity::GetSettingDouble(kSection, L"LZ_VYN", 3);

@@ -10,7 +10,6 @@ public:
     static constexpr int kTemplateId = 320;
 
     explicit CDialogPosOpt(CWnd* parent = nullptr);
-    ~CDialogPosOpt() override;
 
     void LoadSettings();
     void SaveSettings(bool asDefault);
@@ -26,9 +25,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
-
-private:
-    unsigned savedLayout_ = 0;
 };
 
 }  // namespace tabulon

@@ -6,6 +6,7 @@
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Tabulon/Positions/Dialog/DialogKonstr.h"
+#include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/Positions/Dialog/DialogSelPos.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Positions/PosXData.h"
@@ -53,7 +54,10 @@ std::wstring MarkKonstr(std::wstring_view preselection, int fixedKind, int choic
     dialog.choiceMode = choiceMode;
     if (fixedKind >= 0) dialog.kind = fixedKind;
     switch (dialog.DoModal()) {
-        case CDialogKonstr::kToSpecification: SelectPositions(dialog, {}); break;
+        case CDialogKonstr::kToSpecification:
+            // The row editor builds its rows from the marks that are pre-selected.
+            if (SelectPositions(dialog, {})) OpenRowEditor().PostCommand(kButtonPositions);
+            break;
         case CDialogKonstr::kSelect: {
             CDialogSelPos filter;
             if (filter.DoModal() == IDOK) SelectPositions(dialog, FilterOf(filter.choice));
