@@ -4,6 +4,7 @@
 #include "Tabulon/Core/Scale.h"
 #include "Tabulon/Marks/AddVyn.h"
 #include "Tabulon/Marks/PosCommands.h"
+#include "Tabulon/Marks/PosPlacing.h"
 #include "Tabulon/Positions/Dialog/DialogOptUpdate.h"
 #include "Tabulon/Positions/Dialog/MarkKonstr.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
@@ -29,11 +30,17 @@ constexpr Command kCommands[] = {
     {L"SCALESET_QN", scaleset_qn},
     {L"SCALEGET_QN", scaleget_qn},
     {L"RECOVERPOS_QN", recoverpos_qn},
+    {L"POS_QN", pos_qn},
+    {L"POSG_QN", posg_qn},
+    {L"POSZ_QN", posz_qn},
+    {L"POSL_QN", posl_qn},
+    {L"POSM_QN", posm_qn},
     {L"ADDVYN_QN", addvyn_qn},
     {L"UV", uv},
     {L"ADDONS_QN", addons_qn},
     {L"HOLE_QN", holecmd_qn},
     {L"BCREATE_QN", bcreate_qn},
+    {L"SELPOS_QN", selpos_qn},
     {L"BINSERT_QN", binsert_qn},
     {L"BINSERTBP_QN", binsertbp_qn},
     {L"RECVYNT_QN", recvynt_qn},

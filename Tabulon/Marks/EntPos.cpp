@@ -10,7 +10,14 @@ namespace tabulon {
 
 qnEntPos::qnEntPos() {
     direction = 1;
-    if (gPosEntityReactor) suspension_.emplace(*gPosEntityReactor);
+    SuspendReactor(true);
+}
+
+void qnEntPos::SuspendReactor(bool suspend) {
+    if (!suspend)
+        suspension_.reset();
+    else if (gPosEntityReactor && !suspension_)
+        suspension_.emplace(*gPosEntityReactor);
 }
 
 TextProperties qnEntPos::UpperTextProperties() const {

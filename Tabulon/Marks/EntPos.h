@@ -21,6 +21,9 @@ public:
     // While the jig lives, the position reactor notes nothing of what it creates and edits.
     qnEntPos();
 
+    // The position dialog may edit marks while the jig waits for it; their leaders are then to follow.
+    void SuspendReactor(bool suspend);
+
     // The block, its leader and its XData. Always true.
     virtual bool CreatePosition();
     // One branch or tick for each element point, on the line from the first point to the second; ticks are returned
