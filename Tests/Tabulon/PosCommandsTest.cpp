@@ -1,0 +1,95 @@
+// The commands that place position marks, as a user runs them: the position dialog, then the points.
+#include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/Polyline2d.h"
+#include "Platform/Editor/Ucs.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tests/Support/HostTest.h"
+
+namespace {
+
+struct PosCommands : HostTest {
+    PosCommands() : HostTest({kTabulonModule}) {
+        Do([] { CDrawEntity::SetQuorinScale(100); });
+    }
+
+    // The mark "12" at scale 100: its texts are 3 mm high.
+    static double HalfShelf() { return CDrawEntity::GetTextExtents(L"12", {}, 300).x / 2; }
+    static const GcDbBlockReference& Mark() { return Last<GcDbBlockReference>(); }
+    static GcGePoint3dArray Leader() { return Last<GcDb2dPolyline>().vertexPoints(); }
+    static std::vector<std::pair<GcGePoint3d, GcGePoint3d>> Lines() {
+        std::vector<std::pair<GcGePoint3d, GcGePoint3d>> lines;
+        for (const auto* line : All<GcDbLine>()) lines.emplace_back(line->startPoint(), line->endPoint());
+        return lines;
+    }
+    void Place(std::wstring_view command, std::wstring_view elements, std::wstring_view points) {
+        Run(std::wstring(command) + L"\n" + std::wstring(elements) + L":set 201 12\n:click 1\n" + std::wstring(points));
+    }
+};
+
+TEST_F(PosCommands, APlainMarkToEitherSide) {
+    const double half = HalfShelf();
+    for (const double side : {1.0, -1.0}) {
+        Run(L"NEW");
+        Do([] { CDrawEntity::SetQuorinScale(100); });
+        Place(L"POS_QN", L"", L"0,0\n" + std::to_wstring(side * 1000) + L",500");
+        EXPECT_THAT(Leader(), ElementsAre(IsAt(0, 0), IsAt(side * (1000 - half), 500), IsAt(side * (1000 + half), 500)));
+        EXPECT_THAT(Mark().position(), IsAt(side * 1000, 500));
+        EXPECT_EQ(Mark().scaleFactors().sx, side * 100);
+        EXPECT_EQ(AttributeOf(Mark(), L"ПОЗИЦИЯ").height(), 300);
+        EXPECT_EQ(GetQuorinTypeCode(Last<GcDb2dPolyline>().objectId()), kTypePosLeader);
+    }
+}
+
+TEST_F(PosCommands, FanLinesToEitherSideAndTheQuantityOfTheElements) {
+    const double shelf = 2 * HalfShelf();
+    for (const double side : {1.0, -1.0}) {
+        Run(L"NEW");
+        Do([] { CDrawEntity::SetQuorinScale(100); });
+        Place(L"POSL_QN", L"0,0\n1000,0\n2000,0\n\n", std::to_wstring(side * 3000) + L",1000");
+        const GcGePoint3d knee(side * 3000, 1000);
+        EXPECT_THAT(Leader(), ElementsAre(IsAt(0, 0), IsAt(knee.x, 1000), IsAt(knee.x + side * shelf, 1000)));
+        EXPECT_THAT(Mark().position(), IsAt(knee.x + side * shelf / 2, 1000));
+        EXPECT_EQ(Lines(), (decltype(Lines()){{{1000, 0}, knee}, {{2000, 0}, knee}}));
+        EXPECT_EQ(AttributeValue(Mark(), L"КОЛИЧЕСТВО"), L"3");
+    }
+}
+
+TEST_F(PosCommands, TicksAndParallelBranches) {
+    Place(L"POSZ_QN", L"0,0\n1000,0\n\n", L"2000,2000");
+    const double beyond = 150 / std::sqrt(2.0);
+    EXPECT_THAT(Leader().front(), IsAt(-beyond, -beyond));
+    EXPECT_EQ(Lines(), (decltype(Lines()){{{0, -150}, {0, 150}}, {{1000, 850}, {1000, 1150}}}));
+
+    Run(L"NEW");
+    Do([] { CDrawEntity::SetQuorinScale(100); });
+    Place(L"POSG_QN", L"0,0\n1000,0\n\n", L"-500,1000\n500,2000");
+    EXPECT_THAT(Leader(), ElementsAre(IsAt(-500, 1000), IsAt(500, 2000), IsAt(500 + 2 * HalfShelf(), 2000)));
+    ASSERT_EQ(Lines().size(), 2);
+    EXPECT_THAT(Lines()[1].second, IsAt(500.0 / 3, 5000.0 / 3));
+}
+
+TEST_F(PosCommands, AMarkerUnderATurnedUcs) {
+    Do([] { gcedSetCurrentUCS(GcGeMatrix3d::rotation(kHalfPi)); });
+    Place(L"POSM_QN", L"", L"500,0");
+    EXPECT_EQ(Count<GcDbCurve>(), 0);
+    EXPECT_THAT(Mark().position(), IsAt(0, 500));
+    EXPECT_NEAR(Mark().rotation(), kHalfPi, 1e-9);
+
+    Place(L"POS_QN", L"", L"0,0\n1000,500");
+    const double half = HalfShelf();
+    EXPECT_THAT(Leader(), ElementsAre(IsAt(0, 0), IsAt(-500, 1000 - half), IsAt(-500, 1000 + half)));
+}
+
+TEST_F(PosCommands, ADoubleClickEditsTheMarkAndItsShelfFollows) {
+    Place(L"POS_QN", L"", L"0,0\n1000,500");
+    Run(L":dblclick 1000,750\n:set 201 1234\n:click 1");
+    EXPECT_EQ(AttributeValue(Mark(), L"ПОЗИЦИЯ"), L"1234");
+    const double knee = 1000 - HalfShelf();
+    const double shelf = CDrawEntity::GetTextExtents(L"1234", {}, 300).x;
+    EXPECT_THAT(Leader(), ElementsAre(IsAt(0, 0), IsAt(knee, 500), IsAt(knee + shelf, 500)));
+    EXPECT_THAT(Mark().position(), IsAt(knee + shelf / 2, 500));
+}
+
+}  // namespace
