@@ -16,6 +16,7 @@
 #include "Tabulon/Core/UpkeepLinks.h"
 #include "Tabulon/Databases/Items/ItemWriter.h"
 #include "Tabulon/Marks/PosLeader.h"
+#include "Tabulon/Positions/ColorItems.h"
 #include "Tabulon/Positions/ParametricPos.h"
 
 namespace tabulon {
@@ -152,6 +153,7 @@ void qnPosEntityReactor::UpdateObjWithFields() {
         if (!recomputed) gcdbEvaluateFields(id);
     }
     UpdateIzdFromBlock();
+    CheckColorForBlock();
     dynBlockIds_.clear();
     busy_ = false;
 }
@@ -167,6 +169,26 @@ void qnPosEntityReactor::UpdateIzdFromBlock() const {
         } else if (gUpkeepLinks.saveItemOfBlock) {
             gUpkeepLinks.saveItemOfBlock(qor->value.empty() ? kDrawingItemFile : std::wstring_view(qor->value), id);
         }
+    }
+}
+
+void qnPosEntityReactor::CheckColorForBlock() const {
+    LogDebug("qnPosEntityReactor::CheckColorForBlock");
+    if (!EnsureDocColorTable()) return;
+    for (const GcDbObjectId id : dynBlockIds_) {
+        const auto text = [id](std::wstring_view tag) {
+            const auto attribute = BlockUtil::GetAttributeData(id, tag);
+            return attribute ? attribute->value : std::wstring();
+        };
+        const ElementKey element{.file = text(L"FILE"), .klass = text(L"CLASS"), .profile = text(L"IDD"),
+                                 .steel = text(L"СТАЛЬ")};
+        if (element.profile.empty()) continue;
+        const int color = FindColorForElement(element);
+        CDrawEntity look;
+        look.linetype = FindColorItemName(element);
+        if (color < 0 && look.linetype.empty()) continue;
+        look.color = color < 0 ? kKeepCurrent : color;
+        if (auto block = Open<GcDbBlockReference>(id, kForWrite)) look.ApplyEntityProperties(*block);
     }
 }
 

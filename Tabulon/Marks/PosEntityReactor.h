@@ -64,6 +64,8 @@ private:
 
     // Writes back the items that the queued blocks stand for.
     void UpdateIzdFromBlock() const;
+    // Gives the queued blocks the colour and linetype that the drawing's colour table has for their elements.
+    void CheckColorForBlock() const;
     void FollowBlock(const GcDbBlockReference& block, const MarkState& before, const TaggedCurves& curves) const;
 
     std::map<GcDbObjectId, MarkState> before_;
