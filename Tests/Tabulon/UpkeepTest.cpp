@@ -94,5 +94,21 @@ TEST_F(Upkeep, ADynamicPositionBlockWritesItsItemIntoTheDrawing) {
     EXPECT_THAT(*lines, ElementsAre(L"КР-1", L"/А400", L"ГОСТ 34028-2016$АРМАТУРА", L"12", L"0.888", L"/"));
 }
 
+TEST_F(Upkeep, ADynamicPositionBlockTakesTheColourOfItsElement) {
+    ASSERT_EQ(CDrawEntity::ImportBlockFromBlocksFolder(L"qnBlockPos-K"), ImportResult::kDone);
+    const GcDbObjectId id = Add<GcDbBlockReference>(GcGePoint3d(), CDrawEntity::GetBlockId(L"qnBlockPos-K"));
+    Do([id] {
+        Open<GcDbBlockReference>(id, kForWrite)->appendAttributesFromBlock();
+        for (const auto& [tag, value] : TagValues{{L"FILE", L"Арматура"}, {L"CLASS", L"А400"}, {L"IDD", L"12"}})
+            BlockUtil::SetOrAddAttribute(id, tag, value, false);
+        // As the colour table of the drawing keeps it.
+        CDrawEntity::SaveStringListSetting({L"3#Арматура#А400#12#"}, L"DictColorItems");
+        CDrawEntity::SetSettingInt(L"ColorItems", L"bUseColors", 1);
+    });
+    gcedSSSetFirst({id});
+    Run(L"DYNPROP\nШирина\n3000\n\n");
+    EXPECT_EQ(Peek<GcDbBlockReference>(id)->colorIndex(), 3);
+}
+
 }  // namespace
 }  // namespace tabulon
