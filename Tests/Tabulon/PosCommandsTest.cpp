@@ -4,6 +4,7 @@
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/Polyline2d.h"
 #include "Platform/Editor/Ucs.h"
+#include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
 
@@ -80,6 +81,12 @@ TEST_F(PosCommands, AMarkerUnderATurnedUcs) {
     Place(L"POS_QN", L"", L"0,0\n1000,500");
     const double half = HalfShelf();
     EXPECT_THAT(Leader(), ElementsAre(IsAt(0, 0), IsAt(-500, 1000 - half), IsAt(-500, 1000 + half)));
+}
+
+TEST_F(PosCommands, CtrlAsTheDialogClosesMakesACompositeMark) {
+    Run(L"POS_QN\n:set 201 12\n:ctrl 1\n:click 1\n:ctrl 0\n0,0\n1000,500");
+    EXPECT_EQ(BlockUtil::GetBlockName(Mark().objectId()), L"qnBPC");
+    EXPECT_EQ(AttributeOf(Mark(), L"СОСТАВ").isInvisible(), true);
 }
 
 TEST_F(PosCommands, ADoubleClickEditsTheMarkAndItsShelfFollows) {
