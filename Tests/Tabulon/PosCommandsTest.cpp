@@ -83,6 +83,13 @@ TEST_F(PosCommands, AMarkerUnderATurnedUcs) {
     EXPECT_THAT(Leader(), ElementsAre(IsAt(0, 0), IsAt(-500, 1000 - half), IsAt(-500, 1000 + half)));
 }
 
+TEST_F(PosCommands, TheMultiLeaderButtonAsksForFurtherLeaderLines) {
+    Run(L"POS_QN\n:set 201 12\n:click 468\n0,0\n1000,500\n500,-300\n700,-300\n\n");
+    const GcGePoint3d knee(1000 - HalfShelf(), 500);
+    EXPECT_EQ(Lines(), (decltype(Lines()){{{500, -300}, knee}, {{700, -300}, knee}}));
+    for (const auto* line : All<GcDbLine>()) EXPECT_EQ(GetQuorinTypeCode(line->objectId()), 1013);
+}
+
 TEST_F(PosCommands, CtrlAsTheDialogClosesMakesACompositeMark) {
     Run(L"POS_QN\n:set 201 12\n:ctrl 1\n:click 1\n:ctrl 0\n0,0\n1000,500");
     EXPECT_EQ(BlockUtil::GetBlockName(Mark().objectId()), L"qnBPC");
