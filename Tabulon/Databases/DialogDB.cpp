@@ -88,7 +88,8 @@ void TakeChoice(CDialogDB& dialog, DbChoice& choice) {
     }
 }
 
-// After "Новое изделие" the item editor may leave the file and the name of the item it made.
+}  // namespace
+
 void RunItemEditor(CDialogDB& dialog) {
     gcedCommand({std::wstring(L"_REDKGI_QN")});
     const int separator = Find(gItemChoice, kItemChoiceSeparator);
@@ -100,7 +101,6 @@ void RunItemEditor(CDialogDB& dialog) {
     dialog.currentPage = CDialogDB::kItemsPage;
 }
 
-}  // namespace
 
 CDialogDB::CDialogDB(CWnd* parent)
     : CDialog(kTemplate, parent),

@@ -72,6 +72,10 @@ struct DbChoice {
     std::wstring area;
 };
 
+// After "Новое изделие": runs the item editor, which may leave the file and the name of the item it made for the item
+// page to show when the dialog is shown again.
+void RunItemEditor(CDialogDB& dialog);
+
 enum DbChoiceResult { kDbChosen = 1, kDbCancelled = 2 };
 
 // Presets the dialog from `choice` and shows it, or, without `show`, only checks the preset. kDbChosen fills the

@@ -62,6 +62,23 @@ TEST_F(RowEditor, ATypedRowIsWrittenAndTheNextOneGoesOneRowLower) {
     EXPECT_THAT(XDataInts(rows[1]->objectId()), ElementsAre(0, 0));
 }
 
+TEST_F(RowEditor, ADatabaseRowIsWeighedByItsLengthAndForgetsAnEarlierMesh) {
+    CDrawEntity::WriteDictString(L"S:)", L"FILEIZD");
+    Run(L"TEXTSPEC_QN\n:set 201 3\n:click 207\n:choose 228 Основная база");
+    Run(L":choose 208 Арматура\n:choose 209 A-III\n:choose 210 10\n:click 1");
+    EXPECT_EQ(ControlText(210), L"10");
+    EXPECT_EQ(ControlText(202), L"ГОСТ 5781-82");
+    Run(L":set 209 1500\n:set 204 2\n:set 206 \n:click 1\n0,0");
+    EXPECT_EQ(ControlText(205), L"0.93");  // 0.617 kg/m x 1.5 m
+    const auto& row = *Inserts(L"qnBlockST1-*").at(0);
+    EXPECT_EQ(AttributeValue(row, L"МАССА"), L"0.93");
+    EXPECT_EQ(AttributeValue(row, L"FILE"), L"Арматура");
+    // The row of a material has no item file: the mesh marker of an earlier row must not come back with it.
+    EXPECT_EQ(CDrawEntity::ReadDictString(L"FILEIZD"), L"");
+    Run(L":click 2");
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Tabulon", L"FILEIZD", L"?"), L"");
+}
+
 TEST_F(RowEditor, NoRowIsWrittenWithoutALengthOrAPointAndTheNumberStays) {
     Run(L"TEXTSPEC_QN");
     Run(kTypedRow);

@@ -15,6 +15,7 @@
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Jigs/EntTable.h"
+#include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/Positions/Dialog/DialogPos.h"
 #include "Tabulon/Rows/Blocks/RowBlockInsertion.h"
 #include "Tabulon/Rows/Values/RowFields.h"
@@ -33,6 +34,11 @@ CDialogMain::CDialogMain(CWnd* parent) : CGcUiDialog(kRowEditorTemplate, parent)
 }
 
 CDialogMain::~CDialogMain() = default;
+
+CDialogDB& CDialogMain::Database() {
+    if (!database_) database_ = std::make_unique<CDialogDB>(this);
+    return *database_;
+}
 
 // ---- Opening and closing.
 

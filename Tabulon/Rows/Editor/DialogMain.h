@@ -34,6 +34,7 @@ class qnEntTable;
 namespace tabulon {
 
 class CDialogColumns;
+class CDialogDB;
 
 class CDialogSpecList;
 
@@ -210,6 +211,8 @@ public:
 
     CDrawEntity drawEntity;
     ColumnLayouts layouts;  // of the form combo
+    // Its pages write the chosen element into the row of the current editor.
+    CDialogDB& Database();
     // The row as values, for the arithmetic and the attribute texts.
     RowFields Fields() const;
     void TakeFields(const RowFields& fields);
@@ -376,6 +379,7 @@ protected:
     bool applyMode_ = false;  // the OK button reads "Принять изменения"
     int formIndex_ = 0;
     std::map<int, int> templateLeft_;  // of the row edits, before the form moved them
+    std::unique_ptr<CDialogDB> database_;
 
 private:
     void BindHandlers();

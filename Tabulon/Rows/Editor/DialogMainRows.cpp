@@ -14,6 +14,9 @@
 #include "Platform/Windows/Controls/Edit.h"
 #include "Platform/Windows/Controls/Static.h"
 #include "Shared/Foundation/Log.h"
+#include "Tabulon/Databases/DialogDB.h"
+#include "Tabulon/Databases/DialogDBMain.h"
+#include "Tabulon/Databases/Items/DialogDBIzd.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Rows/Blocks/RowBlockInsertion.h"
 #include "Tabulon/Rows/Blocks/RowBlockName.h"
@@ -187,14 +190,29 @@ void CDialogMain::OnCbnSelchangeType() {
 
 int CDialogMain::RecalcMas(int lookup, int exchange, int setDesignation, int setProfile) {
     LogDebug("CDialogMain::RecalcMas");
-    (void)lookup;
-    (void)setDesignation;
-    (void)setProfile;
+    if (setProfile == -1) setProfile = setDesignation;
     if (exchange && GetSafeHwnd() && !UpdateData(true)) return 0;
-    RowFields row = Fields();
-    if (SourceKind == kFromMaterialBase && FILE.empty() && FILEIZD.empty()) NameT.clear();
-    if (SourceKind == kFromMaterialBase && !FILE.empty()) ApplyUnitMass(row);
-    Mas = SplitAtBarLocal(row.Mas, false);
+    if (SourceKind != kFromMaterialBase || FILE.empty()) {
+        if (SourceKind == kFromMaterialBase && FILEIZD.empty()) {
+            NameT.clear();  // a free row has no name template
+        } else if (SourceKind != kFromMesh && lookup && !FILEIZD.empty()) {
+            // The item page puts the item's mass and designation into the row.
+            if (!Database().ItemsPage().FindData(NProf)) return 0;
+        }
+    } else {
+        if (lookup) {
+            CDialogDBMain& page = Database().MainPage();
+            if (!page.PresetSelection(setProfile != 0, Name, NProf, setDesignation != 0) &&
+                !page.PresetSelection(setProfile != 0, CLASS, NProf, setDesignation != 0)) {
+                RecalcPMas();
+                return 0;
+            }
+        }
+        RowFields row = Fields();
+        ApplyUnitMass(row);
+        Mas = row.Mas;
+    }
+    Mas = SplitAtBarLocal(Mas, false);
     if (GetSafeHwnd()) {
         SetDlgItemText(kEditMas, Mas);
         UpdateData(false);
@@ -294,6 +312,12 @@ bool CDialogMain::NameHasLengthField() const { return tabulon::NameHasLengthFiel
 void CDialogMain::OnKillfocusEditName() {
     LogDebug("CDialogMain::OnKillfocusEditName");
     if (PickedIds.size() >= 2 || SourceKind != kFromMaterialBase) return;
+    UpdateData(true);
+    CDialogDBMain& page = Database().MainPage();
+    if (!page.PresetSelection(false, Name, REC, false) && !page.PresetSelection(false, CLASS, REC, false)) {
+        SetDlgItemText(kStatusLine, StatusText);  // the page's report of the mismatch
+        return;
+    }
     if (!GetDlgItemText(kEditNProf).empty()) RecalcMas(1, 1, 0, -1);
 }
 

@@ -13,6 +13,7 @@
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/PictureResources.h"
 #include "Shared/Foundation/Log.h"
+#include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/Positions/PosTexts.h"
 #include "Tabulon/Core/Markers.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
@@ -84,6 +85,7 @@ void CDialogMain::BindHandlers() {
     OnSelChange(kComboType, &CDialogMain::OnCbnSelchangeType);
 
     OnClick(kButtonInsertPoint, &CDialogMain::OnInsertPoint);
+    OnClick(kButtonDatabase, &CDialogMain::OnDatabase);
     OnClick(kButtonFindPositions, &CDialogMain::OnFindPositions);
     OnClick(kButtonSteelSheet, &CDialogMain::OnSteelSheet);
     OnClick(kButtonItemBaseEditor, &CDialogMain::OnItemBaseEditor);
@@ -200,6 +202,24 @@ void CDialogMain::OnInsertPoint() {
     if (CWnd* frame = gcedGetGcadFrame()) frame->PostMessage(WM_KEYDOWN, VK_ESCAPE);
     ShowWindow(SW_SHOWNORMAL);
     SetFocusOk(kButtonDatabase);
+}
+
+void CDialogMain::OnDatabase() {
+    if (!UpdateData(true)) return;
+    CDialogDB& dialog = Database();
+    dialog.currentPage = std::clamp(SourceKind, 0, 2);
+    int result = dialog.DoModal();
+    // The item page asked for a new item: the item editor makes it, and the dialog comes back on it.
+    while (result == CDialogDB::kNewItemResult) {
+        MinimizeWindow();
+        RunItemEditor(dialog);
+        ShowWindow(SW_SHOWNORMAL);
+        result = dialog.DoModal();
+    }
+    if (result != IDOK) return;
+    UpdateData(false);
+    OnCheckOboz();
+    if (PickedIds.size() <= 1) RecalcMas(0, 1, 0, -1);
 }
 
 void CDialogMain::OnFindPositions() {
