@@ -125,6 +125,17 @@ TEST_F(PosDialog, EditingSeveralMarksKeepsWhatDiffersAndEachScale) {
     EXPECT_FALSE(placed);
 }
 
+TEST_F(PosDialog, MarksOfDifferentNumbersStoreNoRecordUnderTheMixedValue) {
+    gcedSSSetFirst({AddInsert(L"qnBlockPos", {0, 0}, {{L"ПОЗИЦИЯ", L"3"}}),
+                    AddInsert(L"qnBlockPos", {0, 20}, {{L"ПОЗИЦИЯ", L"4"}})});
+    Run(L"TESTPOS");
+    EXPECT_EQ(ControlText(201), L"<>");
+    ChooseRebar();
+    Run(L":click 1");
+    EXPECT_FALSE(CSpecItem::ReadByKey(L"<>", kNoKonstr));
+    EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ"), ElementsAre(L"3", L"4"));
+}
+
 TEST_F(PosDialog, ALengthFromAnObjectTakesItsElementAndABackLinkOnly) {
     ColorItems table;
     table.items = {L"1#Арматура#A-III#10#"};

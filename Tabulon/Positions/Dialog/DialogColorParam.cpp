@@ -49,6 +49,7 @@ bool CDialogColorParam::OnInitDialog() {
     const ColorItems table = LoadColorItems();
     useColors_ = table.useColors;
     CDialog::OnInitDialog();
+    list_.SetExtendedStyle(list_.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     list_.SetFRowLineCount(1);
     for (const ColumnSpec& column : kColumns)
         list_.InsertFColumn(-1, column.header, column.width, LVCFMT_LEFT, list_.AddControlProfile(column.kind));

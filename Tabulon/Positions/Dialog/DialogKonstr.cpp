@@ -128,6 +128,7 @@ void CDialogKonstr::DoDataExchange(CDataExchange& dx) {
 
 bool CDialogKonstr::OnInitDialog() {
     CDialog::OnInitDialog();
+    list_.SetExtendedStyle(list_.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     list_.SetFRowLineCount(1);
     const bool several = choiceMode != kSingle;
     if (several) InitCheckListCtrl(list_);

@@ -64,7 +64,7 @@ const DialogTemplate kTemplate{
            Row{Check(kAutoNumber, L"Формировать номер позиции автоматически"),
                Button(kAutoNumberSettings, L"Настроить автонумерацию позиций"), Stretch()},
            Check(kGroupCheck, L"Включить в группу"),
-           Row{Button(kPickToEdit, L"Выбор позиции для редактирования"), ToolButton(kBorrow), ToolButton(kSetForAll), ToolButton(kKonstrButton).Style(BS_NOTIFY),
+           Row{Button(kPickToEdit, L"Выбор позиции для редактирования").Width(260), ToolButton(kBorrow), ToolButton(kSetForAll), ToolButton(kKonstrButton).Style(BS_NOTIFY),
                Button(kCollapseButton, L"> <").Tip(L"Показать или скрыть собственные тексты"), Stretch(),
                Button(kSaveDefaultButton, L"Сохранить по умолчанию"), Button(kApplyToAll, L"Назначить свойства всем"),
                ToolButton(kMultiLeader).Hidden(), ToolButton(IDOK)},

@@ -35,8 +35,9 @@ const DialogTemplate kTemplate{
                 Row{L"Высота нижнего текста", Edit(kLowerHeight), Space()},
                 Row{L"Угол наклона", Edit(kOblique), Check(kObliqueByStyle, L"по стилю")},
                 Row{L"Степень сжатия", Edit(kWidth), Check(kWidthByStyle, L"по стилю")}},
-           Group{L"Отступ текста от полки", Row{L"Вверх", Edit(kOffsetUp), L"Вниз", Edit(kOffsetDown)},
-                 Row{L"По горизонтали", Edit(kOffsetHorizontal)}.Hidden()}}};
+           Group{L"Отступ текста от полки",
+                 Row{L"Вверх", Edit(kOffsetUp), L"Вниз", Edit(kOffsetDown),
+                     Row{L"По горизонтали", Edit(kOffsetHorizontal)}.Hidden()}}}};
 
 }  // namespace
 
