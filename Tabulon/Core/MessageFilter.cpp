@@ -14,6 +14,7 @@
 #include "Tabulon/Core/ScalePane.h"
 #include "Tabulon/Marks/PosEntityReactor.h"
 #include "Tabulon/Marks/PosLeader.h"
+#include "Tabulon/Rows/Editor/DialogMain.h"
 
 namespace tabulon {
 namespace {
@@ -31,10 +32,13 @@ void Send(std::wstring_view command) {
 // The command that edits the object, sent once the document is unlocked; false when the object is none of ours.
 bool DispatchDoubleClick(GcDbObjectId id) {
     std::wstring_view command;
+    bool isRow = false;
     {
         const QnAxDocLock lock;
         if (!lock || !id) return false;
-        if (gDblClickEnabled && CDrawEntity::IsPosBlock(id)) {
+        if (gDblClickEnabled && CDrawEntity::IsRowBlock(id)) {
+            isRow = true;
+        } else if (gDblClickEnabled && CDrawEntity::IsPosBlock(id)) {
             command = L"POS_QN ";
         } else if (Peek<GcDbBlockReference>(id)) {
             const int code = GetQuorinTypeCode(id);
@@ -49,6 +53,10 @@ bool DispatchDoubleClick(GcDbObjectId id) {
             const auto cable = CDrawEntity::GetXDataTypeCode(id, kCableSectionApp);
             if (cable && cable->typeCode == kTypeCableSection) command = L"ELSECT_QN ";
         }
+    }
+    if (isRow) {
+        OpenRowEditor();
+        return true;
     }
     if (command.empty()) return false;
     Send(command);

@@ -122,6 +122,22 @@ TEST_F(Marks, ADoubleClickSendsTheCommandThatEditsTheObject) {
         Run(L":dblclick " + std::wstring(point));
     }
     EXPECT_THAT(sent, ElementsAre(L"IZDELIE_QN", L"ELSECT_QN", L"SVARKA_QN"));
+
+    // A row opens the row editor.
+    AddInsert(L"qnBlockST1-1-0", {0, 200}, {{L"ПОЗИЦИЯ", L"7"}});
+    gcedSSSetFirst({});
+    Run(L":select 5,200 5,200\n:dblclick 5,200");
+    EXPECT_NO_THROW(ControlText(201));
+}
+
+TEST_F(Marks, TheMarksOfTheRowEditorsPositionAreSelected) {
+    const GcDbObjectId twelve = AddInsert(L"qnBlockPos", {0, 0}, {{L"ПОЗИЦИЯ", L"12"}});
+    AddInsert(L"qnBlockPos", {0, 50}, {{L"ПОЗИЦИЯ", L"13"}});
+    Run(L"SELPOS_QN");
+    EXPECT_THAT(gcedSSGetFirst(), IsEmpty());
+    Run(L"TEXTSPEC_QN\n:set 201 12");
+    Run(L"SELPOS_QN");
+    EXPECT_THAT(gcedSSGetFirst(), ElementsAre(twelve));
 }
 
 TEST_F(Marks, AreTurnedToTheUcsAboutTheKnee) {
