@@ -22,6 +22,7 @@
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Positions/PosTexts.h"
 #include "Tabulon/Positions/PosXData.h"
+#include "Tabulon/Rows/Editor/DialogMain.h"
 
 namespace tabulon {
 namespace {
@@ -71,12 +72,6 @@ const DialogTemplate kTemplate{
            Line(kCollapseLine),
            Grid{Row{L"Наименование", Edit(kName).Grow()}, Row{L"Обозначение", Edit(kDesignation).Grow()},
                 Row{L"Масса", Edit(kMass).Grow()}, Row{L"Примечание", Edit(kNote).Grow()}}}};
-
-void LoadPictures(CCoolButton& button, int idle, int hot, std::wstring_view tip) {
-    button.LoadBitmap(idle);
-    button.LoadBitmap(hot, CCoolButton::kHotImages);
-    button.SetTooltipText(tip);
-}
 
 std::wstring LengthTextOf(const CDialogPos& page) {
     if (page.runningMetres == 1) return std::wstring(L"м.п.");
@@ -187,15 +182,15 @@ bool CDialogPosTab::OnInitDialog() {
     ShowEditingState();
     if (multiLeader) {
         ShowDlgItem(kMultiLeader, true);
-        LoadPictures(multiLeaderButton_, 308, 307, L"Установить многолучевую позицию");
+        SetupBitmapButton(multiLeaderButton_, 307, 308, L"Установить многолучевую позицию", false);
     }
-    LoadPictures(konstrButton_, 238, 237, L"Выбор конструкции");
-    LoadPictures(borrowButton_, 293, 294, L"Позаимствовать свойства");
-    LoadPictures(setButton_, 299, 300, L"Задать свойства всем позициям на чертеже");
+    SetupBitmapButton(konstrButton_, 237, 238, L"Выбор конструкции", false);
+    SetupBitmapButton(borrowButton_, 294, 293, L"Позаимствовать свойства", false);
+    SetupBitmapButton(setButton_, 300, 299, L"Задать свойства всем позициям на чертеже", false);
     if (settingsOnly) {
         ShowDlgItem({kPickToEdit, kKonstrButton}, false);
     } else {
-        LoadPictures(pickButton_, 207, 211, L"Выбрать позиции для редактирования");
+        SetupBitmapButton(pickButton_, 211, 207, L"Выбрать позиции для редактирования", false);
     }
     tabs_.SetCurSel(0);
     OnTabChanged();
@@ -220,12 +215,12 @@ void CDialogPosTab::ShowEditingState() {
         tabs_.EnableTabById(kTextTab, false);
         tabs_.EnableTabById(kPropertiesTab, false);
         okButton_.SetWindowText(L"");
-        LoadPictures(okButton_, 228, 227, L"Редактировать");
+        SetupBitmapButton(okButton_, 227, 228, L"Редактировать", false);
     } else if (settingsOnly) {
         okButton_.SetWindowText(L"OK");
     } else {
         okButton_.SetWindowText(L"");
-        LoadPictures(okButton_, 306, 305, L"Установить позицию");
+        SetupBitmapButton(okButton_, 305, 306, L"Установить позицию", false);
     }
 }
 

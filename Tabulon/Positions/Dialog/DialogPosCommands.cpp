@@ -25,13 +25,14 @@
 #include "Tabulon/Positions/Dialog/DialogAnchor.h"
 #include "Tabulon/Positions/Dialog/DialogPos.h"
 #include "Tabulon/Positions/Dialog/MarkKonstr.h"
-#include "Tabulon/Positions/Dialog/PhraseMenu.h"
 #include "Tabulon/Positions/KonstrNames.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Positions/PosTexts.h"
 #include "Tabulon/Positions/PosXData.h"
 #include "Tabulon/Positions/SpecItem.h"
 #include "Tabulon/Rows/BracketNames.h"
+#include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 
 namespace tabulon {
 namespace {
@@ -57,13 +58,6 @@ ElementKey ElementOf(const CDialogPos& page) {
 std::wstring ItemDictionaryOf(int konstrNumber) {
     return konstrNumber == kNoKonstr ? CSpecItem::GetDictName(kNoKonstr, false)
                                      : CSpecItem::GetNumberedDictName(konstrNumber);
-}
-
-// Unless the user keeps the order of the lists, the phrase used last comes first.
-void PromoteDictionaryEntry(std::vector<std::wstring>& phrases, int index) {
-    if (ToInt(CDrawEntity::ReadSettingsFile(L"Dictionary", L"SortDict", L"1")) == 0) return;
-    if (index <= 0 || index >= static_cast<int>(phrases.size())) return;
-    std::rotate(phrases.begin(), phrases.begin() + index, phrases.begin() + index + 1);
 }
 
 // The back-link of a length source is its XData "Quorin" and nothing else: the handle of the mark.
@@ -361,7 +355,7 @@ void CDialogPos::SaveDictionaries() {
 }
 
 void CDialogPos::OnUpperDictionary() {
-    CMenu menu = ShowDictionaryMenu(kUpperUserBase, upperPhrases_, upperDrawingPhrases_);
+    CMenu menu = BuildDictionaryMenu(kUpperUserBase, upperPhrases_, upperDrawingPhrases_);
     menuRecords_.clear();
     KonstrList konstrs = KonstrList::ReadAll();
     konstrs.AddNotSet();
@@ -380,7 +374,7 @@ void CDialogPos::OnUpperDictionary() {
 }
 
 void CDialogPos::OnLowerDictionary() {
-    ShowDictionaryMenu(kLowerUserBase, lowerPhrases_, lowerDrawingPhrases_)
+    BuildDictionaryMenu(kLowerUserBase, lowerPhrases_, lowerDrawingPhrases_)
         .TrackPopupMenu(BelowRightCorner(Item(kLowerPhrases)), *this);
 }
 
@@ -429,7 +423,7 @@ void CDialogPos::ApplyDictionaryChoice(int id, int base, std::vector<std::wstrin
     } else {
         return;
     }
-    PromoteDictionaryEntry(list, index);
+    PromoteDictionaryEntry(list, index, {});
     SaveDictionaries();
 }
 

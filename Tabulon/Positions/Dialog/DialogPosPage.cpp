@@ -23,6 +23,7 @@
 #include "Tabulon/Positions/PosTexts.h"
 #include "Tabulon/Positions/PosXData.h"
 #include "Tabulon/Positions/SpecItem.h"
+#include "Tabulon/Rows/Editor/DialogMain.h"
 
 namespace tabulon {
 namespace {
@@ -183,9 +184,7 @@ bool CDialogPos::OnInitDialog() {
     for (const BitmapButton& spec : kBitmapButtons) {
         auto button = std::make_unique<CCoolButton>();
         if (!button->SubclassDlgItem(spec.control, *this)) continue;
-        button->LoadBitmap(spec.idle);
-        button->LoadBitmap(spec.hot, CCoolButton::kHotImages);
-        button->SetTooltipText(spec.tip);
+        SetupBitmapButton(*button, spec.hot, spec.idle, spec.tip, true);
         buttons_.push_back(std::move(button));
     }
     const bool hasAnchors = !CAnchorUtil::ReadAnchors().empty();
