@@ -167,6 +167,11 @@ public:
 
     // ---- Rows from the drawing (DialogTSMFill.cpp).
     void AddRowsFromArray(const AttRecArray& records, int addMode, bool takeMass, bool byPosition);
+    // Of a record whose FILE, steel and length are those of a row: DbFile, Steel and Length in metres.
+    bool RowMatchesRecord(POSITION row, const AttRec& record, bool massMode) const;
+    POSITION FindMatchingRow(POSITION group, const AttRec& record, bool massMode) const;
+    // The place among the top-level rows of the construction group that the record names; unchanged when none does.
+    void FindKonstrIndex(const AttRec& record, int& index) const;
     void OnFromDrawing();
     void PresetCableFill(CDialogTSMFromDwg& fill) const;
 

@@ -13,6 +13,7 @@
 #include "Tabulon/Assembly/DialogSpecList.h"
 #include "Tabulon/Assembly/KolExpression.h"
 #include "Tabulon/Positions/KonstrStore.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
 #include "Tabulon/TakeOff/DialogTSMFromDwg.h"
 
@@ -41,13 +42,6 @@ bool SameText(std::wstring_view a, std::wstring_view b) {
     return EqualsNoCase(Replace(a, L",", L"."), Replace(b, L",", L"."));
 }
 
-// The first word of a steel, with a Latin "C" read as the Cyrillic one.
-std::wstring SteelKey(std::wstring_view text) {
-    std::wstring word = Trim(Before(Trim(text), L" "));
-    if (word.size() >= 3 && word[0] == L'C') word[0] = L'С';
-    return word;
-}
-
 double CountValue(std::wstring_view text) {
     return ToDoubleWithComma(CalcKolExpression(Trim(text)).text);
 }
@@ -62,11 +56,29 @@ std::wstring ConvertLength(const AttRec& record) {
     if (record.RunningMetres) return L"1";
     if (Trim(record.Length).empty()) return {};
     double length = ToDoubleWithComma(record.Length);
-    if (record.XDataCode == 0 && !Contains(record.Pos, L"(площадью)")) length /= 1000;
+    if (record.XDataCode == 0 && !IsAreaQuantityName(record.Pos)) length /= 1000;
     return WithComma(SystemUtil::DoubleToText(length));
 }
 
 }  // namespace
+
+// The record's length is compared in metres, as the row keeps it.
+bool CDialogTSM::RowMatchesRecord(POSITION row, const AttRec& record, bool massMode) const {
+    const auto steel = [](std::wstring_view text) { return NormalizeSteelName(text, true); };
+    return EqualsNoCase(table_.Text(row, kAssortmentColumn), record.DbFile) &&
+           EqualsNoCase(table_.Text(row, kProfileColumn), record.Class) &&
+           EqualsNoCase(table_.Text(row, kIddColumn), record.Idd) &&
+           EqualsNoCase(steel(table_.Text(row, kSteelColumn)), steel(record.Steel)) &&
+           (massMode ? SameText(table_.Text(row, kPieceMassColumn), record.Mass)
+                     : SameText(table_.Text(row, kLengthColumn), record.Length));
+}
+
+POSITION CDialogTSM::FindMatchingRow(POSITION group, const AttRec& record, bool massMode) const {
+    for (POSITION child : table_.Children(group)) {
+        if (table_.IsDataRow(child) && RowMatchesRecord(child, record, massMode)) return child;
+    }
+    return {};
+}
 
 void CDialogTSM::AddRowsFromArray(const AttRecArray& records, int addMode, bool takeMass, bool byPosition) {
     LogDebug("CDialogTSM::AddRowsFromArray", std::to_wstring(records.size()));
@@ -93,19 +105,11 @@ void CDialogTSM::AddRowsFromArray(const AttRecArray& records, int addMode, bool 
         if (addMode == CDialogTSMFromDwg::kReplaceQuantities || (addMode == 0 && byPosition)) {
             row = table_.FindRowByPosition(group, record.Pos);
         } else if (addMode == CDialogTSMFromDwg::kAddQuantities) {
-            for (POSITION child : table_.Children(group)) {
-                if (!table_.IsDataRow(child)) continue;
-                const bool same = EqualsNoCase(table_.Text(child, kAssortmentColumn), file) &&
-                                  EqualsNoCase(table_.Text(child, kProfileColumn), record.Class) &&
-                                  EqualsNoCase(table_.Text(child, kIddColumn), record.Idd) &&
-                                  EqualsNoCase(SteelKey(table_.Text(child, kSteelColumn)), SteelKey(steel)) &&
-                                  (massMode ? SameText(table_.Text(child, kPieceMassColumn), record.Mass)
-                                            : SameText(table_.Text(child, kLengthColumn), length));
-                if (same) {
-                    row = child;
-                    break;
-                }
-            }
+            AttRec wanted = record;
+            wanted.DbFile = file;
+            wanted.Steel = steel;
+            wanted.Length = length;
+            row = FindMatchingRow(group, wanted, massMode);
         }
         const bool isNew = !row;
         if (isNew) row = table_.InsertDataRow(group, FLIP_LAST);

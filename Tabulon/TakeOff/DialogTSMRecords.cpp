@@ -166,6 +166,18 @@ void CDialogTSM::CreateAttRecArrayFromKGI(POSITION row, AttRecArray& records) co
     }
 }
 
+void CDialogTSM::FindKonstrIndex(const AttRec& record, int& index) const {
+    if (record.KonstrName.empty()) return;
+    int place = 0;
+    for (POSITION top : table_.Children(kRootRow)) {
+        if (!table_.IsTotalsRow(top) && EqualsNoCase(table_.Text(top, kAssortmentColumn), record.KonstrName)) {
+            index = place;
+            return;
+        }
+        ++place;
+    }
+}
+
 bool CDialogTSM::ConfirmPrepareSchedule(const std::function<void(POSITION)>& takeRow) {
     const POSITION focus = list_.GetFocusFRow();
     const POSITION scope = focus ? table_.Parent(focus) : kRootRow;

@@ -278,5 +278,47 @@ TEST_F(TakeOffWindow, PositionsPickedInTheDrawingArriveThroughTheSpecificationLi
     EXPECT_EQ(Cell(1, 9), L"5");
 }
 
+TEST_F(TakeOffWindow, ASubGroupBecomesAConstructionAndItsLinkedRowsStayLinked) {
+    TypeTwoRows();
+    // The only construction group has nowhere to go.
+    EXPECT_THAT(Run(L":cell 270 0 1 [.]\n:context 270\n:menu Сделать группой/подгруппой"),
+                HasSubstr(L"Некуда перемещать."));
+    Run(L":cell 270 2 1 [.]\n:click 394\n:cell 270 3 1 Закладная\n:cell 270 4 7 10");
+    Do([this] {
+        const POSITION sub = TakeOff().Table().FindGroupByName(L"Закладная");
+        TakeOff().Table().InsertDataRow(sub, FLIP_LAST, true);
+        TakeOff().List().Select(sub, 1);
+    });
+    Run(L":context 270\n:menu Сделать группой/подгруппой\n:choose 270 <Сделать группой>\n:click 1");
+    const TakeOffTable& table = TakeOff().Table();
+    const POSITION moved = table.FindChildByName(L"Закладная", kRootRow);
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(table.IsConstructionGroup(moved));
+    const auto rows = table.Children(moved);
+    ASSERT_EQ(rows.size(), 3u);  // the typed row, the linked one and "Итого:"
+    EXPECT_EQ(table.Text(rows[0], kPieceMassColumn), L"10");
+    EXPECT_FALSE(table.IsLinkedRow(rows[0]));
+    EXPECT_TRUE(table.IsLinkedRow(rows[1]));
+    EXPECT_FALSE(table.FindGroupByName(L"Закладная") != moved);  // nothing is left behind
+    EXPECT_EQ(table.Text(table.FindChildByName(L"Колонна К1", kRootRow), table.TotalColumn()), L"1.250");
+}
+
+TEST_F(TakeOffWindow, TheKindOfSheetNamesTheWindowAndTheTotalColumnAndIsRemembered) {
+    TypeTwoRows(true);
+    Run(L":choose 245 Данные для ведомости элементов");
+    EXPECT_EQ(Cell(0, 11), L"1.250");
+    Run(L":choose 245 Ведомость расхода стали");
+    EXPECT_EQ(Cell(0, 11), L"1250");  // kilograms, as the sheet has no tonnes
+    Run(L":click 2\n:answer no");
+    EXPECT_EQ(CDrawEntity::GetSettingInt(kGeneralSection, L"TSM_TYPE", 0), 1001);
+
+    CDrawEntity::SetSettingInt(kGeneralSection, L"Specialization", 2);
+    Open();
+    EXPECT_EQ(ControlText(245), L"Ведомость потребности в кабелях");
+    EXPECT_EQ(TakeOff().GetWindowText(), L"Данные для сводной ведомости кабелей");
+    EXPECT_EQ(TakeOff().List().GetFColumnText(11), L"Итог, м.");
+    EXPECT_EQ(TakeOff().List().GetFColumnText(10), L"Длина, м.");
+}
+
 }  // namespace
 }  // namespace tabulon
