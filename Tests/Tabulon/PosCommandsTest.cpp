@@ -57,18 +57,37 @@ TEST_F(PosCommands, FanLinesToEitherSideAndTheQuantityOfTheElements) {
     }
 }
 
-TEST_F(PosCommands, TicksAndParallelBranches) {
-    Place(L"POSZ_QN", L"0,0\n1000,0\n\n", L"2000,2000");
+TEST_F(PosCommands, TicksToEitherSide) {
+    // The leader runs at 45 degrees; the ticks cross it where the verticals of the points do, and it goes on a
+    // tick's half (150) past the outermost one.
     const double beyond = 150 / std::sqrt(2.0);
-    EXPECT_THAT(Leader().front(), IsAt(-beyond, -beyond));
+    Place(L"POSZ_QN", L"0,0\n1000,0\n\n", L"2000,2000");
+    EXPECT_THAT(Leader(), ElementsAre(IsAt(-beyond, -beyond), IsAt(2000, 2000), IsAt(2000 + 2 * HalfShelf(), 2000)));
     EXPECT_EQ(Lines(), (decltype(Lines()){{{0, -150}, {0, 150}}, {{1000, 850}, {1000, 1150}}}));
 
     Run(L"NEW");
     Do([] { CDrawEntity::SetQuorinScale(100); });
+    Place(L"POSZ_QN", L"0,0\n1000,0\n\n", L"-2000,2000");
+    EXPECT_THAT(Leader(), ElementsAre(IsAt(1000 + beyond, -1000 - beyond), IsAt(-2000, 2000),
+                                      IsAt(-2000 - 2 * HalfShelf(), 2000)));
+    EXPECT_EQ(Lines(), (decltype(Lines()){{{150, 0}, {-150, 0}}, {{1150, -1000}, {850, -1000}}}));
+}
+
+TEST_F(PosCommands, ParallelBranchesToEitherSide) {
+    // The user's first point gives the direction of the branches; the main leader starts at the outermost one.
     Place(L"POSG_QN", L"0,0\n1000,0\n\n", L"-500,1000\n500,2000");
     EXPECT_THAT(Leader(), ElementsAre(IsAt(-500, 1000), IsAt(500, 2000), IsAt(500 + 2 * HalfShelf(), 2000)));
     ASSERT_EQ(Lines().size(), 2);
+    EXPECT_THAT(Lines()[0].second, IsAt(-500, 1000));
     EXPECT_THAT(Lines()[1].second, IsAt(500.0 / 3, 5000.0 / 3));
+
+    Run(L"NEW");
+    Do([] { CDrawEntity::SetQuorinScale(100); });
+    Place(L"POSG_QN", L"0,0\n1000,0\n\n", L"500,1000\n-500,2000");
+    EXPECT_THAT(Leader(), ElementsAre(IsAt(3500.0 / 3, 1000.0 / 3), IsAt(-500, 2000),
+                                      IsAt(-500 - 2 * HalfShelf(), 2000)));
+    ASSERT_EQ(Lines().size(), 2);
+    EXPECT_THAT(Lines()[0].second, IsAt(500, 1000));
 }
 
 TEST_F(PosCommands, AMarkerUnderATurnedUcs) {
