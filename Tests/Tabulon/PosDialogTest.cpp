@@ -2,6 +2,7 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Editor/Selection.h"
+#include "Shared/Foundation/AnchorUtil.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Core/DocData.h"
@@ -315,6 +316,23 @@ TEST_F(Konstrs, TheChosenConstructionSelectsOrMarksPositions) {
     EXPECT_EQ(GetPosKonstr(loose), frame);
     EXPECT_THAT(Run(L"MKONSTR_QN\n:choose 270 <Конструкция не задана>\n:click 265\n:click 1"),
                 HasSubstr(L"Позиции не обнаружены."));
+}
+
+TEST_F(PosDialog, AnAnchorTakesThePlaceOfAnElement) {
+    CAnchorUtil::WriteAnchor(L"1", {L"Стены", L"1", L"", L"", L"", L"", L""});
+    CAnchorUtil::WriteAnchor(L"2", {L"Балки", L"2", L"", L"", L"", L"", L""});
+    Run(L"TESTPOS\n:set 201 9\n:click 416");
+    EXPECT_THAT(Run(L":click 1"), HasSubstr(L"Не выделена запись."));
+    Run(L":choose 257 Стены\n:doubleclick 257");
+    EXPECT_EQ(ControlText(307), L"Анкер: Стены");
+    Run(L":click 1");
+    EXPECT_EQ(CAnchorUtil::ReadCalcPropXData(placed).value().key, L"1");
+    EXPECT_FALSE(CSpecItem::ReadByKey(L"9", kNoKonstr));
+
+    // The reset leaves the mark without its anchor when it is written again.
+    gcedSSSetFirst({placed});
+    Run(L"TESTPOS\n:click 417\n:answer yes\n:click 1");
+    EXPECT_FALSE(CAnchorUtil::HasCalcProp(placed));
 }
 
 TEST_F(PosDialog, SettingsPagesStoreForTheDrawingOrAsDefaults) {
