@@ -25,6 +25,7 @@
 #include "Shared/Foundation/AttRec.h"
 #include "Shared/Foundation/Conventions.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/Rows/Layouts/ColumnLayout.h"
 #include "Tabulon/Rows/Values/RowFields.h"
 

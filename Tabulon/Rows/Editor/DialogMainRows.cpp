@@ -18,6 +18,7 @@
 #include "Tabulon/Databases/DialogDBMain.h"
 #include "Tabulon/Databases/Items/DialogDBIzd.h"
 #include "Tabulon/Positions/KonstrStore.h"
+#include "Tabulon/Rows/Blocks/MeshRows.h"
 #include "Tabulon/Rows/Blocks/RowBlockInsertion.h"
 #include "Tabulon/Rows/Blocks/RowBlockName.h"
 #include "Tabulon/Core/Markers.h"
@@ -332,14 +333,25 @@ bool CDialogMain::AddBlock(GcGePoint3d& point, int mode, const AttRec* oldRow) {
         if (!GetInsertPoint(point)) return false;
     }
     if (CWnd* frame = gcedGetGcadFrame()) frame->SetFocus();
-    RowFields row = Fields();
     const int form = GetSpecType();
     const bool isMesh = FILEIZD == gMeshFileMarker;
-    const MeshParts mesh = isMesh ? Split(NProf, L'|') : MeshParts{};
-    if (isMesh && mesh.size() != 4) {
-        MessageBox(L"Неверный формат записи сетки.", MB_OK | MB_ICONERROR);
-        return false;
+    MeshParts mesh;
+    if (isMesh) {
+        // From positions the mesh is counted anew from its record.
+        RowFields counted = Fields();
+        const auto parts = PrepareMeshRow(counted, mode == kAddFromPositions);
+        if (!parts) return false;
+        mesh = *parts;
+        if (mode == kAddFromPositions) {
+            Mas = counted.Mas;
+            IZD = counted.IZD;
+            GOST = counted.GOST;
+            if (GetSafeHwnd()) SetDlgItemText(kEditMas, Mas);
+            RecalcKol();
+            if (oldRow) mode = kRewritePicked;
+        }
     }
+    RowFields row = Fields();
 
     RowKindInputs kindInputs;
     kindInputs.nameTemplate = NameT;
@@ -380,6 +392,8 @@ bool CDialogMain::AddBlock(GcGePoint3d& point, int mode, const AttRec* oldRow) {
     const InsertedRow inserted = InsertRowBlock(insertion);
     if (inserted.id.isNull()) return false;
     AddXDataToSpecRow(inserted.id, XDataCode != 0, IdKonstr, Updatable);
+    // A typed row that names a construction or a group gives it its quantity: that of the last column.
+    if (FILE.empty() && FILEIZD.empty()) PropagateKonstrQuantity(NProf, row.ExtraKol.empty() ? Kol : row.ExtraKol.back());
     if (mode != kRewritePicked && !(mode == kAddFromPositions && oldRow)) {
         point = inserted.nextPoint;
         StoreInsertPoint(point);

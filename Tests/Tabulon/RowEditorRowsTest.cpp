@@ -1,0 +1,53 @@
+// Rows of database elements written by the row editor through the host, with masses worked out by hand.
+#include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tests/Support/HostTest.h"
+
+namespace {
+
+struct EditorRows : HostTest {
+    EditorRows() : HostTest({kTabulonModule}) {}
+
+    // The last row of the user: an angle of the shipped base, as the database page leaves it in the row.
+    static void LastRow(std::wstring_view number, std::wstring_view length) {
+        const std::pair<std::wstring_view, std::wstring_view> kRow[] = {
+            {L"FILE", L"Уголки"}, {L"CLASS", L"Уголок равнополочный"}, {L"Name", L"Уголок равнополочный"},
+            {L"NProf", number},       {L"REC", number},                     {L"IZD", L""},
+            {L"FILEIZD", L""},        {L"Steel", L"С245"},                  {L"Len", length},
+            {L"Kol", L"3"},           {L"Pos", L"4"},                       {L"SPType", L"0"}};
+        for (const auto& [key, value] : kRow) CDrawEntity::WriteUserIni(L"Tabulon", key, value);
+        CDrawEntity::WriteUserIni(L"Settings", L"DBPath", L"C:\\Quorin\\App\\DB");
+    }
+};
+
+TEST_F(EditorRows, ADatabaseRowTakesItsMassPerMetreAndItsTemplate) {
+    LastRow(L"50x5", L"2000");
+    // Leaving the name looks the element up again.
+    Run(L"TEXTSPEC_QN\n:set 203 Уголок равнополочный\n:set 204 3");
+    EXPECT_EQ(ControlText(205), L"7.54");  // 3.77 kg/m x 2 m
+    Run(L":click 1\n0,0");
+    // The base's template begins with "/": a row of two lines, the profile over the steel.
+    const auto rows = Inserts(L"qnBlockST1-2-1");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(AttributeValue(*rows[0], L"ПОЗИЦИЯ"), L"4");
+    EXPECT_EQ(AttributeValue(*rows[0], L"МАССА"), L"7.54");
+    EXPECT_EQ(AttributeValue(*rows[0], L"КОЛИЧЕСТВО"), L"3");
+    EXPECT_EQ(AttributeValue(*rows[0], L"СТАЛЬ"), L"С245");
+    EXPECT_EQ(AttributeValue(*rows[0], L"FILE"), L"Уголки");
+    EXPECT_EQ(AttributeValue(*rows[0], L"IDD"), L"50x5");
+    EXPECT_EQ(AttributeValue(*rows[0], L"ДЛИНА"), L"L=2000");
+    EXPECT_EQ(AttributeValue(*rows[0], L"ПРОФИЛЬ"), L"Уголок равнополочный");
+    // The template "/[ПРОФИЛЬ]$ $[№ПРОФИЛЯ]$ L=$[ДЛИНА]" puts the length into the name, so the length itself is hidden.
+    EXPECT_EQ(AttributeValue(*rows[0], L"НАИМЕНОВАНИЕ"), L"Уголок равнополочный 50x5 L=2000");
+    EXPECT_TRUE(AttributeOf(*rows[0], L"ДЛИНА").isInvisible());
+}
+
+TEST_F(EditorRows, AnElementThatTheBaseLacksKeepsItsMassAndSaysSo) {
+    LastRow(L"51x5", L"1000");
+    Run(L"TEXTSPEC_QN\n:set 205 9\n:set 203 Уголок равнополочный\n:set 204 3");
+    EXPECT_THAT(ControlText(290), HasSubstr(L"!!!Несоответствие базе!!!"));
+    EXPECT_EQ(ControlText(205), L"9");
+}
+
+}  // namespace
