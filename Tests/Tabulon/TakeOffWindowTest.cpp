@@ -320,5 +320,62 @@ TEST_F(TakeOffWindow, TheKindOfSheetNamesTheWindowAndTheTotalColumnAndIsRemember
     EXPECT_EQ(TakeOff().List().GetFColumnText(10), L"Длина, м.");
 }
 
+TEST_F(TakeOffWindow, TheLinkManagerAddsEachFileOnceAndTurnsPathsRelative) {
+    TsmDocument linked;
+    linked.widths.assign(14, 60);
+    ASSERT_TRUE(os::WriteFile(std::wstring(kFolder) + L"общий.tsm", SerializeTsm(linked)));
+    TypeTwoRows();
+    Run(L":click 318\n:answer " + std::wstring(kFolder) + L"свой.tsm");
+    Run(L":click 380\n:click 229\n:answer C:\\Users\\User\\Documents\\общий.tsm");
+    EXPECT_THAT(Run(L":click 229\n:answer c:\\users\\user\\documents\\ОБЩИЙ.TSM"), HasSubstr(L"уже присутствует в списке"));
+    Run(L":choose 270 C:\\Users\\User\\Documents\\общий.tsm\n:context 270\n"
+        L":menu Преобразовать в относительный/абсолютный путь");
+    EXPECT_EQ(ControlText(270), L".\\общий.tsm");
+    Run(L":click 1");
+    EXPECT_THAT(TakeOff().LinkedFiles(), ElementsAre(L".\\общий.tsm"));
+    EXPECT_TRUE(TakeOff().IsModified());
+
+    Run(L":click 380\n:choose 270 .\\общий.tsm\n:click 230\n:answer yes\n:click 1");
+    EXPECT_THAT(TakeOff().LinkedFiles(), IsEmpty());
+}
+
+TEST_F(TakeOffWindow, AnItemSubGroupIsPastedWithItsRows) {
+    TypeTwoRows();
+    Run(L":cell 270 2 1 [.]\n:click 394\n:cell 270 3 1 Закладная\n:cell 270 4 7 10\n:cell 270 4 9 2");
+    Run(L":cell 270 3 0 [x]\n:cell 270 4 0 [x]\n:click 405");
+    EXPECT_EQ(os::ReadClipboard().text.value_or(L"").substr(0, 10), L"Закладная\n");
+    Run(L":cell 270 1 1 [.]\n:click 255");
+    std::vector<std::wstring> names;
+    for (POSITION row : TakeOff().Table().Children(TakeOff().Table().Children(kRootRow)[0])) {
+        names.push_back(TakeOff().Table().Text(row, kAssortmentColumn));
+    }
+    // The pasted sub-group comes after the focused row, and its first row holds what was copied.
+    ASSERT_EQ(names.size(), 5u);
+    EXPECT_EQ(names[1], L"Закладная");
+    const POSITION pasted = TakeOff().Table().Children(TakeOff().Table().Children(kRootRow)[0])[1];
+    ASSERT_EQ(TakeOff().List().GetFChildCount(pasted), 2);  // the row and "Итого:"
+    EXPECT_EQ(TakeOff().Table().Text(TakeOff().Table().Children(pasted)[0], kPieceMassColumn), L"10");
+    EXPECT_EQ(Cell(0, 11), L"1.330");  // (0.6 + 0.02 + 0.02) x 2 + 0.05
+}
+
+TEST_F(TakeOffWindow, CablesAreCountedByLengthOneRecordEach) {
+    CDrawEntity::SetSettingInt(kGeneralSection, L"TSM_TYPE", 3);
+    CDrawEntity::SetSettingInt(kGeneralSection, L"Specialization", 2);
+    Open();
+    Do([this] {
+        AttRec cable{.Pos = L"1", .Kol = L"12.5", .KonstrName = L"Щит 1"};
+        AttRecArray records{cable, cable};
+        TakeOff().AddRowsFromArray(records, 2, false, true);
+    });
+    const TakeOffTable& table = TakeOff().Table();
+    const POSITION shield = table.FindChildByName(L"Щит 1", kRootRow);
+    ASSERT_EQ(TakeOff().List().GetFChildCount(shield), 3);
+    const POSITION first = table.Children(shield)[0];
+    EXPECT_EQ(table.Text(first, kCountColumn), L"1");
+    EXPECT_EQ(table.Text(first, kLengthColumn), L"12.5");
+    EXPECT_EQ(table.Text(first, table.TotalColumn()), L"12.500");  // metres
+    EXPECT_EQ(table.Text(shield, table.TotalColumn()), L"25.000");
+}
+
 }  // namespace
 }  // namespace tabulon
