@@ -79,6 +79,39 @@ TEST_F(RowEditor, ADatabaseRowIsWeighedByItsLengthAndForgetsAnEarlierMesh) {
     EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Tabulon", L"FILEIZD", L"?"), L"");
 }
 
+TEST_F(RowEditor, PickedRowsAreRewrittenInPlaceKeepingWhatDiffers) {
+    Run(L"TEXTSPEC_QN\n:set 201 1");
+    for (const wchar_t* bar : {L"10", L"12"}) {
+        Run(LR"(
+            :click 207
+            :choose 228 Основная база
+            :choose 208 Арматура
+            :choose 209 A-III
+        )");
+        Run(L":choose 210 " + std::wstring(bar) + L"\n:click 1\n:set 209 1000\n:set 204 1\n:set 206 \n:click 1");
+        if (bar == std::wstring(L"10")) Run(L"0,0");
+    }
+    const auto before = Inserts(L"qnBlockST1-*");
+    ASSERT_EQ(before.size(), 2u);
+    const GcDbObjectId first = before[0]->objectId();
+    Run(L":click 220\nALL\n\n");
+    EXPECT_EQ(ControlText(201), L"<>");
+    EXPECT_EQ(ControlText(210), L"<>");
+    EXPECT_EQ(ControlText(204), L"1");
+    EXPECT_EQ(GetScriptWindow()->Item(1).GetToolTipAt({2, 2}), L"Принять изменения");
+    Run(L":set 204 3\n:set 201 <>а\n:click 1");
+    EXPECT_EQ(GetScriptWindow()->Item(1).GetToolTipAt({2, 2}), L"Добавить запись");
+
+    const auto after = Inserts(L"qnBlockST1-*");
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0]->objectId(), first);  // the same reference, written again
+    EXPECT_THAT(after[1]->position(), IsAt(0, -8));
+    EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ"), ElementsAre(L"1а", L"2а"));
+    EXPECT_THAT(ValuesOfTag(L"КОЛИЧЕСТВО"), ElementsAre(L"3", L"3"));
+    // Each keeps its own bar, and so its own mass: 0.617 and 0.888 kg per metre.
+    EXPECT_THAT(ValuesOfTag(L"МАССА"), ElementsAre(L"0.62", L"0.89"));
+}
+
 TEST_F(RowEditor, NoRowIsWrittenWithoutALengthOrAPointAndTheNumberStays) {
     Run(L"TEXTSPEC_QN");
     Run(kTypedRow);

@@ -139,6 +139,7 @@ void CDialogMain::OnActivate(bool active, CWnd* other) {
         return;
     }
     CWnd* frame = gcedGetGcadFrame();
+    if (changingWindow_) return;  // the editor steps aside for a pick of its own
     if ((!active || IsIconic()) && other == frame) {
         IdRemoveAll();
     } else if (active && frame && frame->IsWindowVisible()) {

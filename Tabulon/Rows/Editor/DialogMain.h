@@ -289,6 +289,11 @@ public:
     bool HasPickedRows() const { return !PickedIds.empty(); }
     // Writes the edit into the picked rows.
     void ApplyToPickedRows();
+    // Lets the user pick row blocks of one form, unless `set` holds some: the taken ones join the picked rows and
+    // leave the set. With the two numbers, the form code + 1 and the largest number of quantity columns.
+    int SelectSpecRow(std::vector<GcDbObjectId>& set, int* columnCount = nullptr, int* form = nullptr);
+    // Shows the picked rows, with "<>" where they differ.
+    void ParceSelectedObj();
 
     // ---- Rows into the drawing.
     // Writes the editor's row. Returns false when no row was written (no point given, the row refused).
@@ -377,6 +382,17 @@ protected:
     void OnEnKillfocusEditKol();
 
     std::vector<std::unique_ptr<CCoolButton>> buttons_;
+    // While the editor hides or restores itself, the activation that moves is its own doing.
+    struct WindowChangeScope {
+        explicit WindowChangeScope(CDialogMain& editor) : editor_(editor), before_(editor.changingWindow_) {
+            editor.changingWindow_ = true;
+        }
+        ~WindowChangeScope() { editor_.changingWindow_ = before_; }
+        CDialogMain& editor_;
+        bool before_;
+    };
+    bool changingWindow_ = false;
+    bool applying_ = false;  // the picked rows are being written: a deactivation must not forget them
     bool applyMode_ = false;  // the OK button reads "Принять изменения"
     int formIndex_ = 0;
     std::map<int, int> templateLeft_;  // of the row edits, before the form moved them
@@ -416,6 +432,9 @@ protected:
 // offers at most kMaxMenuPhrases, for the ids of one list end there.
 inline constexpr size_t kMaxMenuPhrases = 199;
 CMenu BuildDictionaryMenu(int base, const std::vector<std::wstring>& user, const std::vector<std::wstring>& drawing);
+
+// The pick of row blocks behind SelectSpecRow; without the two numbers only the selection is made.
+int SelectSpecRowBlocks(std::vector<GcDbObjectId>& set, int* columnCount, int* form, GcDbObjectIdArray* picked);
 
 // Gives a strip button its two pictures (idle and hot) and its tooltip.
 void SetupBitmapButton(CCoolButton& button, int bitmap1, int bitmap0, std::wstring_view tooltip, bool clearCaption);

@@ -20,12 +20,4 @@ bool CDialogMain::SetDataFromAttRec(const AttRec&, bool ownPoint) { return !ownP
 
 void CDialogMain::AddColumnsForBlankSpec(qnEntTable&, SpecTableGeometry&, const std::wstring&, CDialogColumns*) {}
 
-// Each picked row is written again from the editor's values.
-void CDialogMain::ApplyToPickedRows() {
-    for (const AttRec& row : PickedRows) {
-        GcGePoint3d point = row.InsertPoint;
-        AddBlock(point, kRewritePicked, &row);
-    }
-}
-
 }  // namespace tabulon

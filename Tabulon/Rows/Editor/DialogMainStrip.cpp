@@ -86,6 +86,7 @@ void CDialogMain::BindHandlers() {
 
     OnClick(kButtonInsertPoint, &CDialogMain::OnInsertPoint);
     OnClick(kButtonDatabase, &CDialogMain::OnDatabase);
+    OnClick(kButtonSelectRows, &CDialogMain::OnSelectRows);
     OnClick(kButtonFindPositions, &CDialogMain::OnFindPositions);
     OnClick(kButtonSteelSheet, &CDialogMain::OnSteelSheet);
     OnClick(kButtonItemBaseEditor, &CDialogMain::OnItemBaseEditor);
@@ -246,11 +247,15 @@ void CDialogMain::OnExplode() {
 // ---- Hiding, restoring and the focus.
 
 void CDialogMain::MinimizeWindow() {
+    LogDebug("CDialogMain::MinimizeWindow");
+    const WindowChangeScope scope(*this);
     ShowWindow(SW_HIDE);
     ShowWindow(SW_SHOWMINIMIZED);
 }
 
 void CDialogMain::RestoreMainDialog(int focusId) {
+    LogDebug("CDialogMain::RestoreMainDialog");
+    const WindowChangeScope scope(*this);
     ShowWindow(SW_HIDE);
     ShowWindow(SW_SHOWNORMAL);
     gcedPostCommandPrompt();
@@ -264,22 +269,6 @@ void CDialogMain::SetFocusOk(int id) {
     if (!control.GetSafeHwnd()) return;
     control.SetFocus();
     SetCursorPos(control.GetWindowRect().CenterPoint());
-}
-
-void CDialogMain::IdRemoveAll() {
-    PickedIds.clear();
-    PickedRows.clear();
-    SetFlagBoxesThreeState(false);
-    if (applyMode_) ShowApplyMode(false);
-}
-
-void CDialogMain::UnHighlight(int& index, int& count) {
-    LogDebug("CDialogMain::UnHighlight");
-    if (index < 0 || index >= static_cast<int>(PickedIds.size())) return;
-    PickedIds.erase(PickedIds.begin() + index);
-    if (index < static_cast<int>(PickedRows.size())) PickedRows.erase(PickedRows.begin() + index);
-    --index;
-    --count;
 }
 
 // ---- The insertion cross.
