@@ -50,4 +50,27 @@ TEST_F(EditorRows, AnElementThatTheBaseLacksKeepsItsMassAndSaysSo) {
     EXPECT_EQ(ControlText(205), L"9");
 }
 
+TEST_F(EditorRows, AMeshRowIsWrittenInTwoLinesWithItsMass) {
+    const std::pair<std::wstring_view, std::wstring_view> kMesh[] = {
+        {L"FILEIZD", L"S:)"}, {L"FILE", L"<>"}, {L"NProf", L"4С|10A-III-100/6A-I-100|105x425|25+25/25+25"},
+        {L"CLASS", L"Арматура|A-III|ГОСТ 5781|0.6170$Арматура|A-I|ГОСТ 5781|0.2220"}, {L"IZD", L"28.8|10.0"},
+        {L"GOST", L"ГОСТ 5781|ГОСТ 5781"}, {L"Oboz", L"ГОСТ 23279-2012"}, {L"Name", L""}, {L"Mas", L"38.8"},
+        {L"Kol", L"2"}, {L"Pos", L"С1"}, {L"SPType", L"0"}};
+    for (const auto& [key, value] : kMesh) CDrawEntity::WriteUserIni(L"Tabulon", key, value);
+    Run(L"TEXTSPEC_QN\n:click 1\n10,10");
+    const auto rows = Inserts(L"qnBlockST1-6-1");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(AttributeValue(*rows[0], L"СЕТКА"), L"4С");
+    EXPECT_EQ(AttributeValue(*rows[0], L"НАИМЕНОВАНИЕ1"), L"10A-III-100");
+    EXPECT_EQ(AttributeValue(*rows[0], L"НАИМЕНОВАНИЕ2"), L"6A-I-100");
+    EXPECT_EQ(AttributeValue(*rows[0], L"РАЗМЕРЫ"), L"105x425");
+    EXPECT_EQ(AttributeValue(*rows[0], L"МАССА"), L"38.8");
+    EXPECT_EQ(AttributeValue(*rows[0], L"FILE"), L"S:)");
+    EXPECT_EQ(AttributeValue(*rows[0], L"IDD"), L"28.8|10.0");
+    // Two row heights: the next row goes 16 lower.
+    EXPECT_EQ(ControlText(201), L"С2");
+    Run(L":click 1");
+    EXPECT_THAT(Inserts(L"qnBlockST1-6-1").back()->position(), IsAt(10, -6));
+}
+
 }  // namespace
