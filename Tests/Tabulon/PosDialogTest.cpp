@@ -1,3 +1,4 @@
+#include "Platform/Database/BlockSource/BlockSource.h"
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
@@ -135,6 +136,44 @@ TEST_F(PosDialog, MarksOfDifferentNumbersStoreNoRecordUnderTheMixedValue) {
     Run(L":click 1");
     EXPECT_FALSE(CSpecItem::ReadByKey(L"<>", kNoKonstr));
     EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ"), ElementsAre(L"3", L"4"));
+}
+
+TEST_F(PosDialog, ADynamicMarkInRunningMetresCountsInItsTotal) {
+    ASSERT_FALSE(CompileBlockSource(Db(), LR"(
+        block qnBlockPos-L1
+          line 0,0 1000,0
+          distance Смещение 1000
+            stretch from=999,-1 to=1001,1
+    )"));
+    const TagValues tags{{L"ПОЗИЦИЯ", L"2"}, {L"КОЛИЧЕСТВО", L"1"}, {L"ВСЕГО", L""}, {L"МП", L""}, {L"ДЛИНА", L"6000"}};
+    const GcDbObjectId bars = AddInsert(L"qnBlockPos-L1", {0, 0}, tags);
+    gcedSSSetFirst({bars});
+    EXPECT_THAT(Run(L"TESTPOS\n:print page.311"), testing::EndsWith(L"1"));
+    Run(L":set 204 12,5\n:click 1");
+    const auto& mark = *Peek<GcDbBlockReference>(bars);
+    EXPECT_EQ(AttributeValue(mark, L"ВСЕГО"), L"12,5");
+    EXPECT_EQ(AttributeValue(mark, L"МП"), L"+");
+    EXPECT_EQ(AttributeValue(mark, L"КОЛИЧЕСТВО"), L"1");
+
+    // A plain mark takes the quantity itself, and its МП is the user's.
+    const GcDbObjectId plain = AddInsert(L"qnBlockPos", {0, 50}, {{L"ПОЗИЦИЯ", L"3"}, {L"КОЛИЧЕСТВО", L""}, {L"МП", L"x"}});
+    gcedSSSetFirst({plain});
+    Run(L"TESTPOS\n:set 204 4\n:click 1");
+    EXPECT_EQ(AttributeValue(*Peek<GcDbBlockReference>(plain), L"КОЛИЧЕСТВО"), L"4");
+    EXPECT_EQ(AttributeValue(*Peek<GcDbBlockReference>(plain), L"МП"), L"x");
+}
+
+TEST_F(PosDialog, TheLayerIsTheCurrentOneOrTheChosenOne) {
+    CDrawEntity::SetSettingString(L"Position", L"LAYER_VYN", L"*ТЕКУЩИЙ*");
+    Run(L"TESTPOS");
+    EXPECT_EQ(ControlText(246), L"0");
+    Run(L":set page.201 1\n:click 1");
+    EXPECT_EQ(CDrawEntity::GetSettingString(L"Position", L"LAYER_VYN"), L"*ТЕКУЩИЙ*");
+    CDrawEntity::SetSettingString(L"Position", L"LAYER_VYN", L"");
+    Run(L"TESTPOS");
+    EXPECT_EQ(ControlText(246), L"1");
+    Run(L":set page.201 1\n:click 1");
+    EXPECT_EQ(CDrawEntity::GetSettingString(L"Position", L"LAYER_VYN"), L"0");
 }
 
 TEST_F(PosDialog, ALengthFromAnObjectTakesItsElementAndABackLinkOnly) {

@@ -317,7 +317,9 @@ bool CDialogPos::LoadBlock(GcDbObjectId block, bool first, bool keep) {
             owner_->mass = record->Mass;
             owner_->note = record->Note;
         }
-        if (FindKolMultiplier(record->Length) > 0) {
+        if (runningMetresFixed_) {
+            // The name of the block has said it.
+        } else if (FindKolMultiplier(record->Length) > 0) {
             runningMetres = 0;
         } else if (record->RunningMetres) {
             runningMetres = 1;
