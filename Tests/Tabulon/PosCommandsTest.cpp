@@ -3,6 +3,7 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/Polyline2d.h"
+#include "Platform/Editor/Selection.h"
 #include "Platform/Editor/Ucs.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -113,6 +114,29 @@ TEST_F(PosCommands, CtrlAsTheDialogClosesMakesACompositeMark) {
     Run(L"POS_QN\n:set 201 12\n:ctrl 1\n:click 1\n:ctrl 0\n0,0\n1000,500");
     EXPECT_EQ(BlockUtil::GetBlockName(Mark().objectId()), L"qnBPC");
     EXPECT_EQ(AttributeOf(Mark(), L"СОСТАВ").isInvisible(), true);
+}
+
+TEST_F(PosCommands, APlacedMarkIsFollowedThroughMoveGripMirrorAndTextAfterReopening) {
+    Place(L"POS_QN", L"", L"0,0\n1000,500");
+    SaveAndReopen();
+    const double half = HalfShelf();
+    gcedSSSetFirst({Mark().objectId()});
+    Run(L"MOVE\n0,0\n100,200");
+    EXPECT_THAT(Leader(), ElementsAre(IsAt(0, 0), IsAt(1100 - half, 700), IsAt(1100 + half, 700)));
+    gcedSSSetFirst({Mark().objectId()});
+    Run(L":grip 1100,700 1100,1700");
+    EXPECT_THAT(Leader(), ElementsAre(IsAt(0, 0), IsAt(1100 - half, 1700), IsAt(1100 + half, 1700)));
+
+    gcedSSSetFirst({});
+    Run(L"MIRROR\nALL\n\n0,0\n0,1\nY");
+    EXPECT_THAT(Leader(), ElementsAre(IsAt(0, 0), IsAt(-1100 + half, 1700), IsAt(-1100 - half, 1700)));
+    EXPECT_THAT(Mark().position(), IsAt(-1100, 1700));
+
+    gcedSSSetFirst({Mark().objectId()});
+    Run(L"ATTEDIT\nПОЗИЦИЯ\n1234\n\n");
+    const double shelf = CDrawEntity::GetTextExtents(L"1234", {}, 300).x;
+    EXPECT_THAT(Leader(), ElementsAre(IsAt(0, 0), IsAt(-1100 + half, 1700), IsAt(-1100 + half - shelf, 1700)));
+    EXPECT_THAT(Mark().position(), IsAt(-1100 + half - shelf / 2, 1700));
 }
 
 TEST_F(PosCommands, ADoubleClickEditsTheMarkAndItsShelfFollows) {
