@@ -300,6 +300,7 @@ bool CDialogTSM::QuerySaveChanges() {
 void CDialogTSM::OnOK() {
     if (!GetData() || !QuerySaveChanges()) return;
     CDrawEntity::SetSettingDouble(kGeneralSection, L"TSM_KOEF", m_dKoef, true);
+    LoadPrefixMap(true);
     DrawWithoutPoint();
 }
 

@@ -86,6 +86,8 @@ public:
 
     // ---- Kinds.
     int SheetKind() const { return m_nType; }
+    // "Коэффициент конструкции", by which the sheets multiply the masses.
+    double ConstructionFactor() const { return m_dKoef; }
     bool UsesTonnes() const;
     bool IsCableKind() const { return m_nType == kCableNeeds; }
     std::wstring GetExclusionList() const;

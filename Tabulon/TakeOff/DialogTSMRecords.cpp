@@ -6,6 +6,7 @@
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/SystemUtil.h"
+#include "Tabulon/Assembly/KolExpression.h"
 #include "Tabulon/Assembly/SpecQuantities.h"
 #include "Tabulon/Databases/Items/ItemTotals.h"
 #include "Tabulon/Databases/Meshes/Mesh.h"
@@ -33,6 +34,11 @@ std::wstring ProfileWithoutNote(std::wstring_view text) {
     const int close = Find(text, L')');
     if (open < 0 || close != Length(text) - 1) return std::wstring(text);
     return TrimRight(Left(text, open));
+}
+
+// A count as the rows compute it: "2x3" is 6, "$2" is 2.
+double CountOf(std::wstring_view text) {
+    return ToDoubleWithComma(CalcKolExpression(Trim(text)).text);
 }
 
 std::wstring LeadingDigits(std::wstring_view text) {
@@ -133,7 +139,7 @@ void CDialogTSM::SplitMeshRow(POSITION row, AttRecArray& records) const {
                           .standards = table_.Text(row, kGostColumn),
                           .masses = table_.Text(row, kSteelColumn)};
     if (!mesh.ParseRecord(texts) || !mesh.CalcLongBars() || !mesh.CalcCrossBars() || !mesh.CheckRebarData()) return;
-    const double count = ToDoubleWithComma(table_.Text(row, table_.GroupCountColumn()));
+    const double count = CountOf(table_.Text(row, table_.GroupCountColumn()));
     const std::vector<std::wstring> masses = SystemUtil::SplitText(texts.masses, L'|');
     const auto add = [&](const MeshBars& bars, std::wstring_view mass) {
         AttRec record;
@@ -153,7 +159,7 @@ void CDialogTSM::SplitMeshRow(POSITION row, AttRecArray& records) const {
 
 void CDialogTSM::CreateAttRecArrayFromKGI(POSITION row, AttRecArray& records) const {
     LogDebug("CDialogTSM::CreateAttRecArrayFromKGI");
-    const double count = ToDoubleWithComma(table_.Text(row, table_.GroupCountColumn()));
+    const double count = CountOf(table_.Text(row, table_.GroupCountColumn()));
     const auto materials =
         CollectItemMaterials(table_.Text(row, kAssortmentColumn), table_.Text(row, kIddColumn), count);
     if (!materials) return;

@@ -96,6 +96,39 @@ TEST_F(TakeOffSheetData, AMaterialsOnlySheetKeepsTheMaterialsOfEveryKind) {
     });
 }
 
+TEST_F(TakeOffSheetData, MeshesGiveTheirBarsAndItemsTheirMaterialsByTheEvaluatedCount) {
+    const std::wstring items = L"C:\\Users\\User\\Documents\\items.qor";
+    ASSERT_TRUE(os::WriteTextFile(items, L"Б-1\n/A-III\nГОСТ 5781\n%%c12\n2\n/\n"));
+    CDialogTSM& takeOff = Open();
+    TakeOffTable& table = takeOff.Table();
+    std::vector<AttRecArray> found(2);
+    Do([&] {
+        const POSITION konstr = table.InsertGroupRow(FLIP_LAST, false, kRootRow);
+        const POSITION item = table.InsertDataRow(konstr, FLIP_LAST);
+        table.SetText(item, kAssortmentColumn, items);
+        table.SetText(item, kIddColumn, L"Б-1");
+        table.SetText(item, kCountColumn, L"2x3");
+        takeOff.RowToRecords(item, found[0]);
+
+        const POSITION mesh = table.InsertDataRow(konstr, FLIP_LAST);
+        table.SetText(mesh, kAssortmentColumn, L"S:)");
+        table.SetText(mesh, kSteelColumn, L"10.5|9.9");
+        table.SetText(mesh, kProfileColumn, L"Б|A-I|Г|0.222$Б|A-III|Г|0.222");
+        table.SetText(mesh, kGostColumn, L"ГОСТ 5781|ГОСТ 5781");
+        table.SetText(mesh, kIddColumn, L"4С|6A-I-100/8A-III-100|105x425|25+25/25+25");
+        table.SetText(mesh, kCountColumn, L"$2");
+        takeOff.RowToRecords(mesh, found[1]);
+    });
+    ASSERT_EQ(found[0].size(), 1u);
+    EXPECT_EQ(found[0][0].Mass, L"0.012");  // six items of 2 kg, in tonnes
+    EXPECT_EQ(found[0][0].Gost, L"ГОСТ 5781");
+    ASSERT_EQ(found[1].size(), 2u);
+    EXPECT_EQ(found[1][0].Mass, L"0.020");  // the cross bars first: 2 x 9.9 kg
+    EXPECT_EQ(found[1][0].Idd, L"8");
+    EXPECT_EQ(found[1][1].Mass, L"0.021");
+    EXPECT_EQ(found[1][1].Idd, L"6");
+}
+
 TEST_F(TakeOffSheetData, TheScheduleWalksTheRowsOfAGroupBeforeItsSubGroups) {
     CDialogTSM& takeOff = Open();
     TakeOffTable& table = takeOff.Table();
