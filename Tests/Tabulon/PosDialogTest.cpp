@@ -127,6 +127,18 @@ TEST_F(PosDialog, EditingSeveralMarksKeepsWhatDiffersAndEachScale) {
     EXPECT_FALSE(placed);
 }
 
+TEST_F(PosDialog, AMarkThatCannotBeWrittenKeepsTheDialogOpen) {
+    const GcDbObjectIdArray marks{AddInsert(L"qnBlockPos", {0, 0}, {{L"ПОЗИЦИЯ", L"3"}, {L"НТЕКСТ", L""}}),
+                                  AddInsert(L"qnBlockPos", {0, 20}, {{L"ПОЗИЦИЯ", L"3"}, {L"НТЕКСТ", L""}}),
+                                  AddInsert(L"qnBlockPos", {0, 40}, {{L"ПОЗИЦИЯ", L"3"}, {L"НТЕКСТ", L""}})};
+    gcedSSSetFirst(marks);
+    Run(L"TESTPOS\n:set page.202 шаг 100");
+    Open<GcDbBlockReference>(marks[1], kForWrite)->erase();
+    EXPECT_THAT(Run(L":click 1"), HasSubstr(L"Ошибка добавления записи в словарь."));
+    EXPECT_EQ(AttributeValue(*Peek<GcDbBlockReference>(marks[2]), L"НТЕКСТ"), L"шаг 100");
+    EXPECT_EQ(ControlText(204), L"");  // still open
+}
+
 TEST_F(PosDialog, MarksOfDifferentNumbersStoreNoRecordUnderTheMixedValue) {
     gcedSSSetFirst({AddInsert(L"qnBlockPos", {0, 0}, {{L"ПОЗИЦИЯ", L"3"}}),
                     AddInsert(L"qnBlockPos", {0, 20}, {{L"ПОЗИЦИЯ", L"4"}})});
