@@ -5,6 +5,7 @@
 #include "Shared/Foundation/Log.h"
 #include "Tabulon/Core/Scale.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tabulon/TakeOff/DialogTSM.h"
 
 namespace tabulon {
 namespace {
@@ -33,7 +34,9 @@ public:
     }
 
     void documentDestroyed(const std::wstring&) override {
-        if (gcDocManager().documentCount() == 1) CloseIfOpen(gRowEditor);
+        if (gcDocManager().documentCount() != 1) return;
+        CloseIfOpen(gRowEditor);
+        CloseIfOpen(gTsmDialog);
     }
 
 private:

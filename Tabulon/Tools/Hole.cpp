@@ -5,6 +5,8 @@
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/DialogTemplate.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Marks/EntPosPoint.h"
+#include "Tabulon/Marks/RunPosJig.h"
 
 namespace tabulon {
 namespace {
@@ -121,8 +123,19 @@ bool qnEntHole::DragLoop() {
         // The position page takes them as the texts of the next position.
         CDrawEntity::WriteDictString(texts.top, L"TXTTOP_VYN");
         CDrawEntity::WriteDictString(texts.bottom, L"TXTBOT_VYN");
+        StartLeader();
     }
     return committed;
+}
+
+// The leader starts at the centre of the opening, which is its only element point.
+void qnEntHole::StartLeader() {
+    qnEntPosPoint leader(kPlainMark);
+    leader.stage = kFirstPointStage;
+    const GcGePoint3d centre = outline->Centre();
+    leader.elementPointsUcs = {centre};
+    leader.elementPoints = {ToWorld(centre)};
+    RunPosJig(leader, {}, 0);
 }
 
 void qnEntHole::CloseDialog() {

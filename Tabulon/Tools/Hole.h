@@ -53,6 +53,7 @@ protected:
 
 private:
     void CloseDialog();
+    void StartLeader();
 
     CDialogHole dialog_;
     std::wstring savedDirectionPrompt_;

@@ -79,6 +79,8 @@ TEST_F(Hole, AnOpeningAlongItsAxisTakesTwoPointsAndLeavesItsTexts) {
     EXPECT_THAT(solid.pointAt(3), IsAt(1000, 200));
     EXPECT_EQ(CDrawEntity::ReadDictString(L"TXTTOP_VYN"), L"400x500(h)");
     EXPECT_EQ(CDrawEntity::ReadDictString(L"TXTBOT_VYN"), L"Отметка низа 1.500");
+    // The position dialog opens for the leader with the texts of the opening.
+    EXPECT_EQ(ControlText(201), L"400x500(h)");
     EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"General", L"Hole_CD"), L"1");
 }
 
@@ -94,6 +96,8 @@ TEST_F(Hole, AFreeOpeningAsksTheDirectionAndACancelLeavesOnlyTheSettings) {
     )");
     EXPECT_EQ(CDrawEntity::ReadDictString(L"TXTTOP_VYN"), L"620x420");
     EXPECT_EQ(CDrawEntity::ReadDictString(L"TXTBOT_VYN"), L"");
+    Run(L":click 1\n1200,1200");
+    EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ"), ElementsAre(L"620x420"));
     Run(L"ERASE\nALL\n\nHOLE_QN\n:window Отверстие\n:check 312 0\n0,0\n:key Esc");
     EXPECT_EQ(Count(), 0);
     EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"General", L"Hole_CH"), L"0");
