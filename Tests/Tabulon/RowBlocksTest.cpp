@@ -122,6 +122,13 @@ TEST_F(RowBlocks, ADatabaseRowWeighsItsLengthAndKeepsItsKeys) {
     EXPECT_EQ(Tag(row.id, L"ДЛИНА").horizontalMode(), kTextRight);
     EXPECT_THAT(Anchor(row.id, L"ДЛИНА"), IsAt(138, -6));
     EXPECT_EQ(ReadPosRecord(row.id).value().XDataCode, 1);
+
+    // A field code becomes a field in the note, but a key takes it as plain text.
+    const std::wstring code = L"%<\\AcVar Filename>%";
+    const Written fields = Write({.Pos = L"3", .Prim = code, .GOST = code}, 0, kGeneral, {0, -20, 0});
+    EXPECT_TRUE(Tag(fields.id, L"ПРИМЕЧАНИЕ").hasFields());
+    EXPECT_FALSE(Tag(fields.id, L"GOST").hasFields());
+    EXPECT_EQ(Tag(fields.id, L"GOST").textString(), code);
 }
 
 TEST_F(RowBlocks, AMeshRowTakesTwoRowHeights) {

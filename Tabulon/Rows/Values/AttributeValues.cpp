@@ -125,7 +125,9 @@ std::optional<AttributeValue> RowAttributeValue(std::wstring_view tag, const Row
 
 void ApplyAttributeValue(GcDbAttribute& attribute, const AttributeValue& value, const RowFields& row) {
     if (value.direct) {
-        attribute.setTextString(value.text);
+        // As it stands, even when it looks like a field code.
+        attribute.removeField();
+        attribute.edit().text = value.text;
     } else {
         BlockUtil::SetAttributeText(attribute, value.text);
     }
