@@ -24,8 +24,10 @@ struct Command {
     int flags = kCmdUsePickSet | kCmdRedraw;
 };
 
-// A handler runs only while a drawing is open.
+// A handler runs only while a drawing is open. A new command takes its place in the order of registration.
 constexpr Command kCommands[] = {
+    {L"TEXTSPEC_QN", textspec_qn},
+    {L"MKONSTR_QN", mkonstr_qn},
     {L"SCALE_QN", scale_qn},
     {L"SCALESET_QN", scaleset_qn},
     {L"SCALEGET_QN", scaleget_qn},
@@ -35,10 +37,12 @@ constexpr Command kCommands[] = {
     {L"POSZ_QN", posz_qn},
     {L"POSL_QN", posl_qn},
     {L"POSM_QN", posm_qn},
+    {L"TSM_QN", tsm_qn},
     {L"ADDVYN_QN", addvyn_qn},
     {L"UV", uv},
     {L"ADDONS_QN", addons_qn},
     {L"HOLE_QN", holecmd_qn},
+    {L"UOPT_QN", uopt_qn},
     {L"BCREATE_QN", bcreate_qn},
     {L"SELPOS_QN", selpos_qn},
     {L"BINSERT_QN", binsert_qn},
@@ -46,11 +50,7 @@ constexpr Command kCommands[] = {
     {L"RECVYNT_QN", recvynt_qn},
     {L"RV_QN", rv_qn},
     {L"RVS_QN", rvs_qn},
-    {L"UOPT_QN", uopt_qn},
-    {L"MKONSTR_QN", mkonstr_qn},
     {L"ADDATTR_QN", addattr_qn},
-    {L"TSM_QN", tsm_qn},
-    {L"TEXTSPEC_QN", textspec_qn},
 };
 
 }  // namespace
