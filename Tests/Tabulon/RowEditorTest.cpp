@@ -2,12 +2,14 @@
 // drawing, its phrase menus and its strip.
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Text.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Menu.h"
 #include "Platform/Windows/Wnd.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
+#include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tests/Support/LayoutCheck.h"
 
 namespace {
@@ -200,6 +202,25 @@ TEST_F(RowEditor, APhraseMenuFillsItsFieldAndPutsThePhraseFirst) {
     EXPECT_EQ(GetOpenMenu()->menu.Items()[3].text, L"Профиль 1");
 }
 
+TEST_F(RowEditor, EscOnlyMinimisesAndASecondStartBringsTheSameEditorBack) {
+    Run(L"TEXTSPEC_QN\n:set 201 99\n:key Esc");
+    ASSERT_TRUE(GetScriptWindow());
+    EXPECT_TRUE(GetScriptWindow()->IsIconic());
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Tabulon", L"Pos", L"none"), L"none");  // not closed
+    Run(L"TEXTSPEC_QN");
+    EXPECT_EQ(ControlText(201), L"99");  // typed, never stored: the same editor
+}
+
+TEST_F(RowEditor, ACommonPhraseBecomesATextAndATypedOneEndingInDollarIsCentred) {
+    Run(L"TEXTSPEC_QN\n:click 270\n:menu %%uМатериалы\n10,20");
+    EXPECT_THAT(Texts(), ElementsAre(L"%%uМатериалы"));
+    EXPECT_EQ(One<GcDbText>().horizontalMode(), kTextLeft);
+    Run(L":window " + std::wstring(kCaption) + L"\n:click 270\n:menu <Добавить строку>");
+    Run(L":set 271 Итого$\n:click 1\n30,20");
+    EXPECT_THAT(Texts(), ElementsAre(L"%%uМатериалы", L"Итого"));
+    EXPECT_EQ(Last<GcDbText>().horizontalMode(), kTextCenter);
+}
+
 TEST_F(RowEditor, TheZoneMenuOffersTheDrawingsPhrasesAndReplacesTheText) {
     CDrawEntity::SaveStringListSetting({L"Ж1", L"Ж2"}, L"DictZF");
     Run(L"TEXTSPEC_QN\n:choose 245 Спецификация металла\n:set 213 старая");
@@ -243,9 +264,48 @@ TEST_F(CableRowEditor, TheCableLogKeepsItsNumberAndMarksItsRowsUpdatable) {
     const auto rows = Inserts(L"qnBlockST31-*");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(CDrawEntity::GetXDataTypeCode(rows[0]->objectId(), L"Quorin-FLD")->typeCode, 1);
-    Run(L":choose 245 Спецификация общестроительная");
+    // The start and the end of the cable, one value each.
+    Run(L":click 234\n:set 233 м\n:set 234 ЩР-1\n:set 235 Д-3\n:click 1");
+    EXPECT_EQ(ControlText(212), L"ЩР-1|Д-3");
+    Run(L":click 234");
+    EXPECT_EQ(ControlText(233), L"м");
+    EXPECT_EQ(ControlText(234), L"ЩР-1");
+    Run(L":click 2\n:choose 245 Спецификация общестроительная");
     EXPECT_FALSE(GetScriptWindow()->Item(234).IsWindowVisible());
     EXPECT_EQ(ControlText(297), L"Сталь");
 }
 
 }  // namespace
+
+namespace tabulon {
+namespace {
+
+struct ColumnFlags : HostTest {
+    ColumnFlags() : HostTest({kTabulonModule}) {}
+
+    CDialogMainModal dialog;
+    int result = 0;
+};
+
+TEST_F(ColumnFlags, OnlyTheFlagBoxesCanBeChangedAndNothingIsKept) {
+    dialog.CaptionText = L"Установка флажков для столбцов спецификации";
+    dialog.FormIndex = 1;
+    dialog.PosVisible = 0;
+    dialog.NoteVisible = 1;
+    Do([this] { result = dialog.DoModal(); });
+    CWnd& window = *GetScriptWindow();
+    EXPECT_EQ(window.GetWindowText(), L"Установка флажков для столбцов спецификации");
+    EXPECT_EQ(ControlText(245), L"Спецификация изделия");
+    EXPECT_FALSE(window.Item(201).IsWindowEnabled());
+    EXPECT_FALSE(window.Item(208).IsWindowEnabled());
+    EXPECT_EQ(window.Item(1).GetToolTipAt({2, 2}), L"ОК");
+    Run(L":check 216 1\n:check 223 0\n:click 1");
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog.PosVisible, 1);
+    EXPECT_EQ(dialog.MassVisible, 0);
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Tabulon", L"Check", L"none"), L"none");
+    EXPECT_FALSE(CDrawEntity::ReadDictString(L"Check"));
+}
+
+}  // namespace
+}  // namespace tabulon

@@ -236,14 +236,9 @@ GcGePoint3d CDialogMain::SetSpaceInsertPoint(const std::wstring& spaceKey, const
 double CDialogMain::GetSpecScale(double scale) { return scale; }
 
 void CDialogMain::SetFlagBoxesThreeState(bool threeState) {
-    UINT style = Item(kCheckPos).GetStyle();
-    style = (style & ~BS_TYPEMASK) | (threeState ? BS_AUTO3STATE : BS_AUTOCHECKBOX);
     for (int id : {kCheckFormat, kCheckZona, kCheckPos, kCheckOboz, kCheckOboz2, kCheckRunningMetres, kCheckMas,
-                   kCheckTotal, kCheckNote, kCheckMassToNote}) {
-        CWnd& box = Item(id);
-        box.ModifyStyle(box.GetStyle() & ~style, style & ~box.GetStyle() & ~WS_VISIBLE);
-        box.ModifyStyle(BS_TYPEMASK, style & BS_TYPEMASK);
-    }
+                   kCheckTotal, kCheckNote, kCheckMassToNote})
+        Item(id).ModifyStyle(BS_TYPEMASK, threeState ? BS_AUTO3STATE : BS_AUTOCHECKBOX);
 }
 
 bool CDialogMain::AddRazdelRowsBeforeRow(AttRecArray&, int, int, SpecTableGeometry&) { return true; }

@@ -258,6 +258,7 @@ public:
     bool IsPlainCurrentSpecType() const { return IsPlainSpecType(GetSpecType()); }
     void OnCbnSelchangeType();
     void SelectSpecType(int form);
+    void FillFormCombo();
     void ApplyFormLabels(int form);
 
     // ---- The row state.
@@ -401,7 +402,6 @@ protected:
 private:
     void BindHandlers();
     void SendHostCommand(std::wstring_view command);
-    void FillFormCombo();
     void ShowKonstrInCaption();
     // "<Конструкция не задана>", the drawing's constructions, "<Менеджер конструкций>".
     void ShowKonstrMenu(CPoint point);
