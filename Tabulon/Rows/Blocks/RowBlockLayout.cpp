@@ -71,7 +71,7 @@ void NameColumn(Builder& row, int kind, double x0, double width, const RowDepths
     }
 }
 
-void GeneralRow(Builder& row, int kind, int columns, const ColumnWidths& w, const RowDepths& depths) {
+void DefineGeneralRowAttributes(Builder& row, int kind, int columns, const ColumnWidths& w, const RowDepths& depths) {
     const bool split = kind > kSplitDesignation;
     if (split) kind -= kSplitDesignation;
     const double b = depths.main;
@@ -110,7 +110,7 @@ struct Cells {
     void Gap(double width) { x += width; }
 };
 
-void KmdRow(Builder& row, const ColumnWidths& w, double depth) {
+void DefineKmdRowAttributes(Builder& row, const ColumnWidths& w, double depth) {
     Cells cells{row, depth};
     cells.Cell(L"ПОЗИЦИЯ", L"Позиция", w.Wp);
     cells.Cell(L"ПРОФИЛЬ", L"Профиль", w.Wn, w.Wn != 0);
@@ -124,7 +124,7 @@ void KmdRow(Builder& row, const ColumnWidths& w, double depth) {
     cells.Cell(L"ОБОЗНАЧЕНИЕ", L"Обозначение", w.Wr);
 }
 
-void ShippingRow(Builder& row, const ColumnWidths& w, double depth) {
+void DefineShippingRowAttributes(Builder& row, const ColumnWidths& w, double depth) {
     Cells cells{row, depth};
     cells.Cell(L"ПОЗИЦИЯ", L"Позиция", w.Wp);
     cells.Cell(L"НАИМЕНОВАНИЕ", L"Наименование", w.Wn, w.Wn != 0);
@@ -135,7 +135,7 @@ void ShippingRow(Builder& row, const ColumnWidths& w, double depth) {
     cells.Cell(L"ПРИМЕЧАНИЕ", L"Примечание", w.Wr);
 }
 
-void CableRow(Builder& row, int columns, const ColumnWidths& w, double depth) {
+void DefineCableRowAttributes(Builder& row, int columns, const ColumnWidths& w, double depth) {
     Cells cells{row, depth};
     cells.Cell(L"ПОЗИЦИЯ", L"Позиция", w.Wp);
     cells.Cell(L"ПРОФИЛЬ", L"Профиль", w.Wo);
@@ -186,10 +186,10 @@ std::vector<RowBlockItem> LayoutRowBlock(int form, int kind, int quantityColumns
     Builder row;
     const RowDepths depths = RowDepthsOf(kind, IsFixedForm(form), metrics);
     switch (form) {
-        case kKmdForm: KmdRow(row, widths, depths.main); break;
-        case kShippingForm: ShippingRow(row, widths, depths.main); break;
-        case kCableLogForm: CableRow(row, quantityColumns, widths, depths.main); break;
-        default: GeneralRow(row, kind, quantityColumns, widths, depths); break;
+        case kKmdForm: DefineKmdRowAttributes(row, widths, depths.main); break;
+        case kShippingForm: DefineShippingRowAttributes(row, widths, depths.main); break;
+        case kCableLogForm: DefineCableRowAttributes(row, quantityColumns, widths, depths.main); break;
+        default: DefineGeneralRowAttributes(row, kind, quantityColumns, widths, depths); break;
     }
     for (const std::wstring_view key : {L"FILE", L"CLASS", L"GOST", L"IDD"}) row.items.emplace_back(HiddenKey(key));
     if (FormHasRazdel(form)) row.items.emplace_back(HiddenKey(L"РАЗДЕЛ"));

@@ -30,6 +30,7 @@
 #include "Tabulon/Rows/Values/RowFields.h"
 
 class CMenu;
+class GcDbAttribute;
 class qnEntTable;
 
 namespace tabulon {
@@ -299,6 +300,8 @@ public:
     // ---- Rows into the drawing.
     // Writes the editor's row. Returns false when no row was written (no point given, the row refused).
     bool AddBlock(GcGePoint3d& point, int mode, const AttRec* oldRow = nullptr);
+    // Fills one attribute of a row block, open for writing, from the row; `mesh` holds the parts of a mesh row.
+    void SetRowAttribute(GcDbAttribute& attribute, const std::vector<std::wstring>& mesh, int form) const;
 
     // ---- Quantities and masses.
     int RecalcMas(int lookup, int exchange, int setDesignation, int setProfile);

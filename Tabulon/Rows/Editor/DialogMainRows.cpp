@@ -384,11 +384,7 @@ bool CDialogMain::AddBlock(GcGePoint3d& point, int mode, const AttRec* oldRow) {
     insertion.totalVisible = TotalVisible != 0;
     insertion.lengthInName = NameHasLengthField();
     insertion.text = gTableSettings;
-    const RowValueSettings settings = RowValueSettings::FromSettings();
-    insertion.fill = [&](GcDbAttribute& attribute) {
-        if (auto value = RowAttributeValue(attribute.tag(), row, mesh, form, settings))
-            ApplyAttributeValue(attribute, *value, row);
-    };
+    insertion.fill = [&](GcDbAttribute& attribute) { SetRowAttribute(attribute, mesh, form); };
     const InsertedRow inserted = InsertRowBlock(insertion);
     if (inserted.id.isNull()) return false;
     AddXDataToSpecRow(inserted.id, XDataCode != 0, IdKonstr, Updatable);
