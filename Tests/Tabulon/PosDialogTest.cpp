@@ -100,6 +100,24 @@ TEST_F(PosDialog, AnAutomaticNumberIsMadeOfProfileAndLength) {
     EXPECT_EQ(CDrawEntity::GetSettingInt(L"Position", L"AUTOPOS_VYN"), 1);
 }
 
+// The same through the command that places marks.
+TEST_F(PosDialog, MarksPlacedByTheCommandCarryWhatTheDialogSays) {
+    gcedSSSetFirst({AddLine(0, 0, 3000, 0)});
+    Run(L"POS_QN\n:check 248 1");
+    ChooseRebar();
+    EXPECT_EQ(ControlText(201), L"10-300");
+    Run(L":set 204 4\n:click 1\n1500,0\n1800,600");
+    const auto& bars = InsertWith(L"ПОЗИЦИЯ", L"10-300");
+    EXPECT_EQ(AttributeValue(bars, L"КОЛИЧЕСТВО"), L"4");
+    EXPECT_EQ(PosXData::Read(bars.objectId()).autoNumber, 1);
+    EXPECT_EQ(CSpecItem::ReadByKey(L"10-300", kNoKonstr).value().Length, 3000);
+
+    Run(L"POS_QN\n:check 248 0\n:set 201 2\n:set 203 Закладная деталь\n:click 1\n500,0\n700,-400");
+    const auto& part = InsertWith(L"ПОЗИЦИЯ", L"2");
+    EXPECT_EQ(AttributeValue(part, L"НАИМЕНОВАНИЕ"), L"Закладная деталь");
+    EXPECT_FALSE(CSpecItem::ReadByKey(L"2", kNoKonstr));
+}
+
 TEST_F(PosDialog, ThePageRefusesWhatCannotBeAMark) {
     Run(L"TESTPOS");
     EXPECT_THAT(Run(L":set 201 \n:click 1"), HasSubstr(L"Не задана позиция."));

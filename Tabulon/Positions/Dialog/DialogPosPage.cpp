@@ -392,8 +392,14 @@ void CDialogPos::OnNumberChanged(bool force) {
             LoadFromBlocks(true);
         } else {
             SetDlgItemText(kInfo, L"");
+            infoText.clear();
             itemState = 0;
             UpdateLengthControls();
+            // A free position is described by its own texts, which must be within reach.
+            if (owner_) {
+                owner_->ShowDlgItem(kCollapseButton, true);
+                owner_->SetCollapse(false);
+            }
         }
     }
     numberSetByProgram_ = false;
