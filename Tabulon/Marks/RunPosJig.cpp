@@ -37,10 +37,12 @@ void RunPosJig(qnEntPos& jig, const GcDbObjectIdArray& picked, int quantity) {
 
     for (;;) {
         dialog.multiLeader = canAddLeaders;
+        // The dialog rewrites the marks it edits, and their leaders must follow; what the jig draws must not be noted.
         jig.SuspendReactor(false);
         const bool confirmed = dialog.DoModal() == IDOK;
         jig.SuspendReactor(true);
         if (!confirmed) return;
+        // Its button "Установить многолучевую позицию" asks for further leader lines, OK for none.
         const bool addLeaders = canAddLeaders && dialog.multiLeader;
         if (const GcDbObjectId edited = dialog.EditedPosition()) {
             if (!addLeaders) return;
