@@ -24,7 +24,8 @@ public:
     // The position dialog may edit marks while the jig waits for it; their leaders are then to follow.
     void SuspendReactor(bool suspend);
 
-    // The block, its leader and its XData. Always true.
+    // The block, its leader and its XData: the commit. Code that draws a mark without a drag, into `ownerId`, sets
+    // both points and `scale` and calls it directly. Always true.
     virtual bool CreatePosition();
     // One branch or tick for each element point, on the line from the first point to the second; ticks are returned
     // as their half, else the vector is zero. `farthest` becomes the meeting point farthest from the second point.
