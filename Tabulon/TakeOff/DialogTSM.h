@@ -17,6 +17,7 @@
 #include "Platform/Windows/GcUiDialog.h"
 #include "Shared/Controls/CoolButton.h"
 #include "Shared/Foundation/AttRec.h"
+#include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/TakeOff/DialogTSMOptions.h"
 #include "Tabulon/TakeOff/TakeOffTable.h"
 
@@ -24,6 +25,7 @@ namespace tabulon {
 
 class CDialogTSMFromDwg;
 class CDialogSpecList;
+class CDialogDB;
 
 
 class CDialogTSM : public CGcUiDialog {
@@ -116,7 +118,8 @@ public:
     bool CopyGroupTo(POSITION group, POSITION target);
     void CopyRecord(POSITION row, POSITION target);
     void CollapseAll(bool collapse);
-    void SetParametersFromDatabase(POSITION row, int column, bool interactive);
+    // The element of the database for the row (with the user's leave, for the marked rows too), as its button does.
+    void SetParametersFromDatabase(CDialogDB& database, POSITION row, int column, bool interactive);
 
     // ---- Files (DialogTSMFiles.cpp).
     const std::wstring& FilePath() const { return m_strFile; }
@@ -224,6 +227,8 @@ private:
     std::vector<std::wstring> m_arrFiles;
     std::map<std::wstring, std::wstring> m_mapDbText;
     std::map<std::wstring, std::wstring> m_mapPrefix;
+    // The last element chosen in the database, which it shows first for a row without an assortment.
+    DbChoice lastChoice_;
     std::map<std::wstring, std::wstring> m_mapBlocks;
     std::vector<std::unique_ptr<CCoolButton>> buttons_;
     // Rows whose recalculation waits for command 398; they are computed, and the totals once, when it arrives.

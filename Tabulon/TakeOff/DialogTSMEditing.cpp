@@ -9,7 +9,7 @@
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/SystemUtil.h"
-#include "Tabulon/Databases/DialogDBMain.h"
+#include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/Databases/DialogDicti.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
 #include "Tabulon/TakeOff/TakeOffClipboard.h"
@@ -290,14 +290,15 @@ void CDialogTSM::OnCollapsed(XFList_Notify& notify) {
 
 int CDialogTSM::OnCellButton(XFList_Notify& notify) {
     if (notify.column < kAssortmentColumn || notify.column > kIddColumn) return kFListCancel;
-    SetParametersFromDatabase(notify.row, notify.column, true);
+    CDialogDB database(this);
+    SetParametersFromDatabase(database, notify.row, notify.column, true);
     notify.text = table_.Text(notify.row, notify.column);
     notify.data = list_.GetFItemData(notify.row, notify.column);
     return kFListAccept;
 }
 
 // Only the row it is given is set when nobody is asked; several marked rows are offered only to the user.
-void CDialogTSM::SetParametersFromDatabase(POSITION clicked, int column, bool interactive) {
+void CDialogTSM::SetParametersFromDatabase(CDialogDB& database, POSITION clicked, int column, bool interactive) {
     std::vector<POSITION> rows;
     if (interactive) {
         rows = CollectMarkedRows(true, false);
@@ -312,49 +313,44 @@ void CDialogTSM::SetParametersFromDatabase(POSITION clicked, int column, bool in
     const bool assortmentOnly = !rows.empty() && column == kAssortmentColumn;
     if (rows.empty()) rows.push_back(clicked);
 
-    CDialogDBMain database(this);
-    database.alone = interactive;
     if (const std::wstring assortment = table_.Text(clicked, kAssortmentColumn); !assortment.empty()) {
-        database.baseName = assortment;
+        lastChoice_ = {.file = assortment};
         if (!assortmentOnly) {
-            database.className = table_.Text(clicked, kProfileColumn);
-            database.element = table_.Text(clicked, kIddColumn);
-            database.steel = table_.Text(clicked, kSteelColumn);
+            lastChoice_.className = table_.Text(clicked, kProfileColumn);
+            lastChoice_.element = table_.Text(clicked, kIddColumn);
+            lastChoice_.steel = table_.Text(clicked, kSteelColumn);
         }
     }
-    bool found = false;
-    if (interactive) {
-        found = database.DoModal() == IDOK;
-        if (!found) return;
-    } else {
-        database.noCheck = false;
-        found = database.CreateHidden() && database.ApplySelection(false) && !database.element.empty();
-    }
-    const std::wstring standard = Before(database.designation, L"|");
+    DbChoice choice = lastChoice_;
+    const int result = SelectDbElement(database, choice, interactive);
+    if (result != kDbChosen && (interactive || result != kDbCancelled)) return;
+    if (result == kDbChosen) lastChoice_ = choice;
+    const std::wstring standard = Before(choice.designation, L"|");
+    if (result == kDbChosen && !standard.empty() && !choice.file.empty()) m_mapDbText[standard] = choice.file;
+    const bool countedByPiece = choice.file == kMeshMarker || IsItemFileName(choice.file);
     for (POSITION row : rows) {
         if (!table_.IsDataRow(row) || table_.IsLinkedRow(row)) continue;
-        if (!found) {
+        table_.modified = true;
+        if (result != kDbChosen) {
+            // What the drawing said of the mass stays; the row only shows that its element was not found.
             list_.SetColor(FLCF_ROW, row, -1, FLCOLOR_DEFAULT, kNotFoundColor);
             continue;
         }
-        const std::wstring steel = database.steel.empty() ? database.classKey : database.steel;
+        const std::wstring steel = choice.steel.empty() ? choice.className : choice.steel;
         if (!(assortmentOnly && steel.empty())) table_.SetText(row, kSteelColumn, steel);
         if (column != kSteelColumn) {
-            table_.SetText(row, kAssortmentColumn, database.baseName);
-            if (!(assortmentOnly && database.classKey.empty())) {
-                table_.SetText(row, kProfileColumn, database.classKey);
+            table_.SetText(row, kAssortmentColumn, choice.file);
+            if (!(assortmentOnly && choice.className.empty())) {
+                table_.SetText(row, kProfileColumn, choice.className);
                 table_.SetText(row, kGostColumn, standard);
             }
-            if (!(assortmentOnly && database.element.empty())) table_.SetText(row, kIddColumn, database.element);
-            const std::wstring unitMass = SystemUtil::DoubleToText(std::abs(database.unitMass));
-            if (database.unitMass < 0 || database.baseName == kMeshMarker || IsItemFileName(database.baseName)) {
-                table_.SetText(row, table_.LastPieceMassColumn(), unitMass);
+            if (!(assortmentOnly && choice.element.empty())) table_.SetText(row, kIddColumn, choice.element);
+            if ((!choice.mass.empty() || !assortmentOnly) && countedByPiece) {
+                table_.SetText(row, table_.LastPieceMassColumn(), choice.mass);
             }
-            table_.SetHiddenNumber(unitMass, row, kUnitMassCells);
-            table_.SetHiddenNumber(database.area, row, kAreaFactorCells);
-            if (!standard.empty() && !database.baseName.empty()) m_mapDbText[standard] = database.baseName;
+            table_.SetHiddenNumber(choice.mass, row, kUnitMassCells);
+            table_.SetHiddenNumber(choice.area, row, kAreaFactorCells);
         }
-        table_.modified = true;
         PostRecalcItem(row);
     }
     UncheckAll();

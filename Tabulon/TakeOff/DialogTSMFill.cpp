@@ -84,6 +84,7 @@ void CDialogTSM::AddRowsFromArray(const AttRecArray& records, int addMode, bool 
     LogDebug("CDialogTSM::AddRowsFromArray", std::to_wstring(records.size()));
     if (records.empty()) return;
     std::vector<POSITION> changed;
+    CDialogDB database;  // hidden, for every record of the run
     for (const AttRec& record : records) {
         const std::wstring name = KonstrName(record);
         POSITION group = table_.FindGroupByName(name);
@@ -138,7 +139,7 @@ void CDialogTSM::AddRowsFromArray(const AttRecArray& records, int addMode, bool 
             const std::wstring prefix = TrimLeft(old).starts_with(L'$') ? L"$" : L"";
             table_.SetText(row, quantityColumn, prefix + WithComma(SystemUtil::DoubleToText(sum)));
         }
-        if (!file.empty()) SetParametersFromDatabase(row, kAssortmentColumn, false);
+        if (!file.empty()) SetParametersFromDatabase(database, row, kAssortmentColumn, false);
         changed.push_back(row);
     }
     for (POSITION row : changed) table_.RecalculateRow(row);

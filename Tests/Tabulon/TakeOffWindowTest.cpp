@@ -377,5 +377,15 @@ TEST_F(TakeOffWindow, CablesAreCountedByLengthOneRecordEach) {
     EXPECT_EQ(table.Text(shield, table.TotalColumn()), L"25.000");
 }
 
+TEST_F(TakeOffWindow, AnElementChosenInTheBaseGivesTheRowItsUnitMass) {
+    Open();
+    Run(L":click 392\n:cell 270 1 8 2\n:cell 270 1 9 3\n:cell 270 1 1 [...]");
+    Run(L":choose 208 Арматура\n:choose 209 A-III\n:choose 210 10\n:click 1");
+    EXPECT_EQ(Cell(1, 1), L"Арматура");
+    EXPECT_EQ(Cell(1, 5), L"10");
+    EXPECT_EQ(Cell(1, 10), L"3.702");  // 3 bars of 2 m at 0.617 kg/m
+    EXPECT_EQ(Cell(0, 11), L"0.004");
+}
+
 }  // namespace
 }  // namespace tabulon
