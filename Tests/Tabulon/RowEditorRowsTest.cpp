@@ -43,6 +43,23 @@ TEST_F(EditorRows, ADatabaseRowTakesItsMassPerMetreAndItsTemplate) {
     EXPECT_TRUE(AttributeOf(*rows[0], L"ДЛИНА").isInvisible());
 }
 
+TEST_F(EditorRows, TheKmdFormWritesTheProfileTheLengthAndTheTotalMass) {
+    LastRow(L"50x5", L"2000");
+    CDrawEntity::WriteUserIni(L"Tabulon", L"SPType", L"3");  // after the three built-in layouts
+    Run(L"TEXTSPEC_QN\n:set 203 Уголок равнополочный\n:set 204 3\n:click 1\n0,0");
+    EXPECT_EQ(ControlText(245), L"Спецификация КМД");
+    // A fraction row by its template, in the columns of the form; it still steps down two rows.
+    const auto rows = Inserts(L"qnBlockST21-2-1");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(AttributeValue(*rows[0], L"ПРОФИЛЬ"), L"Уголок равнополочный 50x5");
+    EXPECT_EQ(AttributeValue(*rows[0], L"ДЛИНА"), L"2000");
+    EXPECT_EQ(AttributeValue(*rows[0], L"СТАЛЬ"), L"С245");
+    EXPECT_EQ(AttributeValue(*rows[0], L"МАССА"), L"7.54");
+    EXPECT_EQ(AttributeValue(*rows[0], L"МАССАВ"), L"22.6");  // 3 x 7.54
+    Run(L":click 1");
+    EXPECT_THAT(Inserts(L"qnBlockST21-2-1").back()->position(), IsAt(0, -16));
+}
+
 TEST_F(EditorRows, AnElementThatTheBaseLacksKeepsItsMassAndSaysSo) {
     LastRow(L"51x5", L"1000");
     Run(L"TEXTSPEC_QN\n:set 205 9\n:set 203 Уголок равнополочный\n:set 204 3");
