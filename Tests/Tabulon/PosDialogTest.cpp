@@ -361,6 +361,38 @@ TEST_F(PosDialog, APickedMarkIsEditedAndOthersOfItsNumberFollow) {
     EXPECT_EQ(AttributeValue(*Peek<GcDbBlockReference>(second), L"НТЕКСТ"), L"");
 }
 
+TEST_F(PosDialog, LengthsAreTakenFromObjectsOrTwoPoints) {
+    AddLine(0, 0, 2004, 0);
+    Run(L"TESTPOS\n:click 415\n5,0");
+    EXPECT_EQ(ControlText(209), L"2000");  // rounded to centimetres
+    // A pick that finds nothing asks for a distance.
+    EXPECT_THAT(Run(L":click 415\n50,50\n0,0\n0,1234"), HasSubstr(L"Укажите длину"));
+    EXPECT_EQ(ControlText(209), L"1230");
+}
+
+TEST_F(PosDialog, NumbersOfItemRecordsAreOfferedByConstruction) {
+    const int frame = CreateKonstrRecord({L"Кр-1"});
+    ASSERT_TRUE((CSpecItem{.Key = L"7", .Idd = L"10", .Class = L"A-III", .DbFile = L"Арматура"}).Write(frame));
+    Run(L"TESTPOS\n:click 387\n:menu 7");
+    EXPECT_EQ(ControlText(201), L"7");
+    EXPECT_EQ(ControlText(307), L"Арматура  ---  A-III  ---  10");
+    Run(L":click 1");
+    EXPECT_EQ(PosXData::Read(placed).konstrNumber, frame);
+}
+
+TEST_F(PosDialog, BorrowedValuesMakeANewMarkAndFoundMarksEndTheDialog) {
+    AddInsert(L"qnBlockPos", {50, 50}, {{L"ПОЗИЦИЯ", L"8"}, {L"НТЕКСТ", L"шаг 150"}, {L"КОЛИЧЕСТВО", L"5"}});
+    Run(L"TESTPOS\n:click 311\n50,50");
+    EXPECT_EQ(ControlText(204), L"5");
+    Run(L":click 1");
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(AttributeValue(*Peek<GcDbBlockReference>(placed), L"НТЕКСТ"), L"шаг 150");
+
+    Run(L"TESTPOS\n:set 201 8\n:click 215");
+    EXPECT_EQ(gcedSSGetFirst().size(), 2u);
+    EXPECT_THAT(Run(L"TESTPOS\n:set 201 99\n:click 215"), HasSubstr(L"Позиция не обнаружена."));
+}
+
 TEST_F(PosDialog, TheConstructionIsChosenFromTheMenuAndShownInTheCaption) {
     const int frame = CreateKonstrRecord({L"Кр-1"});
     Run(L"TESTPOS\n:click 383\n:menu Кр-1");
