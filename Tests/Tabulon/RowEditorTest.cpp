@@ -14,6 +14,8 @@
 
 namespace {
 
+using testing::Contains;
+
 constexpr std::wstring_view kCaption = L"Заполнение спецификаций";
 
 // Position 1, an angle of 1500 mm, two pieces of 5.6 kg, its total mass in the note.
@@ -112,6 +114,17 @@ TEST_F(RowEditor, PickedRowsAreRewrittenInPlaceKeepingWhatDiffers) {
     EXPECT_THAT(ValuesOfTag(L"КОЛИЧЕСТВО"), ElementsAre(L"3", L"3"));
     // Each keeps its own bar, and so its own mass: 0.617 and 0.888 kg per metre.
     EXPECT_THAT(ValuesOfTag(L"МАССА"), ElementsAre(L"0.62", L"0.89"));
+}
+
+TEST_F(RowEditor, TheSumOfPickedRowsCountsBothPartsOfAQuantityAndBecomesAText) {
+    Run(L"TEXTSPEC_QN\n:choose 245 Спецификация КМД\n:set 201 1\n:set 203 Лист\n:set 209 100");
+    Run(L":set 204 2|1\n:set 205 5\n:click 1\n0,0\n:set 204 2x1,5\n:set 205 2\n:click 1");
+    EXPECT_THAT(ValuesOfTag(L"КОЛИЧЕСТВОН"), Contains(L"1"));
+    Run(L":click 224\nALL\n\n");
+    EXPECT_EQ(ControlText(204), L"6");   // 2 + 1 and 2 x 1.5
+    EXPECT_EQ(ControlText(205), L"21");  // 3 x 5 + 3 x 2
+    Run(L":check 226 1\n:click 1\n50,50");
+    EXPECT_THAT(Texts(), ElementsAre(L"6"));
 }
 
 TEST_F(RowEditor, NoRowIsWrittenWithoutALengthOrAPointAndTheNumberStays) {

@@ -87,6 +87,8 @@ void CDialogMain::BindHandlers() {
     OnClick(kButtonInsertPoint, &CDialogMain::OnInsertPoint);
     OnClick(kButtonDatabase, &CDialogMain::OnDatabase);
     OnClick(kButtonSelectRows, &CDialogMain::OnSelectRows);
+    OnClick(kButtonSumRows, &CDialogMain::OnSumRows);
+    OnClick(kButtonTextParams, &CDialogMain::OnTextParams);
     OnClick(kButtonFindPositions, &CDialogMain::OnFindPositions);
     OnClick(kButtonSteelSheet, &CDialogMain::OnSteelSheet);
     OnClick(kButtonItemBaseEditor, &CDialogMain::OnItemBaseEditor);
