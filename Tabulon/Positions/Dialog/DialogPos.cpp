@@ -338,15 +338,9 @@ void CDialogPosTab::OnGroupCheck() {
     UpdateGroupCheck(groupNumber, this);
 }
 
-void CDialogPosTab::OnLButtonDblClk(UINT flags, CPoint point) {
-    // The caption is the window manager's: a double click on the dialog's own background stands for one on it.
-    (void)flags;
-    (void)point;
+// The caption is the window manager's: a double click on the dialog's own background stands for one on it.
+void CDialogPosTab::OnLButtonDblClk(UINT, CPoint) {
     ChooseKonstr(0);
-}
-
-bool CDialogPosTab::OnCommand(int id, int code, CWnd* control) {
-    return CDialogQuorin::OnCommand(id, code, control);
 }
 
 // ---- Picking in the drawing.
@@ -386,7 +380,6 @@ void CDialogPosTab::OnPickToEdit() {
 void CDialogPosTab::OnBorrowProperties() {
     const GcDbObjectIdArray editing = page.selectedBlocks;
     const GcDbObjectId edited = page.editedBlock;
-    if (!edited) page.editedBlock = {};
     if (!PickPosition(L"\nВыберите объект:")) {
         page.selectedBlocks = editing;
         page.editedBlock = edited;

@@ -102,7 +102,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
-    bool OnCommand(int id, int code, CWnd* control) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
 
 private:

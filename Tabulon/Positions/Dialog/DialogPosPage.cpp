@@ -156,11 +156,8 @@ void CDialogPos::DoDataExchange(CDataExchange& dx) {
     int metres = runningMetres == 1;
     DDX_Check(dx, kRunningMetres, metres);
     if (dx.IsSaving() && runningMetres != -1) runningMetres = metres;
-    if (dx.Control(kScale) && dx.Control(kScale)->IsWindowEnabled()) {
-        DDX_Text(dx, kScale, scale);
-    } else if (!dx.IsSaving()) {
-        DDX_Text(dx, kScale, scale);
-    }
+    // The scale of marks that are edited is theirs; it is only shown.
+    if (!dx.IsSaving() || (dx.Control(kScale) && dx.Control(kScale)->IsWindowEnabled())) DDX_Text(dx, kScale, scale);
 }
 
 bool CDialogPos::OnInitDialog() {
