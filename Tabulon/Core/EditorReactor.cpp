@@ -93,17 +93,18 @@ void qnEditorReactor::commandEnded(const std::wstring& command) {
 
     RefreshQueuedBlocks(command);
 
-    if (IsOverkill(command))
-        RestoreCableLayers();
-    else if (EqualsNoCase(command, L"-INSERT"))
+    if (IsOverkill(command)) RestoreCableLayers();
+    if (EqualsNoCase(command, L"-INSERT"))
         MarkInsertedBlock();
+    else if (!EqualsNoCase(command, L"INSERT"))
+        ForgetNextInsertedBlock();  // the insertion runs inside the command that asked for it, or not at all
 }
 
 void qnEditorReactor::commandCancelled(const std::wstring& command) {
     LogDebug("qnEditorReactor::commandCancelled", command);
     ClearObjReactorsData();
     if (IsOverkill(command)) RestoreCableLayers();
-    if (EqualsNoCase(command, L"-INSERT")) ForgetNextInsertedBlock();
+    if (!EqualsNoCase(command, L"INSERT")) ForgetNextInsertedBlock();
 }
 
 void qnEditorReactor::commandFailed(const std::wstring& command) {

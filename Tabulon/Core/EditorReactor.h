@@ -24,8 +24,8 @@ public:
     void commandFailed(const std::wstring& command) override;
     void layoutSwitched(const std::wstring& layout) override;
 
-    // For the cable-section command, before its block chooser: the block that the next "-INSERT" places is marked
-    // as updatable. A chooser that is cancelled forgets it, and so does a cancelled insertion.
+    // For the cable-section command, before its block chooser: the block that the next "-INSERT" inside that command
+    // places is marked as updatable. The end of any other command forgets it, as does a cancelled insertion.
     void MarkNextInsertedBlock();
     void ForgetNextInsertedBlock() { insertMarkId_.reset(); }
 

@@ -77,6 +77,10 @@ TEST_F(OwnReactor, OnlyTheInsertionThatWasAskedForIsMarked) {
     };
     EXPECT_FALSE(insert(true, L":key Esc"));
     EXPECT_FALSE(insert(false, L"10,0\n\n\n\n"));
+    // A chooser that is cancelled: the command that asked for the insertion ends without one.
+    reactor->MarkNextInsertedBlock();
+    Run(L"REGEN");
+    EXPECT_FALSE(insert(false, L"15,0\n\n\n\n"));
     EXPECT_EQ(insert(true, L"20,0\n\n\n\n")->typeCode, 1);
 }
 
