@@ -17,7 +17,7 @@
 namespace tabulon {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
 // The editor's way of writing a row, without the editor.
 struct RowBlocks : HostTest {

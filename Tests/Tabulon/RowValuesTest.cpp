@@ -101,9 +101,8 @@ TEST_F(RowValues, QuantityColumnsAddUpInFullPrecision) {
 }
 
 TEST_F(RowValues, SmallTextRules) {
-    EXPECT_EQ(SplitAtBar(L"a|b|c", false), L"a");
-    EXPECT_EQ(SplitAtBar(L"a|b|c", true), L"b|c");
-    EXPECT_EQ(SplitAtBar(L"a", true), L"");
+    EXPECT_EQ(SplitAtBarLocal(L"1,5|2|3", false), L"1.5");
+    EXPECT_EQ(SplitAtBarLocal(L"a", true), L"");
     gMassPrecision.comma = true;
     EXPECT_EQ(SplitAtBarLocal(L"1.5|2.5", true), L"2,5");
     EXPECT_EQ(FormatDoubleLocal(0.1 + 0.2), L"0,3");

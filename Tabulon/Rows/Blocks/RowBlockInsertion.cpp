@@ -1,7 +1,5 @@
 #include "Tabulon/Rows/Blocks/RowBlockInsertion.h"
 
-#include <numbers>
-
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
@@ -16,8 +14,6 @@
 
 namespace tabulon {
 namespace {
-
-double ToRadians(double degrees) { return degrees * std::numbers::pi / 180; }
 
 // The definitions that references show, in the order of the block.
 std::vector<const GcDbAttributeDefinition*> AttributeDefinitions(GcDbObjectId blockId) {

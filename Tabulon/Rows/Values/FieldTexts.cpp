@@ -16,16 +16,10 @@ void ApplyDecimalSeparator(std::wstring& text, bool comma) {
     std::replace(text.begin(), text.end(), comma ? L'.' : L',', comma ? L',' : L'.');
 }
 
-std::wstring SplitAtBar(std::wstring_view text, bool after) {
-    const size_t bar = text.find(L'|');
-    if (bar == std::wstring_view::npos) return after ? std::wstring() : std::wstring(text);
-    return std::wstring(after ? text.substr(bar + 1) : text.substr(0, bar));
-}
-
 std::wstring SplitAtBarLocal(std::wstring_view text, bool after) {
     std::wstring local(text);
     ApplyDecimalSeparator(local);
-    return SplitAtBar(local, after);
+    return after ? After(local, L"|") : Before(local, L"|");
 }
 
 std::wstring FormatDoubleLocal(double value) {

@@ -11,9 +11,8 @@ namespace tabulon {
 // With the decimal comma of the settings every "." becomes ",", otherwise every "," becomes ".".
 void ApplyDecimalSeparator(std::wstring& text);
 void ApplyDecimalSeparator(std::wstring& text, bool comma);
-// The part before the first "|" (the whole text without one), or after it (nothing without one).
-std::wstring SplitAtBar(std::wstring_view text, bool after);
-// The same after the decimal separator of the settings.
+// With the separator of the settings, the part before the first "|" (the whole text without one), or after it
+// (nothing without one).
 std::wstring SplitAtBarLocal(std::wstring_view text, bool after);
 // Up to 15 significant digits, with the separator of the settings.
 std::wstring FormatDoubleLocal(double value);
