@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Shared/Foundation/MassPrecision.h"
+#include "Tabulon/TakeOff/TakeOffClipboard.h"
 #include "Tabulon/TakeOff/TakeOffTable.h"
 
 namespace tabulon {
@@ -223,6 +224,25 @@ TEST_F(TakeOffComputation, RowsAreNumberedAsFarAsTheirNumbersCollide) {
     table.RenumberChildren(kRootRow);
     EXPECT_EQ(table.Text(group, kNumberColumn), L"1");
     EXPECT_EQ(table.Text(added, kNumberColumn), L"1.2");
+}
+
+TEST_F(TakeOffComputation, ClipboardTextIsReadAsItIsWritten) {
+    const POSITION sub = table.InsertGroupRow(FLIP_LAST, false, group);
+    table.SetText(sub, kAssortmentColumn, L"Закладная");
+    const POSITION row = table.InsertDataRow(sub, FLIP_LAST);
+    table.SetText(row, kSteelColumn, L"Сталь «С245»");
+    list.SetFItemData(row, kSteelColumn, -2);
+    const std::wstring text = RowsToClipboardText(table, {sub, row});
+    EXPECT_TRUE(text.starts_with(L"Закладная\n\t0\tСталь «С245»\t4294967294\t"));
+    EXPECT_TRUE(text.ends_with(L"\t0\r\n"));
+
+    const std::vector<ClipboardLine> lines = ParseClipboardText(text + L"без конца строки\t1");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].isGroup);
+    EXPECT_EQ(lines[0].name, L"Закладная");
+    ASSERT_EQ(lines[1].cells.size(), 13u);  // the columns 1 to 13
+    EXPECT_EQ(lines[1].cells[1].text, L"Сталь «С245»");
+    EXPECT_EQ(lines[1].cells[1].data, -2);
 }
 
 }  // namespace
