@@ -436,6 +436,19 @@ TEST_F(PosDialog, AnAnchorTakesThePlaceOfAnElement) {
     EXPECT_FALSE(CAnchorUtil::HasCalcProp(placed));
 }
 
+TEST_F(Konstrs, ConstructionsOfAnotherDrawingComeThroughTheSpecificationList) {
+    const std::wstring other = L"C:\\Users\\User\\Documents\\frames.dwg";
+    WriteKonstrRecord({L"Кр-9", 9, L"2"});
+    ASSERT_TRUE((CSpecItem{.Key = L"1", .Idd = L"10"}).Write(9));
+    SaveAndReopen(other);
+    EraseKonstrRecord(9);
+    Run(L"MKONSTR_QN\n:click 437\n:answer " + other);
+    EXPECT_THAT(Run(L":print 270"), HasSubstr(L"Кр-9"));
+    Run(L":click 390");
+    EXPECT_EQ(FindKonstrRecord(9).value().name, L"Кр-9");
+    EXPECT_THAT(Run(L":print 270"), HasSubstr(L"Кр-9"));  // the constructions dialog again, refilled
+}
+
 TEST_F(PosDialog, SettingsPagesStoreForTheDrawingOrAsDefaults) {
     Run(L"UOPT_QN");
     EXPECT_EQ(ControlText(311), L"0");
