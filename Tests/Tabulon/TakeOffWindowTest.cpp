@@ -387,5 +387,27 @@ TEST_F(TakeOffWindow, AnElementChosenInTheBaseGivesTheRowItsUnitMass) {
     EXPECT_EQ(Cell(0, 11), L"0.004");
 }
 
+TEST_F(TakeOffWindow, RowsFromTheDrawingLookUpOnlyThemselvesAndKeepTheirMassWhenNotFound) {
+    TypeTwoRows();
+    Run(L":cell 270 1 0 [x]");  // a marked row must not take the element of a record
+    Do([this] {
+        AttRec bar{.Class = L"A-III", .Idd = L"10", .Kol = L"2", .Length = L"3000", .KonstrName = L"Колонна К1"};
+        bar.DbFile = L"Арматура";
+        AttRec item{.Idd = L"МН-1", .Kol = L"3", .Mass = L"12", .KonstrName = L"Колонна К1"};
+        item.ItemFile = L"нет.qor";
+        AttRecArray records{bar, item};
+        TakeOff().AddRowsFromArray(records, 0, false, false);
+    });
+    const TakeOffTable& table = TakeOff().Table();
+    const auto rows = table.Children(table.FindChildByName(L"Колонна К1", kRootRow));
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(table.Text(rows[0], kAssortmentColumn), L"");
+    EXPECT_EQ(table.Text(rows[0], kMassColumn), L"600.000");
+    EXPECT_EQ(table.Text(rows[2], kMassColumn), L"3.702");  // 2 bars of 3 m at 0.617 kg/m
+    EXPECT_EQ(table.Text(rows[3], kPieceMassColumn), L"12");
+    EXPECT_EQ(table.Text(rows[3], kMassColumn), L"36.000");
+    EXPECT_EQ(TakeOff().List().GetColor(FLCL_BACKGROUND, rows[3], 1), kNotFoundColor);
+}
+
 }  // namespace
 }  // namespace tabulon
