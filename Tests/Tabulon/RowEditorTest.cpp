@@ -9,6 +9,7 @@
 #include "Platform/Windows/WindowScript.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
+#include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tests/Support/LayoutCheck.h"
 
@@ -127,6 +128,19 @@ TEST_F(RowEditor, TheSumOfPickedRowsCountsBothPartsOfAQuantityAndBecomesAText) {
     EXPECT_THAT(Texts(), ElementsAre(L"6"));
 }
 
+TEST_F(RowEditor, TheMassOfAnItemRowIsCheckedAgainstItsItemFile) {
+    const std::wstring file = L"C:\\Users\\User\\Documents\\items.qor";
+    ASSERT_TRUE(os::WriteTextFile(file, L"МН-1\n;МН-1.01\n/С245\nГОСТ 103$ПОЛОСА\n-10x100\n1.57$0.04\n"
+                                        L"/./.qor\n\n;А-1\n2\n/\n$А-1\n/A-I\nГОСТ 5781\n%%c8\n0.5\n/\n"));
+    AddInsert(L"qnBlockST1-1-1", {0, 0},
+              {{L"FILE", file}, {L"IDD", L"А-1"}, {L"НАИМЕНОВАНИЕ", L"А-1"}, {L"МАССА", L"0.4"}, {L"КОЛИЧЕСТВО", L"1"}});
+    AddInsert(L"qnBlockST1-1-1", {0, -8}, {{L"НАИМЕНОВАНИЕ", L"Лист"}, {L"МАССА", L"3"}});
+    Run(L"TEXTSPEC_QN");
+    EXPECT_THAT(Run(L":click 421\nALL\n\n"), HasSubstr(L"Была изменена масса у следующих изделий:\nА-1 (0.4 на 0.5)"));
+    EXPECT_THAT(ValuesOfTag(L"МАССА"), ElementsAre(L"0.5", L"3"));
+    EXPECT_THAT(Run(L":click 421\nALL\n\n"), Not(HasSubstr(L"Была изменена")));
+}
+
 TEST_F(RowEditor, NoRowIsWrittenWithoutALengthOrAPointAndTheNumberStays) {
     Run(L"TEXTSPEC_QN");
     Run(kTypedRow);
@@ -232,6 +246,20 @@ TEST_F(RowEditor, ACommonPhraseBecomesATextAndATypedOneEndingInDollarIsCentred) 
     Run(L":set 271 Итого$\n:click 1\n30,20");
     EXPECT_THAT(Texts(), ElementsAre(L"%%uМатериалы", L"Итого"));
     EXPECT_EQ(Last<GcDbText>().horizontalMode(), kTextCenter);
+}
+
+TEST_F(RowEditor, TheConstructionMenuSetsTheConstructionOfTheNextRows) {
+    const int beam = tabulon::CreateKonstrRecord({.name = L"Балка Б-1"});
+    ASSERT_GT(beam, 50000);
+    Run(L"TEXTSPEC_QN");
+    Run(kTypedRow);
+    Run(L":click 275\n:menu Балка Б-1");
+    EXPECT_THAT(GetScriptWindow()->GetWindowText(), HasSubstr(L" - Балка Б-1"));
+    Run(L":click 1\n0,0");
+    EXPECT_THAT(XDataInts(Inserts(L"qnBlockST*").at(0)->objectId()), ElementsAre(1, beam));
+    Run(L":click 275\n:menu <Конструкция не задана>\n:click 1");
+    EXPECT_EQ(GetScriptWindow()->GetWindowText(), kCaption);
+    EXPECT_THAT(XDataInts(Inserts(L"qnBlockST*").at(1)->objectId()), ElementsAre(1, 0));
 }
 
 TEST_F(RowEditor, TheZoneMenuOffersTheDrawingsPhrasesAndReplacesTheText) {

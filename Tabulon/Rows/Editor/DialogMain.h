@@ -296,6 +296,8 @@ public:
     int SelectSpecRow(std::vector<GcDbObjectId>& set, int* columnCount = nullptr, int* form = nullptr);
     // Shows the picked rows, with "<>" where they differ.
     void ParceSelectedObj();
+    // Writes the text into the attribute of that tag of a row; false when it has none or the text is the same.
+    static bool SetRowAttributeText(GcDbObjectId rowId, std::wstring_view tag, std::wstring_view text);
 
     // ---- Rows into the drawing.
     // Writes the editor's row. Returns false when no row was written (no point given, the row refused).
@@ -354,7 +356,7 @@ protected:
     void OnOptions();
     void OnBlankSpec();
     void OnPositions();
-    void OnCheckItemMass();
+    void OnBnClickedCheckMass();
     void OnPasteRows();
     void OnCopyRows();
 

@@ -2,7 +2,9 @@
 // wherever they differ, and OK writes every picked row again, each keeping its own value wherever the marker was
 // left.
 #include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Editor/CommandLine.h"
+#include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Display.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Editor/Ucs.h"
@@ -20,6 +22,7 @@
 #include "Tabulon/Rows/Blocks/RowBlockInsertion.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/Rows/Layouts/FormCombo.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 
 namespace tabulon {
 namespace {
@@ -401,6 +404,61 @@ void CDialogMain::UnHighlight(int& index, int& count) {
     PickedIds.erase(PickedIds.begin() + index);
     --index;
     --count;
+}
+
+}  // namespace tabulon
+
+namespace tabulon {
+
+bool CDialogMain::SetRowAttributeText(GcDbObjectId rowId, std::wstring_view tag, std::wstring_view text) {
+    const auto* reference = Peek<GcDbBlockReference>(rowId);
+    if (!reference) return false;
+    for (const GcDbObjectId id : reference->attributeIds()) {
+        const auto* attribute = Peek<GcDbAttribute>(id);
+        if (attribute && attribute->tag() == tag) return CDrawEntity::SetTextOfObject(id, text, true);
+    }
+    return false;
+}
+
+// Button 421: the masses of item rows against their item files, which may have changed since.
+void CDialogMain::OnBnClickedCheckMass() {
+    SelectionSet set;
+    if (SelectSpecRow(set) == 0) {
+        RestoreMainDialog(kButtonDatabase);
+        return;
+    }
+    const SelectionSet rows = set;
+    std::wstring report;
+    {
+        DocumentLock lock;
+        if (!lock) {
+            RestoreMainDialog(kButtonDatabase);
+            return;
+        }
+        CDialogDBIzd& items = Database().ItemsPage();
+        items.currentFile.clear();  // the first look-up reads the file afresh
+        for (const GcDbObjectId id : rows) {
+            const std::optional<AttRec> record = ReadPosRecord(id);
+            if (!record || record->ItemFile.empty() || record->ItemFile == gMeshFileMarker) continue;
+            SourceKind = kFromItem;
+            FILEIZD = record->ItemFile;
+            Name = record->ItemName;
+            IZD = record->ItemIdd;
+            if (!items.FindData(IZD)) continue;
+            Mas = SplitAtBarLocal(Mas, false);
+            if (Mas != record->Mass && SetRowAttributeText(id, L"МАССА", Mas)) {
+                report += L"\n" + record->ItemIdd + L" (" + record->Mass + L" на " + Mas + L")";
+                if (record->XDataCode) {
+                    SetDlgItemText(kEditMas, Mas);
+                    RecalcPMas();
+                    SetRowAttributeText(id, L"ПРИМЕЧАНИЕ", Prim);
+                }
+            }
+            if (!Oboz.empty() && record->Designation != Oboz) SetRowAttributeText(id, L"ОБОЗНАЧЕНИЕ", Oboz);
+        }
+    }
+    if (!report.empty()) MessageBox(L"Была изменена масса у следующих изделий:" + report, MB_OK);
+    RestoreMainDialog(kButtonDatabase);
 }
 
 }  // namespace tabulon

@@ -88,6 +88,7 @@ void CDialogMain::BindHandlers() {
     OnClick(kButtonDatabase, &CDialogMain::OnDatabase);
     OnClick(kButtonSelectRows, &CDialogMain::OnSelectRows);
     OnClick(kButtonSumRows, &CDialogMain::OnSumRows);
+    OnClick(kButtonCheckItemMass, &CDialogMain::OnBnClickedCheckMass);
     OnClick(kButtonTextParams, &CDialogMain::OnTextParams);
     OnClick(kButtonFindPositions, &CDialogMain::OnFindPositions);
     OnClick(kButtonSteelSheet, &CDialogMain::OnSteelSheet);
