@@ -9,6 +9,7 @@
 #include "Tabulon/Core/DocData.h"
 #include "Tabulon/Positions/ColorItems.h"
 #include "Tabulon/Positions/Dialog/DialogPos.h"
+#include "Tabulon/Positions/Dialog/MarkKonstr.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Positions/PosTexts.h"
 #include "Tabulon/Positions/PosXData.h"
@@ -260,6 +261,9 @@ struct Konstrs : HostTest {
         PosXData{.konstrNumber = konstr}.Write(mark);
         return mark;
     }
+
+    std::wstring choice;
+    int number = -2;
 };
 
 TEST_F(Konstrs, NamesAreUniqueAndPartsHoldNoSeparator) {
@@ -278,6 +282,20 @@ TEST_F(Konstrs, NamesAreUniqueAndPartsHoldNoSeparator) {
     const auto group = KonstrList::ReadAll(kGroupDict).at(0);
     EXPECT_EQ(group.name, L"Связи");
     EXPECT_EQ(group.extra.konstrNumber, std::to_wstring(FindKonstrNumber(L"Кр-1")));
+}
+
+TEST_F(Konstrs, SeveralChosenNamesComeBackWithTheirMarks) {
+    for (const wchar_t* name : {L"Кр-1", L"Кр-2", L"Кр-3", L"Кр-4"}) CreateKonstrRecord({name});
+    Do([this] { choice = MarkKonstr(L"*Кр-1;+Кр-2;Кр-3", 0, 2); });
+    EXPECT_THAT(Run(L":print 270"), HasSubstr(L"[x]Кр-1\t\t[x]"));
+    Run(L":click 268");
+    EXPECT_EQ(choice, L"*Кр-1;+Кр-2;Кр-3");
+
+    // A single choice in pick mode offers the name and ends with the row chosen.
+    Do([this] { number = PickKonstrNumber(FindKonstrNumber(L"Кр-2"), 0); });
+    EXPECT_EQ(ControlText(271), L"Кр-2");
+    Run(L":choose 270 Кр-4\n:doubleclick 270");
+    EXPECT_EQ(number, FindKonstrNumber(L"Кр-4"));
 }
 
 TEST_F(Konstrs, ChangingKeepsTheItemFileUnlessOneWasChosen) {
@@ -447,6 +465,21 @@ TEST_F(Konstrs, ConstructionsOfAnotherDrawingComeThroughTheSpecificationList) {
     Run(L":click 390");
     EXPECT_EQ(FindKonstrRecord(9).value().name, L"Кр-9");
     EXPECT_THAT(Run(L":print 270"), HasSubstr(L"Кр-9"));  // the constructions dialog again, refilled
+}
+
+TEST_F(PosDialog, TheColourTableIsEditedRowByRow) {
+    CDrawEntity::WriteUserIni(L"ColorItems", L"nItems", L"2");
+    CDrawEntity::WriteUserIni(L"ColorItems", L"Item1", L"5*DASHED#F#C#P#S");
+    CDrawEntity::WriteUserIni(L"ColorItems", L"Item2", L"6#F#C");  // too few parts: dropped
+    Run(L"TESTPOS\n:choose 228 Опции\n:click 431");
+    EXPECT_THAT(Run(L":print 270"), testing::EndsWith(L"5\tDASHED\tF\tC\tP\tS"));
+    Run(L":context 270\n:menu Добавить запись\n:cell 270 1 0 3\n:cell 270 1 2 [...]");
+    Run(L":choose 208 Арматура\n:choose 209 A-III\n:choose 210 10\n:doubleclick 210");
+    Run(L":check 430 1\n:click 1");
+    EXPECT_THAT(CDrawEntity::LoadStringListSetting(L"DictColorItems"),
+                ElementsAre(L"5*DASHED#F#C#P#S", L"3#Арматура#A-III#10#"));
+    EXPECT_EQ(CDrawEntity::GetSettingInt(L"ColorItems", L"bUseColors"), 1);
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"ColorItems", L"bUseColors"), L"");
 }
 
 TEST_F(PosDialog, SettingsPagesStoreForTheDrawingOrAsDefaults) {

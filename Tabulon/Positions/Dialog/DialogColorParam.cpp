@@ -50,6 +50,7 @@ bool CDialogColorParam::OnInitDialog() {
     useColors_ = table.useColors;
     CDialog::OnInitDialog();
     list_.SetExtendedStyle(list_.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    list_.SetRowSelect(false);  // the cells are edited in place
     list_.SetFRowLineCount(1);
     for (const ColumnSpec& column : kColumns)
         list_.InsertFColumn(-1, column.header, column.width, LVCFMT_LEFT, list_.AddControlProfile(column.kind));
