@@ -1,8 +1,12 @@
+#include "Platform/Database/Database.h"
+#include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Clipboard.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Positions/PosXData.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
@@ -407,6 +411,20 @@ TEST_F(TakeOffWindow, RowsFromTheDrawingLookUpOnlyThemselvesAndKeepTheirMassWhen
     EXPECT_EQ(table.Text(rows[3], kPieceMassColumn), L"12");
     EXPECT_EQ(table.Text(rows[3], kMassColumn), L"36.000");
     EXPECT_EQ(TakeOff().List().GetColor(FLCL_BACKGROUND, rows[3], 1), kNotFoundColor);
+}
+
+TEST_F(TakeOffWindow, TheShippedMassRecordCarriesTheSixTags) {
+    const std::unique_ptr<GcDbDatabase> blocks = SystemUtil::OpenSideDatabase(L"C:\\Quorin\\App\\Blocks\\qnMassT.dwg");
+    ASSERT_TRUE(blocks);
+    std::vector<std::wstring> tags;
+    for (const GcDbObjectId id : blocks->blockTable().ids()) {
+        const auto* block = Peek<GcDbBlockTableRecord>(id);
+        if (!block || block->name() != L"qnMassT") continue;
+        for (const GcDbObjectId entity : block->entityIds()) {
+            if (const auto* definition = Peek<GcDbAttributeDefinition>(entity)) tags.push_back(definition->tag());
+        }
+    }
+    EXPECT_THAT(tags, ElementsAre(L"MASS", L"KONSTR", L"CLASS", L"IDD", L"GOST", L"IZD"));
 }
 
 }  // namespace
