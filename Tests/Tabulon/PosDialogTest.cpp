@@ -230,6 +230,20 @@ TEST_F(PosDialog, ALengthFromAnObjectTakesItsElementAndABackLinkOnly) {
     EXPECT_EQ(GetQuorinTypeCode(lengthSource), kTypePosLeader);
 }
 
+TEST_F(PosDialog, AnElementWithoutAColourAsksBeforeTheLinkIsDropped) {
+    SaveColorItems({{L"1#Арматура#A-III#10#"}, true}, false);
+    lengthSource = AddLine(0, 0, 2000, 0);
+    Open<GcDbEntity>(lengthSource, kForWrite)->setColorIndex(1);
+    Run(L"TESTPOS\n:set 201 4\n:click 207\n:choose 208 Арматура\n:choose 209 A-III\n:choose 210 12\n:doubleclick 210");
+    EXPECT_THAT(Run(L":click 1"), HasSubstr(L"не найден цвет элемента"));
+    Run(L":answer cancel");
+    EXPECT_FALSE(placed);
+    Run(L":click 1\n:answer ok");
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(PosXData::Read(placed).colorFlags, 0);
+    EXPECT_THAT(CDrawEntity::GetXData(lengthSource), IsEmpty());
+}
+
 TEST_F(PosDialog, ColourItemsAreReadAsTheirPartsAndLinetypesAloneCount) {
     std::wstring color = L"3*DASHED";
     EXPECT_EQ(SplitAtStar(color), L"DASHED");
