@@ -171,7 +171,7 @@ void CDialogPos::ShowAnchorInfo() {
 // ---- Buttons.
 
 void CDialogPos::OnDatabase() {
-    UpdateData();
+    ReadTexts();
     CDialogDB database(this);
     DbChoice choice{.file = file, .className = klass, .element = idd, .steel = steel};
     if (SelectDbElement(database, choice, true) != kDbChosen) return;

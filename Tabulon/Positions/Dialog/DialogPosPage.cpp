@@ -364,6 +364,15 @@ bool CDialogPos::LoadBlock(GcDbObjectId block, bool first, bool keep) {
     return true;
 }
 
+// Only the texts: a scale that is being typed is not refused meanwhile.
+void CDialogPos::ReadTexts() {
+    if (!GetSafeHwnd()) return;
+    upperText = GetDlgItemText(kUpperText);
+    lowerText = GetDlgItemText(kLowerText);
+    quantityText = GetDlgItemText(kQuantity);
+    lengthText = GetDlgItemText(kLength);
+}
+
 bool CDialogPos::IsAutoNumbering() const {
     if (!owner_) return false;
     return owner_->GetSafeHwnd() ? owner_->IsDlgButtonChecked(248) != 0 : owner_->autoNumber != 0;
@@ -378,7 +387,7 @@ void CDialogPos::OnNumberChanged(bool force) {
         numberSetByProgram_ = false;
         return;
     }
-    UpdateData();
+    ReadTexts();
     const bool found = FindItemByNumber(upperText, false);
     EnableDlgItem(kClearPosition, found || force);
     if (found || force) {

@@ -131,6 +131,7 @@ private:
 
     CDialogPosTab* Owner() const { return owner_; }
     void LoadDefaults();
+    void ReadTexts();
     void LoadDictionaries();
     bool LoadBlock(GcDbObjectId block, bool first, bool keep);
     void RefreshLowerQuantityText();
