@@ -258,7 +258,7 @@ TEST_F(RowEditor, TheConstructionMenuSetsTheConstructionOfTheNextRows) {
     Run(L":click 1\n0,0");
     EXPECT_THAT(XDataInts(Inserts(L"qnBlockST*").at(0)->objectId()), ElementsAre(1, beam));
     Run(L":click 275\n:menu <Конструкция не задана>\n:click 1");
-    EXPECT_EQ(GetScriptWindow()->GetWindowText(), kCaption);
+    EXPECT_EQ(GetScriptWindow()->GetWindowText(), std::wstring(kCaption) + L" - <Конструкция не задана>");
     EXPECT_THAT(XDataInts(Inserts(L"qnBlockST*").at(1)->objectId()), ElementsAre(1, 0));
 }
 

@@ -48,8 +48,6 @@ enum ControlId {
 };
 
 // Menu commands of button 383: the constructions by their numbers, and two more.
-constexpr int kKonstrNotSetCommand = 49999;
-constexpr int kKonstrManagerCommand = 50000;
 
 constexpr std::wstring_view kSection = L"Position";
 constexpr std::wstring_view kCollapsedKey = L"MaxDial";
@@ -297,12 +295,17 @@ void CDialogPosTab::UpdateGroupCheck(int number, CWnd* window) {
     dialog->SetDlgItemText(kGroupCheck, group.empty() ? L"Включить в группу" : L"Включена в группу: " + group);
 }
 
-void CDialogPosTab::ShowKonstrMenu() {
+CMenu MakeKonstrMenu() {
     CMenu menu;
     menu.AppendMenu({kKonstrNotSetCommand, GetKonstrNotSetText()});
     for (const KonstrRecord& konstr : KonstrList::ReadAll()) menu.AppendMenu({konstr.number, konstr.name});
     menu.AppendMenu(MenuItem::Separator());
     menu.AppendMenu({kKonstrManagerCommand, L"<Менеджер конструкций>"});
+    return menu;
+}
+
+void CDialogPosTab::ShowKonstrMenu() {
+    const CMenu menu = MakeKonstrMenu();
     const CRect rect = konstrButton_.GetWindowRect();
     OnKonstrCommand(menu.Choose({rect.right, rect.bottom}));
 }

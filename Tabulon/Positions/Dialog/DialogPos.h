@@ -20,6 +20,7 @@
 #include <string>
 
 #include "Platform/Database/ObjectId.h"
+#include "Platform/Windows/Menu.h"
 #include "Shared/Controls/CoolButton.h"
 #include "Shared/Controls/CoolTab.h"
 #include "Shared/Controls/DialogQuorin.h"
@@ -33,6 +34,11 @@ namespace tabulon {
 
 // Cuts the caption of a window at " - " and puts the text behind it.
 void SetKonstrCaption(CWnd* window, std::wstring_view text);
+
+// The commands of the construction menu; a construction's own is its number, which is larger.
+enum KonstrMenuCommand { kKonstrNotSetCommand = 49999, kKonstrManagerCommand = 50000 };
+// "<Конструкция не задана>", the drawing's constructions, "<Менеджер конструкций>".
+CMenu MakeKonstrMenu();
 
 class CDialogPosTab : public CDialogQuorin {
 public:

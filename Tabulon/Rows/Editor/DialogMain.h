@@ -347,8 +347,8 @@ protected:
     void OnInsertPoint();
     void OnSelectRows();
     void OnDatabase();
-    void OnSumRows();
-    void OnTextParams();
+    void SumSelectedRows();
+    void ChangeRowTextParams();
     void OnFindPositions();
     void OnSteelSheet();
     void OnItemBaseEditor();

@@ -10,6 +10,8 @@
 #include "Tabulon/Databases/DialogDicti.h"
 #include "Tabulon/Databases/DialogDimension.h"
 #include "Tabulon/Core/MessageFilter.h"
+#include "Tabulon/Positions/Dialog/DialogPos.h"
+#include "Tabulon/Positions/Dialog/MarkKonstr.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/Rows/TableSettings.h"
@@ -21,8 +23,8 @@ namespace {
 // Each kind owns the ids base - 1 to base + 398: the user's phrases from base, the drawing's from base + 200.
 constexpr int kDrawingOffset = 200;
 constexpr int kKindRange = 1000;
-constexpr int kKonstrNone = 49999;
-constexpr int kKonstrManager = 50000;
+constexpr int kKonstrNone = kKonstrNotSetCommand;
+constexpr int kKonstrManager = kKonstrManagerCommand;
 constexpr int kKonstrLast = 60000;
 
 struct PhraseKind {
@@ -116,7 +118,7 @@ bool CDialogMain::RunMenuCommand(int id) {
     }
     if (id == kKonstrNone) {
         IdKonstr = 0;
-        ShowKonstrInCaption();
+        SetKonstrCaption(this, GetKonstrNotSetText());
         return true;
     }
     if (id > kKonstrManager) {
@@ -199,24 +201,10 @@ void CDialogMain::OnBnClickedKonstr() {
     ShowKonstrMenu({button.right, button.bottom});
 }
 
-void CDialogMain::ShowKonstrMenu(CPoint point) {
-    CMenu menu;
-    menu.AppendMenu({kKonstrNone, L"<Конструкция не задана>"});
-    for (const KonstrRecord& record : KonstrList::ReadAll()) {
-        if (record.number > kKonstrManager) menu.AppendMenu({record.number, record.name});
-    }
-    menu.AppendMenu({kKonstrManager, L"<Менеджер конструкций>"});
-    menu.TrackPopupMenu(point, *this);
-}
+void CDialogMain::ShowKonstrMenu(CPoint point) { MakeKonstrMenu().TrackPopupMenu(point, *this); }
 
 void CDialogMain::ShowKonstrInCaption() {
-    std::wstring caption = GetWindowText();
-    if (const size_t dash = caption.find(L" - "); dash != std::wstring::npos) caption.erase(dash);
-    if (IdKonstr == 0) {
-        if (GetSafeHwnd() && caption != GetWindowText()) SetWindowText(caption);
-        return;
-    }
-    SetWindowText(caption + L" - " + ReadKonstrRecord(IdKonstr, kKonstrDict, false).name);
+    if (IdKonstr != 0) CDialogPosTab::SetCurrentKonstr(IdKonstr, this);
 }
 
 // ---- The start and end of a cable row.
@@ -286,11 +274,12 @@ void CDialogMain::OnCaptionDblClk() { PickCurrentKonstr(0); }
 
 namespace tabulon {
 
-// The caption's double click offers the same choice as the construction button, under the caption.
+// The caption's double click: the constructions dialog, preset to the current construction.
 void CDialogMain::PickCurrentKonstr(int mode) {
-    if (mode != 0) return;
-    const CRect window = GetWindowRect();
-    ShowKonstrMenu({window.left, window.top});
+    const int number = PickKonstrNumber(IdKonstr, mode);
+    if (number == -1 || mode != 0) return;
+    IdKonstr = number;
+    ShowKonstrInCaption();
 }
 
 }  // namespace tabulon

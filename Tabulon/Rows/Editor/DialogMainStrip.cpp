@@ -87,9 +87,9 @@ void CDialogMain::BindHandlers() {
     OnClick(kButtonInsertPoint, &CDialogMain::OnInsertPoint);
     OnClick(kButtonDatabase, &CDialogMain::OnDatabase);
     OnClick(kButtonSelectRows, &CDialogMain::OnSelectRows);
-    OnClick(kButtonSumRows, &CDialogMain::OnSumRows);
+    OnClick(kButtonSumRows, &CDialogMain::SumSelectedRows);
     OnClick(kButtonCheckItemMass, &CDialogMain::OnBnClickedCheckMass);
-    OnClick(kButtonTextParams, &CDialogMain::OnTextParams);
+    OnClick(kButtonTextParams, &CDialogMain::ChangeRowTextParams);
     OnClick(kButtonFindPositions, &CDialogMain::OnFindPositions);
     OnClick(kButtonSteelSheet, &CDialogMain::OnSteelSheet);
     OnClick(kButtonItemBaseEditor, &CDialogMain::OnItemBaseEditor);

@@ -58,7 +58,7 @@ RowQuantities ReadRowQuantities(GcDbObjectId rowId) {
 }  // namespace
 
 // Button 224.
-void CDialogMain::OnSumRows() {
+void CDialogMain::SumSelectedRows() {
     if (!UpdateData(true)) return;
     SelectionSet set;
     if (SelectSpecRow(set) == 0) {
@@ -124,7 +124,7 @@ void CDialogMain::OnSumRows() {
 }
 
 // Button 231: the text properties of every attribute of the picked rows.
-void CDialogMain::OnTextParams() {
+void CDialogMain::ChangeRowTextParams() {
     SelectionSet set;
     if (SelectSpecRow(set) == 0) {
         RestoreMainDialog(kButtonDatabase);
