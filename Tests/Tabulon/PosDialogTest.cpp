@@ -514,6 +514,20 @@ TEST_F(PosDialog, SettingsPagesStoreForTheDrawingOrAsDefaults) {
     EXPECT_EQ(ControlText(224), L"5");
 }
 
+TEST_F(PosDialog, TextSettingsGoToEveryMarkButComposites) {
+    const GcDbObjectId mark = AddInsert(L"qnBlockPos", {0, 0}, {{L"ПОЗИЦИЯ", L"1"}, {L"НТЕКСТ", L"шаг 100"}});
+    const GcDbObjectId composite = AddInsert(L"qnBPC", {0, 50}, {{L"ПОЗИЦИЯ", L"2"}});
+    Run(L"TESTPOS\n:choose 228 Настройка текста\n:set 223 5\n:set 224 2,5\n:click 10003");
+    EXPECT_EQ(AttributeOf(*Peek<GcDbBlockReference>(mark), L"ПОЗИЦИЯ").height(), 5);
+    EXPECT_EQ(AttributeOf(*Peek<GcDbBlockReference>(mark), L"НТЕКСТ").height(), 5);  // the upper height, as kept
+    EXPECT_NE(AttributeOf(*Peek<GcDbBlockReference>(composite), L"ПОЗИЦИЯ").height(), 5);
+
+    // Defaults go to the user's file, but a text style never does.
+    Run(L":click 10002");
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Position", L"HT2_VYN"), L"2.5");
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Position", L"TextStyleId_VYN"), L"");
+}
+
 TEST_F(PosDialog, PropertiesGoToEveryLeaderAndMarkText) {
     const GcDbObjectId polyline = AddLine(0, 0, 10, 10);
     CDrawEntity::SetXDataTypeCode(polyline, 1013);
