@@ -8,18 +8,6 @@ class CComboBox;
 
 namespace calculator {
 
-// Hides the dialog for as long as it lives.
-class EditorCommandScope {
-public:
-    explicit EditorCommandScope(CGcUiDialog& dialog) : dialog_(dialog) { dialog.BeginEditorCommand(); }
-    ~EditorCommandScope() { dialog_.CompleteEditorCommand(); }
-    EditorCommandScope(const EditorCommandScope&) = delete;
-    EditorCommandScope& operator=(const EditorCommandScope&) = delete;
-
-private:
-    CGcUiDialog& dialog_;
-};
-
 // Asks again until the picked entity suits. Null when the user cancels.
 GcDbObjectId PickFromDialog(CGcUiDialog& dialog, std::wstring_view prompt,
                             const std::function<bool(GcDbObjectId)>& suits = {});

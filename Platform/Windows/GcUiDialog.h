@@ -28,3 +28,15 @@ private:
     bool wasShown_ = false;
     std::vector<HWND> hiddenForEditor_;
 };
+
+// Steps the dialog aside for as long as it lives, as BeginEditorCommand and CompleteEditorCommand do.
+class EditorCommandScope {
+public:
+    explicit EditorCommandScope(CGcUiDialog& dialog) : dialog_(dialog) { dialog.BeginEditorCommand(); }
+    ~EditorCommandScope() { dialog_.CompleteEditorCommand(); }
+    EditorCommandScope(const EditorCommandScope&) = delete;
+    EditorCommandScope& operator=(const EditorCommandScope&) = delete;
+
+private:
+    CGcUiDialog& dialog_;
+};

@@ -22,18 +22,6 @@ namespace {
 
 enum GatherMode { kGatherPositions = 1, kGatherRowBlocks = 2 };
 
-// The dialog steps aside while the user picks.
-class PickScope {
-public:
-    explicit PickScope(CGcUiDialog& dialog) : dialog_(dialog) { dialog.BeginEditorCommand(); }
-    ~PickScope() { dialog_.CompleteEditorCommand(); }
-    PickScope(const PickScope&) = delete;
-    PickScope& operator=(const PickScope&) = delete;
-
-private:
-    CGcUiDialog& dialog_;
-};
-
 std::wstring WithComma(std::wstring text) {
     return gMassPrecision.comma ? Replace(text, L".", L",") : text;
 }
@@ -171,7 +159,7 @@ void CDialogTSM::OnFromDrawing() {
     const bool takeMass = !positions && fill.m_bTakeMass;
     Answer<SelectionSet> picked;
     {
-        const PickScope hidden(*this);
+        const EditorCommandScope hidden(*this);
         picked = gcedSSGet({{kDxfStart, L"INSERT"}});
     }
     if (picked.status != RTNORM || picked.value.empty()) {

@@ -150,9 +150,8 @@ TEST_F(DialogTest, NestedModalDialogsStepAsideForAPickAndComeBack) {
     inner.OnMessage(WM_SHOWWINDOW, [&](WPARAM show, LPARAM) -> LRESULT { return showings += show != 0; });
     outer.OnClick(kPick, [&] { inner.DoModal(); });
     inner.OnClick(kPick, [&] {
-        inner.BeginEditorCommand();
+        const EditorCommandScope aside(inner);
         RunUntil([&] { return picked; });
-        inner.CompleteEditorCommand();
     });
     const auto onlyInnerIsReachable = [&] {
         EXPECT_TRUE(AcceptsInput(inner) && outer.IsWindowVisible());
