@@ -141,6 +141,10 @@ TEST_F(TakeOffWindow, ASavedTakeOffOpensAgainAndADamagedFileChangesNothing) {
     EXPECT_THAT(Run(L":answer " + path), Not(HasSubstr(L"Неизвестная")));
     EXPECT_EQ(Lines(), saved);
     EXPECT_FALSE(TakeOff().IsModified());
+    // With Ctrl held the window comes to the corner of the screen.
+    Run(L":ctrl 1\n:click 396\n:answer " + path + L"\n:ctrl 0");
+    EXPECT_EQ(TakeOff().GetWindowRect().TopLeft(), CPoint(0, 0));
+    EXPECT_EQ(Lines(), saved);
 
     const std::wstring damaged = std::wstring(kFolder) + L"damaged.tsm";
     for (const size_t cut : {size_t{3}, bytes->size() / 2, bytes->size() - 9}) {
