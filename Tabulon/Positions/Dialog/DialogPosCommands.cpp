@@ -355,7 +355,7 @@ void CDialogPos::SaveDictionaries() {
 }
 
 void CDialogPos::OnUpperDictionary() {
-    CMenu menu = BuildDictionaryMenu(kUpperUserBase, upperPhrases_, upperDrawingPhrases_);
+    CMenu menu = ShowDictionaryMenu(kUpperUserBase, upperPhrases_, upperDrawingPhrases_);
     menuRecords_.clear();
     KonstrList konstrs = KonstrList::ReadAll();
     konstrs.AddNotSet();
@@ -374,7 +374,7 @@ void CDialogPos::OnUpperDictionary() {
 }
 
 void CDialogPos::OnLowerDictionary() {
-    BuildDictionaryMenu(kLowerUserBase, lowerPhrases_, lowerDrawingPhrases_)
+    ShowDictionaryMenu(kLowerUserBase, lowerPhrases_, lowerDrawingPhrases_)
         .TrackPopupMenu(BelowRightCorner(Item(kLowerPhrases)), *this);
 }
 

@@ -15,6 +15,7 @@
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Jigs/EntTable.h"
+#include "Tabulon/Rows/TableSettings.h"
 #include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/Positions/Dialog/DialogPos.h"
 #include "Tabulon/Rows/Blocks/RowBlockInsertion.h"
@@ -72,12 +73,6 @@ void CloseRowEditor() {
 
 bool CDialogMain::OnInitDialog() {
     LogDebug("CDialogMain::OnInitDialog");
-    const TextParams text = CDrawEntity::GetTextParams();
-    gRowValues.TextHeight = text.height;
-    gRowValues.Scale = text.scale;
-    gRowValues.WidthFactor = text.widthFactor;
-    gRowValues.Oblique = text.oblique;
-
     InsertPointMap.clear();
     MasL = 0;
     const int form = RestoreRowState();
@@ -222,7 +217,7 @@ void CDialogMain::AdjustRowInsertPoint(const AttRec&, GcGePoint3d&, bool, int) {
 
 void CDialogMain::MoveInsertPointDown(const AttRec& row, GcGePoint3d& point, int count, int form, double rows,
                                       const std::wstring& spaceKey) {
-    point.y -= GetSpecScale(gRowValues.Scale) * HRow * rows;
+    point.y -= GetSpecScale(gTableSettings.scale) * HRow * rows;
     const bool plain = IsPlainSpecType(form);
     if (plain) SetSpaceInsertPoint(spaceKey, point);
     AdjustRowInsertPoint(row, point, false, plain ? count : 0);

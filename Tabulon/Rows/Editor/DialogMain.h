@@ -117,11 +117,8 @@ constexpr int kExtraKolBaseId = 1000;
 inline constexpr wchar_t kBlankTablePointKey[] = L"FPTFT";
 
 // Shared by every row editor of the module and by the row writers.
+// The scale and the text of the rows are those of the tables, gTableSettings.
 struct RowEditorValues {
-    double Scale = 1;
-    double TextHeight = 3;
-    double WidthFactor = 1;
-    double Oblique = 0;  // degrees
     double DXText = 2;   // text offsets in a cell
     double DYText = 2;
     int ExtraKolCount = 0;  // quantity columns besides КОЛИЧЕСТВО
@@ -434,9 +431,9 @@ protected:
 };
 
 // A phrase menu: the drawing's phrases in a sub-menu, then the user's, each list with "<Добавить строку>". A list
-// offers at most kMaxMenuPhrases, for the ids of one list end there.
+// offers at most kMaxMenuPhrases, for the ids of one list end there. The caller tracks it, and may add to it first.
 inline constexpr size_t kMaxMenuPhrases = 199;
-CMenu BuildDictionaryMenu(int base, const std::vector<std::wstring>& user, const std::vector<std::wstring>& drawing);
+CMenu ShowDictionaryMenu(int base, const std::vector<std::wstring>& user, const std::vector<std::wstring>& drawing);
 
 // The pick of row blocks behind SelectSpecRow; without the two numbers only the selection is made.
 int SelectSpecRowBlocks(std::vector<GcDbObjectId>& set, int* columnCount, int* form, GcDbObjectIdArray* picked);

@@ -55,7 +55,7 @@ void AppendPhrases(CMenu& menu, const std::vector<std::wstring>& phrases, int fi
 
 }  // namespace
 
-CMenu BuildDictionaryMenu(int base, const std::vector<std::wstring>& user, const std::vector<std::wstring>& drawing) {
+CMenu ShowDictionaryMenu(int base, const std::vector<std::wstring>& user, const std::vector<std::wstring>& drawing) {
     CMenu fromDrawing;
     AppendPhrases(fromDrawing, drawing, base + kDrawingOffset);
     fromDrawing.AppendMenu(MenuItem::Separator());
@@ -78,7 +78,7 @@ void CDialogMain::ShowPhraseMenu(int button) {
     const CPoint point = kind->edit == kEditName ? CPoint{anchor.left, anchor.bottom}
                          : kind->edit            ? CPoint{anchor.right, anchor.bottom}
                                                  : CPoint{anchor.right, anchor.top};
-    BuildDictionaryMenu(kind->base, lists.user, lists.drawing).TrackPopupMenu(point, *this);
+    ShowDictionaryMenu(kind->base, lists.user, lists.drawing).TrackPopupMenu(point, *this);
 }
 
 void CDialogMain::OnBnClickedDictText() { ShowPhraseMenu(kButtonDictText); }
@@ -245,7 +245,7 @@ void CDialogMain::OnEnKillfocusEditKol() {
 // ---- Options and the window.
 
 void CDialogMain::ApplyMOptions(const MOptionsValues& options) {
-    gRowValues.Scale = options.scale;
+    SetTableScale(options.scale);
     gRowValues.DXText = options.dxText;
     gRowValues.DYText = options.dyText;
     gRowValues.EmtyKol = options.emptyKolDash;

@@ -378,7 +378,7 @@ bool CDialogMain::AddBlock(GcGePoint3d& point, int mode, const AttRec* oldRow) {
     insertion.block = DefineRowBlock(request);
     if (insertion.block.name.empty()) return false;
     insertion.ownerId = OwnerId;
-    insertion.scale = GetSpecScale(gRowValues.Scale);
+    insertion.scale = GetSpecScale(gTableSettings.scale);
     insertion.rowHeight = HRow;
     insertion.quantityWidth = Wk;
     insertion.totalVisible = TotalVisible != 0;

@@ -15,6 +15,7 @@
 #include "Shared/Foundation/Log.h"
 #include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/Positions/PosTexts.h"
+#include "Tabulon/Rows/TableSettings.h"
 #include "Tabulon/Core/Markers.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/Rows/Values/RowFields.h"
@@ -284,7 +285,7 @@ bool CDialogMain::DrawCross() {
     if (CrossShown) DeleteCross();
     DocumentLock lock;
     if (!lock) return false;
-    const double s = 3 * gRowValues.Scale;
+    const double s = 3 * gTableSettings.scale;
     gcedGrDraw({point.x - s, point.y + s, point.z}, {point.x + s, point.y - s, point.z}, 7);
     gcedGrDraw({point.x + s, point.y + s, point.z}, {point.x - s, point.y - s, point.z}, 7);
     CrossShown = 1;
