@@ -3,6 +3,7 @@
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Text.h"
+#include "Platform/Editor/ModuleEntry.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Menu.h"
 #include "Platform/Windows/Wnd.h"
@@ -328,6 +329,10 @@ struct ColumnFlags : HostTest {
     int result = 0;
 };
 
+struct RowEditorUnload : HostTest {
+    RowEditorUnload() : HostTest({kTabulonModule}) {}
+};
+
 TEST_F(ColumnFlags, OnlyTheFlagBoxesCanBeChangedAndNothingIsKept) {
     dialog.CaptionText = L"Установка флажков для столбцов спецификации";
     dialog.FormIndex = 1;
@@ -346,6 +351,28 @@ TEST_F(ColumnFlags, OnlyTheFlagBoxesCanBeChangedAndNothingIsKept) {
     EXPECT_EQ(dialog.MassVisible, 0);
     EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Tabulon", L"Check", L"none"), L"none");
     EXPECT_FALSE(CDrawEntity::ReadDictString(L"Check"));
+}
+
+TEST_F(ColumnFlags, AHiddenEditorThatEndsLeavesTheOpenOneCurrent) {
+    Do([] {
+        CDialogMain& open = OpenRowEditor();
+        auto* hidden = new CDialogMain();
+        {
+            const RowEditorScope scope(*hidden);
+            EXPECT_TRUE(hidden->CreateHidden());
+        }
+        hidden->DestroyWindow();  // deletes it
+        EXPECT_EQ(gRowEditor, &open);
+        open.DestroyWindow();
+        EXPECT_EQ(gRowEditor, nullptr);
+    });
+}
+
+TEST_F(RowEditorUnload, TheEditorClosesWithItsModuleAndKeepsTheRow) {
+    Run(L"TEXTSPEC_QN\n:set 201 42");
+    gcrxUnloadModule(kTabulonModule);
+    EXPECT_TRUE(!GetScriptWindow() || GetScriptWindow()->GetWindowText() != L"Заполнение спецификаций");
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Tabulon", L"Pos"), L"42");
 }
 
 }  // namespace
