@@ -6,6 +6,8 @@
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Assembly/Razdel.h"
+#include "Tabulon/ManagedSpecs/SpecDefinition.h"
+#include "Tabulon/ManagedSpecs/SpecUtil.h"
 
 namespace tabulon {
 namespace {
@@ -85,6 +87,7 @@ CDialogMsRazdel::CDialogMsRazdel(CWnd* parent) : CDialog(kTemplate, parent) {
     OnClick(kDefaultOrSave, &CDialogMsRazdel::OnDefaultOrSave);
     OnClick(kFromDictionary, &CDialogMsRazdel::OnFromDictionary);
     OnNotification(kList, FLN_CHECKCLICK, &CDialogMsRazdel::OnCheckClick);
+    OnNotification(kList, FLN_BUTTONCLICK, &CDialogMsRazdel::OnColumnsButton);
 }
 
 void CDialogMsRazdel::DoDataExchange(CDataExchange& dx) {
@@ -111,8 +114,8 @@ bool CDialogMsRazdel::OnInitDialog() {
     if (m_nMode == kDictionary) m_List.InsertFColumn(-1, L"Взять", 40, LVCFMT_LEFT, m_List.AddControlProfile(FLCP_CHECKBOX));
     m_List.InsertFColumn(-1, L"Наименование раздела", 250, LVCFMT_LEFT, edit);
     m_List.InsertFColumn(-1, L"Номера позиций и префиксы", 300, LVCFMT_LEFT, edit);
-    // The column flags are typed; they are checked as the other texts are.
-    m_List.InsertFColumn(-1, L"Столбцы", 120, LVCFMT_LEFT, edit);
+    // The column flags may be typed, or set in the row editor's flag boxes through the cell's button.
+    m_List.InsertFColumn(-1, L"Столбцы", 120, LVCFMT_LEFT, m_List.AddControlProfile(FLCP_EDIT | FLCP_BUTTON));
     AddRows(m_strRazdel, m_strRazdelC, m_nMode == kOneSpecification);
     if (m_nMode == kDictionary) {
         SetDlgItemText(kDefaultOrSave, L"Сохранить");
@@ -216,6 +219,16 @@ void CDialogMsRazdel::OnFromDictionary() {
 
 int CDialogMsRazdel::OnCheckClick(XFList_Notify& notify) {
     notify.check = m_List.GetFItemCheck(notify.row, notify.column) == 1 ? 0 : 1;
+    return kFListAccept;
+}
+
+int CDialogMsRazdel::OnColumnsButton(XFList_Notify& notify) {
+    if (notify.column != NameColumn() + 2) return kFListCancel;
+    std::wstring flags = m_List.GetFItemText(notify.row, notify.column);
+    if (flags.empty()) flags = kDefaultChspec;
+    if (!CSpecUtil::EditColumnFlags(flags, m_nForm)) return kFListCancel;
+    m_List.SetFItemText(notify.row, notify.column, flags);
+    notify.text = flags;
     return kFListAccept;
 }
 

@@ -92,6 +92,8 @@ private:
     void OnDefaultOrSave();
     void OnFromDictionary();
     int OnCheckClick(XFList_Notify& notify);
+    // The button of a "Столбцы" cell sets its flags in the column-flag dialog.
+    int OnColumnsButton(XFList_Notify& notify);
 
     CFListCtrl m_List;
 };
