@@ -317,6 +317,8 @@ TEST_F(TakeOffWindow, TheKindOfSheetNamesTheWindowAndTheTotalColumnAndIsRemember
     EXPECT_EQ(Cell(0, 11), L"1.250");
     Run(L":choose 245 Ведомость расхода стали");
     EXPECT_EQ(Cell(0, 11), L"1250");  // kilograms, as the sheet has no tonnes
+    EXPECT_THAT(Run(L":click 2\n:answer cancel"), HasSubstr(L"Сохранить изменнения в файле?"));
+    EXPECT_EQ(Cell(0, 11), L"1250");  // still open
     Run(L":click 2\n:answer no");
     EXPECT_EQ(CDrawEntity::GetSettingInt(kGeneralSection, L"TSM_TYPE", 0), 1001);
 
