@@ -268,6 +268,11 @@ TEST_F(RowEditor, TheZoneMenuOffersTheDrawingsPhrasesAndReplacesTheText) {
     Run(L"TEXTSPEC_QN\n:choose 245 Спецификация металла\n:set 213 старая");
     Run(L":click 274\n:menu Ж2");
     EXPECT_EQ(ControlText(213), L"Ж2");
+    // A phrase added to the user's list is kept for the next start.
+    Run(L":click 274\n:menu <Добавить строку>\n:set 271 Ж9\n:click 262\n:click 1");
+    EXPECT_EQ(ControlText(213), L"Ж9");
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Dictionary", L"nZona"), L"1");
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Dictionary", L"StringZ1"), L"Ж9");
 }
 
 TEST_F(RowEditor, EveryStripButtonHasATooltipAndTheStripFitsInEachForm) {

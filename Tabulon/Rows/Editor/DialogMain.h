@@ -350,12 +350,7 @@ protected:
     void OnSteelSheet();
     void OnItemBaseEditor();
     void OnExplode();
-    void OnOptions();
-    void OnBlankSpec();
-    void OnPositions();
     void OnBnClickedCheckMass();
-    void OnPasteRows();
-    void OnCopyRows();
 
     // Fields and flags.
     void OnCheckPos();

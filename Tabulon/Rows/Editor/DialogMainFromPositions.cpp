@@ -1,5 +1,5 @@
-// The editor's operations for specifications made from positions and for picked rows: the base behaviour that the
-// specification code and the managed editor build on.
+// The editor's own operations that serve specifications made from positions and blank tables. Those are not built
+// yet: until they are, these insert nothing and say so, and the managed editor can still override them.
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/Rows/Blocks/RowBlockInsertion.h"
 #include "Tabulon/Rows/RowTexts.h"

@@ -137,7 +137,7 @@ void CDialogMain::OnPhraseCommand(int id, int base, std::vector<std::wstring>& l
         if (dictionary.DoModal() != IDOK) return;
         list = dictionary.phrases;
         SavePhraseLists();
-        if (dictionary.selectedRow < 0 || dictionary.text.empty()) return;
+        if (dictionary.text.empty()) return;
         SetDlgItemText(editId, dictionary.text);
         PromoteDictionaryEntry(list, -1, dictionary.text);
         return;
