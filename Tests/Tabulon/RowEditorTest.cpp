@@ -142,6 +142,25 @@ TEST_F(RowEditor, TheMassOfAnItemRowIsCheckedAgainstItsItemFile) {
     EXPECT_THAT(Run(L":click 421\nALL\n\n"), Not(HasSubstr(L"Была изменена")));
 }
 
+TEST_F(RowEditor, ARestoredMeshRowLocksItsRecordAndIsWrittenAsAFraction) {
+    for (const auto& [key, value] : {std::pair<std::wstring, std::wstring>{L"FILEIZD", L"S:)"},
+                                     {L"NProf", L"4С|6A-I-100/6A-I-100|105x425|25+25/25+25"},
+                                     {L"IZD", L"4С"},
+                                     {L"Check", L"11110111"}})
+        CDrawEntity::WriteUserIni(L"Tabulon", key, value);
+    Run(L"TEXTSPEC_QN");
+    CWnd& editor = *GetScriptWindow();
+    EXPECT_FALSE(editor.Item(203).IsWindowEnabled());
+    EXPECT_TRUE(editor.Item(210).HasStyle(ES_READONLY));
+    EXPECT_FALSE(editor.Item(209).IsWindowEnabled());
+    EXPECT_EQ(ControlText(218), L"0");  // "м. п." was set: a mesh is counted in pieces
+    Run(L":set 201 С1\n:set 204 2\n:click 1\n0,0");
+    // Standard overhangs on both sides: the ordinary fraction row.
+    const auto& row = *Inserts(L"qnBlockST1-6-1").at(0);
+    EXPECT_EQ(AttributeValue(row, L"ПОЗИЦИЯ"), L"С1");
+    EXPECT_EQ(AttributeValue(row, L"КОЛИЧЕСТВО"), L"2");
+}
+
 TEST_F(RowEditor, NoRowIsWrittenWithoutALengthOrAPointAndTheNumberStays) {
     Run(L"TEXTSPEC_QN");
     Run(kTypedRow);
