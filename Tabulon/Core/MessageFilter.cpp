@@ -8,7 +8,6 @@
 #include "Platform/Os/Numbers.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Wnd.h"
-#include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DocLock.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Core/ScalePane.h"
@@ -44,7 +43,6 @@ bool DispatchDoubleClick(GcDbObjectId id) {
             const int code = GetQuorinTypeCode(id);
             if (code == kTypeItem) command = L"IZDELIE_QN ";
             if (code == kTypeWeldMark) command = L"SVARKA_QN ";
-            if (CDrawEntity::IsRowBlockName(BlockUtil::GetBlockName(id))) command = L"TEXTSPEC_QN ";
         } else {
             if (Peek<GcDbCurve>(id) && GetQuorinTypeCode(id) == kTypePosLeader) {
                 if (SwapLeaderEnds(id)) gcedSSSetFirst({});
