@@ -12,6 +12,7 @@
 #include "Tabulon/Tools/DialogBeam.h"
 #include "Tabulon/Tools/DialogItemBlock.h"
 #include "Tabulon/Tools/Hole.h"
+#include "Tabulon/Tools/SteelSample.h"
 #include "Tabulon/Tools/ToolCommands.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
 
@@ -37,6 +38,7 @@ constexpr Command kCommands[] = {
     {L"POSZ_QN", posz_qn},
     {L"POSL_QN", posl_qn},
     {L"POSM_QN", posm_qn},
+    {L"CALCVYB_QN", calcvyb_qn},
     {L"TSM_QN", tsm_qn},
     {L"ADDVYN_QN", addvyn_qn},
     {L"UV", uv},
