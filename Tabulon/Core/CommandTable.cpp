@@ -8,6 +8,7 @@
 #include "Tabulon/Positions/Dialog/DialogOptUpdate.h"
 #include "Tabulon/Positions/Dialog/MarkKonstr.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tabulon/Rows/FromPositions/SpecCommands.h"
 #include "Tabulon/Tools/DialogAddons.h"
 #include "Tabulon/Tools/DialogBeam.h"
 #include "Tabulon/Tools/DialogItemBlock.h"
@@ -28,6 +29,7 @@ struct Command {
 // A handler runs only while a drawing is open. A new command takes its place in the order of registration.
 constexpr Command kCommands[] = {
     {L"TEXTSPEC_QN", textspec_qn},
+    {L"SPEC_QN", spec_qn},
     {L"MKONSTR_QN", mkonstr_qn},
     {L"SCALE_QN", scale_qn},
     {L"SCALESET_QN", scaleset_qn},
@@ -41,6 +43,8 @@ constexpr Command kCommands[] = {
     {L"CALCVYB_QN", calcvyb_qn},
     {L"TSM_QN", tsm_qn},
     {L"ADDVYN_QN", addvyn_qn},
+    {L"MKUPD_QN", mkupd_qn},
+    {L"TABLE_QN", table_qn},
     {L"UV", uv},
     {L"ADDONS_QN", addons_qn},
     {L"HOLE_QN", holecmd_qn},

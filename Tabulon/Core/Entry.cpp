@@ -7,6 +7,7 @@
 #include "Tabulon/Core/DatabaseReactor.h"
 #include "Tabulon/Core/DocData.h"
 #include "Tabulon/Core/EditorReactor.h"
+#include "Tabulon/Core/UpkeepLinks.h"
 #include "Tabulon/Core/MessageFilter.h"
 #include "Tabulon/Core/PropertyAdmin.h"
 #include "Tabulon/Core/ScalePane.h"
@@ -35,6 +36,7 @@ void InitApplication() {
     gIzdEntityReactor = std::make_unique<qnEntityReactor>();
     gDatabaseReactor = std::make_unique<qnDatabaseReactor>();
     gEditorReactor = std::make_unique<qnEditorReactor>();
+    gUpkeepLinks.updateSpecifications = &CDialogMain::DoUpdateSpecification;
     ReadDblClickSetting();
     gMessageFilter = AddMessageFilter(QuorinMessageFilter);
     AddScalePane();

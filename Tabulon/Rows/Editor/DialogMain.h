@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Editor/Selection.h"
 #include "Platform/Geometry/Point.h"
 #include "Platform/Windows/GcUiDialog.h"
 #include "Shared/Controls/CoolButton.h"
@@ -26,6 +27,7 @@
 #include "Shared/Foundation/Conventions.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Databases/DialogDB.h"
+#include "Tabulon/Rows/BlankTables/BlankSpecHeader.h"
 #include "Tabulon/Rows/Layouts/ColumnLayout.h"
 #include "Tabulon/Rows/Values/RowFields.h"
 
@@ -127,14 +129,6 @@ struct RowEditorValues {
     std::wstring DefaultKonstr;
 };
 extern RowEditorValues gRowValues;
-
-// Where the title column of a blank table lies: x its offset from the left edge of the rows, y the width of the
-// columns left of the rows, z its width.
-struct SpecTableGeometry {
-    double x = 0;
-    double y = 0;
-    double z = 0;
-};
 
 class CDialogMain : public CGcUiDialog {
 public:
@@ -302,6 +296,54 @@ public:
     // Fills one attribute of a row block, open for writing, from the row; `mesh` holds the parts of a mesh row.
     void SetRowAttribute(GcDbAttribute& attribute, const std::vector<std::wstring>& mesh, int form) const;
 
+    // ---- Specifications from positions (DialogMainFromPositions.cpp, DialogMainSpecRows.cpp).
+    // Button 306: the user picks marks, the specification list counts them, and the rows are written.
+    void OnPositions();
+    int PickPositionsForSpec();
+    // The position marks of the set; with `rowsOnly` the set keeps only the row blocks that are not cable rows.
+    static void CreateIdArrayForPos(SelectionSet& set, GcDbObjectIdArray& ids, bool rowsOnly);
+    // Runs the specification list over the marks (bit 0 of `flags`: modally) and writes what it gives. Returns the
+    // list's result: 2 when nothing was done.
+    int CreateSpecFromPosArray(GcDbObjectIdArray& ids, int flags);
+    // One row for one record. Returns the row's unit mass, or -1 when its element is missing from its base. A scale
+    // of 0 rewrites the record's own row at its own point.
+    double AddBlockFromPos(AttRec& row, double scale, int columnCount);
+    int CheckPosition(AttRec& row, int columnCount);
+    // Brings drawn rows in line with the records: the rows of `set`, or those the user picks. The records that found
+    // their row leave `rows`; the rows that found none stay picked and their positions go to `unmatched`. Returns the
+    // X scale of the last row read.
+    double EditBlockFromPos(AttRecArray& rows, std::vector<std::wstring>& unmatched, bool add, double factor,
+                            int& column, SelectionSet& set, bool matchKonstr, int columnCount);
+    static bool SetRowAttributeText(GcDbObjectId rowId, std::wstring_view tag, std::wstring_view text);
+    void LoadColumnData(int index);
+    double GetKonstrKolOffset(int form) const;
+    // Writes the rows that the list or a paste gives, with construction titles and a blank table when asked; in
+    // update mode the drawn rows are rewritten first and only the new ones are inserted.
+    void AddSpecRows(int result, bool updateMode, AttRecArray& rows, bool add, double factor, bool konstrTitles,
+                     bool blankTable, int groupCount, int columnCount);
+    void AddSpecBlocksFromPos(AttRecArray& rows, double scale, double factor, int column,
+                              const SpecTableGeometry& geometry, bool titles);
+    bool AddKonstrNameOrRazdelForSpec(const AttRecArray& rows, const SpecTableGeometry& geometry, int index,
+                                      GcDbObjectId& massTextId, bool names, bool spacing);
+    static int GetCountSpecRowsForKonstr(const AttRecArray& rows, int index);
+    void ShowExcessRows(const std::vector<std::wstring>& texts, int column);
+
+    // ---- Blank tables and updatable rows (DialogMainBlankSpec.cpp, DialogMainUpdate.cpp).
+    // Draws a blank table of at least `rowCount` rows. Returns 0 when nothing was drawn.
+    int DrawBlankSpec(int rowCount, GcGePoint3d* firstRow, SpecTableGeometry* geometry, const std::wstring& layoutName,
+                      CDialogColumns* layoutSource);
+    // The positions (and with `rows` the row blocks, into `set`) of the drawing; with `updatableOnly` only those
+    // marked "Quorin-FLD". Returns the number of positions.
+    static int GetPosAndSpecRowsAsArrayId(GcDbObjectIdArray& ids, SelectionSet& set, bool rows, bool updatableOnly);
+    // The headless update of the drawing's updatable rows: 0 nothing to do, 1 done, 2 done and constructions
+    // changed, so another pass may be needed.
+    static int DoUpdateSpecification();
+    int UpdateSpecification(GcDbObjectIdArray& ids, SelectionSet& rows, CDialogSpecList* list);
+
+    int Quiet = 0;        // messages go to the command line
+    bool KolKon = false;  // construction titles carry the construction's count or mass
+    GcDbObjectId LastRowId;  // the row block written last
+
     // ---- Quantities and masses.
     int RecalcMas(int lookup, int exchange, int setDesignation, int setProfile);
     void RecalcKol();
@@ -460,5 +502,8 @@ void CloseRowEditor();
 
 // "TEXTSPEC_QN": the row editor.
 void textspec_qn();
+
+// Marks the picked rows and positions updatable (code 1) or not (0).
+void SetSpecRowsUpdatable(int code);
 
 }  // namespace tabulon

@@ -121,7 +121,7 @@ int CDialogMain::GetSpecType() const {
     return std::max(0, combo.GetCurSel());
 }
 
-bool CDialogMain::IsPlainSpecType(int form) { return !IsFixedForm(form); }
+bool CDialogMain::IsPlainSpecType(int form) { return form != 1 && form != kKmdForm; }
 
 void CDialogMain::FillFormCombo() {
     auto& combo = Item<CComboBox>(kComboType);
@@ -387,6 +387,7 @@ bool CDialogMain::AddBlock(GcGePoint3d& point, int mode, const AttRec* oldRow) {
     insertion.fill = [&](GcDbAttribute& attribute) { SetRowAttribute(attribute, mesh, form); };
     const InsertedRow inserted = InsertRowBlock(insertion);
     if (inserted.id.isNull()) return false;
+    LastRowId = inserted.id;
     AddXDataToSpecRow(inserted.id, XDataCode != 0, IdKonstr, Updatable);
     // A typed row that names a construction or a group gives it its quantity: that of the last column.
     if (FILE.empty() && FILEIZD.empty()) PropagateKonstrQuantity(NProf, row.ExtraKol.empty() ? Kol : row.ExtraKol.back());

@@ -91,6 +91,7 @@ void CDialogMain::BindHandlers() {
     OnClick(kButtonSumRows, &CDialogMain::SumSelectedRows);
     OnClick(kButtonCheckItemMass, &CDialogMain::OnBnClickedCheckMass);
     OnClick(kButtonTextParams, &CDialogMain::ChangeRowTextParams);
+    OnClick(kButtonPositions, &CDialogMain::OnPositions);
     OnClick(kButtonFindPositions, &CDialogMain::OnFindPositions);
     OnClick(kButtonSteelSheet, &CDialogMain::OnSteelSheet);
     OnClick(kButtonItemBaseEditor, &CDialogMain::OnItemBaseEditor);

@@ -1,0 +1,93 @@
+// The editor's blank specification tables: the header of the current form or of a named layout, the table placed by
+// the user or at a point a rebuild gives, and where the first row of a specification written into it begins.
+#include "Platform/Editor/DocManager.h"
+#include "Platform/Windows/Controls/ComboBox.h"
+#include "Shared/Foundation/Log.h"
+#include "Shared/Jigs/EntTable.h"
+#include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tabulon/Rows/Layouts/DialogColumns.h"
+#include "Tabulon/Rows/Layouts/FormCombo.h"
+#include "Tabulon/Rows/RowTexts.h"
+
+namespace tabulon {
+namespace {
+
+// "General"/"bLocTable": built-in layouts and fixed forms take the local names of their layout.
+bool gLocalNames = false;
+
+}  // namespace
+
+void CDialogMain::AddColumnsForBlankSpec(qnEntTable& table, SpecTableGeometry& geometry,
+                                         const std::wstring& layoutName, CDialogColumns* layoutSource) {
+    const ColumnLayouts& source = layoutSource ? layoutSource->layouts : layouts;
+    std::wstring name = layoutName;
+    int form = -1;
+    if (name.empty()) {
+        const auto& combo = Item<CComboBox>(kComboType);
+        const int selected = combo.GetSafeHwnd() ? combo.GetCurSel() : -1;
+        if (selected < 0) return;
+        form = GetSpecType();
+        name = combo.GetText(selected);
+        // A file layout is drawn by its record, whatever its index in the combo.
+        if (!IsFixedForm(form) && !ColumnLayouts::IsBuiltInName(name)) form = -1;
+    } else {
+        const auto& builtIn = source.BuiltInNames();
+        for (size_t i = 0; i < builtIn.size(); ++i)
+            if (builtIn[i] == name) form = static_cast<int>(i);
+        if (form < 0) {
+            if (name == kKmdFormName) form = kKmdForm;
+            else if (name == kShippingFormName) form = kShippingForm;
+            else if (name == kCableLogFormName) form = kCableLogForm;
+        }
+    }
+    const std::optional<ColumnLayoutRecord> record = source.Find(name);
+    const ColumnLayoutRecord empty;
+    BlankHeaderInputs inputs;
+    inputs.form = form;
+    inputs.layout = record ? &*record : (form >= 0 ? &empty : nullptr);
+    inputs.localNames = gLocalNames;
+    inputs.extraKolCount = gRowValues.ExtraKolCount;
+    inputs.totalColumn = HasTotalColumn();
+    inputs.indexedName = [this](const std::wstring& caption, int n) { return MakeIndexedName(caption, n); };
+    geometry = AppendBlankSpecHeader(table, inputs);
+}
+
+int CDialogMain::DrawBlankSpec(int rowCount, GcGePoint3d* firstRow, SpecTableGeometry* geometry,
+                               const std::wstring& layoutName, CDialogColumns* layoutSource) {
+    gLocalNames = CDrawEntity::GetSettingInt(kGeneralSection, L"bLocTable", 0) != 0;
+    DocumentLock lock;
+    if (!lock) return 0;
+    std::unique_ptr<qnEntTable> table = CreateEntTableEntityForBlankSpec();
+    table->rowHeight = gRowEditor ? gRowEditor->HRow : 8;
+    table->rowCount = rowCount;
+    SpecTableGeometry header;
+    AddColumnsForBlankSpec(*table, header, layoutName, layoutSource);
+
+    int result = 0;
+    if (const auto point = InsertPointMap.find(kBlankTablePointKey); point != InsertPointMap.end()) {
+        table->PlaceAt(point->second);
+        result = 1;
+    } else {
+        result = table->DragLoop() ? 1 : 0;
+    }
+    if (result && firstRow) {
+        const double s = table->scale;
+        double width = 0;
+        for (const TableColumn& column : table->columns) width += column.width;
+        *firstRow = table->positionUcs - GcGeVector3d((width - header.y) * s, table->headerHeight * s, 0);
+    }
+    if (geometry) *geometry = header;
+    DeleteBlankSpecEntity(std::move(table));
+    return result;
+}
+
+bool CDialogMain::CreateBlankSpecForPos(const AttRecArray& rows, int a, int b, SpecTableGeometry& geometry) {
+    LogDebug("CDialogMain::CreateBlankSpecForPos");
+    const int count = GetRowCountForBlankSpec(rows, a, b);
+    GcGePoint3d first;
+    if (DrawBlankSpec(count, &first, &geometry, {}, nullptr) == 0) return false;
+    StoreInsertPoint(first);
+    return true;
+}
+
+}  // namespace tabulon
