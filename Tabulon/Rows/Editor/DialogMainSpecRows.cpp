@@ -29,9 +29,12 @@ void CDialogMain::AddSpecRows(int result, bool updateMode, AttRecArray& rows, bo
         if (!lock) return;
         double scale = -1;
         int column = 0;
+        // The rows left without a mark are kept apart: asking for the point of the new rows forgets picked rows.
+        GcDbObjectIdArray leftoverRows;
         if (updateMode) {
             SelectionSet set;
             scale = std::abs(EditBlockFromPos(rows, leftover, add, factor, column, set, false, columnCount));
+            leftoverRows = PickedIds;
         }
         if (!rows.empty()) {
             const bool insert =
@@ -41,6 +44,7 @@ void CDialogMain::AddSpecRows(int result, bool updateMode, AttRecArray& rows, bo
                                                    scale, column))
                 return;
         }
+        PickedIds = std::move(leftoverRows);
         ShowExcessRows(leftover, column);
     }
     IdRemoveAll();

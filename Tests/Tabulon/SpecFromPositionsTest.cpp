@@ -1,0 +1,122 @@
+// Specifications made from position marks through the host: the rows SPEC_QN writes into their blank table, the
+// check of drawn rows against the marks, and updatable rows that follow their marks at UV, in two tables and after
+// the drawing was saved and opened again.
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Line.h"
+#include "Shared/Foundation/BlockUtil.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tests/Support/HostTest.h"
+
+namespace tabulon {
+namespace {
+
+// Angle 50x5 of 6 m: 3.77 kg/m, 22.62 kg a piece. Rebar of 10 mm, 1.5 m: 0.617 kg/m, 0.9255 kg a piece.
+struct SpecFromPositions : HostTest {
+    SpecFromPositions() : HostTest({kTabulonModule}) {}
+
+    void Angle(const std::wstring& pos, int kol, const std::wstring& at) {
+        Run(L"POS_QN\n:set 201 " + pos + L"\n:set 204 " + std::to_wstring(kol) + L"\n:click 207\n:choose 208 Уголки\n:choose 209 Уголок равнополочный\n:choose 210 50x5\n"
+            L":set 212 С245\n:doubleclick 210\n:set 209 6000\n:click 1\n" + at);
+    }
+    void Rebar(const std::wstring& pos, int kol, const std::wstring& at, const std::wstring& diameter = L"10") {
+        Run(L"POS_QN\n:set 201 " + pos + L"\n:set 204 " + std::to_wstring(kol) + L"\n:click 207\n:choose 208 Арматура\n:choose 209 A-III\n:choose 210 " + diameter + L"\n:doubleclick 210\n"
+            L":set 209 1500\n:click 1\n" + at);
+    }
+    // Marks 1 (2 + 1 angles) and 2 (3 bars).
+    void ThreeMarks() {
+        Angle(L"1", 2, L"0,0\n500,800");
+        Angle(L"1", 1, L"2000,0\n2500,800");
+        Rebar(L"2", 3, L"4000,0\n4500,800");
+    }
+
+    static const GcDbBlockReference& Row(std::wstring_view pattern, std::wstring_view pos) {
+        for (const auto* row : Inserts(pattern))
+            if (AttributeValue(*row, L"ПОЗИЦИЯ") == pos) return *row;
+        throw std::runtime_error("no such row");
+    }
+    static GcDbObjectId MarkAt(double x) {
+        for (const auto* mark : Inserts(L"qnBlockPos"))
+            if (std::abs(mark->position().x - x) < 1) return mark->objectId();
+        return {};
+    }
+};
+
+TEST_F(SpecFromPositions, RowsShowTheCountedMarksInTheirBlankTable) {
+    ThreeMarks();
+    Run(L"SPEC_QN\nALL\n\n:check 424 1\n:click 390");
+    EXPECT_THAT(CurrentPrompt(), HasSubstr(L"Укажите точку вставки таблицы"));
+    Run(L"10000,0");
+
+    const auto& angle = Row(L"qnBlockST1-*", L"1");
+    EXPECT_EQ(AttributeValue(angle, L"КОЛИЧЕСТВО"), L"3");
+    EXPECT_EQ(AttributeValue(angle, L"МАССА"), L"22.6");
+    EXPECT_EQ(AttributeValue(angle, L"НАИМЕНОВАНИЕ"), L"Уголок 50x5 L=6000");
+    EXPECT_EQ(AttributeValue(angle, L"СТАЛЬ"), L"С245");
+    const auto& bar = Row(L"qnBlockST1-*", L"2");
+    EXPECT_EQ(AttributeValue(bar, L"КОЛИЧЕСТВО"), L"3");
+    EXPECT_EQ(AttributeValue(bar, L"МАССА"), L"0.93");
+    // The general form is 185 wide with a header of 15: the rows begin at its left edge under the header, and the
+    // angle's row takes two lines.
+    EXPECT_THAT(angle.position(), IsAt(10000 - 185, -15));
+    EXPECT_THAT(bar.position(), IsAt(10000 - 185, -31));
+    const auto texts = Texts();
+    for (const wchar_t* caption : {L"Поз.", L"Обозначение", L"Наименование", L"Кол.", L"Примечание"})
+        EXPECT_THAT(texts, testing::Contains(caption)) << caption;
+}
+
+TEST_F(SpecFromPositions, ACheckRewritesDrawnRowsAddsNewOnesAndReportsTheRest) {
+    ThreeMarks();
+    Run(L"SPEC_QN\nALL\n\n:click 390\n10000,0");
+    Run(L"ERASE\nC\n3900,-100\n4600,900\n\n");  // mark 2 and its leader
+    Rebar(L"3", 4, L"6000,0\n6500,800", L"12");
+    BlockUtil::SetAttributeValue(MarkAt(2500), L"КОЛИЧЕСТВО", L"5");
+
+    Run(L"SPEC_QN\nALL\n\n:click 321\nALL\n\n");
+    EXPECT_THAT(Run(L":answer ok"), Not(HasSubstr(L"Неизвестн")));
+    Run(L"10000,-100");
+    // Row 2 has no mark any more: the list names it, and "Обнулить" empties its quantity.
+    Run(L":click 436");
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"1"), L"КОЛИЧЕСТВО"), L"7");
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"2"), L"КОЛИЧЕСТВО"), L"-");
+    const auto& added = Row(L"qnBlockST1-*", L"3");
+    EXPECT_EQ(AttributeValue(added, L"КОЛИЧЕСТВО"), L"4");
+    EXPECT_THAT(added.position(), IsAt(10000, -100));
+    EXPECT_EQ(Inserts(L"qnBlockST1-*").size(), 3u);
+}
+
+TEST_F(SpecFromPositions, UpdatableRowsFollowTheirMarksInEveryTableAndAfterReopening) {
+    ThreeMarks();
+    Run(L"MKUPD_QN\n:click 1\nALL\n\n");
+    Run(L"SPEC_QN\nALL\n\n:check 423 1\n:click 390\n10000,0");
+    Run(L"SPEC_QN\nALL\n\n:check 423 1\n:choose 246 Спецификация металла\n:click 390\n10000,-5000");
+    ASSERT_EQ(Inserts(L"qnBlockST1-*").size(), 2u);
+    ASSERT_EQ(Inserts(L"qnBlockST3-*").size(), 2u);
+
+    // The open editor's extra quantity column survives the hidden editor of the update.
+    gRowValues.ExtraKolCount = 1;
+    BlockUtil::SetAttributeValue(MarkAt(500), L"КОЛИЧЕСТВО", L"4");
+    Run(L"ERASE\nC\n3900,-100\n4600,900\n\nUV");
+    EXPECT_EQ(gRowValues.ExtraKolCount, 1);
+    gRowValues.ExtraKolCount = 0;
+    for (const wchar_t* form : {L"qnBlockST1-*", L"qnBlockST3-*"}) {
+        EXPECT_EQ(AttributeValue(Row(form, L"1"), L"КОЛИЧЕСТВО"), L"5") << form;  // 4 + 1
+        EXPECT_EQ(AttributeValue(Row(form, L"2"), L"КОЛИЧЕСТВО"), L"-") << form;
+    }
+
+    Run(L"SAVEAS\nC:\\Рама.dwg\nCLOSE\nOPEN\nC:\\Рама.dwg");
+    BlockUtil::SetAttributeValue(MarkAt(2500), L"КОЛИЧЕСТВО", L"2");
+    Run(L"UV");
+    for (const wchar_t* form : {L"qnBlockST1-*", L"qnBlockST3-*"})
+        EXPECT_EQ(AttributeValue(Row(form, L"1"), L"КОЛИЧЕСТВО"), L"6") << form;
+
+    // Taken off: the rows keep what they show.
+    Run(L"MKUPD_QN\n:click 254\n:click 1\nALL\n\n");
+    EXPECT_EQ(CDrawEntity::GetSettingInt(L"Tabulon", L"RUpd_Spec", 0), 1);
+    BlockUtil::SetAttributeValue(MarkAt(2500), L"КОЛИЧЕСТВО", L"9");
+    Run(L"UV");
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"1"), L"КОЛИЧЕСТВО"), L"6");
+}
+
+}  // namespace
+}  // namespace tabulon
