@@ -314,7 +314,6 @@ public:
     // X scale of the last row read.
     double EditBlockFromPos(AttRecArray& rows, std::vector<std::wstring>& unmatched, bool add, double factor,
                             int& column, SelectionSet& set, bool matchKonstr, int columnCount);
-    static bool SetRowAttributeText(GcDbObjectId rowId, std::wstring_view tag, std::wstring_view text);
     void LoadColumnData(int index);
     double GetKonstrKolOffset(int form) const;
     // Writes the rows that the list or a paste gives, with construction titles and a blank table when asked; in

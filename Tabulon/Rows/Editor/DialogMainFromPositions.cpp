@@ -27,6 +27,7 @@
 #include "Tabulon/Rows/Layouts/DialogColumns.h"
 #include "Tabulon/Rows/Layouts/FormCombo.h"
 #include "Tabulon/Rows/RowTexts.h"
+#include "Tabulon/Rows/TableSettings.h"
 #include "Tabulon/Rows/Values/FieldTexts.h"
 #include "Tabulon/Rows/Values/Quantities.h"
 
@@ -48,9 +49,9 @@ constexpr wchar_t kKolTag[] = L"КОЛИЧЕСТВО";
 
 // A quantity with two parts fills КОЛИЧЕСТВО and КОЛИЧЕСТВОН.
 void WriteQuantity(GcDbObjectId rowId, const std::wstring& tag, std::wstring_view text) {
-    CDialogMain::SetRowAttributeText(rowId, tag, SplitAtBar(text, false));
+    CDialogMain::SetRowAttributeText(rowId, tag, Before(text, L"|"));
     if (text.find(L'|') != std::wstring_view::npos)
-        CDialogMain::SetRowAttributeText(rowId, tag + L"Н", SplitAtBar(text, true));
+        CDialogMain::SetRowAttributeText(rowId, tag + L"Н", After(text, L"|"));
 }
 
 // The records by position, in list order.
@@ -231,10 +232,10 @@ double CDialogMain::AddBlockFromPos(AttRec& row, double scale, int columnCount) 
             AddBlock(own, kAddFromPositions, &row);
         } else {
             // Rows added to a drawn table take the scale of the rows already there.
-            const double before = gRowValues.Scale;
-            if (scale != -1.0) gRowValues.Scale = scale;
+            const double before = gTableSettings.scale;
+            if (scale != -1.0) gTableSettings.scale = scale;
             AddBlock(point, kAddFromPositions);
-            gRowValues.Scale = before;
+            gTableSettings.scale = before;
         }
         return ToDoubleWithComma(Mas);
     }
@@ -346,7 +347,7 @@ int CDialogMain::CheckPosition(AttRec& row, int columnCount) {
 double CDialogMain::EditBlockFromPos(AttRecArray& rows, std::vector<std::wstring>& unmatched, bool add, double factor,
                                      int& column, SelectionSet& set, bool matchKonstr, int columnCount) {
     LogDebug("CDialogMain::EditBlockFromPos");
-    double result = gRowValues.Scale;
+    double result = gTableSettings.scale;
     int largest = 0;
     int formPlusOne = 1;
     // A hidden editor stays hidden: it only takes the rows it is given.
@@ -452,18 +453,6 @@ double CDialogMain::EditBlockFromPos(AttRecArray& rows, std::vector<std::wstring
     });
     PickedIds = std::move(unmatchedRows);
     return result;
-}
-
-bool CDialogMain::SetRowAttributeText(GcDbObjectId rowId, std::wstring_view tag, std::wstring_view text) {
-    const auto row = Peek<GcDbBlockReference>(rowId);
-    if (!row) return false;
-    for (const GcDbObjectId id : row->attributeIds()) {
-        auto attribute = Open<GcDbAttribute>(id, kForWrite);
-        if (!attribute || attribute->tag() != tag) continue;
-        BlockUtil::SetAttributeText(*attribute, text);
-        return true;
-    }
-    return false;
 }
 
 // ---- Small operations of the row writers.

@@ -107,7 +107,7 @@ void CDialogMain::AddSpecBlocksFromPos(AttRecArray& rows, double scale, double f
         const bool lastOfKonstr = i + 1 == rows.size() || !EqualsNoCase(rows[i + 1].BlockName, row.BlockName);
         if (lastOfKonstr) {
             std::vector<int> handles;
-            SetMassKonstr(handles, row.KonstrNumber, massTextId, konstrMass, scale == -1 ? gRowValues.Scale : scale);
+            SetMassKonstr(handles, row.KonstrNumber, massTextId, konstrMass, scale == -1 ? gTableSettings.scale : scale);
             konstrRows.clear();
         }
         // Only a cancelled point prompt stops the walk: a row that was not written leaves the point where it was.
@@ -148,7 +148,7 @@ bool CDialogMain::AddKonstrNameOrRazdelForSpec(const AttRecArray& rows, const Sp
     if (!plain) titleRows = 1 + (GetCountSpecRowsForKonstr(rows, index) - 1) / 2.0;
     MoveInsertPointDown(row, point, blankRows, form, titleRows, CurrentSpaceKey());
 
-    const double s = GetSpecScale(gRowValues.Scale);
+    const double s = GetSpecScale(gTableSettings.scale);
     TextProperties text;
     text.height = gTableSettings.textHeight / std::max(gTableSettings.scale, 1e-9) * s;
     text.styleId = gTableSettings.textStyleId;
