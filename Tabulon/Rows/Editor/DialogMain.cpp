@@ -14,7 +14,7 @@
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/Log.h"
-#include "Shared/Jigs/EntTable.h"
+#include "Shared/Jigs/EntBlankSpec.h"
 #include "Tabulon/Rows/TableSettings.h"
 #include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/Positions/Dialog/DialogPos.h"
@@ -254,6 +254,6 @@ std::wstring CDialogMain::MakeIndexedName(const std::wstring& header, int n) { r
 
 void CDialogMain::InitArrayAttRecFromOldOrSetDefault(AttRecArray&) {}
 
-std::unique_ptr<qnEntTable> CDialogMain::CreateEntTableEntityForBlankSpec() { return std::make_unique<qnEntTable>(); }
+std::unique_ptr<qnEntTable> CDialogMain::CreateEntTableEntityForBlankSpec() { return std::make_unique<qnEntBlankSpec>(); }
 
 }  // namespace tabulon

@@ -1,9 +1,10 @@
 // The editor's blank specification tables: the header of the current form or of a named layout, the table placed by
 // the user or at a point a rebuild gives, and where the first row of a specification written into it begins.
 #include "Platform/Editor/DocManager.h"
+#include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Shared/Foundation/Log.h"
-#include "Shared/Jigs/EntTable.h"
+#include "Shared/Jigs/EntBlankSpec.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/Rows/Layouts/DialogColumns.h"
 #include "Tabulon/Rows/Layouts/FormCombo.h"
@@ -14,6 +15,27 @@ namespace {
 
 // "General"/"bLocTable": built-in layouts and fixed forms take the local names of their layout.
 bool gLocalNames = false;
+
+// The table rows that a specification about to be written takes two at a time: a profile over its steel is written
+// on two lines, so no table line may run between them.
+std::vector<int> gTwoLineRows;
+
+// Where each record's row begins in the table, with the title rows of the constructions.
+std::vector<int> TwoLineRowsOf(const AttRecArray& rows, bool titles, bool plainForm, bool compact) {
+    std::vector<int> twoLine;
+    int line = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const bool newKonstr = i == 0 || !EqualsNoCase(rows[i].BlockName, rows[i - 1].BlockName);
+        if (titles && plainForm && newKonstr) line += i == 0 ? 1 : 2;
+        if (!compact && !rows[i].Steel.empty()) {
+            twoLine.push_back(line);
+            line += 2;
+        } else {
+            line += 1;
+        }
+    }
+    return twoLine;
+}
 
 }  // namespace
 
@@ -62,6 +84,10 @@ int CDialogMain::DrawBlankSpec(int rowCount, GcGePoint3d* firstRow, SpecTableGeo
     table->rowCount = rowCount;
     SpecTableGeometry header;
     AddColumnsForBlankSpec(*table, header, layoutName, layoutSource);
+    if (auto* blank = dynamic_cast<qnEntBlankSpec*>(table.get())) {
+        for (const int row : gTwoLineRows)
+            for (int column = 0; column < std::ssize(table->columns); ++column) blank->AddColumnSegment(column, row, row + 1);
+    }
 
     int result = 0;
     if (const auto point = InsertPointMap.find(kBlankTablePointKey); point != InsertPointMap.end()) {
@@ -83,9 +109,12 @@ int CDialogMain::DrawBlankSpec(int rowCount, GcGePoint3d* firstRow, SpecTableGeo
 
 bool CDialogMain::CreateBlankSpecForPos(const AttRecArray& rows, int a, int b, SpecTableGeometry& geometry) {
     LogDebug("CDialogMain::CreateBlankSpecForPos");
-    const int count = GetRowCountForBlankSpec(rows, a, b);
+    gTwoLineRows = TwoLineRowsOf(rows, b != 0, IsPlainCurrentSpecType(), Line8 != 0);
+    const int count = GetRowCountForBlankSpec(rows, a, b) + static_cast<int>(gTwoLineRows.size());
     GcGePoint3d first;
-    if (DrawBlankSpec(count, &first, &geometry, {}, nullptr) == 0) return false;
+    const int drawn = DrawBlankSpec(count, &first, &geometry, {}, nullptr);
+    gTwoLineRows.clear();
+    if (drawn == 0) return false;
     StoreInsertPoint(first);
     return true;
 }
