@@ -24,6 +24,7 @@ struct Command {
 // The work is done by the editor reactors of this and other modules, as the command starts.
 void UpdateFieldsCommand() {}
 
+// Each works on a drawing, so with none open it only says so.
 constexpr Command kCommands[] = {
     {L"A2L_QN", ArcToLineCommand, kCmdUsePickSet},
     {L"L2A_QN", LineToArcCommand, kCmdUsePickSet},
@@ -45,7 +46,7 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 void AddCommands() {
-    for (const Command& command : kCommands) AddCommand(command.name, command.handler, command.flags);
+    for (const Command& command : kCommands) AddDrawingCommand(command.name, command.handler, command.flags);
 }
 
 }  // namespace calculator
