@@ -1,6 +1,7 @@
 #include "Tabulon/Core/CommandTable.h"
 
 #include "Shared/Foundation/ModuleSupport.h"
+#include "Tabulon/Cables/CableCommands.h"
 #include "Tabulon/Core/Scale.h"
 #include "Tabulon/Marks/AddVyn.h"
 #include "Tabulon/Marks/PosCommands.h"
@@ -57,6 +58,11 @@ constexpr Command kCommands[] = {
     {L"RV_QN", rv_qn},
     {L"RVS_QN", rvs_qn},
     {L"ADDATTR_QN", addattr_qn},
+    {L"ELSECT_QN", elsect_qn},
+    {L"ELCHECK_QN", elcheck_qn},
+    {L"ELCABLE_QN", elcable_qn},
+    {L"LAYCABLE_QN", laycable_qn},
+    {L"LAYSECT_QN", laysect_qn},
 };
 
 }  // namespace

@@ -35,6 +35,12 @@ struct CDocData {
     LayingTypes layingTypes;
     // Nothing when they are loaded. A text that cannot be read leaves the drawing without laying types.
     void LoadLayingTypes(std::wstring_view text = {});
+    // Nothing while the list holds rows. Else the updatable row blocks whose names begin with the prefix, by default
+    // those of the cable log.
+    void CollectFieldRows(std::wstring_view prefix = {});
+    // Always anew: the updatable blocks whose names begin with the prefix ("qnBPE" by default), and the updatable
+    // leader flags, which are read for their place only and have no block name.
+    void CollectFieldPositions(std::wstring_view prefix = {});
 };
 
 // Of the current drawing.

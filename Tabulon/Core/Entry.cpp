@@ -3,14 +3,16 @@
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/ModuleSupport.h"
 #include "Shared/Foundation/SystemUtil.h"
+#include "Tabulon/Cables/CableCommands.h"
+#include "Tabulon/Cables/CableRecalc.h"
 #include "Tabulon/Core/CommandTable.h"
 #include "Tabulon/Core/DatabaseReactor.h"
 #include "Tabulon/Core/DocData.h"
 #include "Tabulon/Core/EditorReactor.h"
-#include "Tabulon/Core/UpkeepLinks.h"
 #include "Tabulon/Core/MessageFilter.h"
 #include "Tabulon/Core/PropertyAdmin.h"
 #include "Tabulon/Core/ScalePane.h"
+#include "Tabulon/Core/UpkeepLinks.h"
 #include "Tabulon/Marks/PosEntityReactor.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
@@ -37,6 +39,7 @@ void InitApplication() {
     gDatabaseReactor = std::make_unique<qnDatabaseReactor>();
     gEditorReactor = std::make_unique<qnEditorReactor>();
     gUpkeepLinks.updateSpecifications = &CDialogMain::DoUpdateSpecification;
+    gUpkeepLinks.recalcCables = RecalcElData;
     ReadDblClickSetting();
     gMessageFilter = AddMessageFilter(QuorinMessageFilter);
     AddScalePane();
@@ -46,6 +49,8 @@ void InitApplication() {
 void UnloadApplication() {
     CloseTakeOff();
     CloseRowEditor();
+    CloseCableLists();
+    gUpkeepLinks.recalcCables = {};
     RemoveScalePane();
     gMessageFilter = {};
     gEditorReactor.reset();
