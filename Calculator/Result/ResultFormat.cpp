@@ -30,8 +30,9 @@ std::wstring FormatResult(double value, const ResultFormat& format, const MassPr
     if (coefficient == 0) return SystemUtil::DoubleToText(value);
     if (!format.step.empty()) return Format(L"%.0f", RoundUpTo(value * coefficient, std::fabs(ToInt(format.step))));
     const auto decimals = format.decimals >= 0 ? std::optional(format.decimals) : std::nullopt;
-    const std::wstring text = SystemUtil::FormatMass(value * coefficient, kComputedMass, rules, decimals);
-    return rules.comma ? Replace(text, L".", L",") : text;
+    std::wstring text = SystemUtil::FormatMass(value * coefficient, kComputedMass, rules, decimals);
+    ApplyDecimalSeparator(text, rules.comma);
+    return text;
 }
 
 std::wstring CloseFieldExpression(const std::wstring& expression, double value, const ResultFormat& format,

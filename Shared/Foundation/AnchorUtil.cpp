@@ -184,7 +184,8 @@ std::optional<AnchorValue> CAnchorUtil::EvaluateAnchorValue(std::wstring_view va
 
 std::wstring CAnchorUtil::FormatAnchorValue(std::wstring_view number, int precision, double factor) {
     const MassPrecision rules = SystemUtil::LoadMassPrecision();
-    const std::wstring text = SystemUtil::FormatMass(ToDoubleWithComma(number) * factor, kComputedMass, rules,
-                                                     precision >= 0 ? std::optional(precision) : std::nullopt);
-    return rules.comma ? Replace(text, L".", L",") : text;
+    std::wstring text = SystemUtil::FormatMass(ToDoubleWithComma(number) * factor, kComputedMass, rules,
+                                               precision >= 0 ? std::optional(precision) : std::nullopt);
+    ApplyDecimalSeparator(text, rules.comma);
+    return text;
 }

@@ -2,6 +2,8 @@
 // them.
 #pragma once
 
+#include <string>
+
 struct MassPrecision {
     // Decimals by magnitude.
     int below01 = 2;
@@ -29,3 +31,6 @@ extern int gSpecialization;
 
 // Returns the specialization.
 int ReloadGlobalSettings();
+
+// With the decimal comma every "." becomes ",", otherwise every "," becomes ".".
+void ApplyDecimalSeparator(std::wstring& text, bool comma = gMassPrecision.comma);

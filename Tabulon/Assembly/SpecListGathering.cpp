@@ -198,8 +198,8 @@ void CDialogSpecList::FillDynamicKolAndLength(GcDbObjectId block, const std::wst
 }
 
 void CDialogSpecList::CollectBpcBlocks() {
-    const ValueList filter{{kDxfOperator, L"<and"}, {kDxfStart, L"INSERT"}, {kDxfName, L"qnBPC*"},
-                           {kDxfOperator, L"and>"}};
+    const ValueList filter{
+        {kDxfOperator, L"<and"}, {kDxfStart, L"INSERT"}, {kDxfName, L"qnBPC*"}, {kDxfOperator, L"and>"}};
     for (const GcDbObjectId id : gcedSSGetAll(filter)) {
         const std::optional<AttRec> record = ReadPosRecord(id);
         if (!record) continue;
@@ -240,7 +240,7 @@ void CDialogSpecList::UpdateBpcQuantities() {
     for (const BpcRecord& composite : m_ArrayBPC) {
         const int code = CDrawEntity::GetXDataTypeCode(composite.blockId).value_or(TypedXData{}).typeCode;
         std::wstring total = SystemUtil::DoubleToText(composite.quantity);
-        if (comma) total = ::Replace(total, L".", L",");
+        ApplyDecimalSeparator(total, comma);
         const std::wstring text = FormatKolText(total, code, comma);
         const bool hasQuantity = BlockUtil::GetAttributeData(composite.blockId, L"КОЛИЧЕСТВО").has_value();
         BlockUtil::SetAttributeValue(composite.blockId, hasQuantity ? L"КОЛИЧЕСТВО" : L"ВСЕГО", total);

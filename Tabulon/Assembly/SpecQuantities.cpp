@@ -71,8 +71,8 @@ std::optional<AreaSizes> ParseAreaSizes(std::wstring_view length) {
 
 void AddAreaPiece(AreaTally& tally, AreaSizes sizes, std::wstring_view pieceQuantity) {
     const bool isFirst = !tally.area;
-    const bool sameSizes = !tally.sizesDiffer && tally.firstSizes && tally.firstSizes->a == sizes.a &&
-                           tally.firstSizes->b == sizes.b;
+    const bool sameSizes =
+        !tally.sizesDiffer && tally.firstSizes && tally.firstSizes->a == sizes.a && tally.firstSizes->b == sizes.b;
     if (isFirst) tally.firstSizes = sizes;
     if (!isFirst && !sameSizes) {
         // From now on the row counts the whole area once.
@@ -97,7 +97,8 @@ std::wstring ResultQuantityText(std::wstring_view quantity, const ResultQuantity
     } else {
         text = Number(ToDouble(text) * std::max(options.multiplier, 1.0));
     }
-    return options.decimalComma ? Replace(text, L".", L",") : text;
+    ApplyDecimalSeparator(text, options.decimalComma);
+    return text;
 }
 
 std::wstring NextPosNumber(std::wstring_view text) {

@@ -73,7 +73,7 @@ void PropagateKonstrQuantity(std::wstring_view nameTemplate, std::wstring_view q
 std::wstring SetMassKonstr(GcDbObjectId textId, double mass, double specScale) {
     LogDebug("CDialogMain::SetMassKonstr");
     std::wstring text = SystemUtil::FormatMass(mass, kItemMass);
-    if (gMassPrecision.comma) text = Replace(text, L".", L",");
+    ApplyDecimalSeparator(text);
     text = Before(text, L"|");
     if (!textId.isNull()) {
         CDrawEntity::SetTextOfObject(textId, text);

@@ -22,10 +22,6 @@ namespace {
 
 enum GatherMode { kGatherPositions = 1, kGatherRowBlocks = 2 };
 
-std::wstring WithComma(std::wstring text) {
-    return gMassPrecision.comma ? Replace(text, L".", L",") : text;
-}
-
 bool SameText(std::wstring_view a, std::wstring_view b) {
     return EqualsNoCase(Replace(a, L",", L"."), Replace(b, L",", L"."));
 }
@@ -45,7 +41,7 @@ std::wstring ConvertLength(const AttRec& record) {
     if (Trim(record.Length).empty()) return {};
     double length = ToDoubleWithComma(record.Length);
     if (record.XDataCode == 0 && !IsAreaQuantityName(record.Pos)) length /= 1000;
-    return WithComma(SystemUtil::DoubleToText(length));
+    return FormatDoubleLocal(length);
 }
 
 }  // namespace
@@ -125,7 +121,7 @@ void CDialogTSM::AddRowsFromArray(const AttRecArray& records, int addMode, bool 
             const std::wstring old = table_.Text(row, quantityColumn);
             const double sum = CountValue(old) + CountValue(record.Kol);
             const std::wstring prefix = TrimLeft(old).starts_with(L'$') ? L"$" : L"";
-            table_.SetText(row, quantityColumn, prefix + WithComma(SystemUtil::DoubleToText(sum)));
+            table_.SetText(row, quantityColumn, prefix + FormatDoubleLocal(sum));
         }
         if (!file.empty()) SetParametersFromDatabase(database, row, kAssortmentColumn, false);
         changed.push_back(row);
@@ -182,8 +178,8 @@ bool CDialogTSM::InitSpecListDialog(CDialogSpecList& list, int mode, int value) 
     return (m_nFlags & kModalSpecList) != 0;
 }
 
-int CDialogTSM::AddRowsFromDrawing(const GcDbObjectIdArray& ids, int mode, bool takeMass, bool byPosition,
-                                   int fillMode, int form) {
+int CDialogTSM::AddRowsFromDrawing(const GcDbObjectIdArray& ids, int mode, bool takeMass, bool byPosition, int fillMode,
+                                   int form) {
     if (ids.empty()) return 0;
     if (mode != kGatherRowBlocks) takeMass = false;
     GcDbObjectIdArray picked = ids;

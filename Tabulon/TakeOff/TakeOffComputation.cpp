@@ -46,7 +46,8 @@ void TakeOffTable::SetHiddenNumber(std::wstring_view text, POSITION row, HiddenN
     const std::wstring whole = separator < 0 ? fixed : Left(fixed, separator);
     const std::wstring fraction = separator < 0 ? L"" : TrimRight(Mid(fixed, separator + 1), L"0");
     list_.SetFItemData(row, cells.integerColumn, ToInt(whole));
-    list_.SetFItemData(row, cells.fractionColumn, fraction.empty() ? 0 : ToInt(Reversed(Left(fraction, kFractionDigits))));
+    list_.SetFItemData(row, cells.fractionColumn,
+                       fraction.empty() ? 0 : ToInt(Reversed(Left(fraction, kFractionDigits))));
 }
 
 double TakeOffTable::GetHiddenNumber(POSITION row, HiddenNumberCells cells) const {
@@ -99,7 +100,7 @@ std::wstring TakeOffTable::FormatNumber(double value, bool totals) const {
         decimals = ToInt(digits);
     }
     std::wstring text = SystemUtil::FormatMass(value, kComputedMass, gMassPrecision, decimals);
-    if (gMassPrecision.comma) text = Replace(text, L".", L",");
+    ApplyDecimalSeparator(text);
     return text;
 }
 

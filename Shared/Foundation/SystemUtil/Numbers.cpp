@@ -1,6 +1,8 @@
 // SystemUtil: texts, numbers and masses.
 #include "Platform/Os/Numbers.h"
 
+#include <algorithm>
+
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
@@ -54,6 +56,10 @@ std::wstring SystemUtil::FormatWithLuprec(double value, int decimals) {
     if (std::wstring text = DoubleToText(value); !Contains(text, L".")) return text;
     if (decimals == -1) decimals = gcedGetVarInt(L"LUPREC");
     return Format(L"%.*f", std::clamp(decimals, 0, kMostDecimals), value);
+}
+
+void ApplyDecimalSeparator(std::wstring& text, bool comma) {
+    std::replace(text.begin(), text.end(), comma ? L'.' : L',', comma ? L',' : L'.');
 }
 
 void ExchangeMassPrecision(const SettingsExchange& settings, MassPrecision& precision) {

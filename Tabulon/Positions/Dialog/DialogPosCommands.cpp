@@ -1,12 +1,12 @@
 // The buttons, menus and keys of the position page, and how its element meets the colours of the drawing.
 #include "Platform/Database/Dictionary.h"
-#include "Platform/Database/Xrecord.h"
-#include "Platform/Os/Modules.h"
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Xrecord.h"
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/Prompts.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/Modules.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/SpinButton.h"
@@ -49,7 +49,6 @@ CPoint BelowRightCorner(const CWnd& button) {
     const CRect rect = button.GetWindowRect();
     return {rect.right, rect.bottom};
 }
-
 
 ElementKey ElementOf(const CDialogPos& page) {
     return {page.file, page.klass, page.idd, page.steel};
@@ -149,8 +148,8 @@ bool CDialogPos::LinkLengthSource(GcDbObjectId block) {
         return true;
     }
     if (!xdata.empty() && !IsBackLink(xdata)) return true;
-    return CDrawEntity::SetXData(lengthSource, {{kDxfRegAppName, kQuorinApp},
-                                                {kDxfXdAsciiString, CDrawEntity::IdToHandleText(block)}});
+    return CDrawEntity::SetXData(
+        lengthSource, {{kDxfRegAppName, kQuorinApp}, {kDxfXdAsciiString, CDrawEntity::IdToHandleText(block)}});
 }
 
 void CDialogPos::ApplyAnchorToBlock(GcDbObjectId block) {
@@ -275,7 +274,7 @@ void CDialogPos::OnTakeLength() {
     CompleteEditorCommand();
     if (taken == 0) return;
     std::wstring text = FormatTakenLength(taken, autoPos);
-    if (decimalComma) text = Replace(text, L".", L",");
+    ApplyDecimalSeparator(text, decimalComma);
     SetDlgItemText(kLength, text);
 }
 
@@ -383,10 +382,14 @@ bool CDialogPos::OnCommand(int id, int code, CWnd* control) {
         if (id == kRemoveField) RemoveQuantityField();
         if (id == kInsertField) InsertQuantityField();
         const auto inRange = [id](int base) { return id >= base - 1 && id < base + kPhrasesPerList; };
-        if (inRange(kUpperUserBase)) ApplyDictionaryChoice(id, kUpperUserBase, upperPhrases_, kUpperText);
-        else if (inRange(kUpperDrawingBase)) ApplyDictionaryChoice(id, kUpperDrawingBase, upperDrawingPhrases_, kUpperText);
-        else if (inRange(kLowerUserBase)) ApplyDictionaryChoice(id, kLowerUserBase, lowerPhrases_, kLowerText);
-        else if (inRange(kLowerDrawingBase)) ApplyDictionaryChoice(id, kLowerDrawingBase, lowerDrawingPhrases_, kLowerText);
+        if (inRange(kUpperUserBase))
+            ApplyDictionaryChoice(id, kUpperUserBase, upperPhrases_, kUpperText);
+        else if (inRange(kUpperDrawingBase))
+            ApplyDictionaryChoice(id, kUpperDrawingBase, upperDrawingPhrases_, kUpperText);
+        else if (inRange(kLowerUserBase))
+            ApplyDictionaryChoice(id, kLowerUserBase, lowerPhrases_, kLowerText);
+        else if (inRange(kLowerDrawingBase))
+            ApplyDictionaryChoice(id, kLowerDrawingBase, lowerDrawingPhrases_, kLowerText);
         else if (const int index = id - kItemRecordBase; index >= 0 && index < static_cast<int>(menuRecords_.size()))
             TakeItemRecordNumber(menuRecords_[index]);
     }

@@ -10,12 +10,6 @@
 
 namespace tabulon {
 
-void ApplyDecimalSeparator(std::wstring& text) { ApplyDecimalSeparator(text, gMassPrecision.comma); }
-
-void ApplyDecimalSeparator(std::wstring& text, bool comma) {
-    std::replace(text.begin(), text.end(), comma ? L'.' : L',', comma ? L',' : L'.');
-}
-
 std::wstring SplitAtBarLocal(std::wstring_view text, bool after) {
     std::wstring local(text);
     ApplyDecimalSeparator(local);
@@ -28,8 +22,12 @@ std::wstring FormatDoubleLocal(double value) {
     return text;
 }
 
-bool IsCableLogForm(int form) { return form == kCableLogForm; }
-bool IsAreaQuantityName(std::wstring_view pos) { return Contains(pos, L"(площадью)"); }
+bool IsCableLogForm(int form) {
+    return form == kCableLogForm;
+}
+bool IsAreaQuantityName(std::wstring_view pos) {
+    return Contains(pos, L"(площадью)");
+}
 
 std::wstring TextAfterFirstSpace(std::wstring_view text) {
     const size_t blank = text.find(L' ');

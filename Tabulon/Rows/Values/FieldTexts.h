@@ -6,11 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "Shared/Foundation/MassPrecision.h"
+
 namespace tabulon {
 
-// With the decimal comma of the settings every "." becomes ",", otherwise every "," becomes ".".
-void ApplyDecimalSeparator(std::wstring& text);
-void ApplyDecimalSeparator(std::wstring& text, bool comma);
 // With the separator of the settings, the part before the first "|" (the whole text without one), or after it
 // (nothing without one).
 std::wstring SplitAtBarLocal(std::wstring_view text, bool after);
