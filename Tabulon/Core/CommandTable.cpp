@@ -3,6 +3,7 @@
 #include "Shared/Foundation/ModuleSupport.h"
 #include "Tabulon/Cables/CableCommands.h"
 #include "Tabulon/Core/Scale.h"
+#include "Tabulon/ManagedSpecs/SpecUpdater.h"
 #include "Tabulon/Marks/AddVyn.h"
 #include "Tabulon/Marks/PosCommands.h"
 #include "Tabulon/Marks/PosPlacing.h"
@@ -46,6 +47,7 @@ constexpr Command kCommands[] = {
     {L"ADDVYN_QN", addvyn_qn},
     {L"MKUPD_QN", mkupd_qn},
     {L"TABLE_QN", table_qn},
+    {L"MS_QN", ms_qn},
     {L"UV", uv},
     {L"ADDONS_QN", addons_qn},
     {L"HOLE_QN", holecmd_qn},

@@ -27,6 +27,7 @@
 #include "Tabulon/Rows/Layouts/ColumnLayout.h"
 #include "Tabulon/Rows/Layouts/FormCombo.h"
 #include "Tabulon/TakeOff/DialogTSMOptions.h"
+#include "Tabulon/TakeOff/TakeOffTable.h"
 
 namespace tabulon {
 
@@ -45,8 +46,8 @@ bool IsExcludedByGroup(int group, int type) {
         case kAllGroup: return false;
         case kGeneralGroup: return type >= kFirstTakeOffKind || type == 1;
         case kItemGroup: return type != 1;
-        case kTakeOffGroup: return type != kKindTechSpec && type != kKindSteelSheet;
-        default: return type == kKindElementSchedule;
+        case kTakeOffGroup: return type != kTechSpec && type != kSteelSheet;
+        default: return type == kElementSchedule;
     }
 }
 
@@ -168,9 +169,9 @@ void CDialogMS::FillKindCombo() {
     auto& combo = Item<CComboBox>(kKind);
     ColumnLayouts layouts;
     FillSpecFormCombo(combo, layouts);
-    combo.SetItemData(combo.AddString(L"Ведомость расхода стали"), kKindSteelSheet);
-    combo.SetItemData(combo.AddString(L"Техническая спецификация"), kKindTechSpec);
-    combo.SetItemData(combo.AddString(L"Данные для ведомости элементов"), kKindElementSchedule);
+    combo.SetItemData(combo.AddString(L"Ведомость расхода стали"), kSteelSheet);
+    combo.SetItemData(combo.AddString(L"Техническая спецификация"), kTechSpec);
+    combo.SetItemData(combo.AddString(L"Данные для ведомости элементов"), kElementSchedule);
     if (m_nKindIndex < combo.GetCount()) {
         combo.SetCurSel(m_nKindIndex);
         m_nKindCode = static_cast<int>(combo.GetItemData(m_nKindIndex));
@@ -592,7 +593,7 @@ void CDialogMS::OnNameFromText() {
 // ---- Options, columns and sections.
 
 void CDialogMS::OnKindOptions() {
-    if (m_nKindCode != kKindTechSpec) return;
+    if (m_nKindCode != kTechSpec) return;
     CDialogTSMOptions page(this);
     page.m_bSaveSettings = 0;
     page.m_strOpt = m_strOpt;

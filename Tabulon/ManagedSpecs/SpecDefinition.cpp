@@ -1,6 +1,7 @@
 #include "Tabulon/ManagedSpecs/SpecDefinition.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
@@ -120,8 +121,11 @@ bool ComputeTableCorners(const GcDbObjectIdArray& ids, TableCorners& corners) {
     for (GcDbObjectId id : ids) {
         const auto* line = Peek<GcDbLine>(id);
         if (!line) continue;
-        const GcGePoint3d start = line->startPoint();
-        const GcGePoint3d end = line->endPoint();
+        GcGePoint3d start = line->startPoint();
+        GcGePoint3d end = line->endPoint();
+        // A rule counts from its left end, whichever way it was drawn: the top rule of a table runs back to its
+        // left edge.
+        if (lineFound && start.y == end.y && end.x < start.x) std::swap(start, end);
         if (!lineFound) {
             // The first line is the left edge; its start is a corner of both the top and the bottom rule.
             corners.topLeft = corners.bottomLeft = start;

@@ -62,9 +62,8 @@ enum ChspecColumn {
     kChspecMassToNote = 7,
 };
 
-// Form numbers from this one on are the take-off kinds.
+// Form numbers from this one on are the take-off kinds (TakeOffKind).
 inline constexpr int kFirstTakeOffKind = 1000;
-enum TakeOffKind { kKindTechSpec = 1000, kKindSteelSheet = 1001, kKindElementSchedule = 1002 };
 
 // The value of the first item that is longer than the key and begins with it, letter case aside; else the default.
 std::wstring GetParamValue(std::wstring_view text, std::wstring_view key, std::wstring_view defaultValue = {});

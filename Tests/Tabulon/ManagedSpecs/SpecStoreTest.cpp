@@ -89,8 +89,9 @@ TEST_F(SpecStore, AreasLayersAndConstructionsAreParsed) {
 }
 
 TEST_F(SpecStore, TheCornersOfATableComeFromTheLinesOfItsGroup) {
-    // A table as the blank table draws it: the left edge first, then the rules from the top down.
-    const GcDbObjectIdArray lines{AddLine(10, 100, 10, 60), AddLine(10, 100, 195, 100), AddLine(10, 85, 195, 85),
+    // A table as the blank table draws it: the left edge first, the top rule back from the right, then the rules
+    // from the top down.
+    const GcDbObjectIdArray lines{AddLine(10, 100, 10, 60), AddLine(195, 100, 10, 100), AddLine(10, 85, 195, 85),
                                   AddLine(10, 60, 195, 60), AddLine(195, 100, 195, 60)};
     auto group = CreateGroup(Db(), L"Таблица");
     for (GcDbObjectId id : lines) group->append(id);
