@@ -142,18 +142,13 @@ int CDialogMain::PickPositionsForSpec() {
 
 void CDialogMain::CreateIdArrayForPos(SelectionSet& set, GcDbObjectIdArray& ids, bool rowsOnly) {
     LogDebug("CDialogMain::CreateIdArrayForPos");
-    for (size_t i = 0; i < set.size(); ++i) {
-        const GcDbObjectId id = set[i];
-        if (id.isNull()) continue;
+    // One pass that keeps what stays: taking entities out one at a time would cost the square of a large set.
+    std::erase_if(set, [&](GcDbObjectId id) {
+        if (id.isNull()) return false;
         const std::wstring name = BlockUtil::GetBlockName(id);
         if (CDrawEntity::IsPosBlockName(name)) ids.push_back(id);
-        if (!rowsOnly) continue;
-        const bool keep = CDrawEntity::IsRowBlockName(name) && !StartsWithNoCase(name, L"qnBlockST31");
-        if (!keep) {
-            set.erase(set.begin() + static_cast<std::ptrdiff_t>(i));
-            --i;
-        }
-    }
+        return rowsOnly && !(CDrawEntity::IsRowBlockName(name) && !StartsWithNoCase(name, L"qnBlockST31"));
+    });
 }
 
 // ---- The specification list.
