@@ -5,6 +5,8 @@
 #include "Platform/Database/Entities/Line.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Platform/Editor/Selection.h"
+#include "Tabulon/Positions/PosXData.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tests/Support/HostTest.h"
 
@@ -116,6 +118,36 @@ TEST_F(SpecFromPositions, UpdatableRowsFollowTheirMarksInEveryTableAndAfterReope
     BlockUtil::SetAttributeValue(MarkAt(2500), L"КОЛИЧЕСТВО", L"9");
     Run(L"UV");
     EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"1"), L"КОЛИЧЕСТВО"), L"6");
+}
+
+TEST_F(SpecFromPositions, PickedRowsEditedTogetherKeepTheirOwnSectionAndMarkAndLeaveMarksAlone) {
+    ThreeMarks();
+    Run(L"SPEC_QN\nALL\n\n:click 390\n10000,0");
+    const GcDbObjectId angle = Row(L"qnBlockST1-*", L"1").objectId();
+    const GcDbObjectId bar = Row(L"qnBlockST1-*", L"2").objectId();
+    SetUpdatableMark(1, angle);
+    BlockUtil::SetAttributeValue(angle, L"РАЗДЕЛ", L"Каркас");
+    BlockUtil::SetAttributeValue(bar, L"РАЗДЕЛ", L"Детали");
+
+    // A mark among the pre-selected rows is no row, even one that names its element: it is neither loaded nor
+    // written over.
+    const GcDbObjectId mark = AddInsert(L"qnBlockPos", {8000, 0},
+                                        {{L"ПОЗИЦИЯ", L"4"}, {L"КОЛИЧЕСТВО", L"1"}, {L"FILE", L"Уголки"},
+                                         {L"CLASS", L"Уголок равнополочный"}, {L"IDD", L"50x5"}});
+    gcedSSSetFirst({angle, mark, bar});
+    Run(L"TEXTSPEC_QN");
+    EXPECT_EQ(ControlText(201), L"<>");
+    Run(L":set 204 7\n:click 1");
+
+    EXPECT_EQ(Inserts(L"qnBlockPos").size(), 4u);
+    EXPECT_TRUE(Peek<GcDbBlockReference>(mark));
+    EXPECT_EQ(Inserts(L"qnBlockST*").size(), 2u);
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"1"), L"КОЛИЧЕСТВО"), L"7");
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"2"), L"КОЛИЧЕСТВО"), L"7");
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"1"), L"РАЗДЕЛ"), L"Каркас");
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"2"), L"РАЗДЕЛ"), L"Детали");
+    EXPECT_THAT(CDrawEntity::GetXData(Row(L"qnBlockST1-*", L"1").objectId(), L"Quorin-FLD"), Not(IsEmpty()));
+    EXPECT_THAT(CDrawEntity::GetXData(Row(L"qnBlockST1-*", L"2").objectId(), L"Quorin-FLD"), IsEmpty());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/Rows/Layouts/FormCombo.h"
 #include "Tabulon/Rows/Values/FieldTexts.h"
+#include "Tabulon/Rows/Values/Quantities.h"
 
 namespace tabulon {
 namespace {
@@ -71,8 +72,8 @@ int SelectSpecRowBlocks(SelectionSet& set, int* columnCount, int* form, GcDbObje
     bool first = true;
     for (size_t i = 0; i < set.size(); ++i) {
         const GcDbObjectId id = set[i];
-        const auto* reference = Peek<GcDbBlockReference>(id);
-        if (!reference) continue;
+        // A pre-selection may hold anything: only row blocks are rows to edit.
+        if (!Peek<GcDbBlockReference>(id) || !CDrawEntity::IsRowBlockName(BlockUtil::GetBlockName(id))) continue;
         if (picked) picked->push_back(id);
         const auto numbers = RowNameNumbers(BlockUtil::GetBlockName(id));
         if (numbers) {
@@ -255,6 +256,7 @@ void CDialogMain::ParceSelectedObj() {
         MergeText(Mas, record.Mass);
         MergeText(UnitMass, record.UnitMass);
         MergeText(Prim, record.Note);
+        MergeText(Razdel, record.SectionName);
         MergeText(steel, record.Steel);
         MergeText(nprof, rowNProf);
         MergeText(name, rowName);
@@ -298,12 +300,26 @@ void CDialogMain::ApplyToPickedRows() {
             Len, Prim, Steel, UnitMass;
         std::vector<std::wstring> extra;
         int konstr;
+        int updatable;
     } edited{{e.PosVisible, e.FormatVisible, e.ZoneVisible, e.DesignationVisible, e.Designation2Visible,
               e.MassVisible, e.NoteVisible, e.XDataCode, e.RunningMetres, e.TotalVisible},
              Razdel, FILE, FILEIZD, CLASS, REC, IZD, Pos, Format, Zona, Oboz, GOST, Name, NProf, Kol, Total, Mas, Len,
-             Prim, Steel, UnitMass, {}, IdKonstr};
+             Prim, Steel, UnitMass, {}, IdKonstr, Updatable};
     for (int n = 1; n <= gRowValues.ExtraKolCount; ++n) edited.extra.push_back(GetDlgItemText(kExtraKolBaseId + n));
     const std::wstring marker(kMixedValue);
+    // A row whose element is not found any more keeps what it shows, not what the row before it left in the editor.
+    const auto keepOwnElement = [this](const AttRec& r) {
+        MasL = 0;
+        NameT.clear();
+        Mas = r.Mass;
+        UnitMass = r.UnitMass;
+        Name = r.Name;
+        FILE = r.DbFile;
+        FILEIZD = r.ItemFile;
+        CLASS = r.Class;
+        REC = r.Idd;
+        IZD = r.ItemIdd;
+    };
 
     const size_t count = std::min(PickedIds.size(), PickedRows.size());
     for (size_t j = 0; j < count; ++j) {
@@ -345,7 +361,9 @@ void CDialogMain::ApplyToPickedRows() {
         Total = Pick(edited.Total, r.Total, marker);
         Prim = Pick(edited.Prim, r.Note, marker);
         Len = Pick(edited.Len, r.Length, marker);
-        Razdel = r.SectionName;
+        Razdel = Pick(edited.Razdel, r.SectionName, marker);
+        // Rows that differ in being updatable keep their own code.
+        Updatable = edited.updatable == kMixedFlag ? r.Updatable : edited.updatable;
         IdKonstr = edited.konstr == kSeveralKonstrs ? r.KonstrNumber : edited.konstr;
         if (FILEIZD == gMeshFileMarker) {
             SourceKind = kFromMesh;
@@ -355,12 +373,14 @@ void CDialogMain::ApplyToPickedRows() {
             SourceKind = kFromMaterialBase;
             NProf = Pick(edited.NProf, r.Idd, marker);
             CDialogDBMain& page = Database().MainPage();
-            if (!page.PresetSelection(false, lookupClass.empty() ? Name : lookupClass, NProf, false))
-                page.PresetSelection(false, r.Class, NProf, false);
+            if (!page.PresetSelection(false, lookupClass.empty() ? Name : lookupClass, NProf, false) &&
+                !page.PresetSelection(false, r.Class, NProf, false))
+                keepOwnElement(r);
         } else if (!FILEIZD.empty()) {
             SourceKind = kFromItem;
             NProf = Pick(edited.NProf, r.ItemIdd, marker);
-            if (!Database().ItemsPage().FindData(NProf)) Database().ItemsPage().FindData(r.ItemIdd);
+            if (!Database().ItemsPage().FindData(NProf) && !Database().ItemsPage().FindData(r.ItemIdd))
+                keepOwnElement(r);
         } else {
             SourceKind = kFromMaterialBase;
             NProf = Pick(edited.NProf, r.ItemIdd.empty() ? r.Name : r.ItemIdd, marker);
@@ -448,10 +468,10 @@ void CDialogMain::OnBnClickedCheckMass() {
             Mas = SplitAtBarLocal(Mas, false);
             if (Mas != record->Mass && SetRowAttributeText(id, L"МАССА", Mas)) {
                 report += L"\n" + record->ItemIdd + L" (" + record->Mass + L" на " + Mas + L")";
+                // The note shows the row's own total mass: the new mass times that row's quantity.
                 if (record->XDataCode) {
-                    SetDlgItemText(kEditMas, Mas);
-                    RecalcPMas();
-                    SetRowAttributeText(id, L"ПРИМЕЧАНИЕ", Prim);
+                    const std::wstring& counted = record->Quantities.empty() ? record->Kol : record->Total;
+                    SetRowAttributeText(id, L"ПРИМЕЧАНИЕ", FormatRowMassTotal(RowMassTotal(counted, Mas)));
                 }
             }
             if (!Oboz.empty() && record->Designation != Oboz) SetRowAttributeText(id, L"ОБОЗНАЧЕНИЕ", Oboz);
