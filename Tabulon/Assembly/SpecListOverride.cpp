@@ -27,6 +27,9 @@ void CDialogSpecList::OverridePos(POSITION row) {
     if (newPos.empty()) return;
     const PosIdList* blocks = FindGatheredBlocks(row);
     if (!blocks) return;
+    AttRec record;
+    PutDataToAttRec(row, record);
+    record.PosOverride = newPos;
     QnAxDocLock lock;
     if (!lock) return;
     bool noFile = false;
@@ -44,6 +47,13 @@ void CDialogSpecList::OverridePos(POSITION row) {
     m_List.SetFItemText(row, kPosColumn, newPos);
     // A mark that names no element keeps it under the new key through its item record.
     if (noFile) ApplyChangesForRow(row, false);
+    // The updatable rows that show these marks take the new position at once.
+    if (SelectionSet updated; gRowEditor && CreateCopySSet(updated)) {
+        m_ArrayGroupSpec.push_back(record);
+        GcDbObjectIdArray ids = blocks->ids;
+        gRowEditor->UpdateSpecification(ids, updated, this);
+        m_ArrayGroupSpec.clear();
+    }
     if (gRowEditor) gRowEditor->EditedRowsMap.clear();
 }
 

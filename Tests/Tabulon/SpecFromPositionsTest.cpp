@@ -120,6 +120,17 @@ TEST_F(SpecFromPositions, UpdatableRowsFollowTheirMarksInEveryTableAndAfterReope
     EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"1"), L"КОЛИЧЕСТВО"), L"6");
 }
 
+TEST_F(SpecFromPositions, ANewPositionGivenInTheListReachesTheUpdatableRowsAtOnce) {
+    ThreeMarks();
+    Run(L"MKUPD_QN\n:click 1\nALL\n\nSPEC_QN\nALL\n\n:check 423 1\n:click 390\n10000,0");
+    // The list: the construction, then positions 1 and 2.
+    Run(L"SPEC_QN\nALL\n\n:cell 270 2 8 5\n:cell 270 2 8 [...]\n:answer yes\n:click 2");
+    EXPECT_EQ(AttributeValue(*Peek<GcDbBlockReference>(MarkAt(4500)), L"ПОЗИЦИЯ"), L"5");
+    EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ"), testing::Contains(L"5"));
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"5"), L"КОЛИЧЕСТВО"), L"3");
+    EXPECT_EQ(Inserts(L"qnBlockST*").size(), 2u);
+}
+
 TEST_F(SpecFromPositions, PickedRowsEditedTogetherKeepTheirOwnSectionAndMarkAndLeaveMarksAlone) {
     ThreeMarks();
     Run(L"SPEC_QN\nALL\n\n:click 390\n10000,0");

@@ -70,7 +70,6 @@ bool CDialogMain::InsertSpecBlocksFromPos(AttRecArray& rows, int groupCount, boo
 void CDialogMain::AddSpecBlocksFromPos(AttRecArray& rows, double scale, double factor, int column,
                                        const SpecTableGeometry& geometry, bool titles) {
     LogDebug("CDialogMain::AddSpecBlocksFromPos");
-    GcDbObjectIdArray konstrRows;
     double konstrMass = 0;
     GcDbObjectId massTextId;
     std::wstring previous;
@@ -89,9 +88,10 @@ void CDialogMain::AddSpecBlocksFromPos(AttRecArray& rows, double scale, double f
         if (GetInsertPoint(point)) AdjustRowInsertPoint(row, point, true, 0);
         const bool newKonstr = i == 0 || !EqualsNoCase(row.BlockName, previous);
         if (newKonstr) {
+            // Each construction sums its own rows, with titles or without.
+            konstrMass = 0;
+            massTextId = {};
             if (titles) {
-                konstrMass = 0;
-                massTextId = {};
                 if (!AddKonstrNameOrRazdelForSpec(rows, geometry, static_cast<int>(i), massTextId, true, true)) break;
             }
             previous = row.BlockName;
@@ -100,19 +100,14 @@ void CDialogMain::AddSpecBlocksFromPos(AttRecArray& rows, double scale, double f
             break;
         const double unitMass = AddBlockFromPos(row, scale, 0);
         // A row whose element is missing was not written, and has no mass to add.
-        if (unitMass >= 0) {
-            if (!LastRowId.isNull()) konstrRows.push_back(LastRowId);
-            konstrMass += SumBarredQuantity(column > 1 ? row.Quantities.back() : row.Kol, unitMass);
-        }
+        if (unitMass >= 0) konstrMass += SumBarredQuantity(column > 1 ? row.Quantities.back() : row.Kol, unitMass);
         const bool lastOfKonstr = i + 1 == rows.size() || !EqualsNoCase(rows[i + 1].BlockName, row.BlockName);
         if (lastOfKonstr) {
-            std::vector<int> handles;
-            SetMassKonstr(handles, row.KonstrNumber, massTextId, konstrMass, scale == -1 ? gTableSettings.scale : scale);
-            konstrRows.clear();
+            SetMassKonstr({}, row.KonstrNumber, massTextId, konstrMass, scale == -1 ? gTableSettings.scale : scale);
         }
-        // Only a cancelled point prompt stops the walk: a row that was not written leaves the point where it was.
+        // Only a cancelled point prompt stops the walk: a row whose element is missing asked for no point.
         GcGePoint3d next;
-        if (!GetInsertPoint(next)) break;
+        if (unitMass >= 0 && !GetInsertPoint(next)) break;
     }
 }
 
