@@ -16,6 +16,7 @@
 #include "Tabulon/Tools/DialogItemBlock.h"
 #include "Tabulon/Tools/Hole.h"
 #include "Tabulon/Tools/SteelSample.h"
+#include "Tabulon/Tools/TableCommands.h"
 #include "Tabulon/Tools/ToolCommands.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
 
@@ -43,12 +44,14 @@ constexpr Command kCommands[] = {
     {L"POSL_QN", posl_qn},
     {L"POSM_QN", posm_qn},
     {L"CALCVYB_QN", calcvyb_qn},
+    {L"SAREA_QN", sarea_qn},
     {L"TSM_QN", tsm_qn},
     {L"ADDVYN_QN", addvyn_qn},
     {L"MKUPD_QN", mkupd_qn},
     {L"TABLE_QN", table_qn},
     {L"MS_QN", ms_qn},
     {L"UV", uv},
+    {L"TOD_QN", tod_qn},
     {L"ADDONS_QN", addons_qn},
     {L"HOLE_QN", holecmd_qn},
     {L"UOPT_QN", uopt_qn},
