@@ -391,6 +391,9 @@ protected:
     void OnSteelSheet();
     void OnItemBaseEditor();
     void OnExplode();
+    // Picked rows to the clipboard as lines of text, and such lines back as rows.
+    void CopyRowsToClipboard();
+    void PasteRowsFromClipboard();
     void OnBnClickedCheckMass();
 
     // Fields and flags.

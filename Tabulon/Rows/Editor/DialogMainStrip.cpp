@@ -96,6 +96,8 @@ void CDialogMain::BindHandlers() {
     OnClick(kButtonSteelSheet, &CDialogMain::OnSteelSheet);
     OnClick(kButtonItemBaseEditor, &CDialogMain::OnItemBaseEditor);
     OnClick(kButtonExplode, &CDialogMain::OnExplode);
+    OnClick(kButtonCopyRows, &CDialogMain::CopyRowsToClipboard);
+    OnClick(kButtonPasteRows, &CDialogMain::PasteRowsFromClipboard);
     OnClick(kButtonDictText, &CDialogMain::OnBnClickedDictText);
     OnClick(kButtonDictPrim, &CDialogMain::OnBnClickedDictPrim);
     OnClick(kButtonKonstr, &CDialogMain::OnBnClickedKonstr);
