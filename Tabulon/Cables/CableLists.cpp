@@ -36,16 +36,21 @@ constexpr std::wstring_view kLostCables = L"!Не найдены";
 constexpr std::wstring_view kLostType = L"-";
 
 using namespace ui;
-const DialogTemplate kTemplate{
-    CDialogListElCable::kTemplateId, L"Выбор",
-    Column{
-        Control<CListCtrl>(CDialogListSelect::kList).Size(640, 340),
-        Row{Check(CDialogListSelectDb::kVertical, L"Вертикальный"),
-            Check(CDialogListSelectDb::kDrawBefore, L"Начертить перед")},
-        Row{Button(kHighlight, L"Подсветить"), Button(kSelect, L"Выделить"), Button(kSelectAll, L"Выделить все"),
-            Stretch(), DefaultButton(IDOK, L"Чертить"), Button(IDCANCEL, L"Закрыть")},
-    },
-    WS_THICKFRAME};
+// Both windows share the resource; the check window's buttons act on sections and have captions of their own.
+DialogTemplate MakeTemplate(const wchar_t* highlight, const wchar_t* select) {
+    return {CDialogListElCable::kTemplateId, L"Выбор",
+            Column{
+                Control<CListCtrl>(CDialogListSelect::kList).Size(640, 340),
+                Row{Check(CDialogListSelectDb::kVertical, L"Вертикальный"),
+                    Check(CDialogListSelectDb::kDrawBefore, L"Начертить перед")},
+                Row{Button(kHighlight, highlight), Button(kSelect, select), Button(kSelectAll, L"Выделить все"),
+                    Stretch(), DefaultButton(IDOK, L"Чертить"), Button(IDCANCEL, L"Закрыть")},
+            },
+            WS_THICKFRAME};
+}
+
+const DialogTemplate kCableTemplate = MakeTemplate(L"Подсветить", L"Выделить");
+const DialogTemplate kCheckTemplate = MakeTemplate(L"Выделить кабели", L"Выделить участок");
 
 void SetBackground(CFListCtrl& list, POSITION row, COLORREF color) {
     list.SetColor(FLCF_ROW, row, 0, FLCOLOR_DEFAULT, color);
@@ -166,7 +171,7 @@ void CDialogListSelectDb::AddMessage(POSITION row, const wchar_t* text) {
 
 // ---- The cable list.
 
-CDialogListElCable::CDialogListElCable(CWnd* parent) : CDialogListElCable(kTemplate, parent) {}
+CDialogListElCable::CDialogListElCable(CWnd* parent) : CDialogListElCable(kCableTemplate, parent) {}
 
 CDialogListElCable::CDialogListElCable(TemplateRef dialogTemplate, CWnd* parent)
     : CDialogListSelectDb(dialogTemplate, parent) {
@@ -315,7 +320,7 @@ void CDialogListElCable::HighlightCables() {
 
 // ---- The check window.
 
-CDialogListElCheck::CDialogListElCheck(CWnd* parent) : CDialogListElCable(kTemplate, parent) {
+CDialogListElCheck::CDialogListElCheck(CWnd* parent) : CDialogListElCable(kCheckTemplate, parent) {
     SetPersistenceName(L"Quorin++:ElCheck");
     m_nMessageColumn = 2;
 }
@@ -323,9 +328,6 @@ CDialogListElCheck::CDialogListElCheck(CWnd* parent) : CDialogListElCable(kTempl
 bool CDialogListElCheck::OnInitDialog() {
     CDialogListElCable::OnInitDialog();
     SetWindowText(L"Сводка по участкам");
-    SetDlgItemText(kHighlight, L"Выделить кабели");
-    SetDlgItemText(kSelect, L"Выделить участок");
-    SetDlgItemText(kSelectAll, L"Выделить все");
     return true;
 }
 

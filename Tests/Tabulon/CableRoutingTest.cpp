@@ -4,6 +4,7 @@
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/Point.h"
 #include "Platform/Database/Entities/Polyline.h"
+#include "Platform/Editor/Selection.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Cables/CableElements.h"
 #include "Tabulon/Cables/CableRecalc.h"
@@ -87,11 +88,10 @@ struct CableRouting : HostTest {
         )");
     }
 
-    // The cables of the group "Силовые" along the whole route, then in the riser.
-    void DrawCables() {
+    // The cables of the group on that line of the list along the whole route, then in the riser.
+    void DrawCables(int groupLine = 0) {
+        Run(L"ELCABLE_QN\n:cell 270 " + std::to_wstring(groupLine) + L" 0 [x]");
         Run(LR"(
-            ELCABLE_QN
-            :cell 270 0 0 [x]
             :click 1
             0,0
             10000,0
@@ -153,6 +153,46 @@ TEST_F(CableRouting, LengthsPerLayingTypeFillsAndNotesFollowTheRoute) {
     Run(L"SAVEAS\nC:\\route.dwg\nCLOSE\nOPEN\nC:\\route.dwg\nUV");
     EXPECT_THAT(RowValues(L"К1")[3], Pair(L"ВСЕГО", L"20.4"));
     EXPECT_EQ(AttributeValue(*Inserts(L"qnBPE*").at(0), L"НТЕКСТ"), L"44");
+}
+
+TEST_F(CableRouting, TheListsShowTheRowsFillsAndLostCablesAndRenameACable) {
+    Do([] {
+        AddCableRow(L"К1", L"3x2,5", {0, -20000});
+        AddCableRow(L"К2", L"3x50", {0, -21000}, L"Освещение");
+        AddCableRow(L"К2", L"3x50", {0, -22000}, L"Освещение");
+    });
+    DrawRoute();
+    // "Освещение" comes first in the list, "Силовые" second.
+    DrawCables(1);
+    // A cable К2 off every section.
+    Run(L":check 273 0\n:cell 270 1 0 [ ]\n:cell 270 0 0 [+]\n:cell 270 1 0 [x]\n:click 1\n0,1000\n500,1000\n\n");
+    Run(L":click 2");
+
+    // The tray is over its limit of 40 %, the lost cable has its own section, which comes first.
+    Run(L"ELCHECK_QN");
+    EXPECT_EQ(Run(L":print 270"), L"\n[ ]!Не найдены\t\tСписок \"потерянных\" кабелей"
+                                  L"\n[ ]С1\t44%     (88/200) - 1 шт.\t"
+                                  L"\n[ ]Т1\t44%     (88/200) - 1 шт.\t"
+                                  L"\n[ ]Т1\t44%     (88/200) - 1 шт.\t"
+                                  L"\n[ ]Т2\t9%     (88/1000) - 1 шт.\t");
+    Run(L":cell 270 0 0 [+]\n:cell 270 1 0 [+]");
+    EXPECT_THAT(Run(L":print 270"), HasSubstr(L"[ ]К2\tВВГ 3x50\tНе найден участок, к которому принадлежит кабель"));
+    Run(L":click 2");
+
+    // Renamed in the list, in its row and on both of its pieces; a ";" is refused.
+    Run(L"ELCABLE_QN\n:cell 270 1 0 [+]\n:choose 270 К1\n:context 270\n:menu Переименовать кабель");
+    EXPECT_THAT(Run(L":set 317 К1;А\n:click 1"), HasSubstr(L"не может содержать символ"));
+    Run(L":set 317 К10\n:click 1");
+    EXPECT_THAT(Run(L":print 270"), HasSubstr(L"К10\tЩР-1\tНасос"));
+    EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ"), ElementsAre(L"К10", L"К2", L"К2"));
+    std::vector<std::wstring> numbers;
+    for (const ElCablePiece& cable : ReadCables(gcedSSGetAll()))
+        if (cable.number == L"К10") numbers.push_back(cable.number);
+    EXPECT_EQ(numbers.size(), 4u);  // three segments and the riser
+
+    // "Выделить все" pre-selects the ticked cable's two entities.
+    Run(L":cell 270 2 0 [x]\n:click 311");
+    EXPECT_EQ(gcedSSGetFirst().size(), 2u);
 }
 
 }  // namespace
