@@ -1,5 +1,6 @@
 // Cable routing through the host: sections and cables drawn with their commands, the lengths and fills that UV
 // writes, the lists, and the rules of rounding and of the stored texts.
+#include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/Point.h"
@@ -14,6 +15,7 @@
 namespace tabulon {
 namespace {
 
+using testing::_;
 using testing::Pair;
 
 // A row of the cable log as the row editor writes it: two quantity columns besides the first.
@@ -193,6 +195,195 @@ TEST_F(CableRouting, TheListsShowTheRowsFillsAndLostCablesAndRenameACable) {
     // "Выделить все" pre-selects the ticked cable's two entities.
     Run(L":cell 270 2 0 [x]\n:click 311");
     EXPECT_EQ(gcedSSGetFirst().size(), 2u);
+}
+
+struct LengthCase {
+    double value;
+    int decimals;
+    bool roundTo05;
+    const wchar_t* shown;
+};
+
+TEST(CableLengths, AreRoundedUpAtTheLastDecimalWithoutFloatingPointNoise) {
+    const LengthCase cases[] = {
+        {1.1, 2, false, L"1.10"},       // 1.1 × 100 is a hair above 110
+        {0.1 + 0.2, 1, false, L"0.3"},  // 0.30000000000000004
+        {3.85, 0, false, L"4"},
+        {20.35, 1, false, L"20.4"},
+        {11.2, 0, true, L"15"},
+        {11.21, 1, true, L"11.5"},
+        {12.3, 1, true, L"12.5"},
+        {12.7, 1, true, L"13.0"},
+        {17, 0, true, L"20"},
+        {20, 0, true, L"20"},
+        {12.37, 2, true, L"12.40"},
+    };
+    for (const LengthCase& c : cases) {
+        EXPECT_EQ(FormatCableLength(c.value, {.decimals = c.decimals, .roundTo05 = c.roundTo05}), c.shown)
+            << c.value << " to " << c.decimals;
+    }
+}
+
+TEST(CableLengths, TheTotalKeepsAllDecimals) {
+    AttRec row{.Kol = L"123456.781"};
+    row.Quantities = {L"1.2", L"", L"-"};
+    FormatRowQuantities(row, {.decimals = 2});
+    EXPECT_EQ(row.Kol, L"123456.79");
+    EXPECT_THAT(row.Quantities, ElementsAre(L"1.20", L"", L"0.00"));
+    EXPECT_EQ(row.Total, L"123457.99");
+    row = {.Kol = L"2.5"};
+    FormatRowQuantities(row, {});
+    EXPECT_EQ(row.Total, L"3");
+}
+
+TEST(CableData, KeyValuesAndTheRequiredKeys) {
+    EXPECT_THAT(ParseKeyValues(L"Pos=;=x;junk;Area=12,5;Area=7;Type=1"),
+                ElementsAre(Pair(L"Area=", L"7"), Pair(L"Pos=", L""), Pair(L"Type=", L"1")));
+    EXPECT_EQ(ComposeCableData(L"К1", L"2A", 261228), L"Pos=К1;Handle=2A;Time=261228;");
+    EXPECT_EQ(ComposeSectionData(L"1", L"200", L"3", L"Т1", L"0,5", 88.5, 2),
+              L"Type=1;Area=200;Height=3;Pos=Т1;DLen=0,5;CArea=88.5;CCount=2;");
+}
+
+// Pieces made as the commands make them, for tests that look at one rule.
+struct CableRules : CableRouting {
+    static GcDbObjectId AddSection(double x1, double y1, double x2, double y2, const std::wstring& data) {
+        const GcDbObjectId id = AddLine(x1, y1, x2, y2);
+        WritePieceData(id, kSectionApp, kTypeSectionPiece, data);
+        return id;
+    }
+    static GcDbObjectId AddCable(const std::wstring& number, std::initializer_list<GcGePoint2d> points,
+                                 std::int64_t time = 1) {
+        auto polyline = std::make_unique<GcDbPolyline>();
+        for (const GcGePoint2d& point : points) polyline->appendVertex(point);
+        const GcDbObjectId id = Db().appendToCurrentSpace(std::move(polyline)).id();
+        WritePieceData(id, kCableApp, kTypeCable, ComposeCableData(number, L"", time));
+        return id;
+    }
+    static std::wstring SectionData(GcDbObjectId id) { return CDrawEntity::GetXData(id, kSectionApp)[2].asText(); }
+};
+
+TEST_F(CableRules, ARowSwitchedToAnotherCableTypeFillsWithTheNewOne) {
+    GcDbObjectId section, row;
+    Do([&] {
+        section = AddSection(0, 0, 1000, 0, L"Type=1;Area=1000;Pos=Т1;");
+        AddCable(L"К1", {{0, 0}, {1000, 0}});
+        row = AddCableRow(L"К1", L"3x2,5", {0, -5000});
+    });
+    Run(L"UV");
+    EXPECT_THAT(SectionData(section), HasSubstr(L"CArea=88.3628"));
+    Do([&] {
+        auto reference = Open<GcDbBlockReference>(row, kForRead);
+        for (const GcDbObjectId id : reference->attributeIds())
+            if (auto attribute = Open<GcDbAttribute>(id, kForWrite); attribute->tag() == L"IDD")
+                attribute->setTextString(L"3x50");
+    });
+    Run(L"UV");
+    // 514.7 mm² ÷ (π/4).
+    EXPECT_THAT(SectionData(section), HasSubstr(L"CArea=655.33"));
+}
+
+TEST_F(CableRules, CablesCountOnlyWhereBothEndsLieOnOnePiece) {
+    Do([] {
+        // Three pieces in a row, of the ground type with its 2 m once; a cable over the first two goes piece by
+        // piece, one from the middle of the first to the middle of the second lies on none.
+        AddSection(0, 0, 1000, 0, L"Type=2;Area=1000;Pos=Т1;");
+        AddSection(1000, 0, 3000, 0, L"Type=2;Area=1000;Pos=Т2;");
+        AddCable(L"К1", {{0, 0}, {1000, 0}, {2500, 0}});
+        AddCable(L"К2", {{500, 0}, {2000, 0}});
+        AddCableRow(L"К1", L"3x2,5", {0, -5000});
+        AddCableRow(L"К2", L"3x2,5", {0, -6000});
+    });
+    Run(L"UV");
+    // 2 + 1 + 1.5 = 4.5 m.
+    EXPECT_THAT(RowValues(L"К1"), ElementsAre(Pair(L"КОЛИЧЕСТВО", L"-"), Pair(L"КОЛИЧЕСТВО1", L"4.5"), _, _,
+                                              Pair(L"ПРИМЕЧАНИЕ", L"Т1,Т2"), _));
+    EXPECT_THAT(RowValues(L"К2"), ElementsAre(Pair(L"КОЛИЧЕСТВО", L"-"), Pair(L"КОЛИЧЕСТВО1", L"-"), _,
+                                              Pair(L"ВСЕГО", L"-"), Pair(L"ПРИМЕЧАНИЕ", L""), _));
+}
+
+TEST_F(CableRules, AMarkerChooserThatIsLeftMarksNoLaterBlock) {
+    Do([] { AddInsert(L"Знак", {0, 0}); });
+    Run(L"ELSECT_QN\n:click 458\n:key Esc\n-INSERT\nЗнак\n100,100\n\n\n\n");
+    EXPECT_EQ(Inserts(L"Знак").size(), 2u);
+    EXPECT_FALSE(CDrawEntity::GetXDataTypeCode(Inserts(L"Знак")[1]->objectId(), kFieldApp));
+}
+
+TEST_F(CableRules, TheOptionsTakeADecimalCommaAndRefuseSeparatorsInNames) {
+    Run(L"ELSECT_QN\n:click 378\n:cell 270 0 2 1,2\n:cell 270 1 2\n:click 1\n:click 2");
+    EXPECT_EQ(CDrawEntity::GetSettingString(L"Electrical", L"ElSect_TypeData"), L"1;Лоток;40;1.2;0$2;В земле;100;1;2");
+
+    Run(L"ELSECT_QN\n:click 378\n:cell 270 1 0 Земля;2");
+    EXPECT_THAT(Run(L":click 1"), HasSubstr(L"не может содержать символы"));
+    EXPECT_THAT(Run(L":click 229\n:click 1"), HasSubstr(L"Для участка не задан тип прокладки."));
+    EXPECT_THAT(Run(L":print 270"), HasSubstr(L"Земля;2"));
+    Run(L":click 2\n:click 2");
+}
+
+TEST_F(CableRules, TheSectionDialogRefusesASemicolonAndAsksBeforeASecondDesignation) {
+    Do([] { AddSection(0, 0, 1000, 0, L"Type=1;Area=200;Pos=Т1;"); });
+    EXPECT_THAT(Run(L"ELSECT_QN\n:set 452 2;00\n:click 1"), HasSubstr(L"Символ \";\" в данных участка недопустим."));
+    Run(L":set 452 200\n:set 201 Т1\n:click 1");
+    EXPECT_THAT(Run(L":answer no\n:print 201"), HasSubstr(L"Т1"));
+    Run(L":click 1\n:answer yes\n0,1000\n1000,1000\n\n");
+    ASSERT_EQ(Count<GcDbLine>(), 2u);
+    EXPECT_EQ(Last<GcDbLine>().layer(), L"Эл_Трасса");
+}
+
+TEST_F(CableRules, APickedPieceShowsItsDataAndCablesAndTakesTheNewValues) {
+    GcDbObjectId first, second;
+    Do([&] {
+        first = AddSection(0, 0, 1000, 0, L"Type=2;Area=200;Pos=Т1;DLen=0.5;");
+        second = AddSection(1000, 0, 2000, 0, L"Type=2;Area=200;Pos=Т1;");
+        AddCable(L"К1", {{0, 0}, {1000, 0}});
+        AddCableRow(L"К1", L"3x2,5", {0, -5000});
+    });
+    Do([&] { gcedSSSetFirst({first, second}); });
+    EXPECT_THAT(Run(L"ELSECT_QN"), HasSubstr(L"Выбрано более одного участка. Редактирование невозможно."));
+
+    Do([&] { gcedSSSetFirst({first}); });
+    Run(L"ELSECT_QN");
+    EXPECT_EQ(Run(L":print 452"), L"\n200");
+    EXPECT_EQ(Run(L":print 454"), L"\n0.5");
+    EXPECT_THAT(Run(L":print 270"), HasSubstr(L"Силовые"));
+    Run(L":cell 270 0 0 [+]");
+    EXPECT_THAT(Run(L":print 270"), HasSubstr(L"К1\tВВГ 3x2,5"));
+    Run(L":set 452 300\n:click 1");
+    EXPECT_THAT(SectionData(first), HasSubstr(L"Type=2;Area=300;"));
+    EXPECT_THAT(SectionData(second), HasSubstr(L"Area=200;"));
+
+    // "Очистить" erases the cable that lies on it.
+    Do([&] { gcedSSSetFirst({first}); });
+    Run(L"ELSECT_QN\n:click 210\n:answer yes\n:click 2");
+    EXPECT_EQ(Count<GcDbPolyline>(), 0u);
+}
+
+TEST_F(CableRules, TheLayerCommandsSwitchTheirLayers) {
+    EXPECT_THAT(Run(L"LAYCABLE_QN"), HasSubstr(L"Слой 'Эл_Кабель' не найден."));
+    Do([] { CDrawEntity::GetOrCreateLayer(L"Эл_Трасса"); });
+    EXPECT_THAT(Run(L"LAYSECT_QN"), HasSubstr(L"Слой 'Эл_Трасса' отключен."));
+    EXPECT_TRUE(CDrawEntity::IsLayerOffByName(L"Эл_Трасса"));
+    EXPECT_THAT(Run(L"LAYSECT_QN"), HasSubstr(L"Слой 'Эл_Трасса' включен."));
+}
+
+TEST_F(CableRules, ANewPieceDrawnInFrontGoesBeforeThePickedCable) {
+    Do([] {
+        AddSection(0, 0, 1000, 0, L"Type=1;Area=200;Pos=Т1;");
+        AddSection(0, 0, 0, 1000, L"Type=1;Area=200;Pos=Т0;");
+        AddCable(L"К1", {{0, 0}, {1000, 0}}, 500);
+        AddCableRow(L"К1", L"3x2,5", {0, -5000});
+    });
+    // The cable list stays open while this cable goes in front of the one drawn before.
+    Run(L"ELCHECK_QN\n:click 2\nELCABLE_QN\n:cell 270 0 0 [x]\n:check 274 1\n:click 1\n500,0\n\n0,1000\n0,0\n\n");
+    EXPECT_THAT(CDrawEntity::GetXData(Last<GcDbPolyline>().objectId(), kCableApp)[2].asText(),
+                HasSubstr(L";Time=499;"));
+    EXPECT_EQ(Run(L":print 274"), L"\n0");
+    Run(L":click 2\nUV");
+    EXPECT_EQ(AttributeValue(InsertWith(L"ПОЗИЦИЯ", L"К1"), L"ПРИМЕЧАНИЕ"), L"Т0,Т1");
+}
+
+TEST_F(CableRules, TheCheckWindowIsShownAgainByTheCableListCommand) {
+    Run(L"ELCHECK_QN\nELCABLE_QN");
+    EXPECT_EQ(Run(L":print 10002"), L"\nВыделить кабели");
 }
 
 }  // namespace
