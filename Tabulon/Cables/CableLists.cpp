@@ -36,21 +36,19 @@ constexpr std::wstring_view kLostCables = L"!Не найдены";
 constexpr std::wstring_view kLostType = L"-";
 
 using namespace ui;
-// Both windows share the resource; the check window's buttons act on sections and have captions of their own.
-DialogTemplate MakeTemplate(const wchar_t* highlight, const wchar_t* select) {
-    return {CDialogListElCable::kTemplateId, L"Выбор",
-            Column{
-                Control<CListCtrl>(CDialogListSelect::kList).Size(640, 340),
-                Row{Check(CDialogListSelectDb::kVertical, L"Вертикальный"),
-                    Check(CDialogListSelectDb::kDrawBefore, L"Начертить перед")},
-                Row{Button(kHighlight, highlight), Button(kSelect, select), Button(kSelectAll, L"Выделить все"),
-                    Stretch(), DefaultButton(IDOK, L"Чертить"), Button(IDCANCEL, L"Закрыть")},
-            },
-            WS_THICKFRAME};
-}
-
-const DialogTemplate kCableTemplate = MakeTemplate(L"Подсветить", L"Выделить");
-const DialogTemplate kCheckTemplate = MakeTemplate(L"Выделить кабели", L"Выделить участок");
+// The check window's buttons act on sections and say so: they are wide enough for its captions too.
+constexpr int kButtonWidth = 120;
+const DialogTemplate kTemplate{
+    CDialogListElCable::kTemplateId, L"Выбор",
+    Column{
+        Control<CListCtrl>(CDialogListSelect::kList).Size(640, 340),
+        Row{Check(CDialogListSelectDb::kVertical, L"Вертикальный"),
+            Check(CDialogListSelectDb::kDrawBefore, L"Начертить перед")},
+        Row{Button(kHighlight, L"Подсветить").Width(kButtonWidth), Button(kSelect, L"Выделить").Width(kButtonWidth),
+            Button(kSelectAll, L"Выделить все"), Stretch(), DefaultButton(IDOK, L"Чертить"),
+            Button(IDCANCEL, L"Закрыть")},
+    },
+    WS_THICKFRAME};
 
 void SetBackground(CFListCtrl& list, POSITION row, COLORREF color) {
     list.SetColor(FLCF_ROW, row, 0, FLCOLOR_DEFAULT, color);
@@ -171,7 +169,7 @@ void CDialogListSelectDb::AddMessage(POSITION row, const wchar_t* text) {
 
 // ---- The cable list.
 
-CDialogListElCable::CDialogListElCable(CWnd* parent) : CDialogListElCable(kCableTemplate, parent) {}
+CDialogListElCable::CDialogListElCable(CWnd* parent) : CDialogListElCable(kTemplate, parent) {}
 
 CDialogListElCable::CDialogListElCable(TemplateRef dialogTemplate, CWnd* parent)
     : CDialogListSelectDb(dialogTemplate, parent) {
@@ -320,7 +318,7 @@ void CDialogListElCable::HighlightCables() {
 
 // ---- The check window.
 
-CDialogListElCheck::CDialogListElCheck(CWnd* parent) : CDialogListElCable(kCheckTemplate, parent) {
+CDialogListElCheck::CDialogListElCheck(CWnd* parent) : CDialogListElCable(kTemplate, parent) {
     SetPersistenceName(L"Quorin++:ElCheck");
     m_nMessageColumn = 2;
 }
@@ -328,6 +326,8 @@ CDialogListElCheck::CDialogListElCheck(CWnd* parent) : CDialogListElCable(kCheck
 bool CDialogListElCheck::OnInitDialog() {
     CDialogListElCable::OnInitDialog();
     SetWindowText(L"Сводка по участкам");
+    SetDlgItemText(kHighlight, L"Выделить кабели");
+    SetDlgItemText(kSelect, L"Выделить участок");
     return true;
 }
 
