@@ -6,6 +6,7 @@
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/TextFile.h"
 #include "Tabulon/Positions/PosXData.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tests/Support/HostTest.h"
@@ -159,6 +160,22 @@ TEST_F(SpecFromPositions, PickedRowsEditedTogetherKeepTheirOwnSectionAndMarkAndL
     EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"2"), L"РАЗДЕЛ"), L"Детали");
     EXPECT_THAT(CDrawEntity::GetXData(Row(L"qnBlockST1-*", L"1").objectId(), L"Quorin-FLD"), Not(IsEmpty()));
     EXPECT_THAT(CDrawEntity::GetXData(Row(L"qnBlockST1-*", L"2").objectId(), L"Quorin-FLD"), IsEmpty());
+}
+
+TEST_F(SpecFromPositions, APickedRowGivesBackOnlyThePartOfItsNameThatItsTemplateLeftFree) {
+    ASSERT_TRUE(os::WriteLines(L"C:\\Quorin\\App\\DB\\Балки.txt",
+                               {L"Балка сварная$Балка", L"ГОСТ 0000", L"Балка $[НАИМЕНОВАНИЕ]$ из $[№ПРОФИЛЯ]$ L=$[ДЛИНА]", L"",
+                                L"Б1$10"}));
+    Run(L"TEXTSPEC_QN\n:set 201 1\n:click 207\n:choose 228 Основная база\n:choose 208 Балки\n"
+        L":choose 209 Балка сварная\n:choose 210 Б1\n:click 1");
+    Run(L":set 203 подкрановая\n:set 209 3000\n:set 204 1\n:click 1\n0,0");
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"1"), L"НАИМЕНОВАНИЕ"), L"Балка подкрановая из Б1 L=3000");
+
+    Run(L":click 220\nALL\n\n");
+    EXPECT_EQ(ControlText(203), L"подкрановая");
+    Run(L":set 204 2\n:click 1");
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"1"), L"НАИМЕНОВАНИЕ"), L"Балка подкрановая из Б1 L=3000");
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"1"), L"КОЛИЧЕСТВО"), L"2");
 }
 
 }  // namespace

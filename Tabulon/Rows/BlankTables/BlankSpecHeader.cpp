@@ -148,7 +148,7 @@ SpecTableGeometry AppendLayoutHeader(qnEntTable& table, BlankHeaderInputs inputs
     }
     if (const int width = layout.Width(kQuantitySlot)) {
         inputs.localNames = true;  // a file layout's own captions count here too
-        AppendKolColumns(table, inputs, width, -1);
+        AddKolColumns(table, inputs, width, -1);
     }
     if (const int width = layout.Width(kMassSlot)) AppendColumn(table, caption(kMassSlot, L"Macca|ед.,кг."), width);
     if (const int width = layout.Width(kNoteSlot)) AppendColumn(table, caption(kNoteSlot, L"Примечание"), width);
@@ -166,7 +166,7 @@ SpecTableGeometry AppendBlankSpecHeader(qnEntTable& table, const BlankHeaderInpu
     std::vector<std::wstring> used;  // the caption each column of the form is known by
     for (const FormColumn& column : header.columns) {
         if (column.kolWidth > 0) {
-            AppendKolColumns(table, inputs, column.kolWidth, column.kolForm);
+            AddKolColumns(table, inputs, column.kolWidth, column.kolForm);
             used.emplace_back();
             continue;
         }
@@ -202,7 +202,7 @@ SpecTableGeometry AppendBlankSpecHeader(qnEntTable& table, const BlankHeaderInpu
     return header.geometry;
 }
 
-void AppendKolColumns(qnEntTable& table, const BlankHeaderInputs& inputs, double width, int form) {
+void AddKolColumns(qnEntTable& table, const BlankHeaderInputs& inputs, double width, int form) {
     std::wstring caption = form == kKmdForm        ? L"Кол-во,|шт.{т|н}"
                            : form == kShippingForm ? L"Кол-во,|элементов"
                                                    : L"Кол.";

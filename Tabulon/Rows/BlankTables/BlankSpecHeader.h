@@ -38,7 +38,7 @@ struct BlankHeaderInputs {
 SpecTableGeometry AppendBlankSpecHeader(qnEntTable& table, const BlankHeaderInputs& inputs);
 
 // The quantity columns and their merged cell. `form` is 20 or 21 for the fixed forms' own captions, else -1.
-void AppendKolColumns(qnEntTable& table, const BlankHeaderInputs& inputs, double width, int form);
+void AddKolColumns(qnEntTable& table, const BlankHeaderInputs& inputs, double width, int form);
 
 // Whether the tag is one of the quantity columns: it begins with "КОЛИЧЕСТВО".
 bool IsKolTag(std::wstring_view tag);

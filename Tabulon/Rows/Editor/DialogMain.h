@@ -287,6 +287,9 @@ public:
     int SelectSpecRow(std::vector<GcDbObjectId>& set, int* columnCount = nullptr, int* form = nullptr);
     // Shows the picked rows, with "<>" where they differ.
     void ParceSelectedObj();
+    // The part of a database row's stored name that its template left to the user goes into the name field (and the
+    // record). True when the stored name is the one the fields compose.
+    bool ExtractNamePart(std::wstring& nameField, AttRec& record);
     // Writes the text into the attribute of that tag of a row; false when it has none or the text is the same.
     static bool SetRowAttributeText(GcDbObjectId rowId, std::wstring_view tag, std::wstring_view text);
 

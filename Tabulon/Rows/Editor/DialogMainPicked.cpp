@@ -21,6 +21,7 @@
 #include "Tabulon/Positions/PosRecordReader.h"
 #include "Tabulon/Rows/Blocks/RowBlockInsertion.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tabulon/Rows/FromPositions/NameParts.h"
 #include "Tabulon/Rows/Layouts/FormCombo.h"
 #include "Tabulon/Rows/Values/FieldTexts.h"
 #include "Tabulon/Rows/Values/Quantities.h"
@@ -173,6 +174,8 @@ void CDialogMain::ParceSelectedObj() {
             rowNProf = record.Idd;
             CDialogDBMain& page = Database().MainPage();
             if (page.PresetSelection(false, record.Class, record.Idd, false)) {
+                if (!Name.empty()) rowName = Name;
+                ExtractNamePart(rowName, record);
                 if (!record.Profile.empty()) rowName = record.Profile;
             } else {
                 record.Name = record.Class;
@@ -289,6 +292,30 @@ void CDialogMain::ParceSelectedObj() {
     SetDlgItemReadOnly(kEditMas, MassVisible == 0);
     SetDlgItemReadOnly(kEditOboz, DesignationVisible == 0 && Designation2Visible == 0);
     UpdateData(false);
+}
+
+bool CDialogMain::ExtractNamePart(std::wstring& nameField, AttRec& record) {
+    // The composed name holds the row's own length.
+    const std::wstring len = Len;
+    const int runningMetres = RunningMetres;
+    const bool withLength = Contains(ToUpper(NameT), L"[ДЛИНА]");
+    if (withLength) {
+        Len = record.Length;
+        RunningMetres = record.RunningMetres;
+    }
+    RowFields fields = Fields();
+    fields.Name = nameField;
+    const NameSplit split = SplitNameByTemplate(fields, record.Name);
+    if (withLength) {
+        Len = len;
+        RunningMetres = runningMetres;
+    }
+    if (split.whole) {
+        record.Name = nameField;
+        return true;
+    }
+    if (!split.part.empty()) nameField = record.Name = split.part;
+    return false;
 }
 
 void CDialogMain::ApplyToPickedRows() {
