@@ -79,8 +79,10 @@ bool IsForIdleDrawing(const MSG& message) {
 
 const UINT gAddPaneMessage = RegisterWindowMessage(L"CommandQuorinAddPane");
 
-void ReadDblClickSetting() {
-    gDblClickEnabled = ToInt(CDrawEntity::ReadSettingsFile(L"Settings", L"DblClick", L"1")) != 0;
+int ReadDblClickSetting() {
+    const int value = ToInt(CDrawEntity::ReadSettingsFile(L"Settings", L"DblClick", L"1"));
+    gDblClickEnabled = value != 0;
+    return value;
 }
 
 bool QuorinMessageFilter(const MSG& message) {

@@ -10,7 +10,7 @@ namespace tabulon {
 extern const UINT gAddPaneMessage;
 
 // Whether a double click opens row and position blocks: read once, when the module starts.
-void ReadDblClickSetting();
+int ReadDblClickSetting();
 
 // True when the message was dealt with.
 bool QuorinMessageFilter(const MSG& message);

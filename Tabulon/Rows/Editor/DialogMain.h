@@ -394,6 +394,8 @@ protected:
     void OnSteelSheet();
     void OnItemBaseEditor();
     void OnExplode();
+    // The options dialog, under a lock of the drawing.
+    void OnOptions();
     // Picked rows to the clipboard as lines of text, and such lines back as rows.
     void CopyRowsToClipboard();
     void PasteRowsFromClipboard();

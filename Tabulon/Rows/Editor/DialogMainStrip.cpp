@@ -96,6 +96,7 @@ void CDialogMain::BindHandlers() {
     OnClick(kButtonSteelSheet, &CDialogMain::OnSteelSheet);
     OnClick(kButtonItemBaseEditor, &CDialogMain::OnItemBaseEditor);
     OnClick(kButtonExplode, &CDialogMain::OnExplode);
+    OnClick(kButtonOptions, &CDialogMain::OnOptions);
     OnClick(kButtonCopyRows, &CDialogMain::CopyRowsToClipboard);
     OnClick(kButtonPasteRows, &CDialogMain::PasteRowsFromClipboard);
     OnClick(kButtonDictText, &CDialogMain::OnBnClickedDictText);

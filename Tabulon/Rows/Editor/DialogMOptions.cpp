@@ -1,0 +1,126 @@
+#include "Tabulon/Rows/Editor/DialogMOptions.h"
+
+#include "Platform/Windows/DataExchange.h"
+#include "Platform/Windows/DialogTemplate.h"
+#include "Platform/Windows/Questions.h"
+#include "Shared/Controls/Dialog1.h"
+#include "Shared/Controls/DialogQuorin.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/FileUtil.h"
+#include "Tabulon/Core/MessageFilter.h"
+#include "Tabulon/Rows/Layouts/DialogColumns.h"
+
+namespace tabulon {
+namespace {
+
+using namespace ui;
+using O = CDialogOptions;
+
+constexpr std::wstring_view kSettings = L"Settings";
+
+const DialogTemplate kOptionsTemplate{
+    O::kTemplateId, L"Настройки спецификации",
+    Column{
+        Row{L"Масштаб", Edit(O::kScale).Chars(8), Stretch()},
+        Group{L"Отступ текста от точки вставки",
+              Row{L" по горизонтали ", Edit(O::kOffsetX).Chars(6), L" по вертикали ", Edit(O::kOffsetY).Chars(6)}},
+        Row{L"Путь к базам", Edit(O::kDbPath).Grow(), Button(O::kBrowse, L"...")},
+        Check(O::kDblClick, L"Редактировать двойным кликом мыши"),
+        Check(O::kSortDict, L"Словари (избранное) сортировать"),
+        Row{Check(O::kOneLine, L"Все записи вписывать по высоте в 1 строку высотой."), Edit(O::kRowHeight).Chars(6)},
+        Check(O::kEmptyKolDash, L"Ставить прочерк, если не задано количество"),
+        Row{Button(O::kMoreSettings, L"Еще настройки"), Button(O::kColumns, L"Настройка столбцов"), Stretch()},
+    }};
+
+const DialogTemplate kTemplate{
+    CDialogMOptions::kTemplateId, L"Настройки",
+    Column{
+        Tabs(CDialogMOptions::kTabs, {O::kTemplateId}),
+        Row{Button(CDialogMOptions::kSaveDefault, L"Сохранить по умолчанию"), Stretch(), DefaultButton(IDOK, L"OK")},
+    }};
+
+}  // namespace
+
+// ---- The page "Основные".
+
+CDialogOptions::CDialogOptions(CWnd* parent) : CDialog(kOptionsTemplate, parent) {
+    OnClick(kBrowse, &CDialogOptions::OnBrowse);
+    OnClick(kMoreSettings, [this] { CDialog1(this).DoModal(); });
+    OnClick(kColumns, [this] {
+        CDialogColumns columns(this);
+        columns.mode = CDialogColumns::kEditMode;
+        columns.DoModal();
+    });
+}
+
+void CDialogOptions::DoDataExchange(CDataExchange& dx) {
+    DDX_Scale(dx, kScale, m_dScale);
+    DDX_Text(dx, kOffsetX, m_dDXText);
+    DDX_Text(dx, kOffsetY, m_dDYText);
+    DDX_Text(dx, kDbPath, m_strDBPath);
+    DDX_Check(dx, kDblClick, m_bDblClick);
+    DDX_Check(dx, kSortDict, m_bSortDict);
+    DDX_Check(dx, kOneLine, m_bLine8);
+    DDX_Text(dx, kRowHeight, m_dHRow);
+    DDX_Check(dx, kEmptyKolDash, m_bEmtyKol);
+}
+
+bool CDialogOptions::OnInitDialog() {
+    LoadSettings();
+    return CDialog::OnInitDialog();
+}
+
+void CDialogOptions::LoadSettings() {
+    m_dScale = CDrawEntity::GetQuorinScale(1.0);
+    m_bEmtyKol = CDrawEntity::GetSettingInt(kSettings, L"EmtyKol", 1);
+    m_strM2 = CDrawEntity::GetSettingString(kSettings, L"M2", L"м2");
+    m_strDBPath = GetDBPath();
+    m_bDblClick = ReadDblClickSetting() != 0;
+    m_dDXText = CDrawEntity::GetSettingDouble(kSettings, L"DXText", 2);
+    m_dDYText = CDrawEntity::GetSettingDouble(kSettings, L"DYText", 2);
+    m_bLine8 = CDrawEntity::GetSettingInt(kSettings, L"Line8", 0);
+    m_dHRow = CDrawEntity::GetSettingDouble(kSettings, L"HRow", 8);
+}
+
+void CDialogOptions::SaveSettings(bool writeIni) {
+    CDrawEntity::SetQuorinScale(m_dScale, writeIni);
+    CDrawEntity::SetSettingInt(kSettings, L"EmtyKol", m_bEmtyKol, writeIni);
+    CDrawEntity::SetSettingString(kSettings, L"M2", m_strM2, writeIni);
+    CDrawEntity::SetSettingString(kSettings, L"DBPath", m_strDBPath, writeIni);
+    CDrawEntity::SetSettingDouble(kSettings, L"DXText", m_dDXText, writeIni);
+    CDrawEntity::SetSettingDouble(kSettings, L"DYText", m_dDYText, writeIni);
+    CDrawEntity::SetSettingInt(kSettings, L"Line8", m_bLine8, writeIni);
+    CDrawEntity::SetSettingDouble(kSettings, L"HRow", m_dHRow, writeIni);
+}
+
+bool CDialogOptions::Apply(bool writeIni) {
+    if (!UpdateData(true)) return false;
+    SaveSettings(writeIni);
+    return true;
+}
+
+void CDialogOptions::OnBrowse() {
+    if (const auto folder = AskFolder(L"Укажите путь доступа к базам")) SetDlgItemText(kDbPath, *folder);
+}
+
+// ---- The dialog.
+
+CDialogMOptions::CDialogMOptions(CWnd* parent) : CDialog(kTemplate, parent) {
+    OnClick(kSaveDefault, [this] { m_DialogOptions.Apply(true); });
+}
+
+void CDialogMOptions::DoDataExchange(CDataExchange& dx) { DDX_Control(dx, kTabs, m_Tab); }
+
+bool CDialogMOptions::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_DialogOptions.CreatePage(*this);
+    m_Tab.AddTab(L"Основные", -1, &m_DialogOptions);
+    return true;
+}
+
+void CDialogMOptions::OnOK() {
+    if (!m_DialogOptions.Apply(false)) return;
+    EndDialog(IDOK);
+}
+
+}  // namespace tabulon
