@@ -153,8 +153,7 @@ std::unique_ptr<qnEntTable> CDialogMainMS::CreateEntTableEntityForBlankSpec() {
         table->caption = HasBracketName(name) ? GetBracketName(name) : name;
     }
     table->partGap = ToDoubleWithComma(m_pSpec->GetPartSpacing());
-    for (size_t i = 0; i < m_arrPartBreaks.size(); ++i)
-        table->parts.push_back(m_arrPartBreaks[i] - (i == 0 ? 0 : m_arrPartBreaks[i - 1]));
+    table->parts = m_arrPartBreaks;
     return table;
 }
 
@@ -318,7 +317,9 @@ int CDialogMainMS::GetRowCountForBlankSpec(const AttRecArray& rows, int a, int b
     const bool splitting = parts > 0;
     const bool sections = m_pSpecList && !m_pSpecList->m_ArrayRazdel.empty();
     m_arrPartBreaks.clear();
+    // The matches with the old table were made before the count, and stay.
     m_arrRowStates.resize(rows.size());
+    for (RowState& state : m_arrRowStates) state.extraLines = state.startsPart = 0;
     if (!sections && a * b == 0 && !splitting) return CDialogMain::GetRowCountForBlankSpec(rows, a, b);
     const int form = GetSpecType();
     int count = static_cast<int>(rows.size());
@@ -351,7 +352,6 @@ int CDialogMainMS::GetRowCountForBlankSpec(const AttRecArray& rows, int a, int b
             count += extra;
         }
         state.extraLines = extra;
-        state.startsPart = 0;
         if (!splitting) continue;
         if (parts < extra + fill + 1 && parts >= droppable + fill) {
             m_arrPartBreaks.push_back(droppable + fill);

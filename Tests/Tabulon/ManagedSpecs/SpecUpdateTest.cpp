@@ -1,10 +1,14 @@
 // Managed specifications drawn and rebuilt through the host: the table in its group, rebuilt at the same corner, left
 // alone when nothing new was drawn, and the user's routine told of the group.
 #include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Group.h"
+#include "Platform/Os/Text.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/ManagedSpecs/SpecUpdater.h"
+#include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/ManagedSpecs/SpecUtil.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Positions/PosXData.h"
@@ -120,6 +124,96 @@ TEST_F(SpecUpdate, NoPositionsOrNoneThatPassAreReported) {
     EXPECT_THAT(shown, HasSubstr(L"Не найдено позиций, удовлетворяющих параметрам выбора для спецификации \"Пустая\""));
     EXPECT_THAT(shown, HasSubstr(L"Не удалось обновить следующие спецификации:\nПустая"));
     EXPECT_EQ(Inserts(L"qnBlockST*").size(), 0u);
+}
+
+// Two lines a part: the first section's title and row, the second row alone, then the second section's title and row
+// in a third part. Each part is 185 wide and 15 apart.
+TEST_F(SpecUpdate, SectionsSplitTheTableIntoPartsThatARebuildKeeps) {
+    Rebar(L"2", 3, L"4000,0\n4500,800");
+    Rebar(L"3", 2, L"5000,0\n5500,800", L"12");
+    Rebar(L"4", 1, L"6000,0\n6500,800", L"14");
+    Run(LR"(
+        MS_QN
+        :set 203 Спецификация арматуры
+        :check 426 1
+        :check 301 1
+        :set 463 2
+        :click 229
+        :click 318
+        :click 229
+        :cell 270 0 0 Стержни
+        :cell 270 0 1 2,3
+        :click 229
+        :cell 270 1 0 Прочие
+        :cell 270 1 1 4
+        :check 423 1
+        :click 1
+    )");
+    EXPECT_EQ(GetParamValue(Stored(L"Спецификация арматуры").m_strParams, kParamSect), L"100#Стержни|2,3$Прочие|4$Стержни");
+    Run(L":click 424\n10000,0");
+    const auto placed = [] {
+        std::vector<std::pair<std::wstring, GcGePoint3d>> rows;
+        for (const auto* row : Inserts(L"qnBlockST*")) rows.emplace_back(AttributeValue(*row, L"ПОЗИЦИЯ"), row->position());
+        return rows;
+    };
+    const auto drawn = placed();
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_THAT(drawn[0].second, IsAt(9815, -23));  // under the title of its section
+    EXPECT_THAT(drawn[1].second, IsAt(10015, -15));
+    EXPECT_THAT(drawn[2].second, IsAt(10215, -23));
+    const std::vector<std::wstring> texts = Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), L"Поз."), 3);
+    EXPECT_THAT(texts, testing::Contains(L"%%uСтержни"));
+    EXPECT_THAT(texts, testing::Contains(L"%%uПрочие"));
+    EXPECT_THAT(texts, testing::Contains(L"Спецификация арматуры (начало)"));
+
+    Run(L"MS_QN\n:choose 270 Спецификация арматуры\n:click 424");
+    EXPECT_EQ(placed(), drawn);
+    const std::vector<std::wstring> rebuilt = Texts();
+    EXPECT_EQ(std::count(rebuilt.begin(), rebuilt.end(), L"Поз."), 3);
+}
+
+// A number in braces in the name asks for that many quantity columns; the marks count in the first.
+TEST_F(SpecUpdate, TheNameAsksForQuantityColumns) {
+    Rebar(L"2", 3, L"4000,0\n4500,800");
+    Rebar(L"3", 2, L"5000,0\n5500,800", L"12");
+    Run(L"MS_QN\n:set 203 Две колонки {2}\n:click 229\n:click 424\n10000,0");
+    const auto rows = Inserts(L"qnBlockST*");
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto* row : rows) EXPECT_TRUE(EndsWithNoCase(BlockUtil::GetBlockName(*row), L"-2"));
+    EXPECT_EQ(AttributeValue(*rows[0], L"КОЛИЧЕСТВО"), L"3");
+    EXPECT_EQ(AttributeValue(*rows[0], L"КОЛИЧЕСТВО1"), L"-");
+    EXPECT_EQ(AttributeValue(*rows[0], L"ВСЕГО"), L"3");
+    EXPECT_EQ(AttributeValue(*rows[1], L"ВСЕГО"), L"2");
+}
+
+// Three rows of one standard in the metal form, whose designation column merges equal cells: one cell over the three
+// lines, the designation written once, in the middle row.
+TEST_F(SpecUpdate, EqualDesignationsShareOneCell) {
+    Rebar(L"2", 3, L"4000,0\n4500,800");
+    Rebar(L"3", 2, L"5000,0\n5500,800", L"12");
+    Rebar(L"4", 1, L"6000,0\n6500,800", L"14");
+    Run(L"MS_QN\n:set 203 Слитно\n:choose 247 Спецификация металла\n:check 426 1\n:click 229\n:click 317");
+    EXPECT_EQ(ControlText(kCheckOboz), L"1");
+    Run(L":check 217 2\n:click 1");
+    EXPECT_EQ(GetParamValue(Stored(L"Слитно").m_strParams, kParamChspec), L"111211000");
+    Run(L":click 424\n10000,0");
+    std::vector<bool> shown;
+    for (const auto* row : Inserts(L"qnBlockST*")) shown.push_back(!AttributeOf(*row, L"ОБОЗНАЧЕНИЕ").isInvisible());
+    EXPECT_THAT(shown, ElementsAre(false, true, false));
+}
+
+// The rows of the old table hand their notes to the new one, unless it is regenerated.
+TEST_F(SpecUpdate, ARebuildKeepsTheOldRowsNotesAndARegenerationDropsThem) {
+    Rebar(L"2", 3, L"4000,0\n4500,800");
+    Run(L"MS_QN\n:set 203 Заметки\n:check 426 1\n:click 229\n:click 424\n10000,0");
+    BlockUtil::SetAttributeValue(Inserts(L"qnBlockST*").front()->objectId(), L"ПРИМЕЧАНИЕ", L"см. лист 2");
+    Run(L"MS_QN\n:choose 270 Заметки\n:click 424");
+    EXPECT_THAT(RowValues(L"ПРИМЕЧАНИЕ"), ElementsAre(L"см. лист 2"));
+    Run(L"MS_QN\n:choose 270 Заметки\n:click 431");
+    EXPECT_THAT(Run(L":answer no"), Not(HasSubstr(L"ГРУППА")));  // asked first, and nothing happens on "Нет"
+    Run(L":click 431\n:answer yes");
+    EXPECT_THAT(RowValues(L"ПРИМЕЧАНИЕ"), ElementsAre(L""));
 }
 
 // Marks at three places, on two layers, in two constructions and a group.
