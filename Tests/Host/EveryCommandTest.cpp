@@ -4,11 +4,16 @@
 #include <iostream>
 #include <set>
 
+#include "Platform/Database/Dictionary.h"
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Tables/BlockTableRecord.h"
+#include "Platform/Database/Xrecord.h"
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/CommandStack.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Encoding.h"
+#include "Platform/Os/Format.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Questions.h"
 #include "Platform/Windows/Wnd.h"
@@ -56,8 +61,12 @@ struct EveryCommand : HostTest {
     // waits after that many answers asks again and again, which only Esc ends.
     void RunToItsEnd(const std::wstring& command) {
         SCOPED_TRACE(ToUtf8(command));
-        constexpr int kMostAnswers = 16;
         Start(command);
+        AnswerUntilDone();
+    }
+
+    void AnswerUntilDone() {
+        constexpr int kMostAnswers = 16;
         int points = 0, selections = 0;
         for (int i = 0; i < kMostAnswers && IsWaiting(); ++i) Run(DefaultAnswer(points, selections));
         LeaveWithEscape();
@@ -120,6 +129,86 @@ struct EveryCommand : HostTest {
         });
     }
 
+    // What other programs, older versions and damage leave in a drawing: the product's block names and XData
+    // applications with values of the wrong kind, too few of them, or handles of nothing, also on the definitions;
+    // and its dictionaries holding junk, or something else than a dictionary. Returns where the references stand.
+    std::vector<GcGePoint3d> AddDamagedProductData() {
+        static const wchar_t* const kBlocks[] = {L"qnBlockPos", L"qnBlockPos-K", L"qnBlockPos-L", L"qnBPC1",  L"qnBPE1",
+                                                 L"qnBlockST1", L"qnBlockST_1",  L"qnLevel",      L"qnNode",  L"qnVynR",
+                                                 L"qnFormat",   L"qnAreaNumber", L"qnMassT",      L"qnBlockX"};
+        static const wchar_t* const kApplications[] = {L"Quorin",    L"Quorin-FLD", L"Quorin-ELS",    L"Quorin-ELC",
+                                                       L"Quorin-MS", L"Quorin-CP",  L"Quorin-ANCHOR", L"Quorin-AREA"};
+        static const int kTypeCodes[] = {1001, 1011, 1012, 1013, 2001, 2011, 2021, 3001, 3101, 5001, 31550};
+        const TagValues tags = {{L"ПОЗ", L"|"},
+                                {L"КОЛ", L"1e999"},
+                                {L"МАССА", L"-,"},
+                                {L"НАИМЕНОВАНИЕ", L"%%U{\\fx;"},
+                                {L"ОБОЗНАЧЕНИЕ", L"$$"},
+                                {L"G1", L""},
+                                {L"ПЛОЩАДЬ", L"abc"},
+                                {L"КОЛИЧЕСТВО1", L"2|"},
+                                {L"РАЗДЕЛ", L"9999999999"}};
+        const auto damaged = [](const wchar_t* application, int code, int variant) -> ValueList {
+            ValueList values{{kDxfRegAppName, application}};
+            switch (variant % 5) {
+                case 0: values.emplace_back(kDxfXdAsciiString, L"junk"); break;
+                case 1: values.emplace_back(kDxfXdInteger32, code); break;
+                case 2:
+                    values.insert(values.end(), {{kDxfXdInteger32, code},
+                                                 {kDxfXdInteger32, -7},
+                                                 {kDxfXdAsciiString, L""},
+                                                 {kDxfXdReal, 1e300},
+                                                 {kDxfXdControlString, L"{"}});
+                    break;
+                case 3: values.insert(values.end(), {{kDxfXdInteger32, code}, {kDxfXdHandle, L"FFFFFF"}}); break;
+                default:
+                    values.insert(values.end(), {{kDxfXdAsciiString, std::to_wstring(code)}, {kDxfXdInteger16, 1}});
+            }
+            return values;
+        };
+        std::vector<GcGePoint3d> places;
+        Do([&] {
+            int variant = 0;
+            for (const wchar_t* block : kBlocks)
+                for (const wchar_t* application : kApplications) {
+                    const int code = kTypeCodes[variant % std::size(kTypeCodes)];
+                    const GcGePoint3d place(20.0 * (variant % 10), 100 + 20.0 * (variant / 10));
+                    const GcDbObjectId id = AddInsert(block, place, tags);
+                    Open<GcDbEntity>(id, kForWrite)->setXData(damaged(application, code, variant));
+                    places.push_back(place);
+                    ++variant;
+                }
+            for (const GcDbObjectId id : EntityIds())
+                if (const auto* reference = Peek<GcDbBlockReference>(id))
+                    Open<GcDbObject>(reference->blockTableRecord(), kForWrite)->setXData(damaged(L"Quorin", 3101, 2));
+            // The definition of a drawn object is an anonymous block with the object's data.
+            auto anonymous = std::make_unique<GcDbBlockTableRecord>();
+            anonymous->setName(kAnonymousBlockName);
+            const GcDbObjectId own = Db().blockTable().add(std::move(anonymous)).id();
+            Open<GcDbObject>(own, kForWrite)->setXData(damaged(L"Quorin", 2021, 0));
+            for (const int code : kTypeCodes) {
+                auto reference =
+                    Db().appendToCurrentSpace(std::make_unique<GcDbBlockReference>(GcGePoint3d(code / 10.0, 0), own));
+                reference->setXData({{kDxfRegAppName, L"Quorin"}, {kDxfXdInteger32, code}});
+                places.push_back(reference->position());
+            }
+
+            auto named = Open<GcDbDictionary>(Db().namedObjectsDictionaryId(), kForWrite);
+            for (const wchar_t* name :
+                 {L"QUORIN_DICT", L"QUORIN_KONSTR", L"QUORIN_GROUP", L"QUORIN_MS", L"QUORIN_SPEC", L"QUORIN_SPEC-1",
+                  L"QUORIN_SPEC-QOR", L"QUORIN_IZDELIE", L"QUORIN_USPEC", L"QUORIN_ANCHOR", L"QUORIN_MATERIAL"}) {
+                auto dictionary = named->openOrCreate<GcDbDictionary>(name);
+                for (const wchar_t* key : {L"1", L"qor-qor", L"Tabulon", L"0"}) {
+                    ValueList values = damaged(L"x", 7, variant++);
+                    values.erase(values.begin());  // an xrecord has no application
+                    dictionary->setAt(key, std::make_unique<GcDbXrecord>())->setValues(std::move(values));
+                }
+            }
+            named->setAt(L"QUORIN_TYPE_ROOM", std::make_unique<GcDbXrecord>());
+        });
+        return places;
+    }
+
     void CloseDrawing() {
         if (curDoc()) Run(L"CLOSE");
         if (GetOpenQuestion()) Run(L":answer no");
@@ -156,6 +245,27 @@ TEST_F(EveryCommand, RunsToItsEndInADrawingWithSomethingToPick) {
             if (preselected) Do([] { gcedSSSetFirst(EntityIds()); });
             RunToItsEnd(command);
         }
+}
+
+TEST_F(EveryCommand, PassesOverDamagedAndForeignDataOfTheProduct) {
+    FreshDrawing();
+    const std::vector<GcGePoint3d> places = AddDamagedProductData();
+    for (const std::wstring& command : ProductCommands()) {
+        Do([] { gcedSSSetFirst(EntityIds()); });
+        RunToItsEnd(command);
+    }
+    // A double click edits, a grip rebuilds.
+    for (const GcGePoint3d& place : places) {
+        const std::wstring point = Format(L"%g,%g", place.x, place.y);
+        Run(L":dblclick " + point);
+        AnswerUntilDone();
+        Do([&] { DragGrip(place, place + GcGeVector3d(3, 4, 0)); });  // a command may have erased it
+        AnswerUntilDone();
+        Run(L":key Esc");
+    }
+    Run(L"UV");
+    AnswerUntilDone();
+    SaveAndReopen();
 }
 
 TEST_F(EveryCommand, ThatNeedsNoDrawingWorksWithoutOne) {
