@@ -15,6 +15,7 @@ inline constexpr std::wstring_view kFieldApp = L"Quorin-FLD";
 enum QuorinTypeCode {
     kTypePosLeader = 1001,
     kTypeItem = 2001,
+    kTypeItemSpec = 2011,
     kTypeWeldMark = 2021,
     kTypeLeaderFlag = 3001,
     kTypeLevelMark = 3101,

@@ -12,6 +12,7 @@
 #include "Tabulon/Core/MessageFilter.h"
 #include "Tabulon/Core/PropertyAdmin.h"
 #include "Tabulon/Core/ScalePane.h"
+#include "Tabulon/Items/ItemCommands.h"
 #include "Tabulon/Core/UpkeepLinks.h"
 #include "Tabulon/Marks/PosEntityReactor.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
@@ -38,6 +39,7 @@ void InitApplication() {
     gIzdEntityReactor = std::make_unique<qnEntityReactor>();
     gDatabaseReactor = std::make_unique<qnDatabaseReactor>();
     gEditorReactor = std::make_unique<qnEditorReactor>();
+    StartItems();
     gUpkeepLinks.updateSpecifications = &CDialogMain::DoUpdateSpecification;
     gUpkeepLinks.recalcCables = RecalcElData;
     ReadDblClickSetting();

@@ -1,0 +1,192 @@
+#include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Dimension.h"
+#include "Platform/Database/Entities/Line.h"
+#include "Platform/Editor/Selection.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Items/DialogIzdelie.h"
+#include "Tabulon/Items/EntIzdelie.h"
+#include "Tabulon/Items/ItemParams.h"
+#include "Tabulon/Positions/KonstrStore.h"
+#include "Tabulon/Positions/SpecItem.h"
+#include "Tests/Support/HostTest.h"
+
+namespace tabulon {
+namespace {
+
+TEST(ItemBars, CountsFollowThePitchAndTheSupportZones) {
+    // Bars at both ends of the span, and one more where the pitch does not divide it.
+    EXPECT_EQ(PitchBarCount(4000, 100), 41);
+    EXPECT_EQ(PitchBarCount(4025, 100), 42);
+    EXPECT_EQ(PitchBarCount(2000, 100), 21);
+
+    const struct {
+        double L3, S1, L4, S2;
+        int count;
+    } kCases[] = {
+        {500, 50, 0, 100, 10 + 36},       // an exact zone, then 3500 by 100 with both of its bars
+        {520, 50, 0, 100, 11 + 36},       // 50x10 and 20: the zone gains a bar; 3480 gives 34 and two more
+        {500, 50, 500, 50, 10 + 10 + 31},  // both zones, 3000 in the middle
+        {2000, 100, 2000, 100, 20 + 20 + 1},  // no middle zone: the bar that closes the frame still counts
+    };
+    for (const auto& [L3, S1, L4, S2, count] : kCases) {
+        ItemParams params;
+        params.typeCode = kItemFrameSupport;
+        params.L3 = L3;
+        params.S1 = S1;
+        params.L4 = L4;
+        params.S2 = S2;
+        EXPECT_EQ(SupportZoneBarCount(params), count) << L3 << " " << L4;
+    }
+}
+
+TEST(ItemBars, AnItemThatWouldDivideByZeroOrCountBackwardsIsRefused) {
+    const auto problem = [](int kind, auto change) {
+        ItemParams params;
+        params.typeCode = kind;
+        change(params);
+        return CheckItemParams(params);
+    };
+    EXPECT_EQ(problem(kItemMesh, [](ItemParams&) {}), L"");
+    EXPECT_THAT(problem(kItemMesh, [](ItemParams& p) { p.S = 0; }), HasSubstr(L"шаг S "));
+    EXPECT_THAT(problem(kItemMesh, [](ItemParams& p) { p.S3 = -100; }), HasSubstr(L"шаг S3"));
+    EXPECT_THAT(problem(kItemMesh, [](ItemParams& p) { p.L = 0; }), HasSubstr(L"длина L"));
+    EXPECT_THAT(problem(kItemMesh, [](ItemParams& p) { p.B1 = 3000; }), HasSubstr(L"b1 и b2"));
+    // A frame has no pitch S, and only the zones that it has need theirs.
+    EXPECT_EQ(problem(kItemFrame, [](ItemParams& p) { p.S = 0; }), L"");
+    EXPECT_EQ(problem(kItemFrameSupport, [](ItemParams& p) { p.S1 = 0; }), L"");
+    EXPECT_THAT(problem(kItemFrameSupport, [](ItemParams& p) { p.L3 = 500, p.S1 = 0; }), HasSubstr(L"S1"));
+    EXPECT_THAT(problem(kItemFrameSupport, [](ItemParams& p) { p.L3 = 3000, p.L4 = 2000; }), HasSubstr(L"L3 и L4"));
+    EXPECT_THAT(problem(kItemFrameExtra, [](ItemParams& p) { p.L1 = 2000, p.L2 = 2050; }), HasSubstr(L"L1 и L2"));
+}
+
+struct ReinforcedItems : HostTest {
+    ReinforcedItems() : HostTest({kTabulonModule}) {}
+
+    // The reference of the item; its specification is the other reference with a link.
+    const GcDbBlockReference& Item() {
+        for (const auto* reference : All<GcDbBlockReference>())
+            if (GetQuorinTypeCode(reference->objectId()) == kTypeItem) return *reference;
+        throw std::runtime_error("no item");
+    }
+    GcDbObjectId ItemBlock() { return Item().blockTableRecord(); }
+
+    std::vector<std::wstring> DimensionTexts() {
+        std::vector<std::wstring> texts;
+        for (const auto* dimension : All<GcDbDimension>(ItemBlock())) texts.push_back(dimension->dimensionText());
+        return texts;
+    }
+
+    // Draws an item of that kind with the dialog's values and these changes, and places its specification.
+    std::wstring Draw(int kind, std::wstring_view changes = {}) {
+        CDrawEntity::WriteDictInt(kind, L"ID_IZD", kIzdelieDict);
+        const std::wstring typed = changes.empty() ? L"" : std::wstring(changes) + L"\n";
+        return Run(L"IZDELIE_QN\n" + typed + L":click 1\n0,0\n405,-205\n450,0");
+    }
+};
+
+TEST_F(ReinforcedItems, AMeshShowsItsPitchesCountsAndMassAndRecordsItsBars) {
+    Run(L"IZDELIE_QN");
+    // A drawing without items: the defaults, with the mark counted up.
+    EXPECT_EQ(ControlText(381), L"С-1");
+    EXPECT_EQ(ControlText(379), L"4050");
+    EXPECT_EQ(ControlText(328), L"A-III");
+    Run(L":click 1\n0,0\n405,-205\n450,0");
+
+    // 4050 - 2 x 25 = 4000 by 100, 2050 - 2 x 25 = 2000 by 100: no additional bars.
+    EXPECT_THAT(DimensionTexts(),
+                ElementsAre(L"100x40", L"25", L"25", L"100x20", L"25", L"25", L"4050", L"2050"));
+    EXPECT_EQ(Count<GcDbLine>(ItemBlock()), 4u);
+    // Longitudinal bars 2000 / 100 + 1, transverse 4000 / 100 + 1; the lengths differ, so the numbers do.
+    EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ", ItemBlock()), ElementsAre(L"1", L"2"));
+    EXPECT_THAT(ValuesOfTag(L"КОЛИЧЕСТВО", ItemBlock()), ElementsAre(L"21", L"41"));
+    EXPECT_THAT(ValuesOfTag(L"НТЕКСТ", ItemBlock()), ElementsAre(L"шаг 100", L"шаг 100"));
+    EXPECT_THAT(Texts(ItemBlock()), ElementsAre(L"%%uС-1"));
+
+    const int konstr = FindKonstrNumber(L"С-1");
+    ASSERT_NE(konstr, 0);
+    const auto first = CSpecItem::ReadByKey(L"1", konstr, false);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Idd, L"10");
+    EXPECT_EQ(first->Length, 4050);
+    EXPECT_EQ(CSpecItem::ReadByKey(L"2", konstr, false)->Length, 2050);
+
+    // The specification: 21 bars of 4.05 m and 41 of 2.05 m at 0.617 kg/m, each rounded as a row gives it
+    // (2.50 and 1.26): 52.50 + 51.66.
+    const GcDbObjectId specification = GetXDataLink(Item().objectId());
+    ASSERT_TRUE(specification);
+    EXPECT_EQ(GetXDataLink(specification), Item().objectId());
+    const auto* table = Peek<GcDbBlockReference>(specification);
+    EXPECT_THAT(Texts(table->blockTableRecord()), ElementsAre(L"С-1", L"104.16"));
+    EXPECT_EQ(Inserts(L"qnBlockST*", table->blockTableRecord()).size(), 2u);
+
+    // The next item proposes the next mark, and the same mark is refused.
+    Run(L"IZDELIE_QN");
+    EXPECT_EQ(ControlText(381), L"С-2");
+    EXPECT_THAT(Run(L":set 381 С-1\n:click 1"), HasSubstr(L"Изделие С-1 уже вычерчено."));
+    EXPECT_EQ(ControlText(381), L"С-1");
+}
+
+TEST_F(ReinforcedItems, ASpanThatThePitchDoesNotDivideGetsAnAdditionalBar) {
+    Draw(kItemMesh, L":set 379 4075\n:set 380 2055");
+    // 4025 = 100 x 40 + 25 along, 2005 = 100 x 20 + 5 across.
+    EXPECT_THAT(DimensionTexts(),
+                ElementsAre(L"100x40", L"25", L"25", L"25", L"100x20", L"5", L"25", L"25", L"4075", L"2055"));
+    EXPECT_EQ(Count<GcDbLine>(ItemBlock()), 6u);
+    EXPECT_THAT(ValuesOfTag(L"КОЛИЧЕСТВО", ItemBlock()), ElementsAre(L"22", L"42"));
+}
+
+TEST_F(ReinforcedItems, FramesCountTheirBarsByKind) {
+    // The plain frame: two longitudinal bars of the same element and length share a number.
+    Draw(kItemFrame);
+    EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ", ItemBlock()), ElementsAre(L"1", L"1", L"2"));
+    EXPECT_THAT(ValuesOfTag(L"КОЛИЧЕСТВО", ItemBlock()), ElementsAre(L"1", L"1", L"41"));
+    EXPECT_THAT(DimensionTexts(), ElementsAre(L"100x40", L"25", L"25", L"2050", L"25", L"25", L"4050", L"2100"));
+    EXPECT_EQ(CSpecItem::ReadByKey(L"2", FindKonstrNumber(L"С-1"), false)->Length, 2100);
+}
+
+TEST_F(ReinforcedItems, AFrameWithSupportZonesChainsEachZone) {
+    Draw(kItemFrameSupport, L":set 354 520\n:set 358 50\n:check 312 1\n:set 356 0");
+    // 50x10 and 20 in the zone, then 4000 - 520 = 3480 by 100.
+    EXPECT_THAT(DimensionTexts(),
+                ElementsAre(L"50x10", L"20", L"100x34", L"80", L"25", L"25", L"2050", L"25", L"25", L"4050", L"2100"));
+    EXPECT_THAT(ValuesOfTag(L"КОЛИЧЕСТВО", ItemBlock()), ElementsAre(L"1", L"1", L"47"));
+}
+
+TEST_F(ReinforcedItems, AnAdditionalBarTakesItsOwnRowWhenItStopsShort) {
+    Draw(kItemFrameExtra, L":set 342 300\n:check 313 0");
+    // L1 = L2 = 300 on the first row, the chain on the second; the bar is 4050 - 600 long.
+    EXPECT_THAT(DimensionTexts(), ElementsAre(L"300", L"300", L"80", L"100x40", L"25", L"25", L"2050", L"25",
+                                              L"25", L"4050", L"2100"));
+    EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ", ItemBlock()), ElementsAre(L"1", L"1", L"2", L"3"));
+    EXPECT_EQ(CSpecItem::ReadByKey(L"2", FindKonstrNumber(L"С-1"), false)->Length, 3450);
+}
+
+TEST_F(ReinforcedItems, AZeroPitchIsRefusedBeforeAnythingIsDrawn) {
+    CDrawEntity::WriteDictInt(kItemMesh, L"ID_IZD", kIzdelieDict);
+    EXPECT_THAT(Run(L"IZDELIE_QN\n:set 367 0\n:click 1"), HasSubstr(L"шаг S3 должен быть больше нуля"));
+    EXPECT_EQ(ControlText(367), L"0");
+    EXPECT_EQ(Count(), 0u);
+}
+
+TEST_F(ReinforcedItems, AGripEditKeepsTheMarksAndRefusesACornerLeftOfTheOrigin) {
+    Draw(kItemMesh);
+    const GcGePoint3d corner = AttributeOf(Item(), L"G1").position();
+    ASSERT_THAT(corner, IsAt(405, -205));
+    gcedSSSetFirst({Item().objectId()});
+    Run(L":grip 405,-205 605,-305");
+    EXPECT_THAT(AttributeOf(Item(), L"G1").position(), IsAt(605, -305));
+    EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ", ItemBlock()), ElementsAre(L"1", L"2"));
+    EXPECT_THAT(ValuesOfTag(L"КОЛИЧЕСТВО", ItemBlock()), ElementsAre(L"21", L"41"));
+    // The leader of the longitudinal bars stays at a fifth of the width, on the bottom bar.
+    EXPECT_THAT(AttributeOf(Item(), L"G5").position(), IsAt(121, -305));
+
+    // A corner left of the origin is put back.
+    gcedSSSetFirst({Item().objectId()});
+    Run(L":grip 605,-305 -10,-305");
+    EXPECT_THAT(AttributeOf(Item(), L"G1").position(), IsAt(605, -305));
+
+}
+
+}  // namespace
+}  // namespace tabulon
