@@ -41,14 +41,39 @@ std::wstring WithoutTrailingZeros(std::wstring text) {
     return text;
 }
 
+// What the recalculation puts into an attribute. An empty quantity goes in over a field too.
+struct AttributeText {
+    std::wstring text;
+    bool overField = false;
+};
+
 // "ВСЕГО" and "КОЛИЧЕСТВО": an empty or zero value shows as the settings say. So does "0.0": with decimals, the
 // empty text of a column that the last recalculation left would otherwise come back as a zero.
-void SetQuantityText(GcDbAttribute& attribute, const std::wstring& value) {
-    if (value.empty() || ToDoubleWithComma(value) == 0) {
-        attribute.setTextString(EmptyQuantityText());
-        return;
-    }
-    SetTextIfNotField(attribute, SplitAtBarLocal(value, false));
+AttributeText QuantityText(const std::wstring& value) {
+    if (value.empty() || ToDoubleWithComma(value) == 0) return {EmptyQuantityText(), true};
+    return {SplitAtBarLocal(value, false)};
+}
+
+std::optional<AttributeText> RowAttributeText(const std::wstring& tag, const AttRec& row, const MarkerValues& marker) {
+    if (tag == L"ПРИМЕЧАНИЕ") return AttributeText{row.Note};
+    if (tag == L"ПОЗИЦИЯ") return AttributeText{row.PosRaw};
+    if (tag == L"НТЕКСТ") return AttributeText{SystemUtil::DoubleToText(marker.fill)};
+    if (tag == L"ВСЕГО") return QuantityText(row.Total);
+    if (tag == kQuantityTag) return QuantityText(row.Kol);
+    // "КОЛИЧЕСТВО2" is the second per-column quantity, that of the laying type with index 2. Other tags that end in
+    // a number, such as "ПРИМЕЧАНИЕ1", are not the recalculation's.
+    if (!tag.starts_with(kQuantityTag) || tag.size() == kQuantityTag.size() ||
+        !std::all_of(tag.begin() + kQuantityTag.size(), tag.end(), iswdigit))
+        return std::nullopt;
+    const int column = ToInt(tag.substr(kQuantityTag.size()));
+    if (column < 1 || column > std::ssize(row.Quantities)) return std::nullopt;
+    const std::wstring& value = row.Quantities[column - 1];
+    return value.empty() ? AttributeText{EmptyQuantityText()} : QuantityText(value);
+}
+
+bool Changes(const GcDbAttribute& attribute, const std::optional<AttributeText>& text) {
+    if (!text || attribute.textString() == text->text) return false;
+    return text->overField || !BlockUtil::HasFieldText(attribute);
 }
 
 using CacheKey = std::tuple<std::wstring, std::wstring, std::wstring>;
@@ -58,11 +83,6 @@ std::map<CacheKey, std::wstring>& CableDataCache() {
 }
 
 }  // namespace
-
-void SetTextIfNotField(GcDbAttribute& attribute, const std::wstring& text) {
-    if (BlockUtil::HasFieldText(attribute) || attribute.textString() == text) return;
-    attribute.setTextString(text);
-}
 
 CableRounding CableRounding::Of(const LayingTypes& types) {
     if (types.empty()) return {};
@@ -206,52 +226,37 @@ std::vector<int> MatchSectionMarkers(ElSectPiece& section, const std::vector<Att
 }
 
 void SetRowAttributeByTag(GcDbAttribute& attribute, const AttRec& row, const MarkerValues& marker) {
-    const std::wstring& tag = attribute.tag();
-    if (tag == L"ПРИМЕЧАНИЕ") {
-        SetTextIfNotField(attribute, row.Note);
-    } else if (tag == L"ПОЗИЦИЯ") {
-        SetTextIfNotField(attribute, row.PosRaw);
-    } else if (tag == L"НТЕКСТ") {
-        SetTextIfNotField(attribute, SystemUtil::DoubleToText(marker.fill));
-    } else if (tag == L"ВСЕГО") {
-        SetQuantityText(attribute, row.Total);
-    } else if (tag == kQuantityTag) {
-        SetQuantityText(attribute, row.Kol);
-    } else if (tag.starts_with(kQuantityTag) && tag.size() > kQuantityTag.size() &&
-               std::all_of(tag.begin() + kQuantityTag.size(), tag.end(), iswdigit)) {
-        // "КОЛИЧЕСТВО2" is the second per-column quantity, that of the laying type with index 2.
-        const int column = ToInt(tag.substr(kQuantityTag.size()));
-        if (column < 1 || column > std::ssize(row.Quantities)) return;
-        const std::wstring& value = row.Quantities[column - 1];
-        if (value.empty())
-            SetTextIfNotField(attribute, EmptyQuantityText());
-        else
-            SetQuantityText(attribute, value);
-    }
+    const std::optional<AttributeText> text = RowAttributeText(attribute.tag(), row, marker);
+    if (Changes(attribute, text)) attribute.setTextString(text->text);
 }
 
 void UpdateRowBlock(AttRec& row, bool format, bool moveToTop, const CableRounding& rounding,
                     const MarkerValues& marker) {
     if (format) FormatRowQuantities(row, rounding);
-    auto reference = Open<GcDbBlockReference>(row.RefId, kForWrite);
+    const auto* reference = Peek<GcDbBlockReference>(row.RefId);
     if (!reference) return;
+    // Only what changes is opened for writing, so that an unchanged drawing stays unchanged.
     if (row.BlockName.empty()) {
         // A leader flag keeps the list of its cables in its XData.
-        reference->setXData({{kDxfRegAppName, kFieldApp}, {kDxfXdInteger32, kTypeLeaderFlag},
-                             {kDxfXdAsciiString, marker.cableList}});
+        const ValueList data{{kDxfRegAppName, kFieldApp}, {kDxfXdInteger32, kTypeLeaderFlag},
+                             {kDxfXdAsciiString, marker.cableList}};
+        if (reference->xData(kFieldApp) != data) CDrawEntity::SetXData(row.RefId, data);
     } else {
         for (const GcDbObjectId id : reference->attributeIds()) {
-            if (auto attribute = Open<GcDbAttribute>(id, kForWrite)) SetRowAttributeByTag(*attribute, row, marker);
+            const auto* attribute = Peek<GcDbAttribute>(id);
+            if (!attribute || !Changes(*attribute, RowAttributeText(attribute->tag(), row, marker))) continue;
+            if (auto changed = Open<GcDbAttribute>(id, kForWrite)) SetRowAttributeByTag(*changed, row, marker);
         }
     }
-    reference.close();
     if (moveToTop) MoveToTop({row.RefId});
 }
 
 void WriteSectionTotals(SectionList& sections, std::vector<AttRec>& markers, const CableRounding& rounding) {
     std::vector<bool> done(markers.size(), false);
     for (ElSectPiece& section : sections) {
-        WritePieceData(section.entityId, kSectionApp, kTypeSectionPiece, ComposeSectionData(section));
+        const std::wstring data = ComposeSectionData(section);
+        const auto stored = CDrawEntity::GetXDataTypeCode(section.entityId, kSectionApp);
+        if (!stored || stored->text != data) WritePieceData(section.entityId, kSectionApp, kTypeSectionPiece, data);
         const MarkerValues values{.fill = static_cast<double>(section.FillPercent()), .cableList = section.cableList};
         for (const int index : MatchSectionMarkers(section, markers)) {
             AttRec& marker = markers[index];

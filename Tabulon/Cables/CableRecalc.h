@@ -75,9 +75,8 @@ struct MarkerValues {
 // Writes the record into its block: the attributes by tag, or for a leader flag the cable list as its XData.
 void UpdateRowBlock(AttRec& row, bool format, bool moveToTop, const CableRounding& rounding,
                     const MarkerValues& marker = {});
+// An attribute that holds a field keeps it, unless an empty quantity is to be shown.
 void SetRowAttributeByTag(GcDbAttribute& attribute, const AttRec& row, const MarkerValues& marker);
-// An attribute that holds a field, or has the text already, is left alone.
-void SetTextIfNotField(GcDbAttribute& attribute, const std::wstring& text);
 // Stores the totals on every section and writes the markers.
 void WriteSectionTotals(SectionList& sections, std::vector<AttRec>& markers, const CableRounding& rounding);
 

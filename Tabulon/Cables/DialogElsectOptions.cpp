@@ -110,7 +110,8 @@ bool CDialogElsectOptions::GetData() {
                           SystemUtil::DoubleToText(factor) + L';' + SystemUtil::DoubleToText(addTotal));
     }
     m_strTypeData = Join(records, L"$");
-    return !m_strTypeData.empty();
+    if (m_strTypeData.empty()) return Refuse(L"Не задано ни одного типа прокладки.");
+    return true;
 }
 
 void CDialogElsectOptions::OnMove(bool up) {

@@ -10,6 +10,7 @@
 #include "Platform/Windows/Wnd.h"
 #include "Shared/Foundation/DocLock.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Cables/CableElements.h"
 #include "Tabulon/Core/ScalePane.h"
 #include "Tabulon/Marks/PosEntityReactor.h"
 #include "Tabulon/Marks/PosLeader.h"
@@ -18,9 +19,6 @@
 namespace tabulon {
 namespace {
 
-// The XData of cable sections, and their type code.
-constexpr std::wstring_view kCableSectionApp = L"Quorin-ELS";
-constexpr int kTypeCableSection = 5001;
 
 bool gDblClickEnabled = true;
 
@@ -48,8 +46,8 @@ bool DispatchDoubleClick(GcDbObjectId id) {
                 if (SwapLeaderEnds(id)) gcedSSSetFirst({});
                 return true;
             }
-            const auto cable = CDrawEntity::GetXDataTypeCode(id, kCableSectionApp);
-            if (cable && cable->typeCode == kTypeCableSection) command = L"ELSECT_QN ";
+            const auto section = CDrawEntity::GetXDataTypeCode(id, kSectionApp);
+            if (section && section->typeCode == kTypeSectionPiece) command = L"ELSECT_QN ";
         }
     }
     if (isRow) {

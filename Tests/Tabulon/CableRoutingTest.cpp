@@ -6,6 +6,8 @@
 #include "Platform/Database/Entities/Point.h"
 #include "Platform/Database/Entities/Polyline.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Windows/Desktop.h"
+#include "Platform/Windows/Wnd.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Cables/CableElements.h"
 #include "Tabulon/Cables/CableRecalc.h"
@@ -316,6 +318,9 @@ TEST_F(CableRules, TheOptionsTakeADecimalCommaAndRefuseSeparatorsInNames) {
     EXPECT_THAT(Run(L":click 1"), HasSubstr(L"не может содержать символы"));
     EXPECT_THAT(Run(L":click 229\n:click 1"), HasSubstr(L"Для участка не задан тип прокладки."));
     EXPECT_THAT(Run(L":print 270"), HasSubstr(L"Земля;2"));
+    // A list without types cannot be kept.
+    for (int row = 0; row < 3; ++row) Run(L":cell 270 0 0 [.]\n:click 230\n:answer yes");
+    EXPECT_THAT(Run(L":click 1"), HasSubstr(L"Не задано ни одного типа прокладки."));
     Run(L":click 2\n:click 2");
 }
 
@@ -351,6 +356,11 @@ TEST_F(CableRules, APickedPieceShowsItsDataAndCablesAndTakesTheNewValues) {
     EXPECT_THAT(SectionData(first), HasSubstr(L"Type=2;Area=300;"));
     EXPECT_THAT(SectionData(second), HasSubstr(L"Area=200;"));
 
+    // A double click opens the same dialog for the piece.
+    Run(L":select 1500,0 1500,0\n:dblclick 1500,0");
+    EXPECT_EQ(Run(L":print 452"), L"\n200");
+    Run(L":click 2");
+
     // "Очистить" erases the cable that lies on it.
     Do([&] { gcedSSSetFirst({first}); });
     Run(L"ELSECT_QN\n:click 210\n:answer yes\n:click 2");
@@ -384,6 +394,43 @@ TEST_F(CableRules, ANewPieceDrawnInFrontGoesBeforeThePickedCable) {
 TEST_F(CableRules, TheCheckWindowIsShownAgainByTheCableListCommand) {
     Run(L"ELCHECK_QN\nELCABLE_QN");
     EXPECT_EQ(Run(L":print 10002"), L"\nВыделить кабели");
+}
+
+TEST_F(CableRules, TheListsHighlightAndSelectCablesAndSections) {
+    GcDbObjectId tray, riser, cable;
+    Do([&] {
+        tray = AddSection(0, 0, 1000, 0, L"Type=1;Area=200;Pos=Т1;");
+        riser = Add<GcDbPoint>(GcGePoint3d(0, 0, 0));
+        WritePieceData(riser, kSectionApp, kTypeSectionPiece, L"Type=1;Area=200;Height=3;Pos=С1;");
+        cable = AddCable(L"К1", {{0, 0}, {1000, 0}});
+        AddCableRow(L"К1", L"3x2,5", {0, -5000});
+    });
+    Run(L"ELCABLE_QN\n:cell 270 0 0 [x]\n:click 10002");
+    EXPECT_TRUE(Peek<GcDbEntity>(cable)->isHighlighted());
+    Run(L":cell 270 0 0 [ ]\n:click 10002\n:click 2");
+    EXPECT_FALSE(Peek<GcDbEntity>(cable)->isHighlighted());
+
+    EXPECT_THAT(Run(L"ELCHECK_QN\n:click 310"), HasSubstr(L"Выделите участок в таблице"));
+    Run(L":choose 270 Т1\n:click 310");
+    EXPECT_THAT(gcedSSGetFirst(), ElementsAre(tray));
+    Run(L":click 311");
+    EXPECT_THAT(gcedSSGetFirst(), UnorderedElementsAre(tray, riser));
+    // A ticked section ticks its cables, and "Выделить кабели" takes those.
+    Run(L":cell 270 1 0 [x]\n:click 10002");
+    EXPECT_THAT(gcedSSGetFirst(), ElementsAre(cable));
+}
+
+TEST_F(CableRules, TheCheckWindowGoesWithItsDrawing) {
+    const auto isShown = [] {
+        const std::vector<CWnd*> windows = TopLevelWindows();
+        return std::ranges::any_of(windows, [](const CWnd* window) {
+            return window->IsWindow() && window->IsWindowVisible() && window->GetWindowText() == L"Сводка по участкам";
+        });
+    };
+    Run(L"ELCHECK_QN");
+    EXPECT_TRUE(isShown());
+    Run(L"NEW");
+    EXPECT_FALSE(isShown());
 }
 
 }  // namespace
