@@ -17,6 +17,7 @@
 #include "Tabulon/Marks/PosEntityReactor.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
+#include "Tabulon/TakeOff/Sheets/TakeOffSheetSource.h"
 
 namespace tabulon {
 namespace {
@@ -43,6 +44,7 @@ void InitApplication() {
     gUpkeepLinks.updateSpecifications = &CDialogMain::DoUpdateSpecification;
     gUpkeepLinks.recalcCables = RecalcElData;
     ReadDblClickSetting();
+    InstallTakeOffSheets();
     gMessageFilter = AddMessageFilter(QuorinMessageFilter);
     AddScalePane();
     LogInfo("InitApplication", L"EndInit");

@@ -233,6 +233,8 @@ bool CDialogTSM::GetData() {
 
 void CDialogTSM::LoadOptionPages() {
     m_Options.LoadSettings();
+    m_OptVyb.LoadSettings();
+    m_OptVE.LoadSettings();
 }
 
 void CDialogTSM::ApplyOptionsPrecision() {
@@ -420,6 +422,11 @@ void CDialogTSM::OnSettings() {
     int result = IDCANCEL;
     if (m_nType == kTechSpec) {
         result = m_Options.DoModal();
+    } else if (m_nType == kSteelSheet) {
+        m_OptVyb.StandAlone = 1;
+        result = m_OptVyb.DoModal();
+    } else if (m_nType == kElementSchedule) {
+        result = m_OptVE.DoModal();
     } else {
         MessageBox(L"Для этой ведомости нет своих настроек.");
     }

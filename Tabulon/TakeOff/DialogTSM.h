@@ -19,6 +19,8 @@
 #include "Shared/Foundation/AttRec.h"
 #include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/TakeOff/DialogTSMOptions.h"
+#include "Tabulon/TakeOff/Sheets/DialogOptVE.h"
+#include "Tabulon/TakeOff/Sheets/DialogOptVyb.h"
 #include "Tabulon/TakeOff/TakeOffTable.h"
 
 namespace tabulon {
@@ -182,6 +184,9 @@ public:
 
     int m_nFlags = kModalSpecList;
     CDialogTSMOptions m_Options;
+    // The options of the steel-consumption sheet and of the element schedule.
+    CDialogOptVyb m_OptVyb;
+    CDialogOptVE m_OptVE;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

@@ -1,0 +1,62 @@
+// The settings of the element schedule (page 296 "Настройки"): what the force columns are filled with, the group of
+// constructions, the note, the caption and the insertion corner. A managed specification carries them in one option
+// text, "V" and eight "$"-separated values, which wins over the stored settings while it is set.
+#pragma once
+
+#include <string>
+
+#include "Platform/Windows/Dialog.h"
+
+class SettingsExchange;
+
+namespace tabulon {
+
+class CDialogOptVE : public CDialog {
+public:
+    enum Control {
+        kFillSymbol = 422,
+        kKonstrGroup = 423,
+        kNoteContent = 245,
+        kCaptionOn = 301,
+        kCaption = 302,
+        kHeaderHeight = 406,
+        kIgnored = 410,
+        kTopLeft = 323,
+        kSaveDefault = 316,
+        kMoreSettings = 308,
+    };
+
+    explicit CDialogOptVE(CWnd* parent = nullptr);
+
+    void LoadSettings();
+    void SaveSettings(bool alsoUserIni);
+    void ParseOptString();
+    // False, after telling the user, when a text holds the "$" that would shift the fields after it.
+    bool BuildOptString();
+
+    std::wstring m_strUs = L"-";
+    std::wstring m_strGrp;
+    int m_nIPrim = 0;
+    int m_bCaption = 1;
+    std::wstring m_strCaption = L"Ведомость элементов";
+    double m_dHTextH = 3;
+    std::wstring m_strExludeRazdel;
+    int m_bAlign = 0;
+
+    std::wstring OptString;
+    int OwnsSettings = 1;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    void ExchangeSettings(const SettingsExchange& settings);
+    bool TakeValues();
+};
+
+// Texts of an option text have no escape for "$": tells the user and gives false when one holds it.
+bool CheckNoDollar(std::initializer_list<const std::wstring*> texts);
+
+}  // namespace tabulon

@@ -1,0 +1,77 @@
+// qnEntTableTsm: the words of the sheets from "tsm.ini", the notes under the table and the order of steel grades.
+#include "Platform/Os/Format.h"
+#include "Platform/Os/Text.h"
+#include "Platform/Os/TextFile.h"
+#include "Shared/Foundation/FileUtil.h"
+#include "Tabulon/TakeOff/Sheets/EntTableTsm.h"
+
+namespace tabulon {
+namespace {
+
+// The steel list reads lines of at most this many characters; a longer one counts as several.
+constexpr int kListLineLength = 255;
+
+}  // namespace
+
+std::wstring qnEntTableTsm::GetTableText(std::wstring_view builtIn, std::wstring_view key) {
+    const std::wstring name = key.empty() ? Format(L"COLUMN%d", LayoutNumber()) : std::wstring(key);
+    // One key may have several built-in texts, each a place of its own.
+    const std::wstring cacheKey = name + L'\x1' + std::wstring(builtIn);
+    if (const auto cached = texts_.find(cacheKey); cached != texts_.end()) return cached->second;
+
+    std::wstring text(builtIn);
+    if (localTexts) {
+        const UserIniScope tsmIni(CDrawEntity::GetConfigFilePath(L"tsm.ini"));
+        text = CDrawEntity::ReadSettingsFile(captionKey, name, text);
+    }
+    text = Replace(text, L"|", L"\n");
+    texts_.emplace(cacheKey, text);
+    return text;
+}
+
+void qnEntTableTsm::LoadNotes() {
+    notes.clear();
+    const std::wstring path = CDrawEntity::GetModuleFolder() + (localTexts ? L"\\!tsmprim.txt" : L"\\tsmprim.txt");
+    if (const auto text = os::ReadTextFile(path)) notes = Replace(*text, L"\r\n", L"\n");
+}
+
+void qnEntTableTsm::LoadSteelOrder() {
+    const auto lines = os::ReadLines(GetDBPath() + L"\\СТАЛИ.txt");
+    if (!lines) return;
+    bool titleExpected = true;
+    int group = 0;
+    int place = 0;
+    for (const std::wstring& whole : *lines) {
+        for (int start = 0; start == 0 || start < Length(whole); start += kListLineLength) {
+            const std::wstring line = Mid(whole, start, kListLineLength);
+            if (titleExpected) {
+                ++group;
+                place = 0;
+                titleExpected = false;
+            } else if (line == L"/") {
+                titleExpected = true;
+            } else {
+                ++place;
+                steelOrder.emplace(line, group * 100 + place);  // a grade listed twice keeps its first rank
+            }
+        }
+    }
+}
+
+std::wstring qnEntTableTsm::BuildSteelNotes(const std::map<std::wstring, std::wstring>& steelStandards) {
+    std::map<std::wstring, std::wstring> byStandard;
+    for (const auto& [grade, standard] : steelStandards) {
+        if (grade.empty() && standard.empty()) continue;
+        auto [entry, added] = byStandard.emplace(standard, grade);
+        if (!added) entry->second += L", " + grade;
+    }
+    std::wstring result;
+    for (const auto& [standard, grades] : byStandard) {
+        if (!result.empty()) result += L"\n";
+        result += Contains(grades, L",") ? L"  - стали " : L"  - сталь ";
+        result += grades + L" по " + standard;
+    }
+    return result;
+}
+
+}  // namespace tabulon
