@@ -55,6 +55,15 @@ void FillPrecisionCombo(CComboBox& combo, bool withSpecsEntry) {
     if (withSpecsEntry) combo.InsertString(0, kSpecsEntry);
 }
 
+void ShowPrecision(CComboBox& combo, const std::wstring& precision) {
+    FillPrecisionCombo(combo, true);
+    if (precision.empty()) {
+        combo.SetCurSel(0);
+    } else {
+        combo.SetWindowText(precision);
+    }
+}
+
 void ClearIfNotNumeric(std::wstring& text) {
     if (!text.empty() && !IsDigit(text[0])) text.clear();
 }
@@ -196,13 +205,7 @@ bool CDialogTSMOptions::OnInitDialog() {
         variants.AddString(text);
     }
     CDialog::OnInitDialog();
-    auto& precision = Item<CComboBox>(kPrecision);
-    FillPrecisionCombo(precision, true);
-    if (m_strZnak.empty()) {
-        precision.SetCurSel(0);
-    } else {
-        precision.SetWindowText(m_strZnak);
-    }
+    ShowPrecision(Item<CComboBox>(kPrecision), m_strZnak);
     return true;
 }
 

@@ -14,6 +14,8 @@ namespace tabulon {
 
 // Fills a precision combo box from "General"/"Precision"; with `withSpecsEntry` "<Настройки>" comes first.
 void FillPrecisionCombo(CComboBox& combo, bool withSpecsEntry);
+// Fills the combo with "<Настройки>" first, and shows the precision, or that entry when it is empty.
+void ShowPrecision(CComboBox& combo, const std::wstring& precision);
 // Empties a text that does not begin with a digit, so "<Настройки>" stored as a precision reads back as empty.
 void ClearIfNotNumeric(std::wstring& text);
 

@@ -219,13 +219,7 @@ bool CDialogOptVyb::OnInitDialog() {
                      kMaterialsGroup, kMaterialListLabel, kMaterialList, kMaterials},
                     false);
     }
-    auto& precision = Item<CComboBox>(kPrecision);
-    FillPrecisionCombo(precision, true);
-    if (m_strZnak.empty()) {
-        precision.SetCurSel(0);
-    } else {
-        precision.SetWindowText(m_strZnak);
-    }
+    ShowPrecision(Item<CComboBox>(kPrecision), m_strZnak);
     return true;
 }
 

@@ -9,10 +9,6 @@ constexpr double kFirstColumn = 80;
 constexpr double kCableColumn = 6;
 constexpr double kUnitCaptionInset = 2;
 
-GcGePoint3d At(double x, double y) {
-    return {x, y, 0};
-}
-
 }  // namespace
 
 qnEntTableCable::qnEntTableCable(SheetSource& source) : qnEntTableTsm(source) {

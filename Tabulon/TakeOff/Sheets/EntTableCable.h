@@ -28,6 +28,8 @@ protected:
     // Adds `value` times the count of unit `entry`; a count that is no positive number counts as 1.
     void AddWeighted(double& total, size_t entry, double value) const;
 
+    static GcGePoint3d At(double x, double y) { return {x, y, 0}; }
+
     GcGePoint3d cursor;
     GcGePoint3d origin_;  // the top left corner of the sheet
 

@@ -15,10 +15,6 @@ constexpr double kMarkColumn = 40;
 constexpr double kCountColumn = 10;
 constexpr double kGapColumn = 12;
 
-GcGePoint3d At(double x, double y) {
-    return {x, y, 0};
-}
-
 }  // namespace
 
 qnEntTableVrs::qnEntTableVrs(SheetSource& source) : qnEntTableCable(source) {
