@@ -3,6 +3,8 @@
 // the drawing was saved and opened again.
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/Text.h"
+#include "Tabulon/Positions/KonstrStore.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Platform/Editor/Selection.h"
@@ -66,6 +68,36 @@ TEST_F(SpecFromPositions, RowsShowTheCountedMarksInTheirBlankTable) {
     const auto texts = Texts();
     for (const wchar_t* caption : {L"Поз.", L"Обозначение", L"Наименование", L"Кол.", L"Примечание"})
         EXPECT_THAT(texts, testing::Contains(caption)) << caption;
+}
+
+TEST_F(SpecFromPositions, ConstructionsGetTheirTitleRowsInTheTable) {
+    WriteKonstrRecord({L"Каркас", 1});
+    WriteKonstrRecord({L"Рама", 2});
+    const auto mark = [](const wchar_t* pos, const wchar_t* kol, const wchar_t* bar, int konstr, double x) {
+        const GcDbObjectId id = AddInsert(L"qnBlockPos", {x, 0},
+                                          {{L"ПОЗИЦИЯ", pos}, {L"КОЛИЧЕСТВО", kol}, {L"FILE", L"Арматура"},
+                                           {L"CLASS", L"A-III"}, {L"IDD", bar}, {L"ДЛИНА", L"1000"}});
+        PosXData{.konstrNumber = konstr}.Write(id);
+    };
+    mark(L"1", L"2", L"10", 1, 0);
+    mark(L"2", L"1", L"12", 1, 1000);
+    mark(L"3", L"4", L"10", 2, 2000);
+    Run(L"SPEC_QN\nALL\n\n:check 425 1\n:check 424 1\n:click 390\n0,0");
+
+    // Under the header of 15: the title of the first construction, its two rows, a blank row, the second title, its
+    // row. Titles stand in the name column, 75 right of the rows and 2 above a row's bottom.
+    EXPECT_THAT(Row(L"qnBlockST1-*", L"1").position(), IsAt(-185, -23));
+    EXPECT_THAT(Row(L"qnBlockST1-*", L"2").position(), IsAt(-185, -31));
+    EXPECT_THAT(Row(L"qnBlockST1-*", L"3").position(), IsAt(-185, -55));
+    std::map<std::wstring, GcGePoint3d> titles;
+    for (const auto* text : All<GcDbText>()) titles[text->textString()] = text->position();
+    ASSERT_TRUE(titles.contains(L"Каркас"));
+    ASSERT_TRUE(titles.contains(L"Рама"));
+    EXPECT_THAT(titles[L"Каркас"], IsAt(-185 + 75 + 2, -21));
+    EXPECT_THAT(titles[L"Рама"], IsAt(-185 + 75 + 2, -53));
+    // 0.617 kg/m for the bars of 10, 0.888 for those of 12, all of 1 m.
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"1"), L"МАССА"), L"0.62");
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"3"), L"КОЛИЧЕСТВО"), L"4");
 }
 
 TEST_F(SpecFromPositions, ACheckRewritesDrawnRowsAddsNewOnesAndReportsTheRest) {
