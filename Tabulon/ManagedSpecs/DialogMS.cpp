@@ -73,7 +73,7 @@ CDialogMS::CDialogMS(CWnd* parent) : CDialogQuorin(kManagerTemplate, parent) { B
 
 // The base dialog's OK and "save as default" are not this dialog's: only its own buttons end it.
 void CDialogMS::BindHandlers() {
-    OnClick(IDOK, [this] { EndDialog(IDOK); });
+    OnClick(IDOK, [this] { End(IDOK); });
     OnSelChange(kGroups, &CDialogMS::OnGroupChanged);
     OnSelChange(kKind, &CDialogMS::OnKindChanged);
     OnNotification<XFList_Notify>(kSpecs, FLN_SELCHANGED, [this](XFList_Notify& notify) { OnSpecSelected(notify); });
@@ -127,8 +127,19 @@ void CDialogMS::LoadSettings() {
 
 // The current group and scale belong to the drawing: they are kept in it only.
 void CDialogMS::SaveSettings(bool) {
-    CDrawEntity::SetSettingString(kSettingsSection, L"MsCurSet", GetCurrentGroupId());
+    CDrawEntity::SetSettingString(kSettingsSection, L"MsCurSet", m_strCurGroupId);
     CDrawEntity::SetSettingDouble(kSettingsSection, L"MsCurScale", GetScale());
+}
+
+// However the manager ends, it opens next time on the group and the scale it was left with.
+void CDialogMS::End(int code) {
+    SaveSettings(false);
+    EndDialog(code);
+}
+
+void CDialogMS::OnCancel() {
+    SaveSettings(false);
+    CDialogQuorin::OnCancel();
 }
 
 std::wstring CDialogMS::GetCurrentGroupId() const {
@@ -458,7 +469,7 @@ void CDialogMS::EndWithResult(int code) {
     ApplyToSelected();
     m_arrResultIds = {GetSpecRowId(m_List, row)};
     UpdateData(true);
-    EndDialog(code);
+    End(code);
 }
 
 void CDialogMS::OnRegenerate() {
@@ -494,7 +505,7 @@ void CDialogMS::OnUpdateAll() {
         return;
     }
     UpdateData(true);
-    EndDialog(kOutput);
+    End(kOutput);
 }
 
 void CDialogMS::OnSelectObjects() {
@@ -508,7 +519,7 @@ void CDialogMS::OnSelectObjects() {
         return;
     ApplyToSelected();
     m_arrResultIds = SystemUtil::SplitText(handles, L';');
-    EndDialog(kSelectObjects);
+    End(kSelectObjects);
 }
 
 // ---- Pickers of the area, layers, constructions and the name.

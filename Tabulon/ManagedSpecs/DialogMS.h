@@ -118,8 +118,10 @@ public:
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
+    void OnCancel() override;
 
 private:
+    void End(int code);
     void BindHandlers();
     void FillKindCombo();
     void OnKindChanged();

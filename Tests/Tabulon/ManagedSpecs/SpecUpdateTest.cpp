@@ -7,6 +7,8 @@
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Platform/Editor/Selection.h"
+#include "Tabulon/ManagedSpecs/DialogMS.h"
 #include "Tabulon/ManagedSpecs/SpecUpdater.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/ManagedSpecs/SpecUtil.h"
@@ -214,6 +216,53 @@ TEST_F(SpecUpdate, ARebuildKeepsTheOldRowsNotesAndARegenerationDropsThem) {
     EXPECT_THAT(Run(L":answer no"), Not(HasSubstr(L"ГРУППА")));  // asked first, and nothing happens on "Нет"
     Run(L":click 431\n:answer yes");
     EXPECT_THAT(RowValues(L"ПРИМЕЧАНИЕ"), ElementsAre(L""));
+}
+
+TEST_F(SpecUpdate, UpdateAllSelectAndTheRememberedGroup) {
+    Rebar(L"2", 3, L"4000,0\n4500,800");
+    Run(L"MS_QN\n:set 203 А\n:check 426 1\n:click 229\n:click 424\n10000,0");
+    Run(L"MS_QN\n:set 203 Б\n:check 426 0\n:click 229\n:click 424\n10000,-1000");
+    Run(L"MS_QN");
+    EXPECT_THAT(Run(L":click 432"), HasSubstr(L"Спецификация ' Б' не является обновляемой. Продолжить?"));
+    Run(L":answer no");
+    EXPECT_EQ(ControlText(CDialogMS::kName), L"Б");  // the row asked about is selected, and the manager stays
+    Run(L":click 432");
+    EXPECT_THAT(Run(L":answer yes"), HasSubstr(L"ГРУППА " + Stored(L"А").GetHandle()));
+    EXPECT_EQ(Inserts(L"qnBlockST*").size(), 2u);
+
+    Run(L"MS_QN\n:choose 270 А\n:click 310");
+    const GcDbObjectIdArray members = Members(Stored(L"А"));
+    EXPECT_THAT(gcedSSGetFirst(), testing::UnorderedElementsAreArray(members));
+
+    Run(L"MS_QN\n:choose 264 <Изделия>\n:set 460 2\n:key Esc");
+    Run(L"MS_QN");
+    EXPECT_EQ(ControlText(CDialogMS::kSpecs), L"");
+    EXPECT_EQ(ControlText(CDialogMS::kScale), L"2");
+}
+
+// Definitions come in from another drawing with keys of this one and no table; a construction this drawing lacks is
+// asked about.
+TEST_F(SpecUpdate, DefinitionsAreImportedFromAnotherDrawing) {
+    WriteKonstrRecord({L"Рама", 5});
+    SpecDefinition spec;
+    spec.m_strName = L"Внешняя";
+    spec.m_strKonstr = L"+5";
+    spec.m_strParams = L"Handle=2F;Version=1;";
+    CSpecUtil::SaveSpec(L"12", spec);
+    Run(L"SAVEAS\nC:\\Другой.dwg\nNEW");
+    EXPECT_EQ(CSpecUtil::FindSpecByName(L"Внешняя"), 0);
+
+    Run(L"MS_QN\n:click 437\n:answer C:\\Другой.dwg\n:cell 270 0 0 [x]");
+    EXPECT_THAT(Run(L":click 1"), HasSubstr(L"В файле не обнаружены некоторые конструкции"));
+    Run(L":answer no");
+    EXPECT_EQ(ControlText(CDialogMS::kSpecs), L"Внешняя");
+    const SpecDefinition imported = Stored(L"Внешняя");
+    EXPECT_NE(imported.m_strId, L"12");
+    EXPECT_EQ(imported.GetHandle(), L"");
+    EXPECT_EQ(imported.m_strKonstr, L"+5");
+    EXPECT_THAT(Run(L":click 437\n:answer C:\\Другой.dwg\n:cell 270 0 0 [x]\n:click 1\n:answer no"),
+                HasSubstr(L"Спецификация с таким именем 'Внешняя' уже существует."));
+    EXPECT_THAT(Run(L":click 437\n:answer C:\\Нет.dwg"), HasSubstr(L"Ошибка чтения файла."));
 }
 
 // Marks at three places, on two layers, in two constructions and a group.
