@@ -433,5 +433,27 @@ TEST_F(CableRules, TheCheckWindowGoesWithItsDrawing) {
     EXPECT_FALSE(isShown());
 }
 
+TEST_F(CableRules, EnterAtTheFirstPointLaysTheCablesAlongPickedSections) {
+    Do([] {
+        AddSection(0, 0, 1000, 0, L"Type=1;Area=200;Pos=Т1;");
+        AddSection(1000, 0, 1000, 1000, L"Type=1;Area=200;Pos=Т2;");
+        AddSection(1000, 1000, 2000, 1000, L"Type=1;Area=200;Pos=Т3;");
+        AddSection(5000, 0, 6000, 0, L"Type=1;Area=200;Pos=Т4;");
+        AddCableRow(L"К1", L"3x2,5", {0, -5000});
+        AddCableRow(L"К2", L"3x2,5", {0, -6000});
+    });
+    // The three that touch make one polyline per cable; the fourth starts another.
+    Run(L"ELCABLE_QN\n:cell 270 0 0 [x]\n:click 1\n\nW\n-10,-10\n6010,1010\n\n:click 2");
+    const auto polylines = All<GcDbPolyline>();
+    ASSERT_EQ(polylines.size(), 4u);
+    EXPECT_EQ(polylines[0]->numVerts(), 4u);
+    EXPECT_EQ(polylines[1]->numVerts(), 4u);
+    EXPECT_EQ(polylines[2]->numVerts(), 2u);
+    EXPECT_EQ(polylines[0]->layer(), L"Эл_Кабель");
+    Run(L"UV");
+    EXPECT_THAT(RowValues(L"К2"), ElementsAre(Pair(L"КОЛИЧЕСТВО", L"4.4"), _, _, Pair(L"ВСЕГО", L"4.4"),
+                                              Pair(L"ПРИМЕЧАНИЕ", L"Т1,Т2,Т3,Т4"), _));
+}
+
 }  // namespace
 }  // namespace tabulon
