@@ -7,6 +7,7 @@
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tests/Support/HostTest.h"
+#include "Platform/Windows/WindowScript.h"
 #include "Tests/Support/LayoutCheck.h"
 
 namespace tabulon {
@@ -148,6 +149,8 @@ TEST_F(Manager, GroupsFilterByKindAndSetsKeepTheirOrder) {
 
     // A new set: its members in the order they were put in, the set itself under "$".
     Run(L":click 454");
+    EXPECT_EQ(FindLayoutFaults(*GetScriptWindow()), L"");
+    SaveForReview(*GetScriptWindow(), L"SpecSet");
     Run(L":click 229\n:cell 270 3 0 [x]\n:click 1");
     Run(L":click 229\n:cell 270 1 0 [x]\n:click 1");
     EXPECT_THAT(Run(L":click 1"), HasSubstr(L"Задайте имя набору."));
@@ -172,6 +175,7 @@ TEST_F(Manager, ColumnFlagsAreSetInTheRowEditorsBoxes) {
     Store(L"31", L"Общая", L"Type=0;Chspec=2100;");
     Open();
     Run(L":choose 270 Общая\n:click 317");
+    SaveForReview(*GetScriptWindow(), L"SpecColumnFlags");
     EXPECT_EQ(ControlText(kCheckZona), L"2");
     EXPECT_EQ(ControlText(kCheckFormat), L"1");
     EXPECT_EQ(ControlText(kCheckPos), L"0");

@@ -8,6 +8,7 @@
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Windows/Desktop.h"
 #include "Tabulon/ManagedSpecs/DialogMS.h"
 #include "Tabulon/ManagedSpecs/SpecUpdater.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
@@ -41,6 +42,12 @@ struct SpecUpdate : HostTest {
         return spec;
     }
     static GcDbObjectIdArray Members(const SpecDefinition& spec) { return CDrawEntity::GetGroupEntityIds(spec.GetGroupId()); }
+    static int RowEditorWindows() {
+        int count = 0;
+        for (const CWnd* window : TopLevelWindows())
+            if (window->IsWindow() && window->GetWindowText().starts_with(L"Заполнение спецификаций")) ++count;
+        return count;
+    }
     static std::vector<std::wstring> RowValues(const std::wstring& tag) {
         std::vector<std::wstring> values;
         for (const auto* row : Inserts(L"qnBlockST*")) values.push_back(AttributeValue(*row, tag));
@@ -74,7 +81,11 @@ TEST_F(SpecUpdate, AnUpdatableTableIsRebuiltAtItsCornerInItsGroup) {
 
     BlockUtil::SetAttributeValue(MarkOf(L"2"), L"КОЛИЧЕСТВО", L"5");
     Rebar(L"3", 1, L"6000,0\n6500,800", L"12");
+    // The rebuild's hidden editor goes, and the open one stays the current editor: opened again, it is the only one.
+    Run(L"TEXTSPEC_QN");
     const std::wstring second = Run(L"MS_QN\n:choose 270 Арматура\n:click 424");
+    Run(L"TEXTSPEC_QN");
+    EXPECT_EQ(RowEditorWindows(), 1);
     EXPECT_THAT(second, HasSubstr(L"ГРУППА " + handle));
     EXPECT_THAT(second, Not(HasSubstr(L"Укажите точку")));
     spec = Stored(L"Арматура");
