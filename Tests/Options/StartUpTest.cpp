@@ -34,6 +34,18 @@ TEST_F(StartUp, LoadsModulesAndLispFilesInOrderButNotTheIgnoredOnes) {
     EXPECT_THAT(Run(L"NEW\n(loadquorin)"), HasSubstr(L"<added>"));
 }
 
+TEST_F(StartUp, ADamagedLispFileIsReportedAndTheNextOnesStillLoad) {
+    ASSERT_TRUE(os::WriteFile(L"C:\\Quorin\\App\\a.lsp", std::string("(princ \"<cut>\"\0\xff(defun", 21)));
+    Write(L"C:\\Quorin\\App\\b.lsp", {L")))(princ \"<stray>\")"});
+    Write(L"C:\\Quorin\\App\\Addons\\c.lsp", {L"(princ \"<added>\")"});
+    const std::wstring printed = LoadModule(kMainModule);
+    EXPECT_THAT(printed, HasSubstr(L"выражение не закончено"));
+    EXPECT_THAT(printed, HasSubstr(L"лишняя закрывающая скобка"));
+    EXPECT_THAT(printed, HasSubstr(L"<added>"));
+    EXPECT_TRUE(gcrxModuleIsLoaded(kTabulonModule));
+    EXPECT_THAT(Run(L"NEW\n(loadquorin)"), HasSubstr(L"<added>"));
+}
+
 TEST_F(StartUp, TheSplashGoesByItselfAndAnUnloadLeavesNothing) {
     const size_t windows = TopLevelWindows().size();
     SetUserSetting(L"Ignore", L"QNTABULONX;QNSUMORAX;QNTOOLERYX;QNFOLIOX;");

@@ -1,0 +1,156 @@
+// Files that users edit by hand, other programs write and disks damage. A base, an item file or an INI file that is cut
+// short anywhere still gives what it holds whole, and one full of junk gives nothing that is not in it; neither
+// crashes.
+#include "Platform/Os/Encoding.h"
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Ini.h"
+#include "Platform/Os/Path.h"
+#include "Platform/Os/Text.h"
+#include "Platform/Os/TextFile.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/MassPrecision.h"
+#include "Tabulon/Databases/DialogSteel.h"
+#include "Tabulon/Databases/IniParameters.h"
+#include "Tabulon/Databases/Items/ItemTotals.h"
+#include "Tabulon/Databases/MaterialBase.h"
+#include "Tabulon/Rows/Layouts/ColumnLayout.h"
+#include "Tests/Support/HostTest.h"
+
+namespace tabulon {
+namespace {
+
+const std::wstring kShipped = L"C:\\Quorin\\App";
+const std::wstring kFolder = L"C:\\Users\\User\\Documents\\Damaged";
+
+// What a hand, another program or a broken disk leaves in a text file.
+const std::string kJunk[] = {
+    std::string(),
+    std::string("\0\0\0\xff\xfe\x01\r\r\n\0", 10),
+    "\xff\xfe"
+    "a",  // UTF-16 of an odd length
+    "\xef\xbb\xbf",
+    "\xd0\n\xd0\x9f\xd0\n\xe2\x82",  // UTF-8 cut inside its characters
+    std::string(200000, '$'),
+    "/\n/\n;\n$\n$$\n$/$\n\n/$\n[E1]\n[\n]\n=\n[[]]=x\n%%\n|\n",
+    "[General]\nbZap=\n[General]\nbZap=1=2\n[\n=\n",
+};
+
+struct DamagedFiles : HostTest {
+    DamagedFiles() { os::CreateFolder(kFolder); }
+
+    static std::string Shipped(const std::wstring& path) { return os::ReadFile(path).value(); }
+
+    // The text up to the end of its line `count`, as it was written: CR LF, encoding and all.
+    static std::string FirstLines(const std::string& text, size_t count) {
+        size_t end = 0;
+        for (size_t line = 0; line < count && end != std::string::npos; ++line) end = text.find('\n', end + 1);
+        return end == std::string::npos ? text : text.substr(0, end + 1);
+    }
+
+    static size_t LineCount(const std::string& text) { return std::count(text.begin(), text.end(), '\n') + 1; }
+
+    static void Write(const std::wstring& path, const std::string& bytes) { ASSERT_TRUE(os::WriteFile(path, bytes)); }
+};
+
+// Everything that the editor and the dialogs ask of a base.
+void UseEveryRow(const MaterialBase& base) {
+    for (const BaseClass& baseClass : base.classes) {
+        base.DisplayName(baseClass);
+        baseClass.NeedsSteel();
+        for (const BaseRow& row : baseClass.rows) {
+            row.UnitMass();
+            base.GetDesignation(baseClass, row, L"С245");
+        }
+        if (baseClass.IsParametricClass()) baseClass.ComputeParamMass(L"-10x20x[]");
+    }
+}
+
+TEST_F(DamagedFiles, ABaseCutShortKeepsItsWholeClasses) {
+    for (const os::FileInfo& file : os::ListFiles(kShipped + L"\\DB", L"*.txt")) {
+        const std::string text = Shipped(file.path);
+        const std::wstring stem = os::JoinPath(L"Cut", Before(file.name, L"."));
+        const auto whole = LoadBase(kShipped + L"\\DB", Before(file.name, L"."));
+        ASSERT_FALSE(whole->classes.empty()) << ToUtf8(file.name);
+        os::CreateFolder(kFolder + L"\\Cut");
+        for (size_t lines = 0; lines <= LineCount(text); ++lines) {
+            SCOPED_TRACE(ToUtf8(file.name) + " cut after line " + std::to_string(lines));
+            Write(kFolder + L"\\" + stem + L".txt", FirstLines(text, lines));
+            const auto cut = LoadBase(kFolder, stem);
+            UseEveryRow(*cut);
+            ASSERT_LE(cut->classes.size(), whole->classes.size());
+            // Only the last class may have lost rows.
+            for (size_t i = 0; i + 1 < cut->classes.size(); ++i) {
+                EXPECT_EQ(cut->classes[i].name, whole->classes[i].name);
+                EXPECT_EQ(cut->classes[i].rows.size(), whole->classes[i].rows.size());
+            }
+        }
+    }
+}
+
+TEST_F(DamagedFiles, ABaseOrItsIniOfJunkIsReadWithoutHarm) {
+    int index = 0;
+    for (const std::string& junk : kJunk) {
+        const std::wstring stem = L"Junk" + std::to_wstring(index++);
+        Write(kFolder + L"\\" + stem + L".txt", junk);
+        Write(kFolder + L"\\" + stem + L".ini", junk);
+        UseEveryRow(*LoadBase(kFolder, stem));
+        for (const std::wstring& section : os::IniSections(kFolder + L"\\" + stem + L".ini")) {
+            const IniElement element = IniElement::Read(kFolder + L"\\" + stem + L".ini", section);
+            element.BuildResultText(element.ParseCurrentText(L"1x2x3"));
+        }
+        // Beside a sound base.
+        Write(kFolder + L"\\" + stem + L".txt", "Болт\nГОСТ А\n/$[ПРОФИЛЬ]\nx\na$2\n/\n");
+        const FoundRow found = FindRow(kFolder, stem, L"Болт", L"a").value();
+        EXPECT_EQ(found.row.UnitMass(), -2);
+        found.base->GetDesignation(*found.baseClass, found.row);
+        found.base->DisplayName(*found.baseClass);
+    }
+    os::CreateFolder(kFolder + L"\\Steels");
+    for (const std::string& junk : kJunk) {
+        Write(kFolder + L"\\Steels\\СТАЛИ.txt", junk);
+        LoadSteels(kFolder + L"\\Steels");
+    }
+}
+
+TEST_F(DamagedFiles, AnItemFileCutShortOrOfJunkSumsWhatItHolds) {
+    const std::wstring file = kFolder + L"\\items.qor";
+    const std::string sample = Shipped(kShipped + L"\\QOR\\Пример.qor");
+    std::vector<std::string> texts(std::begin(kJunk), std::end(kJunk));
+    for (size_t lines = 0; lines <= LineCount(sample); ++lines) texts.push_back(FirstLines(sample, lines));
+    for (const std::string& text : texts) {
+        Write(file, text);
+        const auto lines = ReadQorLines(file);
+        ASSERT_TRUE(lines);
+        for (const StoredItem& item : ParseItems(*lines)) {
+            const auto totals = FindMasAndOboz(file, item.name);
+            ASSERT_TRUE(totals) << ToUtf8(item.name);
+            EXPECT_GE(totals->mass, 0);
+            CollectItemMaterials(file, item.name, 3);
+        }
+    }
+    // An item file may be a drawing, which can be damaged too.
+    Write(kFolder + L"\\items.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\nx");
+    EXPECT_FALSE(FindMasAndOboz(kFolder + L"\\items.dwg", L"МН-1"));
+}
+
+TEST_F(DamagedFiles, SettingsAndLayoutsOfJunkGiveTheirDefaults) {
+    const std::wstring userIni = CDrawEntity::GetUserIniPath();
+    for (const std::string& junk : kJunk) {
+        Write(userIni, junk);
+        Write(CDrawEntity::GetAdminIniPath(), junk);
+        Write(kFolder + L"\\Columns.ini", junk);
+        ReloadGlobalSettings();
+        CDrawEntity::GetSettingInt(kGeneralSection, L"bZap", 0);
+        ColumnLayouts layouts;
+        layouts.Load(kFolder + L"\\Columns.ini");
+        EXPECT_TRUE(layouts.Find(kBuiltInLayoutNames[0]));
+        os::IniSections(userIni);
+        for (const std::wstring& section : os::IniSections(kFolder + L"\\Columns.ini")) os::IniKeys(userIni, section);
+    }
+    // A setting is written into a damaged file, and read back.
+    ASSERT_TRUE(CDrawEntity::WriteUserIni(kGeneralSection, L"bZap", L"1"));
+    EXPECT_EQ(CDrawEntity::GetSettingInt(kGeneralSection, L"bZap", 0), 1);
+}
+
+}  // namespace
+}  // namespace tabulon
