@@ -120,6 +120,36 @@ TEST_F(SpecFromPositions, ACheckRewritesDrawnRowsAddsNewOnesAndReportsTheRest) {
     EXPECT_EQ(Inserts(L"qnBlockST1-*").size(), 3u);
 }
 
+TEST_F(SpecFromPositions, OnlyTheQuantityOfADrawnRowChangesWhenTheListSaysSo) {
+    ThreeMarks();
+    Run(L"SPEC_QN\nALL\n\n:click 390\n10000,0");
+    const GcDbObjectId before = Row(L"qnBlockST1-*", L"2").objectId();
+    BlockUtil::SetAttributeValue(MarkAt(4500), L"КОЛИЧЕСТВО", L"2x3");
+    BlockUtil::SetAttributeValue(before, L"НАИМЕНОВАНИЕ", L"Стержень");
+    Run(L"SPEC_QN\nALL\n\n:check 311 1\n:click 321\nALL\n\n");
+    // Written in place, the rest of the row as it was; the list counts "2x3" as 6.
+    EXPECT_EQ(Row(L"qnBlockST1-*", L"2").objectId(), before);
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"2"), L"НАИМЕНОВАНИЕ"), L"Стержень");
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"2"), L"КОЛИЧЕСТВО"), L"6");
+    EXPECT_EQ(CDrawEntity::GetSettingInt(L"Tabulon", L"CheckKolOnly", 0), 1);
+}
+
+TEST_F(SpecFromPositions, TableDrawsABlankOfTenRowsInTheChosenLayout) {
+    Run(L"TABLE_QN\n:choose 319 Спецификация металла\n:click 424");
+    EXPECT_THAT(CurrentPrompt(), HasSubstr(L"Укажите точку вставки таблицы"));
+    Run(L"0,0");
+    double left = 0, bottom = 0;
+    for (const auto* line : All<GcDbLine>()) {
+        left = std::min({left, line->startPoint().x, line->endPoint().x});
+        bottom = std::min({bottom, line->startPoint().y, line->endPoint().y});
+    }
+    // 10 + 10 + 10 + 60 + 65 + 10 + 20 wide; a header of 15 and ten rows of 8.
+    EXPECT_DOUBLE_EQ(left, -185);
+    EXPECT_DOUBLE_EQ(bottom, -95);
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({L"Фор-", L"мат", L"Зона", L"Поз.", L"Macca", L"ед.,кг."}));
+    EXPECT_TRUE(Inserts(L"qnBlockST*").empty());
+}
+
 TEST_F(SpecFromPositions, UpdatableRowsFollowTheirMarksInEveryTableAndAfterReopening) {
     ThreeMarks();
     Run(L"MKUPD_QN\n:click 1\nALL\n\n");
