@@ -100,6 +100,46 @@ TEST_F(SpecFromPositions, ConstructionsGetTheirTitleRowsInTheTable) {
     EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"3"), L"КОЛИЧЕСТВО"), L"4");
 }
 
+TEST_F(SpecFromPositions, KmdTitlesStandInTheMarkColumnWithTheMassOfTheirConstruction) {
+    WriteKonstrRecord({L"Каркас", 1});
+    WriteKonstrRecord({L"Рама", 2});
+    const auto mark = [](const wchar_t* pos, const wchar_t* kol, const wchar_t* bar, int konstr, double x) {
+        const GcDbObjectId id = AddInsert(L"qnBlockPos", {x, 0},
+                                          {{L"ПОЗИЦИЯ", pos}, {L"КОЛИЧЕСТВО", kol}, {L"FILE", L"Арматура"},
+                                           {L"CLASS", L"A-III"}, {L"IDD", bar}, {L"ДЛИНА", L"1000"}});
+        PosXData{.konstrNumber = konstr}.Write(id);
+    };
+    mark(L"1", L"2", L"10", 1, 0);
+    mark(L"2", L"1", L"12", 1, 1000);
+    mark(L"3", L"4", L"10", 2, 2000);
+    Run(L"SPEC_QN\nALL\n\n:choose 246 Спецификация КМД\n:check 425 1\n:check 313 1\n:check 424 1\n:click 390\n0,0");
+
+    // The form is 185 wide with a header of 25, and its rows begin right of the "Марка" column of 15. Titles take no
+    // rows: each stands in the middle of the column, halfway down its construction's rows.
+    ASSERT_EQ(Inserts(L"qnBlockST21-*").size(), 3u);
+    EXPECT_THAT(Inserts(L"qnBlockST21-*")[0]->position(), IsAt(-170, -25));
+    EXPECT_THAT(Inserts(L"qnBlockST21-*")[2]->position(), IsAt(-170, -41));
+    std::map<std::wstring, const GcDbText*> texts;
+    for (const auto* text : All<GcDbText>()) texts[text->textString()] = text;
+    ASSERT_TRUE(texts.contains(L"Каркас"));
+    EXPECT_EQ(texts[L"Каркас"]->horizontalMode(), kTextCenter);
+    EXPECT_THAT(texts[L"Каркас"]->alignmentPoint(), IsAt(-177.5, -25 - 8 * 1.5 + 2));
+    // The mass of each construction, 125 right of its title, from the unit masses its rows show: 2 x 0.62 + 0.89 and
+    // 4 x 0.62.
+    ASSERT_TRUE(texts.contains(L"2.13"));
+    EXPECT_THAT(texts[L"2.13"]->alignmentPoint(), IsAt(-177.5 + 125, -25 - 8 * 1.5 + 2));
+    EXPECT_TRUE(texts.contains(L"2.48"));
+    // Their cells span the construction's rows: no line between the two rows of "Каркас" runs under either text.
+    for (const auto* line : All<GcDbLine>()) {
+        if (std::abs(line->startPoint().y + 33) > 1e-6 || std::abs(line->endPoint().y + 33) > 1e-6) continue;
+        for (const double x : {-177.5, -177.5 + 125}) {
+            EXPECT_FALSE(std::min(line->startPoint().x, line->endPoint().x) < x &&
+                         x < std::max(line->startPoint().x, line->endPoint().x))
+                << x;
+        }
+    }
+}
+
 TEST_F(SpecFromPositions, ACheckRewritesDrawnRowsAddsNewOnesAndReportsTheRest) {
     ThreeMarks();
     Run(L"SPEC_QN\nALL\n\n:click 390\n10000,0");

@@ -16,25 +16,33 @@ namespace {
 // "General"/"bLocTable": built-in layouts and fixed forms take the local names of their layout.
 bool gLocalNames = false;
 
-// The table rows that a specification about to be written takes two at a time: a profile over its steel is written
-// on two lines, so no table line may run between them.
-std::vector<int> gTwoLineRows;
+// How the rows of a specification about to be written lie in its blank table, so that no table line runs through
+// a text: a profile over its steel takes two rows, and in forms 1 and 20 the mark of a construction and its mass
+// stand in cells that span the construction's rows.
+struct BlankTablePlan {
+    int extraRows = 0;
+    std::vector<int> twoLineRows;                  // the first of the two
+    std::vector<std::pair<int, int>> konstrRows;  // first and last of each construction, forms 1 and 20
+};
+BlankTablePlan gPlan;
 
-// Where each record's row begins in the table, with the title rows of the constructions.
-std::vector<int> TwoLineRowsOf(const AttRecArray& rows, bool titles, bool plainForm, bool compact) {
-    std::vector<int> twoLine;
+BlankTablePlan PlanBlankTable(const AttRecArray& rows, bool titles, bool plainForm, bool compact) {
+    BlankTablePlan plan;
     int line = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         const bool newKonstr = i == 0 || !EqualsNoCase(rows[i].BlockName, rows[i - 1].BlockName);
-        if (titles && plainForm && newKonstr) line += i == 0 ? 1 : 2;
+        if (newKonstr && titles && plainForm) line += i == 0 ? 1 : 2;
+        if (newKonstr && !plainForm) plan.konstrRows.emplace_back(line, line);
         if (!compact && !rows[i].Steel.empty()) {
-            twoLine.push_back(line);
+            plan.twoLineRows.push_back(line);
+            ++plan.extraRows;
             line += 2;
         } else {
             line += 1;
         }
+        if (!plainForm) plan.konstrRows.back().second = line - 1;
     }
-    return twoLine;
+    return plan;
 }
 
 }  // namespace
@@ -85,8 +93,20 @@ int CDialogMain::DrawBlankSpec(int rowCount, GcGePoint3d* firstRow, SpecTableGeo
     SpecTableGeometry header;
     AddColumnsForBlankSpec(*table, header, layoutName, layoutSource);
     if (auto* blank = dynamic_cast<qnEntBlankSpec*>(table.get())) {
-        for (const int row : gTwoLineRows)
-            for (int column = 0; column < std::ssize(table->columns); ++column) blank->AddColumnSegment(column, row, row + 1);
+        const int columns = static_cast<int>(table->columns.size());
+        for (const int row : gPlan.twoLineRows)
+            for (int column = 0; column < columns; ++column) blank->AddColumnSegment(column, row, row + 1);
+        // The mark of the construction in the first column, its mass where the titles put it.
+        const double massAt = header.y + header.x + GetKonstrKolOffset(GetSpecType());
+        int massColumn = 0;
+        for (double edge = 0; massColumn < columns; ++massColumn) {
+            edge += table->columns[static_cast<size_t>(massColumn)].width;
+            if (edge > massAt) break;
+        }
+        for (const auto& [first, last] : gPlan.konstrRows) {
+            blank->AddColumnSegment(0, first, last);
+            blank->AddColumnSegment(massColumn, first, last);
+        }
     }
 
     int result = 0;
@@ -109,11 +129,11 @@ int CDialogMain::DrawBlankSpec(int rowCount, GcGePoint3d* firstRow, SpecTableGeo
 
 bool CDialogMain::CreateBlankSpecForPos(const AttRecArray& rows, int a, int b, SpecTableGeometry& geometry) {
     LogDebug("CDialogMain::CreateBlankSpecForPos");
-    gTwoLineRows = TwoLineRowsOf(rows, b != 0, IsPlainCurrentSpecType(), Line8 != 0);
-    const int count = GetRowCountForBlankSpec(rows, a, b) + static_cast<int>(gTwoLineRows.size());
+    gPlan = PlanBlankTable(rows, b != 0, IsPlainCurrentSpecType(), Line8 != 0);
+    const int count = GetRowCountForBlankSpec(rows, a, b) + gPlan.extraRows;
     GcGePoint3d first;
     const int drawn = DrawBlankSpec(count, &first, &geometry, {}, nullptr);
-    gTwoLineRows.clear();
+    gPlan = {};
     if (drawn == 0) return false;
     StoreInsertPoint(first);
     return true;
