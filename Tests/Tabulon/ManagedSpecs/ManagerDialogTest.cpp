@@ -187,5 +187,31 @@ TEST_F(Manager, ColumnFlagsAreSetInTheRowEditorsBoxes) {
     EXPECT_EQ(GetParamValue(Stored(L"Общая").m_strParams, kParamChspec), L"211000200");
 }
 
+TEST_F(Manager, BoundingObjectsArePickedOnceEachAndADoubleClickOutputs) {
+    const GcDbObjectId first = AddLine(0, 0, 100, 0);
+    const GcDbObjectId second = AddLine(0, 50, 100, 50);
+    const std::wstring a = CDrawEntity::IdToHandleText(first);
+    const std::wstring b = CDrawEntity::IdToHandleText(second);
+    Open();
+    Run(L":click 448\n50,0");
+    EXPECT_EQ(ControlText(CDialogMS::kObjectsText), a);
+    EXPECT_EQ(ControlText(CDialogMS::kAreaObjects), L"1");
+    Run(L":click 452\n50,0");
+    EXPECT_EQ(ControlText(CDialogMS::kObjectsText), a);
+    Run(L":click 452\n50,50");
+    EXPECT_EQ(ControlText(CDialogMS::kObjectsText), a + L";" + b);
+    Run(L":set 203 В рамках\n:click 229");
+    EXPECT_EQ(Stored(L"В рамках").m_strArea, a + L";" + b);
+
+    EXPECT_THAT(Run(L":click 458"), HasSubstr(L"Диалоговове окно менеджера будет закрыто"));
+    Run(L":answer yes");
+    EXPECT_EQ(result_, CDialogMS::kSelectObjects);
+    EXPECT_THAT(dialog_->m_arrResultIds, ElementsAre(a, b));
+
+    Open();
+    Run(L":choose 270 В рамках\n:doubleclick 270");
+    EXPECT_EQ(result_, CDialogMS::kOutput);
+}
+
 }  // namespace
 }  // namespace tabulon
