@@ -607,6 +607,7 @@ void CDialogMS::OnKindOptions() {
     if (m_nKindCode != kTechSpec) return;
     CDialogTSMOptions page(this);
     page.m_bSaveSettings = 0;
+    page.m_bForSpecification = true;
     page.m_strOpt = m_strOpt;
     if (page.DoModal() != IDOK) return;
     page.BuildOptString();
