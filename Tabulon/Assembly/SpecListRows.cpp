@@ -23,17 +23,13 @@ namespace {
 constexpr COLORREF kKonstrRowColor = RGB(200, 220, 250);
 constexpr COLORREF kDuplicateRowColor = RGB(250, 192, 192);
 
-std::wstring Number(double value) {
-    return SystemUtil::DoubleToText(value);
-}
-
 // The attribute set of the first gathered block.
 int GetAttrSuffix(const PosIdList& blocks) {
     return blocks.suffixes.empty() ? 0 : ToInt(TrimLeft(blocks.suffixes.front(), L"_"));
 }
 
 std::wstring EvaluatedLength(const std::wstring& length) {
-    return FindKolOperator(length, false) ? Number(EvalExpression(length, false)) : length;
+    return FindKolOperator(length, false) ? SystemUtil::DoubleToText(EvalExpression(length, false)) : length;
 }
 
 struct ColumnOwner {
@@ -125,7 +121,7 @@ POSITION CDialogSpecList::AddRowFromItem(const std::wstring& key, const CSpecIte
     m_List.SetFItemText(row, kProfileColumn, item.Idd);
     m_List.SetFItemText(row, kSteelColumn, item.Steel);
     if (item.Length >= 0) {
-        m_List.SetFItemText(row, kLengthColumn, Number(item.Length));
+        m_List.SetFItemText(row, kLengthColumn, SystemUtil::DoubleToText(item.Length));
         m_List.SetFItemProfile(row, kLengthColumn, m_nProfCheckEdit);
         if (key != item.Key) m_List.SetFItemData(row, kLengthColumn, -1);
     } else if (item.Length == CSpecItem::kInRunningMetres) {
@@ -200,7 +196,7 @@ POSITION CDialogSpecList::AddRowFromAttRec(const std::wstring& key, const AttRec
         } else if (quantityIndex < std::ssize(record.Quantities)) {
             quantity = record.Quantities[quantityIndex];
         }
-        if (const std::optional<double> value = SystemUtil::EvaluateExpression(quantity)) quantity = Number(*value);
+        if (const std::optional<double> value = SystemUtil::EvaluateExpression(quantity)) quantity = SystemUtil::DoubleToText(*value);
     }
     m_List.SetFItemText(row, kKolColumn, quantity);
 
@@ -227,7 +223,7 @@ POSITION CDialogSpecList::AddRowFromBlocks(const std::wstring& key, const Gather
     CutAfterDollars(pos);
     record->Pos = SplitPosNumber(record->Pos).number;
     record->Kol = quantity;
-    if (length > 0) record->Length = Number(length);
+    if (length > 0) record->Length = SystemUtil::DoubleToText(length);
     return AddRowFromAttRec(pos, *record, -1, parent);
 }
 

@@ -14,10 +14,6 @@ namespace {
 constexpr wchar_t kBar = L'|';
 constexpr double kSquareMillimetresPerMetre = 0.000001;
 
-std::wstring Number(double value) {
-    return SystemUtil::DoubleToText(value);
-}
-
 struct Sides {
     std::wstring left;
     std::wstring right;
@@ -35,20 +31,20 @@ void AddQuantityTexts(std::wstring& sum, std::wstring_view added) {
     const bool sumIsPair = Contains(sum, L"|");
     const bool addedIsPair = Contains(added, L"|");
     if (!sumIsPair && !addedIsPair) {
-        sum = Number(ToDoubleWithComma(sum) + ToDoubleWithComma(added));
+        sum = SystemUtil::DoubleToText(ToDoubleWithComma(sum) + ToDoubleWithComma(added));
         return;
     }
     const Sides a = sumIsPair ? SplitSides(sum) : Sides{sum, {}};
     const Sides b = addedIsPair ? SplitSides(added) : Sides{{}, std::wstring(added)};
-    sum = Number(ToDoubleWithComma(a.left) + ToDoubleWithComma(b.left)) + kBar +
-          Number(ToDoubleWithComma(a.right) + ToDoubleWithComma(b.right));
+    sum = SystemUtil::DoubleToText(ToDoubleWithComma(a.left) + ToDoubleWithComma(b.left)) + kBar +
+          SystemUtil::DoubleToText(ToDoubleWithComma(a.right) + ToDoubleWithComma(b.right));
 }
 
 std::wstring MultiplyQuantityText(std::wstring_view quantity, double factor) {
     if (factor == 0) return std::wstring(quantity);
-    if (!Contains(quantity, L"|")) return Number(ToDoubleWithComma(quantity) * factor);
+    if (!Contains(quantity, L"|")) return SystemUtil::DoubleToText(ToDoubleWithComma(quantity) * factor);
     const Sides sides = SplitSides(quantity);
-    return Number(ToDoubleWithComma(sides.left) * factor) + kBar + Number(ToDoubleWithComma(sides.right) * factor);
+    return SystemUtil::DoubleToText(ToDoubleWithComma(sides.left) * factor) + kBar + SystemUtil::DoubleToText(ToDoubleWithComma(sides.right) * factor);
 }
 
 std::wstring PieceQuantity(std::wstring_view quantity) {
@@ -60,7 +56,7 @@ std::wstring ComponentQuantity(std::wstring_view quantity, std::wstring_view cou
     const double times = ToDoubleWithComma(count);
     const std::wstring piece = PieceQuantity(quantity);
     if (times <= 1) return piece;
-    return Number(times * ToDoubleWithComma(piece));
+    return SystemUtil::DoubleToText(times * ToDoubleWithComma(piece));
 }
 
 std::optional<AreaSizes> ParseAreaSizes(std::wstring_view length) {
@@ -93,9 +89,9 @@ std::wstring ResultQuantityText(std::wstring_view quantity, const ResultQuantity
     if (options.takeOff && options.cableNeeds) {
         // taken as it is
     } else if (options.takeOff) {
-        text = Number(ToDouble(text));
+        text = SystemUtil::DoubleToText(ToDouble(text));
     } else {
-        text = Number(ToDouble(text) * std::max(options.multiplier, 1.0));
+        text = SystemUtil::DoubleToText(ToDouble(text) * std::max(options.multiplier, 1.0));
     }
     ApplyDecimalSeparator(text, options.decimalComma);
     return text;

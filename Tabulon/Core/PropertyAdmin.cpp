@@ -64,10 +64,6 @@ const GcDbAttribute* AttributeOf(const GcDbBlockReference& reference, size_t ind
     return index < ids.size() ? Peek<GcDbAttribute>(ids[index]) : nullptr;
 }
 
-Text Number(double value) {
-    return SystemUtil::DoubleToText(value);
-}
-
 // The text properties of a block are those of its first attribute, on paper.
 Text BlockValue(Kind kind, GcDbObjectId id) {
     const auto* reference = Peek<GcDbBlockReference>(id);
@@ -75,13 +71,13 @@ Text BlockValue(Kind kind, GcDbObjectId id) {
     if (!first) return std::nullopt;
     const double scale = std::abs(reference->scaleFactors().sx);
     const auto offset = [&](const GcGePoint3d& from, const GcGePoint3d& to) {
-        return Number(gcedTrans(to - from, kWcs, kUcs).y / scale);
+        return SystemUtil::DoubleToText(gcedTrans(to - from, kWcs, kUcs).y / scale);
     };
     switch (kind) {
-        case kScale: return Number(scale);
-        case kTextHeight: return Number(first->height() / scale);
-        case kTextOblique: return Number(ToDegrees(first->oblique()));
-        case kTextWidth: return Number(first->widthFactor());
+        case kScale: return SystemUtil::DoubleToText(scale);
+        case kTextHeight: return SystemUtil::DoubleToText(first->height() / scale);
+        case kTextOblique: return SystemUtil::DoubleToText(ToDegrees(first->oblique()));
+        case kTextWidth: return SystemUtil::DoubleToText(first->widthFactor());
         case kUpperOffset: return offset(reference->position(), first->alignmentPoint());
         case kLowerOffset: {
             const GcDbAttribute* second = AttributeOf(*reference, 1);

@@ -35,9 +35,4 @@ void SetTableScale(double scale) {
     gTableSettings.textHeight = CDrawEntity::GetSettingDouble(kGeneralSection, L"THeigh", 3) * scale;
 }
 
-bool EnsureSpecLayer() {
-    const std::wstring& layer = gTableSettings.layer;
-    return !layer.empty() && !CDrawEntity::IsCurrentLayerName(layer) && CDrawEntity::GetOrCreateLayer(layer);
-}
-
 }  // namespace tabulon

@@ -31,7 +31,5 @@ extern SpecTableSettings gTableSettings;
 void LoadSpecTableSettings();
 // Sets the scale and the text height that goes with it.
 void SetTableScale(double scale);
-// Creates the layer of the tables if it is missing. False when they go on the current layer.
-bool EnsureSpecLayer();
 
 }  // namespace tabulon

@@ -21,10 +21,6 @@ constexpr std::wstring_view kItemsRecord = L"qor-qor";
 
 using Lines = std::vector<std::wstring>;
 
-bool IsOtherDrawing(std::wstring_view file) {
-    return EndsWithNoCase(file, L".dwg");
-}
-
 std::optional<Lines> ReadDrawingLines(GcDbDatabase* database) {
     if (!database) return std::nullopt;
     const auto record = CDrawEntity::OpenDictXrecord(kItemsRecord, kItemsDictionary, kForRead, database);
@@ -46,7 +42,7 @@ bool WriteDrawingLines(const Lines& lines) {
 
 std::optional<Lines> ReadRawLines(std::wstring_view file) {
     if (file == kDrawingItemFile) return ReadDrawingLines(gcdbWorkingDatabase());
-    if (IsOtherDrawing(file)) return ReadDrawingLines(SystemUtil::OpenSideDatabase(ItemFilePath(file)).get());
+    if (IsDwgFile(file)) return ReadDrawingLines(SystemUtil::OpenSideDatabase(ItemFilePath(file)).get());
     return os::ReadLines(ItemFilePath(file));
 }
 
@@ -115,7 +111,7 @@ std::optional<Lines> ReadQorLines(std::wstring_view file) {
 bool WriteQorLines(std::wstring_view file, const Lines& lines) {
     LogInfo("CDialogAddIzd::CloseQorFile");
     if (file == kDrawingItemFile) return WriteDrawingLines(lines);
-    if (IsOtherDrawing(file)) return false;
+    if (IsDwgFile(file)) return false;
     const std::wstring path = ItemFilePath(file);
     if (os::FileExists(path)) CDrawEntity::BackupFile(path);
     return os::WriteLines(path, lines);

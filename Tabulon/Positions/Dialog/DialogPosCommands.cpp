@@ -41,10 +41,6 @@ constexpr std::wstring_view kDictionarySection = L"Dictionary";
 constexpr std::wstring_view kAnchorLabel = L"Анкер: ";
 constexpr int kPhrasesPerList = 199;  // ids of one list: base - 1 for its "<Добавить строку>", then the phrases
 
-bool IsLengthlessFile(std::wstring_view file) {
-    return IsDrawingFile(file) || EqualsNoCase(file, gMeshFileMarker);
-}
-
 CPoint BelowRightCorner(const CWnd& button) {
     const CRect rect = button.GetWindowRect();
     return {rect.right, rect.bottom};
@@ -220,7 +216,7 @@ void CDialogPos::OnClearPosition() {
 }
 
 void CDialogPos::OnRunningMetres() {
-    EnableDlgItem(kLength, !IsLengthlessFile(file) && !IsDlgButtonChecked(kRunningMetres));
+    EnableDlgItem(kLength, IsMainDbFile(file) && !IsDlgButtonChecked(kRunningMetres));
 }
 
 void CDialogPos::StepNumber(bool up) {

@@ -72,10 +72,6 @@ bool IsLabelInfo(std::wstring_view info) {
     return info.starts_with(kKonstrCaption) || info.starts_with(kGroupCaption) || info.starts_with(kAnchorLabel);
 }
 
-bool IsLengthlessFile(std::wstring_view file) {
-    return IsDrawingFile(file) || EqualsNoCase(file, gMeshFileMarker);
-}
-
 // The number at the start of a text, with "," read as ".".
 double LeadingNumber(std::wstring_view text) {
     return ToDoubleWithComma(text);
@@ -479,7 +475,7 @@ void CDialogPos::UpdateLengthControls() {
     bool lengthless = itemState < 0;
     if (itemState >= 0) {
         EnableDlgItem(kRunningMetres, !runningMetresFixed_);
-        lengthless = IsLengthlessFile(file);
+        lengthless = !IsMainDbFile(file);
     }
     if (lengthless) {
         EnableDlgItem(kLength, false);
