@@ -190,6 +190,22 @@ TEST_F(SpecFromPositions, TableDrawsABlankOfTenRowsInTheChosenLayout) {
     EXPECT_TRUE(Inserts(L"qnBlockST*").empty());
 }
 
+TEST_F(SpecFromPositions, TheEditorsBlankHasTheRowsAskedForAndEscapeLeavesNoRows) {
+    Run(L"TEXTSPEC_QN\n:click 250");
+    EXPECT_EQ(ControlText(317), L"10");
+    Run(L":set 317 4\n:click 1\n0,0");
+    double bottom = 0;
+    for (const auto* line : All<GcDbLine>()) bottom = std::min({bottom, line->startPoint().y, line->endPoint().y});
+    EXPECT_DOUBLE_EQ(bottom, -15 - 4 * 8);
+
+    // A specification that asked for its table inserts nothing when the table is not placed.
+    ThreeMarks();
+    const size_t lines = All<GcDbLine>().size();
+    Run(L"SPEC_QN\nALL\n\n:check 424 1\n:click 390\n:key Esc");
+    EXPECT_TRUE(Inserts(L"qnBlockST*").empty());
+    EXPECT_EQ(All<GcDbLine>().size(), lines);
+}
+
 TEST_F(SpecFromPositions, UpdatableRowsFollowTheirMarksInEveryTableAndAfterReopening) {
     ThreeMarks();
     Run(L"MKUPD_QN\n:click 1\nALL\n\n");
@@ -218,6 +234,8 @@ TEST_F(SpecFromPositions, UpdatableRowsFollowTheirMarksInEveryTableAndAfterReope
     // Taken off: the rows keep what they show.
     Run(L"MKUPD_QN\n:click 254\n:click 1\nALL\n\n");
     EXPECT_EQ(CDrawEntity::GetSettingInt(L"Tabulon", L"RUpd_Spec", 0), 1);
+    for (const auto* block : Inserts(L"qn*"))
+        EXPECT_THAT(CDrawEntity::GetXData(block->objectId(), L"Quorin-FLD"), IsEmpty()) << block->position().x;
     BlockUtil::SetAttributeValue(MarkAt(2500), L"КОЛИЧЕСТВО", L"9");
     Run(L"UV");
     EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"1"), L"КОЛИЧЕСТВО"), L"6");

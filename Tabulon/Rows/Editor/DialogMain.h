@@ -302,6 +302,8 @@ public:
     // ---- Specifications from positions (DialogMainFromPositions.cpp, DialogMainSpecRows.cpp).
     // Button 306: the user picks marks, the specification list counts them, and the rows are written.
     void OnPositions();
+    // Button 250: a blank table of as many rows as the user asks for.
+    void OnBlankSpec();
     int PickPositionsForSpec();
     // The position marks of the set; with `rowsOnly` the set keeps only the row blocks that are not cable rows.
     static void CreateIdArrayForPos(SelectionSet& set, GcDbObjectIdArray& ids, bool rowsOnly);

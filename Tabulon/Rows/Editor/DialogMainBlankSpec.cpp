@@ -1,7 +1,9 @@
 // The editor's blank specification tables: the header of the current form or of a named layout, the table placed by
 // the user or at a point a rebuild gives, and where the first row of a specification written into it begins.
 #include "Platform/Editor/DocManager.h"
+#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
+#include "Shared/Controls/SmallDialogs.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Jigs/EntBlankSpec.h"
@@ -125,6 +127,17 @@ int CDialogMain::DrawBlankSpec(int rowCount, GcGePoint3d* firstRow, SpecTableGeo
     if (geometry) *geometry = header;
     DeleteBlankSpecEntity(std::move(table));
     return result;
+}
+
+// Button 250.
+void CDialogMain::OnBlankSpec() {
+    CDialogString count(this);
+    count.m_strCaption = L"Введите количество строк";
+    count.m_strValue = L"10";
+    if (count.DoModal() != IDOK) return;
+    MinimizeWindow();
+    if (DrawBlankSpec(std::max(0, ToInt(count.m_strValue)), nullptr, nullptr, {}, nullptr) == 0)
+        RestoreMainDialog(kButtonDatabase);
 }
 
 bool CDialogMain::CreateBlankSpecForPos(const AttRecArray& rows, int a, int b, SpecTableGeometry& geometry) {

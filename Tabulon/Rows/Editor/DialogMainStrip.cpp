@@ -92,6 +92,7 @@ void CDialogMain::BindHandlers() {
     OnClick(kButtonCheckItemMass, &CDialogMain::OnBnClickedCheckMass);
     OnClick(kButtonTextParams, &CDialogMain::ChangeRowTextParams);
     OnClick(kButtonPositions, &CDialogMain::OnPositions);
+    OnClick(kButtonBlankSpec, &CDialogMain::OnBlankSpec);
     OnClick(kButtonFindPositions, &CDialogMain::OnFindPositions);
     OnClick(kButtonSteelSheet, &CDialogMain::OnSteelSheet);
     OnClick(kButtonItemBaseEditor, &CDialogMain::OnItemBaseEditor);
