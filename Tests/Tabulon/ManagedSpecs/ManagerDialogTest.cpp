@@ -168,6 +168,11 @@ TEST_F(Manager, GroupsFilterByKindAndSetsKeepTheirOrder) {
     CSpecUtil::GetSpec(&(sets = {}), L'$');
     EXPECT_EQ(sets[0].m_strArea, L"22");
     EXPECT_EQ(Stored(L"ТСМ").m_strId, L"23");
+    // A specification added while a set is shown joins it.
+    Run(L":set 203 Новая\n:click 229");
+    CSpecUtil::GetSpec(&(sets = {}), L'$');
+    EXPECT_EQ(sets[0].m_strArea, L"22;307145900");
+    EXPECT_EQ(ControlText(CDialogMS::kSpecs), L"Изделие\nНовая");
 }
 
 // The column flags are set in the row editor's own boxes, the third state standing for cells merged down a run.

@@ -251,6 +251,23 @@ TEST_F(SpecUpdate, UpdateAllSelectAndTheRememberedGroup) {
     EXPECT_EQ(ControlText(CDialogMS::kScale), L"2");
 }
 
+// A definition can draw from the tables of others: only those that have a group give their rows.
+TEST_F(SpecUpdate, ATableCanBeMadeFromTheRowsOfOthers) {
+    Rebar(L"2", 3, L"4000,0\n4500,800");
+    Rebar(L"3", 2, L"5000,0\n5500,800", L"12");
+    Run(L"MS_QN\n:set 203 Первая\n:check 426 1\n:click 229\n:click 424\n10000,0");
+    Run(L"MS_QN\n:set 203 Без группы\n:check 426 0\n:click 229\n:click 424\n10000,-1000");
+    Run(L"MS_QN\n:set 203 Сводная\n:check 426 1\n:click 255");
+    Run(L":cell 270 0 0 [x]\n:cell 270 1 0 [x]\n:click 1");  // "Без группы" and "Первая", by name
+    EXPECT_EQ(ControlText(CDialogMS::kSpecsText), L";" + Stored(L"Без группы").m_strId + L";" + Stored(L"Первая").m_strId + L";");
+    Run(L":click 229\n:click 424\n10000,-2000");
+    SpecDefinition summary = Stored(L"Сводная");
+    size_t rows = 0;
+    for (GcDbObjectId id : Members(summary)) rows += CDrawEntity::IsRowBlock(id) ? 1 : 0;
+    EXPECT_EQ(rows, 2u);
+    EXPECT_EQ(Inserts(L"qnBlockST*").size(), 6u);
+}
+
 // Definitions come in from another drawing with keys of this one and no table; a construction this drawing lacks is
 // asked about.
 TEST_F(SpecUpdate, DefinitionsAreImportedFromAnotherDrawing) {
