@@ -61,4 +61,15 @@ TEST_F(FrameExample, ItsSpecificationCountsTheMarksAndFollowsThem) {
     EXPECT_EQ(AttributeValue(Row(L"2"), L"КОЛИЧЕСТВО"), L"1");
 }
 
+// As a newcomer runs it: the picture and the drawing are written, and another reader finds the drawing sound.
+TEST(FrameExampleProgram, WritesAPictureAndADrawingThatPassesAnIndependentAudit) {
+    TestHome home;
+    const ProgramResult result =
+        RunProgram("cd " + home.NativeFolder() + " && " + BuildPath("bin/quorin") + " --home . --script " +
+                   SourcePath("Examples/frame.script") + " && test -s frame.png && /usr/bin/python3 " +
+                   SourcePath("Tests/Platform/Database/Dxf/audit_drawing.py") + " frame.dxf");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_THAT(result.output, HasSubstr("faults: 0"));
+}
+
 }  // namespace
