@@ -1,6 +1,7 @@
 #include "Tabulon/ManagedSpecs/SpecUtil.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Platform/Database/Dictionary.h"
 #include "Platform/Database/Xrecord.h"
@@ -40,36 +41,40 @@ bool CSpecUtil::GetSpec(SpecList* list, wchar_t prefix, GcDbDatabase* database, 
     LogDebug("CSpecUtil::GetSpec");
     const auto dictionary = CDrawEntity::OpenNamedDictionary(kManagedSpecDict, kForRead, database);
     if (!dictionary) return false;
-    std::vector<std::wstring> keys = SystemUtil::SplitText(ids, L';');
-    if (prefix) {
-        for (std::wstring& key : keys) {
-            if (CharAt(key, 0) != prefix) key.insert(key.begin(), prefix);
-        }
-    }
-    bool any = false;
-    for (const DictionaryEntry& entry : dictionary->entries()) {
-        const auto* record = Peek<GcDbXrecord>(entry.id);
-        if (!record) continue;
-        any = true;
-        if (!list) break;
-        if (!StartsWithGroupOne(*record) || !IsWanted(entry.key, prefix)) continue;
-        size_t index = 0;
-        if (!keys.empty()) {
-            const auto listed = std::find_if(keys.begin(), keys.end(),
-                                             [&](const std::wstring& key) { return EqualsNoCase(key, entry.key); });
-            if (listed == keys.end()) continue;
-            index = listed - keys.begin();
-        }
+    const std::vector<DictionaryEntry> entries = dictionary->entries();
+    const bool any = std::any_of(entries.begin(), entries.end(),
+                                 [](const DictionaryEntry& entry) { return Peek<GcDbXrecord>(entry.id) != nullptr; });
+    if (!list || !any) return any;
+    const auto read = [&](std::wstring_view key, GcDbObjectId id) -> std::optional<SpecDefinition> {
+        const auto* record = Peek<GcDbXrecord>(id);
+        if (!record || !StartsWithGroupOne(*record) || !IsWanted(key, prefix)) return std::nullopt;
         SpecDefinition spec;
         ReadSpecChain(record->values(), spec);
-        if (keys.empty()) {
-            const auto greater = std::find_if(list->begin(), list->end(),
-                                              [&](const SpecDefinition& other) { return other.m_strName > spec.m_strName; });
-            list->insert(greater, std::move(spec));
-        } else {
-            if (list->size() <= index) list->resize(index + 1);
-            (*list)[index] = std::move(spec);
+        return spec;
+    };
+    std::vector<std::wstring> keys = SystemUtil::SplitText(ids, L';');
+    if (keys.empty()) {
+        // Equal names keep the order of the dictionary.
+        const size_t first = list->size();
+        for (const DictionaryEntry& entry : entries) {
+            if (std::optional<SpecDefinition> spec = read(entry.key, entry.id)) list->push_back(std::move(*spec));
         }
+        std::stable_sort(list->begin() + static_cast<std::ptrdiff_t>(first), list->end(),
+                         [](const SpecDefinition& a, const SpecDefinition& b) { return a.m_strName < b.m_strName; });
+        return any;
+    }
+    // Each listed key is looked up, in the order of the list; a key listed twice counts at its first place.
+    for (size_t index = 0; index < keys.size(); ++index) {
+        std::wstring& key = keys[index];
+        if (prefix && CharAt(key, 0) != prefix) key.insert(key.begin(), prefix);
+        const bool repeated = std::any_of(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(index),
+                                          [&](const std::wstring& earlier) { return EqualsNoCase(earlier, key); });
+        if (repeated) continue;
+        const GcDbObjectId id = dictionary->getAt(key);
+        std::optional<SpecDefinition> spec = id ? read(dictionary->nameAt(id), id) : std::nullopt;
+        if (!spec) continue;
+        if (list->size() <= index) list->resize(index + 1);
+        (*list)[index] = std::move(*spec);
     }
     return any;
 }
