@@ -99,6 +99,28 @@ TEST_F(SpecUpdate, AnUpdatableTableIsRebuiltAtItsCornerInItsGroup) {
     EXPECT_EQ(Members(spec).size(), EntityIds().size() - 4);
 }
 
+// The user erased the table: the group is left empty under the name, so the new table's group takes another key.
+TEST_F(SpecUpdate, AnErasedTableIsDrawnAnewInAGroupOfItsOwn) {
+    Rebar(L"2", 3, L"4000,0\n4500,800");
+    Run(L"MS_QN\n:set 203 Арматура\n:check 426 1\n:click 229\n:click 424\n10000,0");
+    const std::wstring old = Stored(L"Арматура").GetHandle();
+    Run(L"ERASE\nC\n9000,100\n10100,-100\n\n");
+    ASSERT_EQ(Inserts(L"qnBlockST*").size(), 0u);
+    Run(L"MS_QN\n:choose 270 Арматура");
+    EXPECT_EQ(ControlText(CDialogMS::kOutputButton), L"Вывести");
+    Run(L":click 424");
+    EXPECT_THAT(CurrentPrompt(), HasSubstr(L"Укажите точку вставки таблицы"));
+    Run(L"20000,0");
+    SpecDefinition spec = Stored(L"Арматура");
+    EXPECT_NE(spec.GetHandle(), old);
+    const auto* group = Peek<GcDbGroup>(spec.GetGroupId());
+    ASSERT_TRUE(group);
+    EXPECT_TRUE(group->name().starts_with(L"qnGroup_"));
+    EXPECT_EQ(group->description(), L"Арматура");
+    ASSERT_TRUE(spec.IsInDrawing());
+    EXPECT_THAT(spec.m_ptTopRight, IsAt(20000, 0));
+}
+
 TEST_F(SpecUpdate, WhatDrawsNothingLeavesTheTableAndItsGroupAlone) {
     Rebar(L"2", 3, L"4000,0\n4500,800");
     // A first output whose point is not given makes no group.
