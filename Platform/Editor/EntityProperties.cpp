@@ -39,10 +39,6 @@ std::wstring NumberText(double value) {
     return Format(L"%.10g", value);
 }
 
-std::optional<double> TypedNumber(const std::wstring& text) {
-    return ParseDouble(Replace(text, L",", L"."));
-}
-
 Names RecordNames(TableKind kind) {
     Names names;
     for (const GcDbObjectId id : gcdbWorkingDatabase()->table(kind).ids()) names.push_back(SymbolName(id));
@@ -86,7 +82,7 @@ std::vector<PaletteProperty> GeneralProperties() {
          })},
         {L"Текст", L"Высота", Getter<GcDbText>([](auto& text) { return NumberText(text.height()); }),
          Setter<GcDbText>(
-             [](auto& text, auto& height) { return text.setHeight(TypedNumber(height).value_or(0)) == eOk; })},
+             [](auto& text, auto& height) { return text.setHeight(ParseDoubleWithComma(height).value_or(0)) == eOk; })},
     };
 }
 
@@ -120,7 +116,7 @@ PaletteProperty DynamicProperty(const GcDbDynBlockReferenceProperty& model) {
         auto property = GcDbDynBlockReference(id).findProperty(name);
         if (!property) return false;
         if (property->propertyType() == GcDbEvalVariant::kText) return property->setValue(value) == eOk;
-        const auto number = TypedNumber(value);
+        const auto number = ParseDoubleWithComma(value);
         return number && property->setValue(*number) == eOk;
     };
     Names allowed;

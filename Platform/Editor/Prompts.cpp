@@ -115,7 +115,7 @@ Answer<double> gcedGetAngle(std::wstring_view prompt, const std::optional<GcGePo
 Answer<double> gcedGetReal(std::wstring_view prompt, const PromptOptions& options) {
     return AskFor<double>({prompt}, options, [&](const Input& input, double& value) {
         // No point can be meant here, so the comma of the Russian numeric keypad is a decimal separator.
-        const auto number = ParseDouble(Replace(input.text, L",", L"."));
+        const auto number = ParseDoubleWithComma(input.text);
         if (!number) return Require(L"число", options);
         value = *number;
         return CheckRange(value, options);

@@ -59,6 +59,10 @@ std::optional<double> ParseDouble(std::wstring_view text) {
     return value;
 }
 
+std::optional<double> ParseDoubleWithComma(std::wstring_view text) {
+    return ParseDouble(Replace(text, L",", L"."));
+}
+
 std::optional<int64_t> ParseInteger(std::wstring_view text, int base) {
     const std::string narrow = Narrowed(text);
     const char* const last = narrow.data() + narrow.size();

@@ -16,4 +16,6 @@ double ToDoubleWithComma(std::wstring_view text);
 
 // The whole text, less white space around it, must be a finite number.
 std::optional<double> ParseDouble(std::wstring_view text);
+// Like ParseDouble, for typed text: "," is a decimal separator too.
+std::optional<double> ParseDoubleWithComma(std::wstring_view text);
 std::optional<int64_t> ParseInteger(std::wstring_view text, int base = 10);

@@ -21,7 +21,7 @@ void ExchangeReal(CDataExchange& dx, int id, Real& value, std::wstring_view form
     CWnd* control = dx.Control(id);
     if (!control) return;
     if (!dx.IsSaving()) return control->SetWindowText(Format(format, static_cast<double>(value)));
-    const auto number = ParseDouble(Replace(control->GetWindowText(), L",", L"."));
+    const auto number = ParseDoubleWithComma(control->GetWindowText());
     if (!number || std::abs(*number) > std::numeric_limits<Real>::max()) return dx.Fail(id, L"Введите число.");
     value = static_cast<Real>(*number);
 }

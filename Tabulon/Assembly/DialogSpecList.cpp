@@ -39,10 +39,9 @@ const DialogTemplate kTemplate{
             Button(C::kReplaceCurrent, L"Текущую"), Button(C::kReplaceAll, L"Все")},
         // Wide enough for the caption it has on import, "Переопределять существующие".
         Row{Check(C::kCheckKolOnly, L"Только количество").Chars(30), Check(C::kKonstrOption, L"Конструкции"),
-            Check(C::kKolKon, L"Их кол-во"), Check(C::kUpdatable, L"Обновляемые"),
-            Check(C::kWithTable, L"С таблицей"), Stretch(), Label(L"Тип").Id(C::kTypeLabel).Hidden(),
-            DropList(C::kType).Chars(24).Hidden(), Label(L"Перейти в").Id(C::kGoToLabel).Hidden(),
-            DropList(C::kGoTo).Chars(16).Hidden()},
+            Check(C::kKolKon, L"Их кол-во"), Check(C::kUpdatable, L"Обновляемые"), Check(C::kWithTable, L"С таблицей"),
+            Stretch(), Label(L"Тип").Id(C::kTypeLabel).Hidden(), DropList(C::kType).Chars(24).Hidden(),
+            Label(L"Перейти в").Id(C::kGoToLabel).Hidden(), DropList(C::kGoTo).Chars(16).Hidden()},
         Row{Button(C::kNotFound, L"Не определены").Hidden(), Stretch(), Button(C::kCheck, L"Проверить"),
             DefaultButton(C::kAccept, L"Вставить"), Button(IDCANCEL, L"Закрыть")},
     },
@@ -95,8 +94,7 @@ CDialogSpecList::~CDialogSpecList() {
 
 void CDialogSpecList::OpenData() {
     gDefaultKonstrName = CDrawEntity::GetSettingString(L"Settings", L"DefaultKonstr", gDefaultKonstrName);
-    if (!m_strKonstrFilter.empty())
-        m_bKonstrFilterExclude = SplitKonstrList(m_strKonstrFilter, m_arrKonstrFilter);
+    if (!m_strKonstrFilter.empty()) m_bKonstrFilterExclude = SplitKonstrList(m_strKonstrFilter, m_arrKonstrFilter);
     m_bUpdatable = false;
     if (!m_bSaveOptions) return;
     m_bTable = CDrawEntity::GetSettingInt(kTabulonSection, L"Tbl_Spec", 0);
@@ -218,8 +216,11 @@ bool CDialogSpecList::GetData() {
 }
 
 bool CDialogSpecList::SelectAllUpdatedSpecRows() {
-    const ValueList filter{{kDxfOperator, L"<and"}, {kDxfStart, L"INSERT"}, {kDxfName, L"qnBlockST*"},
-                           {kDxfOperator, L"and>"}, {kDxfRegAppName, kFieldApp}};
+    const ValueList filter{{kDxfOperator, L"<and"},
+                           {kDxfStart, L"INSERT"},
+                           {kDxfName, L"qnBlockST*"},
+                           {kDxfOperator, L"and>"},
+                           {kDxfRegAppName, kFieldApp}};
     m_ssUpdated = gcedSSGetAll(filter);
     return !m_ssUpdated.empty();
 }
@@ -250,7 +251,7 @@ void CDialogSpecList::PutDataToAttRec(POSITION row, AttRec& record) {
     record.KonstrNumber = konstrNumber;
     if (const int code = m_List.GetFItemData(parent, kKolColumn); code < 0) {
         columnCode = -code;
-        multiplier = ToDouble(::Replace(m_List.GetFItemText(parent, kKolColumn), L",", L"."));
+        multiplier = ToDoubleWithComma(m_List.GetFItemText(parent, kKolColumn));
     } else if (const auto count = m_MapKonstrCount.find(konstrNumber);
                m_MapKonstrSeparate.contains(konstrNumber) && count != m_MapKonstrCount.end() && count->second != 0) {
         multiplier = count->second;

@@ -49,8 +49,7 @@ enum Kind {
 
 // Whether a row of that kind is shown for the object.
 bool IsShown(Kind kind, GcDbObjectId id) {
-    if (kind == kAnchor || kind == kFormula || kind == kResult)
-        return !CAnchorUtil::ReadAnchors(id.database()).empty();
+    if (kind == kAnchor || kind == kFormula || kind == kResult) return !CAnchorUtil::ReadAnchors(id.database()).empty();
     if (id.isNull()) return false;
     const std::wstring name = BlockUtil::GetBlockName(id);
     const bool isOffset = kind == kUpperOffset || kind == kLowerOffset;
@@ -88,16 +87,18 @@ Text BlockValue(Kind kind, GcDbObjectId id) {
 }
 
 bool SetBlockValue(Kind kind, GcDbObjectId id, const std::wstring& value) {
-    const std::optional<double> number = ParseDouble(Replace(value, L",", L"."));
+    const std::optional<double> number = ParseDoubleWithComma(value);
     if (!number) return false;
     SetPosBlockProperty(kind, id, *number);
     return true;
 }
 
 PaletteProperty BlockNumber(Kind kind, const wchar_t* name, const wchar_t* description) {
-    return {kCategory, name,
+    return {kCategory,
+            name,
             [kind](GcDbObjectId id) { return IsShown(kind, id) ? BlockValue(kind, id) : std::nullopt; },
-            [kind](GcDbObjectId id, const std::wstring& value) { return SetBlockValue(kind, id, value); }, {},
+            [kind](GcDbObjectId id, const std::wstring& value) { return SetBlockValue(kind, id, value); },
+            {},
             description};
 }
 
@@ -111,7 +112,8 @@ std::vector<std::wstring> StyleNames() {
 }
 
 PaletteProperty TextStyle() {
-    return {kCategory, L"Стиль текста",
+    return {kCategory,
+            L"Стиль текста",
             [](GcDbObjectId id) -> Text {
                 if (!IsShown(kTextStyle, id)) return std::nullopt;
                 const auto* reference = Peek<GcDbBlockReference>(id);
@@ -125,13 +127,15 @@ PaletteProperty TextStyle() {
                 SetPosBlockProperty(kTextStyle, id, style);
                 return true;
             },
-            StyleNames, L"Стиль текста аттрибутов блока"};
+            StyleNames,
+            L"Стиль текста аттрибутов блока"};
 }
 
 // Constructions and groups are chosen by name; "not set" is 0.
 PaletteProperty KonstrChoice(Kind kind, std::wstring_view dictionary) {
     const bool isGroup = kind == kGroup;
-    return {kCategory, isGroup ? L"Группа" : L"Конструкция",
+    return {kCategory,
+            isGroup ? L"Группа" : L"Конструкция",
             [=](GcDbObjectId id) -> Text {
                 if (!IsShown(kind, id)) return std::nullopt;
                 return ReadKonstrRecord(isGroup ? GetPosGroup(id) : GetPosKonstr(id), dictionary, false).name;
@@ -156,7 +160,8 @@ PaletteProperty KonstrChoice(Kind kind, std::wstring_view dictionary) {
 }
 
 PaletteProperty Updatable() {
-    return {kCategory, L"Обновляемая",
+    return {kCategory,
+            L"Обновляемая",
             [](GcDbObjectId id) -> Text {
                 if (!IsShown(kUpdatable, id)) return std::nullopt;
                 const auto code = CDrawEntity::GetXDataTypeCode(id, kFieldApp);
@@ -169,7 +174,9 @@ PaletteProperty Updatable() {
                 SetUpdatableMark(value == L"Да" ? 1 : 0, id);
                 return true;
             },
-            [] { return std::vector<std::wstring>{L"Нет", L"Да"}; },
+            [] {
+                return std::vector<std::wstring>{L"Нет", L"Да"};
+            },
             L"Позиция автоматически обновляется в спецификации"};
 }
 
@@ -183,7 +190,8 @@ std::optional<CAnchorData> AnchorOf(const CalcPropData& property, GcDbObjectId i
 }
 
 PaletteProperty Anchor() {
-    return {kCategory, L"Анкер",
+    return {kCategory,
+            L"Анкер",
             [](GcDbObjectId id) -> Text {
                 if (!IsShown(kAnchor, id)) return std::nullopt;
                 const auto property = CAnchorUtil::ReadCalcPropXData(id);
@@ -208,7 +216,8 @@ PaletteProperty Anchor() {
 
 // An object that names an anchor and has no formula of its own follows the anchor's.
 PaletteProperty Formula() {
-    return {kCategory, L"Формула",
+    return {kCategory,
+            L"Формула",
             [](GcDbObjectId id) -> Text {
                 if (!IsShown(kFormula, id)) return std::nullopt;
                 const auto property = CAnchorUtil::ReadCalcPropXData(id);
@@ -224,11 +233,13 @@ PaletteProperty Formula() {
                 property->formula = anchor && anchor->formula == formula ? L"" : formula;
                 return CAnchorUtil::WriteCalcPropXData(id, *property);
             },
-            {}, L"Формула"};
+            {},
+            L"Формула"};
 }
 
 PaletteProperty Result() {
-    return {kCategory, L"Результат",
+    return {kCategory,
+            L"Результат",
             [](GcDbObjectId id) -> Text {
                 if (!IsShown(kResult, id)) return std::nullopt;
                 auto property = CAnchorUtil::ReadCalcPropXData(id);
@@ -238,13 +249,14 @@ PaletteProperty Result() {
                     property->coefficient = anchor->coefficient;
                     property->precision = anchor->precision;
                 }
-                const auto value =
-                    CAnchorUtil::EvaluateAnchorValue(CAnchorUtil::GetObjectValue(id, property->objectKind),
-                                                     property->coefficient, property->formula,
-                                                     ToInt(property->precision));
+                const auto value = CAnchorUtil::EvaluateAnchorValue(
+                    CAnchorUtil::GetObjectValue(id, property->objectKind), property->coefficient, property->formula,
+                    ToInt(property->precision));
                 return SystemUtil::DoubleToText(ToDoubleWithComma(value ? value->formatted : L""));
             },
-            {}, {}, L"Результат расчета"};
+            {},
+            {},
+            L"Результат расчета"};
 }
 
 std::unique_ptr<PropertyExtension> gProperties;

@@ -64,7 +64,7 @@ NamedValue AttributeValue(GcDbObjectId id) {
 void SetProperty(GcDbDynBlockReferenceProperty property, const std::wstring& text) {
     GcDbEvalVariant value(text);
     if (property.propertyType() != GcDbEvalVariant::kText) {
-        const auto number = ParseDouble(Replace(text, L",", L"."));
+        const auto number = ParseDoubleWithComma(text);
         if (!number) return gcutPrint(L"\nТребуется число.");
         value = *number;
     }

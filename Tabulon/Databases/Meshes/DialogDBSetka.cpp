@@ -181,7 +181,7 @@ void CDialogDBSetka::ChooseBar(MeshBars& bars) {
 // A number that is still being typed gets no complaint.
 void CDialogDBSetka::OnSizeChanged() {
     const auto isWhole = [this](int id) { return ParseInteger(GetDlgItemText(id)).has_value(); };
-    const auto isReal = [this](int id) { return ParseDouble(Replace(GetDlgItemText(id), L",", L".")).has_value(); };
+    const auto isReal = [this](int id) { return ParseDoubleWithComma(GetDlgItemText(id)).has_value(); };
     if (std::ranges::all_of(kWholeSizes, isWhole) && isReal(kWidth) && isReal(kLength) && UpdateData()) Recalculate();
 }
 

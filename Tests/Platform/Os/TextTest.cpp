@@ -46,6 +46,8 @@ TEST(Numbers, ReadTheLeadingNumberOrTheWholeText) {
     EXPECT_EQ(ToDouble(L"inf"), 0);
     EXPECT_EQ(ToInt(L"99999999999"), 2147483647);
     EXPECT_EQ(ParseDouble(L" 1e3 "), 1000);
+    EXPECT_EQ(ParseDoubleWithComma(L"-2,5"), -2.5);
+    EXPECT_FALSE(ParseDoubleWithComma(L"2,5,1"));
     for (const wchar_t* bad : {L"", L"1x", L"nan", L"1e999", L"+-1"}) EXPECT_FALSE(ParseDouble(bad)) << ToUtf8(bad);
     EXPECT_EQ(ParseInteger(L"2F", 16), 47);
 }
