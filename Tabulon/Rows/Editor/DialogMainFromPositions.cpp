@@ -208,7 +208,8 @@ void CDialogMain::InitSpecListDialog(CDialogSpecList& list, int flags) {
 
 // ---- One row from one record.
 
-double CDialogMain::AddBlockFromPos(AttRec& row, double scale, int columnCount) {
+// The row block's quantity columns are the editor's, which the caller has set for the rows it writes.
+double CDialogMain::AddBlockFromPos(AttRec& row, double scale, int) {
     LogDebug("CDialogMain::AddBlockFromPos");
     const bool ownPoint = scale == 0.0;
     scale = GetSpecScale(scale);
@@ -217,7 +218,6 @@ double CDialogMain::AddBlockFromPos(AttRec& row, double scale, int columnCount) 
     const bool filled = SetDataFromAttRec(row, ownPoint);
     LastRowId = {};
     if (GetSafeHwnd()) UpdateData(false);
-    (void)columnCount;  // the row's own columns come with the editor's count of extra quantity columns
 
     if (RecalcMas(1, 1, lookup, filled) || plain) {
         GcGePoint3d point(0, 0, kNotSet);
@@ -228,9 +228,9 @@ double CDialogMain::AddBlockFromPos(AttRec& row, double scale, int columnCount) 
         } else {
             // Rows added to a drawn table take the scale of the rows already there.
             const double before = gTableSettings.scale;
-            if (scale != -1.0) gTableSettings.scale = scale;
+            if (scale != -1.0) SetTableScale(scale);
             AddBlock(point, kAddFromPositions);
-            gTableSettings.scale = before;
+            if (scale != -1.0) SetTableScale(before);
         }
         return ToDoubleWithComma(Mas);
     }

@@ -145,7 +145,7 @@ bool CDialogMain::AddKonstrNameOrRazdelForSpec(const AttRecArray& rows, const Sp
 
     const double s = GetSpecScale(gTableSettings.scale);
     TextProperties text;
-    text.height = gTableSettings.textHeight / std::max(gTableSettings.scale, 1e-9) * s;
+    text.height = CDrawEntity::GetSettingDouble(kGeneralSection, L"THeigh", 3) * s;
     text.styleId = gTableSettings.textStyleId;
     text.oblique = gTableSettings.oblique;
     text.widthFactor = gTableSettings.widthFactor;
