@@ -263,6 +263,13 @@ TEST_F(SpecUpdate, UpdateAllSelectAndTheRememberedGroup) {
     EXPECT_THAT(Run(L":answer yes"), HasSubstr(L"ГРУППА " + Stored(L"А").GetHandle()));
     EXPECT_EQ(Inserts(L"qnBlockST*").size(), 2u);
 
+    // With more than one, the preview is not shown: both are rebuilt at once.
+    Run(L"MS_QN\n:choose 270 Б\n:check 426 1\n:click 231\n:click 424\n10000,-3000");
+    const std::wstring both = Run(L"MS_QN\n:check 428 1\n:click 432");
+    EXPECT_THAT(both, HasSubstr(L"ГРУППА " + Stored(L"А").GetHandle()));
+    EXPECT_THAT(both, HasSubstr(L"ГРУППА " + Stored(L"Б").GetHandle()));
+    EXPECT_EQ(Inserts(L"qnBlockST*").size(), 3u);
+
     Run(L"MS_QN\n:choose 270 А\n:click 310");
     const GcDbObjectIdArray members = Members(Stored(L"А"));
     EXPECT_THAT(gcedSSGetFirst(), testing::UnorderedElementsAreArray(members));
