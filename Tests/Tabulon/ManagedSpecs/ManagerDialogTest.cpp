@@ -52,6 +52,8 @@ TEST_F(Manager, AFreshDrawingShowsTheDefaults) {
     EXPECT_EQ(ControlText(CDialogMS::kKind), L"Спецификация общестроительная");
     EXPECT_EQ(ControlText(CDialogMS::kAreaWhole), L"1");
     EXPECT_EQ(ControlText(CDialogMS::kOutputButton), L"Вывести");
+    for (int hidden : {CDialogMS::kRegenerateButton, CDialogMS::kSelectButton, CDialogMS::kKindOptions})
+        EXPECT_FALSE(dialog_->GetDlgItem(hidden)->IsWindowVisible()) << hidden;
     EXPECT_EQ(FindLayoutFaults(*dialog_), L"");
     SaveForReview(*dialog_, L"SpecManager");
 }
