@@ -222,6 +222,8 @@ TEST_F(EveryCommand, AllSixModulesRegisterTheirs) {
         if (!command.module.empty()) modules.insert(command.module);
     // The installer does its work as it loads and registers nothing.
     EXPECT_EQ(modules.size(), 5u);
+    // Nor do the shipped LISP files fail.
+    EXPECT_THAT(Output(), Not(HasSubstr(L"ошибка")));
     for (const wchar_t* command : {L"OTM_QN", L"POS_QN", L"TSM_QN", L"SCALC_QN", L"MOPC_QN", L"FOLIO_QN"})
         EXPECT_TRUE(gcedRegCmds().lookup(command)) << ToUtf8(command);
 }
