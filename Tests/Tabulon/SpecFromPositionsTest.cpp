@@ -47,6 +47,19 @@ struct SpecFromPositions : HostTest {
     }
 };
 
+TEST_F(SpecFromPositions, MarksAreCollectedAndOnlyRowsOtherThanCableRowsStay) {
+    const GcDbObjectId cable = AddInsert(L"qnBlockST31-1-1", {});
+    const GcDbObjectId mark = AddInsert(L"qnBlockPos", {});
+    const GcDbObjectId composite = AddInsert(L"qnBPC", {});
+    const GcDbObjectId row = AddInsert(L"qnBlockST1-1-1", {});
+    const GcDbObjectId other = AddInsert(L"Болт", {});
+    SelectionSet set{cable, mark, composite, row, other};
+    GcDbObjectIdArray marks;
+    CDialogMain::CreateIdArrayForPos(set, marks, true);
+    EXPECT_EQ(marks, (GcDbObjectIdArray{mark, composite}));
+    EXPECT_EQ(set, (SelectionSet{row}));
+}
+
 TEST_F(SpecFromPositions, RowsShowTheCountedMarksInTheirBlankTable) {
     ThreeMarks();
     Run(L"SPEC_QN\nALL\n\n:check 424 1\n:click 390");
