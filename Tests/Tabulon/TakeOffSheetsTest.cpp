@@ -2,7 +2,10 @@
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Text.h"
+#include "Platform/Os/Clipboard.h"
+#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
@@ -46,7 +49,12 @@ struct TakeOffSheets : HostTest {
     }
     POSITION Row(POSITION group, const Element& element) {
         TakeOffTable& table = Table();
-        const POSITION row = table.InsertDataRow(group, FLIP_LAST);
+        // A new group comes with an empty row.
+        POSITION row{};
+        for (POSITION child : table.Children(group)) {
+            if (table.IsDataRow(child) && table.Text(child, kAssortmentColumn).empty()) row = child;
+        }
+        if (!row) row = table.InsertDataRow(group, FLIP_LAST);
         table.SetText(row, kAssortmentColumn, element.assortment);
         table.SetText(row, kSteelColumn, element.steel);
         table.SetText(row, kProfileColumn, element.profile);
@@ -97,6 +105,11 @@ struct TakeOffSheets : HostTest {
         for (const GcDbMText* mtext : All<GcDbMText>()) texts.push_back(mtext->text());
         return texts;
     }
+    // The cells of a written workbook as another program reads them, one line each.
+    static std::vector<std::wstring> Workbook(std::wstring_view path) {
+        const std::string reader = "/usr/bin/python3 -X utf8 '" + SourcePath("Tests/Support/print_workbook.py") + "' ";
+        return SplitLines(FromUtf8(RunProgram(reader + "'" + os::NativePath(path) + "'").output));
+    }
     void DrawAt(std::wstring_view point) {
         Run(L":click 1\n:answer no\n" + std::wstring(point));
     }
@@ -124,6 +137,101 @@ TEST_F(TakeOffSheets, TheTechnicalSpecificationSumsByKindSteelAndConstruction) {
     EXPECT_THAT(MTexts(), Contains(L"С245\nГОСТ 27772-88"));
     EXPECT_THAT(Texts(), Contains(L"Масса металла по элементам конструкций, т"));
     EXPECT_THAT(MTexts(), Contains(L"Балка Б1"));
+}
+
+TEST_F(TakeOffSheets, TheListGoesIntoAWorkbookWithNumbersAsNumbersAndTextsAsTheyStand) {
+    FillSteel();
+    Do([&] {
+        TakeOffTable& table = Table();
+        const std::vector<POSITION> rows = table.Children(table.Children(kRootRow).front());
+        table.SetText(rows[0], table.NoteColumn(), L"=2+2");
+        table.SetText(rows[1], table.NoteColumn(), L"м. 1,5");
+        table.SetText(rows[1], kPosColumn, L"1,5");
+    });
+    const std::wstring printed = Run(L":click 379\n:click 1");
+    const std::wstring path = L"C:\\Users\\User\\Documents\\Техническая спецификация металла.xlsx";
+    EXPECT_THAT(printed, HasSubstr(L"Книга записана: " + path));
+    const std::vector<std::wstring> cells = Workbook(path);
+    // Fourteen columns, A to N: the total is L, the area M, the note N.
+    for (const wchar_t* cell : {
+             L"A1 s Техническая спецификация металла. bold",
+             L"B3 s Сортамент bold",
+             L"N3 s Примечание bold",
+             L"B4 s Колонна К1 bold",  // the group before its rows
+             L"J4 n 2 bold",
+             L"B5 s Уголки.txt",
+             L"F5 s 50x5",
+             L"H5 n 100",
+             L"J5 n 2",
+             L"K5 n 200",
+             L"L5 n 0.2",
+             L"N5 s =2+2",     // a text that begins with "=" stays a text
+             L"G6 s 1,5",      // a position is no number
+             L"N6 s м. 1,5",   // nor is a note
+             L"B8 s Итого: bold italic",
+             L"B9 s Балка Б1 bold",
+             L"L10 n 0.03",
+             L"A12 s Всего: bold italic",
+             L"L12 n 1.03 bold italic",  // 2 x 0.5 of the column and 0.03 of the beam
+         }) {
+        EXPECT_THAT(cells, Contains(cell));
+    }
+    // Another export never writes over the first.
+    Run(L":click 379\n:click 1");
+    EXPECT_TRUE(os::FileExists(L"C:\\Users\\User\\Documents\\Техническая спецификация металла (2).xlsx"));
+}
+
+TEST_F(TakeOffSheets, TheVolumesOfWorkGoToTheClipboardPerConstruction) {
+    FillSteel();
+    Do([&] {
+        TakeOffTable& table = Table();
+        const std::vector<POSITION> rows = table.Children(table.Children(kRootRow).front());
+        table.SetText(rows[1], table.NoteColumn(), L"м. 1,5");
+    });
+    Run(L":click 379\n:click 254\n:click 1");
+    const std::wstring column =
+        L"\tИзготовление и монтаж Колонна К1 (объемы на 1 шт.)\r\n"
+        L"\tУголки.txt 50x5 ГОСТ 8509-93/С245 ГОСТ 27772-88\tт.\t0.200\t\t0.000\tII гр.\r\n"
+        L"\tУголки.txt 63x5 ГОСТ 8509-93/С245 ГОСТ 27772-88\tм. 1,5\t0.050\t\t0.000\tII гр.\r\n"
+        L"\tДвутавры.txt 20Б1 ГОСТ 26020-83/С255 ГОСТ 27772-88\tт.\t0.250\t\t0.000\tII гр.\r\n"
+        L"\r\n";
+    const std::wstring beam =
+        L"\tИзготовление и монтаж Балка Б1 (объемы на 1 шт.)\r\n"
+        L"\tУголки.txt 50x5 ГОСТ 8509-93/С245 ГОСТ 27772-88\tт.\t0.030\t\t0.000\tII гр.\r\n"
+        L"\r\n";
+    EXPECT_EQ(os::ReadClipboard().text.value_or(L""), column + beam);
+}
+
+TEST_F(TakeOffSheets, CableNeedsAreSummedPerCableAndLayingType) {
+    CDrawEntity::SetSettingInt(kGeneralSection, L"Specialization", 2);  // the electrical take-off
+    Open();
+    Do([&] {
+        const auto cable = [&](POSITION group, const wchar_t* mark, const wchar_t* section, const wchar_t* lengths) {
+            const POSITION row = Row(group, {L"Кабели.txt", L"", mark, L"ГОСТ 31996", section, L"", L"1"});
+            Table().SetText(row, kLengthColumn, lengths);
+        };
+        const POSITION first = Group(L"Щит 1", L"1");
+        cable(first, L"ВВГнг", L"3x2.5", L"12.5++3");  // nothing for the second laying type
+        cable(first, L"ВВГнг", L"3x2.5", L"10");
+        const POSITION second = Group(L"Щит 2", L"1");
+        cable(second, L"АВВГ", L"4x16", L"5+5");
+        cable(second, L"КВВГ", L"7x1.5", L"");  // no length, no terminations
+        cable(Group(L"Шкаф", L"1", second), L"ВВГнг", L"3x1.5", L"2");  // a cable inside a sub-group
+    });
+    Run(L":click 379");
+    const std::vector<std::wstring> cells =
+        Workbook(L"C:\\Users\\User\\Documents\\Ведомость потребности в кабелях.xlsx");
+    // Rows in the order of the names' code units; four laying types D to G, terminations H.
+    EXPECT_THAT(cells, ElementsAre(L"A2 s п/п bold", L"B2 s НАИМЕНОВАНИЕ bold", L"C2 s Всего, м bold",
+                                   L"D2 s В канале bold", L"E2 s В земле bold", L"F2 s В трубе bold",
+                                   L"G2 s По констр bold", L"H2 s Количество разделок bold", L"I2 s ПРИМЕЧ. bold",
+                                   L"A3 n 1", L"B3 s АВВГ 4x16", L"C3 f =SUM(D3:G3)", L"D3 n 5", L"E3 n 5", L"H3 n 2",
+                                   L"A4 f =A3+1", L"B4 s ВВГнг 3x1.5", L"C4 f =SUM(D4:G4)", L"D4 n 2", L"H4 n 2",
+                                   L"A5 f =A4+1", L"B5 s ВВГнг 3x2.5", L"C5 f =SUM(D5:G5)", L"D5 n 22.5", L"E5 n 0",
+                                   L"F5 n 3", L"H5 n 4",
+                                   L"A6 f =A5+1", L"B6 s КВВГ 7x1.5", L"C6 f =SUM(D6:G6)", L"H6 n 0",
+                                   L"B7 s ИТОГО bold", L"C7 f =SUM(C3:C6) bold", L"D7 f =SUM(D3:D6) bold",
+                                   L"E7 f =SUM(E3:E6) bold", L"F7 f =SUM(F3:F6) bold", L"G7 f =SUM(G3:G6) bold"));
 }
 
 }  // namespace

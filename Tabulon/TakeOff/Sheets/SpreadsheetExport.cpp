@@ -33,11 +33,17 @@ const DialogTemplate kExportTemplate{
            Radio(CDialogExport::kToClipboard, L"Скопировать в буфер объемы"), DefaultButton(IDOK, L"OK")}};
 
 constexpr wchar_t kListTitle[] = L"Техническая спецификация металла.";
-constexpr int kFirstNumberColumn = 6;
 constexpr os::CellFont kBold{.bold = true};
 constexpr os::CellFont kBoldItalic{.bold = true, .italic = true};
 
 // A text of the list that is a plain decimal number, with "," or "." as its point.
+// The masses, lengths and counts of the consumption groups, the total and the area; a position or a note stays text
+// whatever it looks like.
+bool IsNumberColumn(const TakeOffTable& table, int column) {
+    if (column == table.TotalColumn() || column == table.AreaColumn()) return true;
+    return column > kPosColumn && column < table.TotalColumn() && (column - kPosColumn) % 5 != 0;
+}
+
 std::optional<double> ListNumber(std::wstring_view text) {
     const std::wstring trimmed = Trim(text);
     if (trimmed.empty() || !CheckNumberText(trimmed)) return std::nullopt;
@@ -97,7 +103,7 @@ os::Spreadsheet ExportListToSpreadsheet(CDialogTSM& takeOff) {
             if (group) sheet.SetFont(sheetRow, c + 1, kBold);
             if (totals) sheet.SetFont(sheetRow, c + 1, kBoldItalic);
             if (text.empty()) continue;
-            const auto number = c >= kFirstNumberColumn ? ListNumber(text) : std::nullopt;
+            const auto number = IsNumberColumn(table, c) ? ListNumber(text) : std::nullopt;
             if (number) {
                 sheet.SetNumber(sheetRow, c + 1, *number);
             } else {
