@@ -46,8 +46,9 @@ TEST_F(TakeOffSheetData, PrefixesComeFromTheSectionsOfTsmIniUpToItsFirstEmptyLin
         EXPECT_EQ(name, c.after);
     }
 
+    const size_t shipped = takeOff.BlockMap().size();  // the pictures of the shipped "tsm.dwg"
     Do([&] { takeOff.AddBlockKeywords(L"Уголок", L"ГОСТ 8509; гост 8509*|ГОСТ 8510,"); });
-    EXPECT_EQ(takeOff.BlockMap().size(), 2u);
+    EXPECT_EQ(takeOff.BlockMap().size(), shipped + 2);
     EXPECT_EQ(takeOff.BlockMap().at(L"ГОСТ 8509"), L"Уголок");
 }
 

@@ -1,4 +1,5 @@
 // The drawn sheets of the metal take-off, from small take-offs whose cells are worked out by hand.
+#include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Text.h"
@@ -8,6 +9,7 @@
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Core/DocData.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
 #include "Tabulon/TakeOff/Sheets/TakeOffSheetSource.h"
 #include "Tests/Support/HostTest.h"
@@ -28,7 +30,8 @@ struct Element {
 };
 
 struct TakeOffSheets : HostTest {
-    TakeOffSheets() : HostTest({kTabulonModule}) {}
+    TakeOffSheets() : HostTest({kTabulonModule}) { StartDocDataManager(); }
+    ~TakeOffSheets() override { StopDocDataManager(); }
 
     // The window of this test's own copy of the module's code, so that the test can fill it.
     CDialogTSM& Open() {
@@ -78,7 +81,8 @@ struct TakeOffSheets : HostTest {
         });
     }
     // The texts of the sheet that stand on one line with the text `first`, left to right.
-    static std::vector<std::wstring> SheetRow(std::wstring_view first) {
+    // With `lowest`, of the lowest text `first`.
+    static std::vector<std::wstring> SheetRow(std::wstring_view first, bool lowest = false) {
         struct Placed {
             double x, y;
             std::wstring text;
@@ -91,10 +95,12 @@ struct TakeOffSheets : HostTest {
         for (const GcDbMText* mtext : All<GcDbMText>()) {
             placed.push_back({mtext->location().x, mtext->location().y, mtext->text()});
         }
-        const auto found = std::ranges::find(placed, first, &Placed::text);
-        if (found == placed.end()) return {};
-        const double y = found->y;
-        std::erase_if(placed, [&](const Placed& p) { return std::abs(p.y - y) > 2; });
+        std::optional<double> y;
+        for (const Placed& p : placed) {
+            if (p.text == first && (!y || (lowest && p.y < *y))) y = p.y;
+        }
+        if (!y) return {};
+        std::erase_if(placed, [&](const Placed& p) { return std::abs(p.y - *y) > 2; });
         std::ranges::sort(placed, {}, &Placed::x);
         std::vector<std::wstring> row;
         for (const Placed& p : placed) row.push_back(p.text);
@@ -104,6 +110,59 @@ struct TakeOffSheets : HostTest {
         std::vector<std::wstring> texts;
         for (const GcDbMText* mtext : All<GcDbMText>()) texts.push_back(mtext->text());
         return texts;
+    }
+    // Two boards, the second with a cabinet inside it; lengths by laying type joined by "+".
+    void FillCables() {
+        CDrawEntity::SetSettingInt(kGeneralSection, L"Specialization", 2);  // the electrical take-off
+        Open();
+        Do([&] {
+            const auto cable = [&](POSITION group, const wchar_t* mark, const wchar_t* section, const wchar_t* lengths) {
+                const POSITION row = Row(group, {L"Кабели.txt", L"", mark, L"ГОСТ 31996", section, L"", L"1"});
+                Table().SetText(row, kLengthColumn, lengths);
+            };
+            const POSITION first = Group(L"Щит 1", L"1");
+            cable(first, L"ВВГнг", L"3x2.5", L"12.5++3");  // nothing for the second laying type
+            cable(first, L"ВВГнг", L"3x2.5", L"10");
+            const POSITION second = Group(L"Щит 2", L"1");
+            cable(second, L"АВВГ", L"4x16", L"5+5");
+            cable(second, L"КВВГ", L"7x1.5", L"");  // no length, no terminations
+            cable(Group(L"Шкаф", L"1", second), L"ВВГнг", L"3x1.5", L"2");  // a cable inside a sub-group
+            Table().RecalculateEverything();
+        });
+    }
+    // The steel sheet: reinforcement bars of one class in two constructions, and an angle that is an embedded part.
+    void FillSteelSheet() {
+        CDrawEntity::SetSettingInt(kGeneralSection, L"TSM_TYPE", 1);
+        Open();
+        Do([&] {
+            const POSITION column = Group(L"Колонна К1", L"2");
+            Row(column, {L"Арматура.txt", L"А500С", L"А500С", L"ГОСТ 34028-2016", L"12", L"0.888", L"10"});
+            Row(column, {L"Арматура.txt", L"А500С", L"А500С", L"ГОСТ 34028-2016", L"16", L"1.58", L"5"});
+            Row(column, {L"Уголки.txt", L"С245 ГОСТ 27772-88", L"Уголок", L"ГОСТ 8509-93", L"50x5", L"3.77", L"2"});
+            const POSITION beam = Group(L"Балка Б1", L"1");
+            Row(beam, {L"Арматура.txt", L"А500С", L"А500С", L"ГОСТ 34028-2016", L"12", L"0.888", L"5"});
+            Table().RecalculateEverything();
+        });
+    }
+    // The element schedule: a beam of two rows in an item sub-group, and a plate straight in a group.
+    void FillElements() {
+        CDrawEntity::SetSettingInt(kGeneralSection, L"TSM_TYPE", 2);
+        Open();
+        Do([&] {
+            const POSITION beams = Group(L"Балки", L"1");
+            const POSITION beam = Group(L"Б-1", L"1", beams);
+            const POSITION web = Row(beam, {L"Листовой прокат.txt", L"С245 ГОСТ 27772-88", L"Лист", L"ГОСТ 19903-74",
+                                            L"-10x200", L"15.7", L"1"});
+            Table().SetText(web, kPosColumn, L"1");
+            const POSITION flange = Row(beam, {L"Уголки.txt", L"С245 ГОСТ 27772-88", L"Уголок", L"ГОСТ 8509-93",
+                                               L"50x5", L"3.77", L"2"});
+            Table().SetText(flange, kPosColumn, L"2");
+            const POSITION plate = Row(beams, {L"Листовой прокат.txt", L"С255 ГОСТ 27772-88", L"Лист",
+                                               L"ГОСТ 19903-74", L"-8x100", L"6.28", L"4"});
+            Table().SetText(plate, kPosColumn, L"5");
+            Table().RecalculateEverything();
+            Table().List().Select(beams);  // the whole table is prepared
+        });
     }
     // The cells of a written workbook as another program reads them, one line each.
     static std::vector<std::wstring> Workbook(std::wstring_view path) {
@@ -120,11 +179,18 @@ TEST_F(TakeOffSheets, TheTechnicalSpecificationSumsByKindSteelAndConstruction) {
     DrawAt(L"0,0");
     // 2 x 100 kg counted twice by the column, 0.03 t of the beam in its own column; the third unit column is the
     // blank one that closes the header group.
-    EXPECT_THAT(SheetRow(L"50x5"), ElementsAre(L"50x5", L"1", L"0.400", L"0.030", L"0.430"));
+    // Angles get the prefix of their standard from the shipped "tsm.ini".
+    EXPECT_THAT(SheetRow(L"L50x5"), ElementsAre(L"L50x5", L"1", L"0.400", L"0.030", L"0.430"));
     // The kind and steel cells span the two rows and the blank row under them.
-    EXPECT_THAT(SheetRow(L"63x5"), ElementsAre(L"Уголок\nГОСТ 8509-93", L"С245\nГОСТ 27772-88", L"63x5", L"2",
-                                               L"0.100", L"0.100"));
+    EXPECT_THAT(SheetRow(L"L63x5"), ElementsAre(L"Уголок\nГОСТ 8509-93", L"С245\nГОСТ 27772-88", L"L63x5", L"2",
+                                                L"0.100", L"0.100"));
     EXPECT_THAT(SheetRow(L"20Б1"), ElementsAre(L"20Б1", L"3", L"0.500", L"0.500"));
+    // A beam has no prefix but a section picture, in front of its number at the number's height.
+    const std::vector<const GcDbText*> texts = All<GcDbText>();
+    const GcDbText& beam = **std::ranges::find(texts, std::wstring(L"20Б1"), &GcDbText::textString);
+    const GcDbBlockReference& picture = *Inserts(L"Двутавр").at(0);
+    EXPECT_THAT(picture.position(), IsAt(beam.position().x - 1, beam.position().y));
+    EXPECT_DOUBLE_EQ(picture.scaleFactors().sx, beam.height());
     EXPECT_THAT(SheetRow(L"Всего масса металла"), ElementsAre(L"Всего масса металла", L"4", L"1.000", L"0.030", L"1.030"));
     // Grades in the order of the steel list, each with the sums of its rows.
     EXPECT_THAT(SheetRow(L"С245"), ElementsAre(L"С245", L"5", L"0.500", L"0.030", L"0.530"));
@@ -203,21 +269,7 @@ TEST_F(TakeOffSheets, TheVolumesOfWorkGoToTheClipboardPerConstruction) {
 }
 
 TEST_F(TakeOffSheets, CableNeedsAreSummedPerCableAndLayingType) {
-    CDrawEntity::SetSettingInt(kGeneralSection, L"Specialization", 2);  // the electrical take-off
-    Open();
-    Do([&] {
-        const auto cable = [&](POSITION group, const wchar_t* mark, const wchar_t* section, const wchar_t* lengths) {
-            const POSITION row = Row(group, {L"Кабели.txt", L"", mark, L"ГОСТ 31996", section, L"", L"1"});
-            Table().SetText(row, kLengthColumn, lengths);
-        };
-        const POSITION first = Group(L"Щит 1", L"1");
-        cable(first, L"ВВГнг", L"3x2.5", L"12.5++3");  // nothing for the second laying type
-        cable(first, L"ВВГнг", L"3x2.5", L"10");
-        const POSITION second = Group(L"Щит 2", L"1");
-        cable(second, L"АВВГ", L"4x16", L"5+5");
-        cable(second, L"КВВГ", L"7x1.5", L"");  // no length, no terminations
-        cable(Group(L"Шкаф", L"1", second), L"ВВГнг", L"3x1.5", L"2");  // a cable inside a sub-group
-    });
+    FillCables();
     Run(L":click 379");
     const std::vector<std::wstring> cells =
         Workbook(L"C:\\Users\\User\\Documents\\Ведомость потребности в кабелях.xlsx");
@@ -232,6 +284,111 @@ TEST_F(TakeOffSheets, CableNeedsAreSummedPerCableAndLayingType) {
                                    L"A6 f =A5+1", L"B6 s КВВГ 7x1.5", L"C6 f =SUM(D6:G6)", L"H6 n 0",
                                    L"B7 s ИТОГО bold", L"C7 f =SUM(C3:C6) bold", L"D7 f =SUM(D3:D6) bold",
                                    L"E7 f =SUM(E3:E6) bold", L"F7 f =SUM(F3:F6) bold", L"G7 f =SUM(G3:G6) bold"));
+}
+
+TEST_F(TakeOffSheets, TheSteelSheetGathersItemsByStandardAndGrade) {
+    FillSteelSheet();
+    DrawAt(L"0,0");
+    // Bars of 0.888 kg, 10 and 5 of them; 1.58 kg, 5; the angle 3.77 kg twice. The construction count does not
+    // multiply ("bVybColKonstr" 0), and masses are in kilograms written by magnitude.
+    EXPECT_THAT(SheetRow(L"Колонна К1"),
+                ElementsAre(L"Колонна К1", L"8.88", L"7.90", L"16.8", L"16.8", L"7.54", L"7.54", L"7.54"));
+    EXPECT_THAT(SheetRow(L"Балка Б1"), ElementsAre(L"Балка Б1", L"4.44", L"4.44", L"4.44"));
+    // Item titles with the diameter sign of reinforcement, an empty gap column before each sub-total.
+    EXPECT_THAT(SheetRow(L"%%c12"), ElementsAre(L"%%c12", L"%%c16", L"Итого", L"L50x5", L"Итого"));
+    EXPECT_THAT(SheetRow(L"Арматура класса"), ElementsAre(L"Арматура класса", L"Прокат марки"));
+    EXPECT_THAT(SheetRow(L"А500С"), ElementsAre(L"Марка", L"элемента", L"А500С", L"С245"));
+    EXPECT_THAT(SheetRow(L"ГОСТ 34028-2016"), ElementsAre(L"ГОСТ 34028-2016", L"Всего", L"ГОСТ 8509-93", L"Всего"));
+    EXPECT_THAT(SheetRow(L"Изделия арматурные"), ElementsAre(L"Изделия арматурные", L"Изделия закладные"));
+    EXPECT_THAT(Texts(), Contains(L"Ведомость расхода стали на элемент, кг."));
+}
+
+TEST_F(TakeOffSheets, TheSteelSheetTotalsRowWeighsByCountAndKeepsAMassWithoutItsBlock) {
+    CDrawEntity::SetSettingInt(L"Settings", L"bVybRowItog", 1);
+    CDrawEntity::SetSettingInt(L"Settings", L"bVybColKonstr", 1);
+    CDrawEntity::SetSettingString(L"Settings", L"VybMBlock", L"qnMassNone");  // no such block anywhere
+    FillSteelSheet();
+    DrawAt(L"0,0");
+    // The count column shows 2 and 1; the totals row weighs the column's 8.88 by 2: 17.76 + 4.44.
+    EXPECT_THAT(SheetRow(L"Колонна К1"),
+                ElementsAre(L"Колонна К1", L"2", L"8.88", L"7.90", L"16.8", L"16.8", L"7.54", L"7.54", L"7.54"));
+    // Each column's total: 8.88 x 2 + 4.44, 7.90 x 2, 16.78 x 2 + 4.44 twice, 7.54 x 2 three times.
+    EXPECT_THAT(SheetRow(L"Итого", true), ElementsAre(L"Итого", L"3", L"22.2", L"15.8", L"38.0", L"38.0", L"15.1",
+                                                     L"15.1", L"15.1"));
+}
+
+TEST_F(TakeOffSheets, MassesOfItemsCanBeBlocksThatCarryWhatTheyBelongTo) {
+    CDrawEntity::SetSettingString(L"Settings", L"VybMBlock", L"qnMassT");
+    FillSteelSheet();
+    DrawAt(L"0,0");
+    const auto masses = Inserts(L"qnMassT");
+    ASSERT_EQ(masses.size(), 4u);  // the two bars in the column, the bar in the beam and the angle; no sums
+    EXPECT_THAT(AttributeValues(InsertWith(L"MASS", L"4.44")),
+                testing::IsSupersetOf({std::pair<std::wstring, std::wstring>{L"KONSTR", L"Балка Б1"},
+                                       {L"CLASS", L"А500С"}, {L"IDD", L"%%c12"}, {L"GOST", L"ГОСТ 34028-2016"},
+                                       {L"IZD", L"Арматурные"}}));
+    EXPECT_EQ(AttributeValue(InsertWith(L"MASS", L"7.54"), L"IZD"), L"Закладные");
+}
+
+TEST_F(TakeOffSheets, TheElementScheduleShowsAnElementOfSeveralRowsOnce) {
+    FillElements();
+    Run(L":click 1\n:answer no\n:answer yes\n0,0");
+    EXPECT_THAT(Output(), HasSubstr(L"Подготовить данные для всей таблицы?"));
+    // A row straight in a group without a number in its name is marked by its position.
+    EXPECT_THAT(SheetRow(L"5"), ElementsAre(L"5", L"-8x100", L"-", L"-", L"-", L"С255"));
+    EXPECT_THAT(SheetRow(L"Б-1"), ElementsAre(L"Б-1", L"см. чертеж", L"1", L"-10x200", L"-", L"-", L"-", L"С245"));
+    EXPECT_THAT(SheetRow(L"2"), ElementsAre(L"2", L"L50x5", L"-", L"-", L"-", L"С245"));
+    // The plate's sketch is the section picture of its standard, centred in the cell; "-" itself is gone.
+    ASSERT_EQ(Inserts(L"Лист").size(), 1u);
+    EXPECT_THAT(Texts(), Contains(L"Сечение"));
+    EXPECT_THAT(Texts(), Contains(L"Ведомость элементов"));
+}
+
+TEST_F(TakeOffSheets, TheCableSheetHasAColumnPerCableAndFillsItsForm) {
+    CDrawEntity::SetSettingInt(L"TSM", L"TSM_KolLen", 1);  // quantity and length columns are not the cables'
+    FillCables();
+    DrawAt(L"0,0");
+    // 12.5 + 3 and 10 metres of one cable on the first board, 5 + 5 of another and 2 in the cabinet on the second.
+    EXPECT_THAT(SheetRow(L"Щит 1"), ElementsAre(L"Щит 1", L"25.500"));
+    EXPECT_THAT(SheetRow(L"Щит 2"), ElementsAre(L"Щит 2", L"2.000", L"10.000", testing::_));
+    EXPECT_THAT(SheetRow(L"Итого", true), ElementsAre(L"Итого", L"2.000", L"25.500", L"10.000", testing::_));
+    EXPECT_THAT(SheetRow(L"ВВГнг"), ElementsAre(L"ВВГнг", L"АВВГ", L"КВВГ"));
+    // The form is 395 mm wide, 80 of them the first column.
+    double left = 1e9, right = -1e9;
+    for (const GcDbLine* line : All<GcDbLine>()) {
+        left = std::min({left, line->startPoint().x, line->endPoint().x});
+        right = std::max({right, line->startPoint().x, line->endPoint().x});
+    }
+    EXPECT_NEAR((right - left) / CDrawEntity::GetQuorinScale(), 395, 1e-6);
+}
+
+TEST_F(TakeOffSheets, ACountWithDollarSkipsOnlyTheGroupAboveIt) {
+    Open();
+    Do([&] {
+        const POSITION column = Group(L"Колонна К1", L"3");
+        const POSITION part = Group(L"Опора", L"$2", column);
+        Row(part, {L"Уголки.txt", L"С245", L"Уголок", L"ГОСТ 8509-93", L"50x5", L"10", L"1"});
+        Row(column, {L"Уголки.txt", L"С245", L"Уголок", L"ГОСТ 8509-93", L"63x5", L"10", L"$1"});
+        Row(column, {L"Уголки.txt", L"С245", L"Уголок", L"ГОСТ 8509-93", L"75x6", L"10", L"1"});
+        Table().RecalculateEverything();
+    });
+    DrawAt(L"0,0");
+    // 10 kg: twice by the sub-group, not by the column; once, not by the column; three times by the column.
+    EXPECT_THAT(SheetRow(L"L50x5"), ElementsAre(L"L50x5", L"1", L"0.020", L"0.020"));
+    EXPECT_THAT(SheetRow(L"L63x5"), Contains(L"0.010"));
+    EXPECT_THAT(SheetRow(L"L75x6"), Contains(L"0.030"));
+}
+
+TEST_F(TakeOffSheets, ASecondPreparationStartsFromNothing) {
+    FillElements();
+    Do([&] {
+        TakeOffSheetSource source(*gTsmDialog);
+        ASSERT_EQ(source.PrepareData(), 1);
+        const std::vector<std::wstring> first = source.data.veCells;
+        ASSERT_EQ(source.PrepareData(), 1);
+        EXPECT_EQ(source.data.veCells, first);
+    });
+    Run(L":answer yes\n:answer yes");
 }
 
 }  // namespace
