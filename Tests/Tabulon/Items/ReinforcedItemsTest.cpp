@@ -169,7 +169,7 @@ TEST_F(ReinforcedItems, AZeroPitchIsRefusedBeforeAnythingIsDrawn) {
     EXPECT_EQ(Count(), 0u);
 }
 
-TEST_F(ReinforcedItems, AGripEditKeepsTheMarksAndRefusesACornerLeftOfTheOrigin) {
+TEST_F(ReinforcedItems, AGripEditOfTheItemAndOfACopyKeepsTheMarks) {
     Draw(kItemMesh);
     const GcGePoint3d corner = AttributeOf(Item(), L"G1").position();
     ASSERT_THAT(corner, IsAt(405, -205));
@@ -181,11 +181,38 @@ TEST_F(ReinforcedItems, AGripEditKeepsTheMarksAndRefusesACornerLeftOfTheOrigin) 
     // The leader of the longitudinal bars stays at a fifth of the width, on the bottom bar.
     EXPECT_THAT(AttributeOf(Item(), L"G5").position(), IsAt(121, -305));
 
+    // The records of the bars are gone: the bars are those that the item's parameters give.
+    const int konstr = FindKonstrNumber(L"С-1");
+    ASSERT_TRUE(CDrawEntity::EraseNamedDictionary(CSpecItem::GetNumberedDictName(konstr)));
+    gcedSSSetFirst({Item().objectId()});
+    Run(L":grip 605,-305 505,-305");
+    EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ", ItemBlock()), ElementsAre(L"1", L"2"));
+    EXPECT_EQ(CSpecItem::ReadByKey(L"1", konstr, false)->Length, 4050);
+    EXPECT_EQ(CSpecItem::ReadByKey(L"2", konstr, false)->Length, 2050);
+    gcedSSSetFirst({Item().objectId()});
+    Run(L":grip 505,-305 605,-305");
+
     // A corner left of the origin is put back.
     gcedSSSetFirst({Item().objectId()});
     Run(L":grip 605,-305 -10,-305");
     EXPECT_THAT(AttributeOf(Item(), L"G1").position(), IsAt(605, -305));
 
+    // A copy shares the block until its own grip is moved; then it draws its own, with the same marks.
+    gcedSSSetFirst({Item().objectId()});
+    Run(L"COPY\n0,0\n1000,0");
+    Run(L"\n");
+    const GcDbBlockReference* copy = nullptr;
+    for (const auto* reference : All<GcDbBlockReference>())
+        if (GetQuorinTypeCode(reference->objectId()) == kTypeItem && reference->position().x > 500) copy = reference;
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->blockTableRecord(), ItemBlock());
+    gcedSSSetFirst({copy->objectId()});
+    Run(L":grip 1605,-305 1405,-305");
+    EXPECT_NE(copy->blockTableRecord(), ItemBlock());
+    EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ", copy->blockTableRecord()), ElementsAre(L"1", L"2"));
+    EXPECT_THAT(ValuesOfTag(L"КОЛИЧЕСТВО", copy->blockTableRecord()), ElementsAre(L"21", L"41"));
+    EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ", ItemBlock()), ElementsAre(L"1", L"2"));
+    EXPECT_THAT(AttributeOf(*copy, L"G5").position(), IsAt(1081, -305));
 }
 
 }  // namespace
