@@ -3,6 +3,7 @@
 #include "Shared/Foundation/ModuleSupport.h"
 #include "Tabulon/Cables/CableCommands.h"
 #include "Tabulon/Core/Scale.h"
+#include "Tabulon/Items/DialogAddIzd.h"
 #include "Tabulon/Items/ItemCommands.h"
 #include "Tabulon/ManagedSpecs/SpecUpdater.h"
 #include "Tabulon/Marks/AddVyn.h"
@@ -34,6 +35,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {L"TEXTSPEC_QN", textspec_qn},
     {L"SPEC_QN", spec_qn},
+    {L"REDKGI_QN", redkgi_qn},
     {L"IZDELIE_QN", izdelie_qn},
     {L"MKONSTR_QN", mkonstr_qn},
     {L"SCALE_QN", scale_qn},

@@ -12,6 +12,7 @@
 #include "Tabulon/Items/DialogIzdelie.h"
 #include "Tabulon/Items/EntIzdSpec.h"
 #include "Tabulon/Items/EntIzdelie.h"
+#include "Tabulon/Items/ItemRows.h"
 
 namespace tabulon {
 namespace {
@@ -94,6 +95,7 @@ bool CheckIfIzdModified() {
 
 void StartItems() {
     gUpkeepLinks.checkItemModified = CheckIfIzdModified;
+    LinkItemRows();
 }
 
 }  // namespace tabulon
