@@ -132,14 +132,12 @@ void ExecItemsKGIPos(const GcDbObjectIdArray& marks, std::vector<std::wstring>& 
         for (AttRec& record : records) {
             konstr = std::to_wstring(record.KonstrNumber);
             if (!record.DbFile.empty() && !IsDrawingFile(record.DbFile) && record.DbFile != gMeshFileMarker) {
-                editor->REC = editor->NProf = record.Idd;
-                editor->CLASS = editor->Name = record.Class;
-                editor->FILE = record.DbFile;
-                editor->Steel = record.Steel;
+                editor->SetDataFromAttRec(record, false);
                 editor->Kol = record.Kol;
                 editor->Len = record.Length;
                 editor->RunningMetres = record.RunningMetres;
-                editor->RecalcMas(1, 0, 1, -1);
+                editor->UpdateData(false);
+                editor->RecalcMas(1, 1, 1, -1);
                 record.Designation = editor->Oboz;
                 record.Gost = editor->GOST;
                 record.Mass = editor->Mas;

@@ -332,6 +332,16 @@ public:
     static int GetCountSpecRowsForKonstr(const AttRecArray& rows, int index);
     void ShowExcessRows(const std::vector<std::wstring>& texts, int column);
 
+    // ---- Items made of rewritten rows (DialogMainItems.cpp). The rows that an update rewrites are noted by
+    // construction; afterwards the item of each construction is saved again from them into its item file, and the
+    // drawing text that shows its mass follows.
+    void ClearMapEditedRows();
+    void AddToMapEditedRows(const AttRec& row);
+    // True when the mass of an item has changed.
+    bool ExecMapEditedRows();
+    // Writes the mass into the drawing text that the update record of the item names; true when it has changed.
+    static bool SetKonstrMassText(std::wstring_view itemKey, std::wstring_view text);
+
     // ---- Blank tables and updatable rows (DialogMainBlankSpec.cpp, DialogMainUpdate.cpp).
     // Draws a blank table of at least `rowCount` rows. Returns 0 when nothing was drawn.
     int DrawBlankSpec(int rowCount, GcGePoint3d* firstRow, SpecTableGeometry* geometry, const std::wstring& layoutName,

@@ -90,7 +90,8 @@ int CDialogMain::UpdateSpecification(GcDbObjectIdArray& ids, SelectionSet& rows,
         AttRecArray records = list->m_ArrayGroupSpec;
         EditBlockFromPos(records, leftover, false, 1.0, column, rows, true, list->m_nKolColumns);
         if (own) {
-            EditedRowsMap.clear();
+            if (ExecMapEditedRows()) result = 2;
+            ClearMapEditedRows();
             for (const GcDbObjectId id : PickedIds)
                 if (UpdatableCode(id) == 1) ResetKolColumnAndTotal(id, column);
         }

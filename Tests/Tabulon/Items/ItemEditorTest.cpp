@@ -1,0 +1,164 @@
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Databases/Items/ItemFile.h"
+#include "Tabulon/Databases/Items/ItemWriter.h"
+#include "Tabulon/Positions/SpecItem.h"
+#include "Tabulon/Items/DialogAddIzd.h"
+#include "Tabulon/Items/ItemRows.h"
+#include "Tests/Support/HostTest.h"
+
+namespace tabulon {
+namespace {
+
+TEST(ItemEditorTexts, MassesAreCleanedAndSheetsGetTheirThickness) {
+    const std::pair<const wchar_t*, const wchar_t*> kMasses[] = {
+        {L"1,5 кг", L"1.5"}, {L"1.2.3", L"1.23"}, {L"-5", L"5"}, {L"0|1,5", L"0|1.5"}, {L"0|1.5|2", L"0|1.52"},
+        {L"10|1.5", L"101.5"}};
+    for (const auto& [typed, kept] : kMasses) EXPECT_EQ(CleanMassText(typed), kept) << typed;
+    EXPECT_EQ(MakeDashNumber(L"10x1500"), L"-10");
+    EXPECT_EQ(MakeDashNumber(L"-12"), L"-12");
+    EXPECT_EQ(MakeDashNumber(L"x"), L"-");
+}
+
+struct ItemEditor : HostTest {
+    ItemEditor() : HostTest({kTabulonModule}) {}
+
+    std::vector<StoredItem> DrawingItems() { return ParseItems(ReadQorLines(L".qor").value_or(std::vector<std::wstring>{})); }
+
+    // A new item of the drawing with one rebar row and one rolled-steel row.
+    void TypeItem(std::wstring_view name) {
+        Run(LR"(
+            :context 257
+            :menu Добавить запись
+            :cell 257 0 0 A-III
+            :cell 257 0 1 ГОСТ 5781-82
+            :cell 257 0 2 %%c10
+            :cell 257 0 3 1,5 кг
+            :context 257
+            :menu Добавить запись
+            :cell 257 1 0 С245
+            :cell 257 1 1 ГОСТ 103-2006$ПОЛОСА
+            :cell 257 1 2 -40x4
+            :cell 257 1 3 0|2,51
+            :cell 257 1 4 0,05
+        )");
+        Run(L":set 258 " + std::wstring(name));
+    }
+};
+
+TEST_F(ItemEditor, AnItemSavedInTheDrawingReadsBackTheSame) {
+    Run(L"REDKGI_QN\n:check 311 1");
+    TypeItem(L"К-1");
+    // The uncounted mass stays out of the sum.
+    EXPECT_EQ(ControlText(259), L"1.5");
+    EXPECT_EQ(ControlText(224), L"0.05");
+    Run(L":set 265 К-1.01\n:click 263");
+
+    const std::vector<StoredItem> items = DrawingItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].name, L"К-1");
+    EXPECT_EQ(items[0].designation, L"К-1.01");
+    EXPECT_THAT(items[0].components,
+                ElementsAre(ItemComponent{L"A-III", L"ГОСТ 5781-82", L"%%c10", L"1.5", L""},
+                            ItemComponent{L"С245", L"ГОСТ 103-2006$ПОЛОСА", L"-40x4", L"0|2.51", L"0.05"}));
+    // The choice of the drawing is kept for the next time.
+    EXPECT_EQ(CDrawEntity::GetSettingInt(L"General", L"bKGIFile"), 1);
+
+    Run(L"REDKGI_QN\n:choose 264 К-1");
+    EXPECT_EQ(ControlText(257), L"A-III\tГОСТ 5781-82\t%%c10\t1.5\t\nС245\tГОСТ 103-2006$ПОЛОСА\t-40x4\t0|2.51\t0.05");
+    EXPECT_EQ(ControlText(265), L"К-1.01");
+    EXPECT_EQ(ControlText(262), L"Сохранить");
+    // A refused replacement keeps the editor open with its rows.
+    EXPECT_THAT(Run(L":click 263\n:answer no"), HasSubstr(L"Изделие К-1 уже есть в базе чертежа."));
+    EXPECT_EQ(ControlText(258), L"К-1");
+    Run(L":click 263\n:answer yes");
+    EXPECT_EQ(DrawingItems().size(), 1u);
+}
+
+TEST_F(ItemEditor, AFailedSaveKeepsTheEditorOpenAndTheFileWhole) {
+    const std::wstring file = L"C:\\Users\\User\\Documents\\items.qor";
+    ASSERT_TRUE(WriteQorLines(file, {L"Б-1", L"/A-I", L"", L"%%c6", L"0.2", L"/"}));
+    Run(L"REDKGI_QN\n:set 260 C:\\Users\\User\\Documents\\other.dwg");
+    TypeItem(L"К-2");
+    EXPECT_THAT(Run(L":click 263"), HasSubstr(L"Не могу открыть файл для записи."));
+    EXPECT_EQ(ControlText(258), L"К-2");
+    // The rows are still there, and go into a file that can be written.
+    Run(L":set 260 " + file + L"\n:click 263");
+    const auto items = ParseItems(*ReadQorLines(file));
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].name, L"Б-1");
+    EXPECT_EQ(items[1].components.size(), 2u);
+}
+
+TEST_F(ItemEditor, RowsOfTheDrawingBecomeComponents) {
+    AttRec rebar;
+    rebar.DbFile = L"Арматура";
+    rebar.Class = L"Арматура [A-III]";
+    rebar.Gost = L"ГОСТ 5781-82";
+    rebar.Idd = L"12";
+    rebar.Kol = L"3";
+    rebar.Mass = L"0,888";
+    AttRec unweighed = rebar;
+    unweighed.Mass = L"0";
+    AttRec sheet;
+    sheet.Steel = L"С245";
+    sheet.Gost = L"ГОСТ 19903-74";
+    sheet.Class = L"Лист";
+    sheet.Idd = L"10x1500";
+    sheet.Kol = L"2";
+    sheet.Mass = L"78,5";
+    sheet.UnitMass = L"25.5";
+    AttRec item;
+    item.ItemFile = L"items.qor";
+    item.Idd = L"Б-1";
+    item.Kol = L"4";
+
+    std::vector<std::wstring> rows;
+    ItemColumnChoice choice;
+    for (const AttRec* record : {&rebar, &unweighed, &sheet, &item}) BuildItemRows(rows, *record, choice);
+    EXPECT_THAT(rows, ElementsAre(L"A-III", L"ГОСТ 5781-82", L"%%c12", L"2.664", L"",  //
+                                  L"A-III", L"ГОСТ 5781-82", L"%%c12", L"0|3", L"",    //
+                                  L"С245", L"ГОСТ 19903-74$Лист", L"-10", L"157.000", L"4.003",  //
+                                  L"items.qor", L"", L"Б-1", L"4", L""));
+    EXPECT_EQ(choice.column, 1);
+}
+
+}  // namespace
+}  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST_F(ItemEditor, AnItemWithAnUpdateRecordIsSavedAgainFromItsMarks) {
+    CSpecItem bar;
+    bar.Key = L"1";
+    bar.DbFile = L"Арматура";
+    bar.Class = L"A-III";
+    bar.Idd = L"10";
+    bar.Length = 1000;
+    ASSERT_TRUE(bar.Write(0));
+    const GcDbObjectId mark = AddInsert(L"qnBlockPos", {0, 0}, {{L"ПОЗИЦИЯ", L"1"}, {L"КОЛИЧЕСТВО", L"3"}});
+    ASSERT_TRUE(AddIzd(L".qor", {.name = L"К-1", .designation = L"К-1.01", .components = {{L"A-I", L"", L"%%c6", L"9"}}},
+                       ItemWriteMode::kSilent));
+
+    LinkItemRows();  // as the module does when it starts
+    CDialogAddIzd editor;
+    // Without the record of the item nothing is written.
+    EXPECT_EQ(editor.UpdateIzdInFile(L"К-1 ", {mark}), L"");
+    CSpecItem record;
+    record.Key = L"К-1";
+    record.DbFile = L".qor";
+    record.Length = CSpecItem::kUndecidedLength;
+    ASSERT_TRUE(record.Write(CSpecItem::kItems));
+    EXPECT_EQ(editor.UpdateIzdInFile(L"К-1 ", {mark}), L".qor");
+
+    // Three bars of 1 m at 0.617 kg/m, the mass of one as the row writes it (0.62); the designation stays.
+    const auto items = ParseItems(*ReadQorLines(L".qor"));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].designation, L"К-1.01");
+    ASSERT_EQ(items[0].components.size(), 1u);
+    EXPECT_EQ(items[0].components[0].profile, L"%%c10");
+    EXPECT_EQ(items[0].components[0].amount, L"1.860");
+}
+
+}  // namespace
+}  // namespace tabulon
