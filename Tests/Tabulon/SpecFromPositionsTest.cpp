@@ -8,6 +8,9 @@
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Windows/Controls/ComboBox.h"
+#include "Platform/Windows/WindowScript.h"
+#include "Platform/Windows/Wnd.h"
 #include "Platform/Os/TextFile.h"
 #include "Tabulon/Positions/PosXData.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
@@ -185,6 +188,22 @@ TEST_F(SpecFromPositions, OnlyTheQuantityOfADrawnRowChangesWhenTheListSaysSo) {
     EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"2"), L"НАИМЕНОВАНИЕ"), L"Стержень");
     EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"2"), L"КОЛИЧЕСТВО"), L"6");
     EXPECT_EQ(CDrawEntity::GetSettingInt(L"Tabulon", L"CheckKolOnly", 0), 1);
+}
+
+TEST_F(SpecFromPositions, ACheckOfRowsWithTwoColumnsAsksInWhichTheMarksCount) {
+    Rebar(L"2", 3, L"4000,0\n4500,800");
+    const GcDbObjectId row = AddInsert(
+        L"qnBlockST1-1-2", {10000, 0},
+        {{L"ПОЗИЦИЯ", L"2"}, {L"КОЛИЧЕСТВО", L"1"}, {L"КОЛИЧЕСТВО1", L"5"}, {L"ВСЕГО", L"6"}});
+    CDrawEntity::SetSettingInt(L"Tabulon", L"CheckKolOnly", 1);
+    Run(L"SPEC_QN\nALL\n\n:check 311 1\n:click 321\nW\n9000,-100\n11000,100\n\n");
+    // One number for each column the rows have.
+    EXPECT_EQ(GetScriptWindow()->Item<CComboBox>(255).GetCount(), 2);
+    Run(L":choose 255 2\n:click 1");
+    const auto& written = *Peek<GcDbBlockReference>(row);
+    EXPECT_EQ(AttributeValue(written, L"КОЛИЧЕСТВО"), L"1");
+    EXPECT_EQ(AttributeValue(written, L"КОЛИЧЕСТВО1"), L"3");
+    EXPECT_EQ(AttributeValue(written, L"ВСЕГО"), L"4");  // 6 - 5 + 3
 }
 
 TEST_F(SpecFromPositions, TableDrawsABlankOfTenRowsInTheChosenLayout) {

@@ -369,15 +369,12 @@ double CDialogMain::EditBlockFromPos(AttRecArray& rows, std::vector<std::wstring
         if (!read || !CDrawEntity::IsRowBlockName(read->BlockName)) continue;
         AttRec row = std::move(*read);
         if (RowBlockColumnCount(row.BlockName) < 2) row.Quantities.clear();
+        // Rows of several quantity columns and positions of one: which column the positions count in, asked once.
         if (gRowValues.ExtraKolCount != 0 && columnCount == 0 && column == 0) {
-            column = -1;
-            // The update that runs after a command asks nobody: it counts in the main column.
-            if (!Quiet) {
-                CDialogNColumn question(this);
-                question.number = largest;
-                question.totalAllowed = false;
-                if (question.DoModal() == IDOK) column = question.number;
-            }
+            CDialogNColumn question(this);
+            question.number = largest;
+            question.totalAllowed = false;
+            column = question.DoModal() == IDOK ? question.number : -1;
         }
         const AttRec* p = FindRecord(rows, index, row, matchKonstr, columnCount);
         if (!p) {
