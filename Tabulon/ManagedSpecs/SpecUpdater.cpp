@@ -15,6 +15,7 @@
 #include "Tabulon/ManagedSpecs/DialogMainMS.h"
 #include "Tabulon/ManagedSpecs/SpecUtil.h"
 #include "Tabulon/Positions/PosRecordReader.h"
+#include "Tabulon/TakeOff/Sheets/DialogTSMSpec.h"
 
 namespace tabulon {
 namespace {
@@ -64,20 +65,7 @@ void PresetColumnBoxes(CDialogMain& editor, const SpecDefinition& spec) {
     if (editor.GetSafeHwnd()) editor.UpdateData(false);
 }
 
-// While it lives, the entities that the drawing functions add are listed.
-class NewEntityCollector {
-public:
-    NewEntityCollector() : previous_(g_idCollector) { g_idCollector = &ids_; }
-    ~NewEntityCollector() { g_idCollector = previous_; }
-    NewEntityCollector(const NewEntityCollector&) = delete;
-    NewEntityCollector& operator=(const NewEntityCollector&) = delete;
-
-    const GcDbObjectIdArray& ids() const { return ids_; }
-
-private:
-    GcDbObjectIdArray ids_;
-    GcDbObjectIdArray* previous_;
-};
+}  // namespace
 
 void SendGroupHook(std::wstring_view handle) {
     GcApDocument* document = curDoc();
@@ -85,8 +73,6 @@ void SendGroupHook(std::wstring_view handle) {
     gcDocManager().activateDocument(document);
     gcDocManager().sendStringToExecute(document, SpecGroupHookText(handle), false);
 }
-
-}  // namespace
 
 GcDbObjectIdArray GatherSpecSources(SpecDefinition& spec) {
     GcDbObjectIdArray ids;
@@ -124,8 +110,7 @@ CSpecUpdater::Outcome CSpecUpdater::UpdateOne(std::wstring_view id, bool preview
     if (!CSpecUtil::GetSpecById(spec, id)) return kFailed;
     name = spec.m_strName;
     GcDbObjectIdArray ids = GatherSpecSources(spec);
-    // The take-off kinds are drawn by the take-off's own table dialog; without it nothing is changed.
-    if (spec.IsTakeOffKind()) return kDone;
+    if (spec.IsTakeOffKind()) return UpdateTakeOffSpec(spec, std::move(ids), preview);
     if (ids.empty()) {
         MessageBox(L"Не найдено позиций на чертеже");
         return kStopRun;

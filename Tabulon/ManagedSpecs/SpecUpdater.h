@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Platform/Database/Open.h"
+#include "Shared/Foundation/DrawEntity.h"
 
 class GcDbBlockTableRecord;
 #include "Tabulon/ManagedSpecs/SpecDefinition.h"
@@ -26,6 +27,24 @@ public:
     void UpdateSpecs(const std::vector<std::wstring>& ids, bool preview, bool regenerate);
     Outcome UpdateOne(std::wstring_view id, bool preview, bool regenerate, std::wstring& name);
 };
+
+// While it lives, the entities that the drawing functions add are listed.
+class NewEntityCollector {
+public:
+    NewEntityCollector() : previous_(g_idCollector) { g_idCollector = &ids_; }
+    ~NewEntityCollector() { g_idCollector = previous_; }
+    NewEntityCollector(const NewEntityCollector&) = delete;
+    NewEntityCollector& operator=(const NewEntityCollector&) = delete;
+
+    const GcDbObjectIdArray& ids() const { return ids_; }
+
+private:
+    GcDbObjectIdArray ids_;
+    GcDbObjectIdArray* previous_;
+};
+
+// Sends the user's LISP routine the handle of the group that changed; nothing without a handle.
+void SendGroupHook(std::wstring_view handle);
 
 // Selects the entities of a definition's drawn table.
 void SelectSpecGroup(std::wstring_view id);

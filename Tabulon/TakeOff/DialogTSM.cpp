@@ -223,6 +223,16 @@ void CDialogTSM::SetKindCaptions() {
     SetWindowText(KindOf(m_nType).caption);
 }
 
+void CDialogTSM::SetSheetKind(int kind) {
+    m_nType = kind;
+    if (const int index = m_cbType.FindItemData(kind); index >= 0) {
+        m_nTypeSel = index;
+        m_cbType.SetCurSel(index);
+    }
+    ApplyOptionsPrecision();
+    SetKindCaptions();
+}
+
 bool CDialogTSM::GetData() {
     if (!UpdateData(true)) return false;
     if (m_nTypeSel >= 0 && m_nTypeSel < m_cbType.GetCount()) {

@@ -90,6 +90,8 @@ public:
 
     // ---- Kinds.
     int SheetKind() const { return m_nType; }
+    // For a window that is never shown: the kind without its combo box.
+    void SetSheetKind(int kind);
     // "Коэффициент конструкции", by which the sheets multiply the masses.
     double ConstructionFactor() const { return m_dKoef; }
     bool UsesTonnes() const;

@@ -10,6 +10,7 @@
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Core/DocData.h"
+#include "Tabulon/ManagedSpecs/SpecUtil.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
 #include "Tabulon/TakeOff/Sheets/TakeOffSheetSource.h"
 #include "Tests/Support/HostTest.h"
@@ -389,6 +390,71 @@ TEST_F(TakeOffSheets, ASecondPreparationStartsFromNothing) {
         EXPECT_EQ(source.data.veCells, first);
     });
     Run(L":answer yes\n:answer yes");
+}
+
+}  // namespace
+}  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+// Managed specifications of the take-off kinds, drawn by the module through the host.
+struct TakeOffSpecs : HostTest {
+    TakeOffSpecs() : HostTest({kTabulonModule}) {}
+
+    // Rebar of 1.5 m.
+    void Rebar(const std::wstring& pos, int kol, const std::wstring& at, const std::wstring& diameter = L"10") {
+        Run(L"POS_QN\n:set 201 " + pos + L"\n:set 204 " + std::to_wstring(kol) +
+            L"\n:click 207\n:choose 208 Арматура\n:choose 209 A-III\n:choose 210 " + diameter + L"\n:doubleclick 210\n"
+            L":set 209 1500\n:click 1\n" + at);
+    }
+    static SpecDefinition Stored(const std::wstring& name) {
+        SpecDefinition spec;
+        CSpecUtil::GetSpecById(spec, std::to_wstring(CSpecUtil::FindSpecByName(name)));
+        return spec;
+    }
+};
+
+TEST_F(TakeOffSpecs, ATechnicalSpecificationIsRebuiltAtItsCornerWithoutAQuestion) {
+    Rebar(L"2", 3, L"4000,0\n4500,800");
+    Run(L"MS_QN\n:set 203 Сталь\n:choose 247 Техническая спецификация\n:check 426 1\n:click 229\n:click 424");
+    EXPECT_THAT(CurrentPrompt(), HasSubstr(L"Укажите точку вставки таблицы"));
+    Run(L"10000,0");
+    SpecDefinition spec = Stored(L"Сталь");
+    ASSERT_FALSE(spec.GetHandle().empty());
+    EXPECT_THAT(Texts(), Contains(L"Техническая спецификация металла"));
+    const size_t drawn = CDrawEntity::GetGroupEntityIds(spec.GetGroupId()).size();
+    EXPECT_EQ(drawn, EntityIds().size() - 2);  // all but the mark and its leader
+    ASSERT_TRUE(spec.IsInDrawing());
+    EXPECT_THAT(spec.m_ptTopRight, IsAt(10000, 0));  // the point is the top right corner while "TSM_Align" is off
+
+    // Nothing is asked again, not even whether to save the take-off.
+    const std::wstring second = Run(L"MS_QN\n:choose 270 Сталь\n:click 424");
+    EXPECT_THAT(second, Not(HasSubstr(L"Укажите точку")));
+    EXPECT_THAT(second, Not(HasSubstr(L"Сохранить")));
+    spec = Stored(L"Сталь");
+    ASSERT_TRUE(spec.IsInDrawing());
+    EXPECT_THAT(spec.m_ptTopRight, IsAt(10000, 0));
+    EXPECT_EQ(CDrawEntity::GetGroupEntityIds(spec.GetGroupId()).size(), drawn);
+    EXPECT_EQ(EntityIds().size(), drawn + 2);  // the old table is gone
+}
+
+TEST_F(TakeOffSpecs, ASteelSheetKeepsTheCornerOfItsOptions) {
+    CDrawEntity::SetSettingInt(L"Settings", L"InsPtVyb", 2);  // "Правый нижний угол"
+    Rebar(L"2", 3, L"4000,0\n4500,800");
+    Run(L"MS_QN\n:set 203 Выборка\n:choose 247 Ведомость расхода стали\n:check 426 1\n:click 229\n:click 424");
+    Run(L"10000,0");
+    SpecDefinition spec = Stored(L"Выборка");
+    ASSERT_TRUE(spec.IsInDrawing());
+    EXPECT_THAT(spec.m_ptBottomRight, IsAt(10000, 0));  // the picked point is the corner of the options
+    const GcGePoint3d topLeft = spec.m_ptTopLeft;
+
+    Rebar(L"3", 1, L"6000,0\n6500,800", L"12");
+    Run(L"MS_QN\n:choose 270 Выборка\n:click 424");
+    spec = Stored(L"Выборка");
+    ASSERT_TRUE(spec.IsInDrawing());
+    EXPECT_THAT(spec.m_ptBottomRight, IsAt(10000, 0));
+    EXPECT_LT(spec.m_ptTopLeft.x, topLeft.x);  // one more mass column, to the left
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ void InsertElementSchedule(SheetSource& source, const std::optional<GcGePoint3d>
                            std::wstring_view layer) {
     qnEntTableVe table(source);
     table.anchorLeft = source.ve.topLeft;
+    table.drawEntity.ownerId = source.tableOwner;
     table.BuildTable();
     table.headerHeight = 30;
     table.rowHeight = 8;

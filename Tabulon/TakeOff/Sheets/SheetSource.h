@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Database/ObjectId.h"
+
 namespace tabulon {
 
 // One sheet record: standard, profile, steel, number, a fourth text, then the masses and the area (see each table).
@@ -74,6 +76,8 @@ public:
     virtual std::wstring SymbolBlock(std::wstring_view standard) const = 0;
 
     SheetData data;
+    // The block record that receives the table; null for the current space.
+    GcDbObjectId tableOwner;
     TsmSheetOptions tsm;
     VrsSheetOptions vrs;
     VeSheetOptions ve;

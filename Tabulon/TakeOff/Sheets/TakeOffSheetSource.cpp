@@ -138,6 +138,7 @@ bool TakeOffSheetSource::InsertTsmTable(const std::optional<GcGePoint3d>& point,
             sheet->captionHeight = options.m_dHTextH;
         }
     }
+    sheet->drawEntity.ownerId = tableOwner;
     sheet->dataRows = &data.sheets[kMainSheet];
     sheet->unitCaptions = &data.unitCaptions;
     sheet->unitCounts = &data.unitCounts;
