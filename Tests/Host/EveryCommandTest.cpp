@@ -14,6 +14,7 @@
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Format.h"
+#include "Platform/Windows/Controls/Button.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Questions.h"
 #include "Platform/Windows/Wnd.h"
@@ -65,8 +66,9 @@ struct EveryCommand : HostTest {
         AnswerUntilDone();
     }
 
+    static constexpr int kMostAnswers = 16;
+
     void AnswerUntilDone() {
-        constexpr int kMostAnswers = 16;
         int points = 0, selections = 0;
         for (int i = 0; i < kMostAnswers && IsWaiting(); ++i) Run(DefaultAnswer(points, selections));
         LeaveWithEscape();
@@ -119,6 +121,38 @@ struct EveryCommand : HostTest {
             250
 
         )");
+    }
+
+    // Presses each button of the dialog that the command opens, and answers whatever that asks, until the dialog is
+    // back; then leaves it with Esc.
+    void PressEveryButton(const std::wstring& command) {
+        SCOPED_TRACE(ToUtf8(command));
+        Start(command);
+        CWnd* dialog = GetBlockingDialog();
+        for (const int id : dialog ? ButtonsOf(*dialog) : std::vector<int>()) {
+            const CWnd* button = GetBlockingDialog() == dialog ? dialog->GetDlgItem(id) : nullptr;
+            if (!button || !AcceptsInput(*button)) continue;
+            SCOPED_TRACE(id);
+            Run(Format(L":click %d", id));
+            int points = 0, selections = 0;
+            for (int i = 0; i < kMostAnswers && IsWaiting() && GetBlockingDialog() != dialog; ++i)
+                Run(DefaultAnswer(points, selections));
+        }
+        LeaveWithEscape();
+    }
+
+    // Of the buttons, check boxes and radio buttons, all but OK and Cancel, on every page.
+    static std::vector<int> ButtonsOf(const CWnd& window) {
+        std::vector<int> ids;
+        for (const CWnd* child : window.GetChildren()) {
+            const auto* button = dynamic_cast<const CButton*>(child);
+            const int id = child->GetDlgCtrlID();
+            if (button && button->GetButtonType() != BS_GROUPBOX && id > 0 && id != IDOK && id != IDCANCEL)
+                ids.push_back(id);
+            const auto below = ButtonsOf(*child);
+            ids.insert(ids.end(), below.begin(), below.end());
+        }
+        return ids;
     }
 
     // A new, empty drawing in place of the current one, whatever was left in it.
@@ -247,6 +281,14 @@ TEST_F(EveryCommand, RunsToItsEndInADrawingWithSomethingToPick) {
             if (preselected) Do([] { gcedSSSetFirst(EntityIds()); });
             RunToItsEnd(command);
         }
+}
+
+TEST_F(EveryCommand, EachButtonOfItsDialogCanBePressed) {
+    for (const std::wstring& command : ProductCommands()) {
+        FreshDrawing();
+        AddSomethingToPick();
+        PressEveryButton(command);
+    }
 }
 
 TEST_F(EveryCommand, PassesOverDamagedAndForeignDataOfTheProduct) {
