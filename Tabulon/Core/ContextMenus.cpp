@@ -1,5 +1,7 @@
 #include "Tabulon/Core/ContextMenus.h"
 
+#include "Shared/Controls/TreeList/FListCtrl.h"
+
 namespace tabulon {
 namespace {
 
@@ -59,6 +61,39 @@ CMenu LoadContextMenus() {
 
 CMenu LoadContextMenu(ContextPopup popup) {
     return LoadContextMenus().GetSubMenu(popup);
+}
+
+void ShowRowsContextMenu(CWnd& owner, const CFListCtrl& list, CPoint screenPoint) {
+    CMenu menu = LoadContextMenu(kPopupContext);
+    const bool hasRow = list.IsValidRow(list.GetFocusFRow());
+    for (const int id : {kMenuDeleteRecord, kMenuDeleteAllRecords, kMenuCopyRecord}) menu.EnableMenuItem(id, hasRow);
+    menu.TrackPopupMenu(screenPoint, owner);
+}
+
+bool RunRowsContextCommand(CFListCtrl& list, int id) {
+    const POSITION row = list.GetFocusFRow();
+    const bool hasRow = list.IsValidRow(row);
+    switch (id) {
+    case kMenuAddRecord:
+        list.Select(list.InsertFRow(kRootRow, FLIP_LAST), 0);
+        return true;
+    case kMenuCopyRecord:
+        if (hasRow) {
+            const POSITION copy = list.InsertFRow(kRootRow, row);
+            for (int column = 0; column < list.GetFColumnCount(); ++column)
+                list.SetFItemText(copy, column, list.GetFItemText(row, column));
+            list.Select(copy);
+        }
+        return true;
+    case kMenuDeleteRecord:
+        if (hasRow) list.DeleteFRow(row);
+        return true;
+    case kMenuDeleteAllRecords:
+        list.DeleteFRow(kRootRow);
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace tabulon

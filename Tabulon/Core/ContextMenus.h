@@ -9,6 +9,9 @@
 
 #include "Platform/Windows/Menu.h"
 
+class CFListCtrl;
+class CWnd;
+
 namespace tabulon {
 
 constexpr int kContextMenuResource = 222;
@@ -68,5 +71,11 @@ enum ContextMenuCommand {
 CMenu LoadContextMenus();
 // A fresh copy of one pop-up, free to be changed before it is shown.
 CMenu LoadContextMenu(ContextPopup popup);
+
+// The pop-up "Context" over the rows of an editable list: a row can be added, copied, deleted, or all of them.
+// Only a row that has the focus can be copied or deleted.
+void ShowRowsContextMenu(CWnd& owner, const CFListCtrl& list, CPoint screenPoint);
+// Carries out such a command on the list's top-level rows. True when the id was one of them.
+bool RunRowsContextCommand(CFListCtrl& list, int id);
 
 }  // namespace tabulon

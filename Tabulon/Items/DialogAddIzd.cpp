@@ -480,30 +480,13 @@ int CDialogAddIzd::OnEndEditFList(XFList_Notify& record) {
 }
 
 void CDialogAddIzd::OnContextMenu(CWnd& clicked, CPoint screenPoint) {
-    if (&clicked != &list_) return;
-    CMenu menu = LoadContextMenu(kPopupContext);
-    const bool hasRow = list_.IsValidRow(list_.GetFocusFRow());
-    for (const int id : {kMenuDeleteRecord, kMenuDeleteAllRecords, kMenuCopyRecord}) menu.EnableMenuItem(id, hasRow);
-    menu.TrackPopupMenu(screenPoint, *this);
+    if (&clicked == &list_) ShowRowsContextMenu(*this, list_, screenPoint);
 }
 
 bool CDialogAddIzd::OnCommand(int id, int code, CWnd* control) {
-    if (!control) {
-        const POSITION row = list_.GetFocusFRow();
-        const bool hasRow = list_.IsValidRow(row);
-        if (id == kMenuAddRecord) {
-            LogDebug("CDialogAddIzd::OnAddFRow", L"Done");
-            list_.Select(AddRow(FLIP_LAST, {}), kSource);
-            LogDebug("CDialogAddIzd::OnAddFRow", L"Exit");
-        }
-        if (id == kMenuCopyRecord && hasRow) {
-            std::vector<std::wstring> texts;
-            for (int column = 0; column < kColumnCount; ++column) texts.push_back(list_.GetFItemText(row, column));
-            list_.Select(AddRow(row, texts));
-        }
-        if (id == kMenuDeleteRecord && hasRow) list_.DeleteFRow(row);
-        if (id == kMenuDeleteAllRecords) list_.DeleteFRow(kRootRow);
-        if (id == kMenuDeleteRecord || id == kMenuDeleteAllRecords) RecalcTotals();
+    if (!control && RunRowsContextCommand(list_, id)) {
+        if (id == kMenuAddRecord) LogDebug("CDialogAddIzd::OnAddFRow", L"Done");
+        RecalcTotals();
     }
     return CGcUiDialog::OnCommand(id, code, control);
 }

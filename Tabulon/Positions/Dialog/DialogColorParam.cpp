@@ -114,26 +114,11 @@ int CDialogColorParam::OnButton(XFList_Notify& record) {
 }
 
 void CDialogColorParam::OnContextMenu(CWnd& clicked, CPoint screenPoint) {
-    if (&clicked != &list_) return;
-    CMenu menu = LoadContextMenu(kPopupContext);
-    const bool hasRow = list_.IsValidRow(list_.GetFocusFRow());
-    for (const int id : {kMenuDeleteRecord, kMenuDeleteAllRecords, kMenuCopyRecord}) menu.EnableMenuItem(id, hasRow);
-    menu.TrackPopupMenu(screenPoint, *this);
+    if (&clicked == &list_) ShowRowsContextMenu(*this, list_, screenPoint);
 }
 
 bool CDialogColorParam::OnCommand(int id, int code, CWnd* control) {
-    if (!control) {
-        const POSITION row = list_.GetFocusFRow();
-        const bool hasRow = list_.IsValidRow(row);
-        if (id == kMenuAddRecord) list_.Select(AddRow(FLIP_LAST, {}));
-        if (id == kMenuCopyRecord && hasRow) {
-            std::vector<std::wstring> texts;
-            for (int column = 0; column < kColumnCount; ++column) texts.push_back(list_.GetFItemText(row, column));
-            list_.Select(AddRow(row, texts));
-        }
-        if (id == kMenuDeleteRecord && hasRow) list_.DeleteFRow(row);
-        if (id == kMenuDeleteAllRecords) list_.DeleteFRow(kRootRow);
-    }
+    if (!control) RunRowsContextCommand(list_, id);
     return CDialog::OnCommand(id, code, control);
 }
 
