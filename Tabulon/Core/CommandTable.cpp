@@ -36,6 +36,7 @@ constexpr Command kCommands[] = {
     {L"TEXTSPEC_QN", textspec_qn},
     {L"SPEC_QN", spec_qn},
     {L"REDKGI_QN", redkgi_qn},
+    {L"BURST_QN", burst_qn},
     {L"IZDELIE_QN", izdelie_qn},
     {L"MKONSTR_QN", mkonstr_qn},
     {L"SCALE_QN", scale_qn},

@@ -1,7 +1,14 @@
 #include "Tabulon/Items/ItemCommands.h"
 
 #include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Entities/Line.h"
+#include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/Numbers.h"
+#include "Platform/Os/Text.h"
+#include "Shared/Foundation/BlockUtil.h"
+#include "Tabulon/Positions/PosRecordReader.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
@@ -34,7 +41,42 @@ void PlaceSpecification(const qnIzdelie& item, const CDialogIzdelie& dialog) {
     specification.DragLoop();
 }
 
+// A row block's name ends with its number of quantity columns: "qnBlockST1-1-3" has two besides КОЛИЧЕСТВО.
+int ExtraColumnsOfName(std::wstring_view name) {
+    const int first = Find(name, L"-", 1);
+    const int second = first > 0 ? Find(name, L"-", first + 1) : -1;
+    return second > 0 ? ToInt(Mid(name, second + 1)) - 1 : 0;
+}
+
+// What an explosion leaves: attribute definitions go, lines take the pen of the reference they came from.
+void FixExplodedEntities(GcDbObjectId last, const AttRec& record) {
+    for (const GcDbObjectId id : gcdbEntitiesAfter(last)) {
+        if (Peek<GcDbAttributeDefinition>(id)) {
+            if (auto definition = Open<GcDbEntity>(id, kForWrite)) definition->erase();
+        } else if (Peek<GcDbLine>(id)) {
+            auto line = Open<GcDbLine>(id, kForWrite);
+            line->setLayer(record.LayerId);
+            line->setColor(record.Color);
+            line->setLinetype(record.LinetypeId);
+            line->setLineWeight(record.LineWeight);
+        }
+    }
+}
+
 }  // namespace
+
+void burst_qn() {
+    const SelectionSet picked = gcedSSGet({{kDxfStart, L"INSERT"}, {kDxfName, L"qnBlock*"}}).value;
+    for (const GcDbObjectId id : picked) {
+        if (!Peek<GcDbBlockReference>(id)) continue;
+        const int columns = std::max(ExtraColumnsOfName(BlockUtil::GetBlockName(id)), 0);
+        const std::optional<AttRec> record = ReadPosRecord(id, {.columnCount = columns, .copyAsTexts = true});
+        const SelectionSet before = gcdbEntitiesAfter({});
+        const GcDbObjectId last = before.empty() ? GcDbObjectId() : before.back();
+        gcedCommand({L"_EXPLODE", id, kEnterInput});
+        if (record) FixExplodedEntities(last, *record);
+    }
+}
 
 void izdelie_qn() {
     CDialogIzdelie dialog;

@@ -6,6 +6,9 @@ namespace tabulon {
 // "IZDELIE_QN": a new item, or the one picked before the command; then its specification.
 void izdelie_qn();
 
+// "BURST_QN": program blocks become plain entities; their visible attributes stay as texts.
+void burst_qn();
+
 // Sets the item links of the module's reactors; at start-up.
 void StartItems();
 

@@ -217,3 +217,29 @@ TEST_F(ReinforcedItems, AGripEditOfTheItemAndOfACopyKeepsTheMarks) {
 
 }  // namespace
 }  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST_F(ReinforcedItems, BurstLeavesTheLinesWithThePenOfTheBlockAndTheVisibleTextsOfItsAttributes) {
+    const GcDbObjectId row =
+        AddInsert(L"qnBlockST1-1-3", {100, 50}, {{L"ПОЗИЦИЯ", L"5"}, {L"НАИМЕНОВАНИЕ", L"Швеллер"}, {L"МАССА", L""}});
+    {
+        auto reference = Open<GcDbBlockReference>(row, kForWrite);
+        reference->setColorIndex(3);
+    }
+    const GcDbObjectId other = AddInsert(L"Чужой", {0, 0}, {{L"ПОЗИЦИЯ", L"7"}});
+    Run(L"BURST_QN\nALL");
+    Run(L"\n");
+    EXPECT_FALSE(Peek<GcDbBlockReference>(row) && !Peek<GcDbBlockReference>(row)->isErased());
+    // Only program blocks are taken.
+    EXPECT_TRUE(Peek<GcDbBlockReference>(other));
+    EXPECT_THAT(Texts(), UnorderedElementsAre(L"5", L"Швеллер"));
+    const auto lines = All<GcDbLine>();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->colorIndex(), 3);
+    EXPECT_THAT(lines[0]->startPoint(), IsAt(100, 50));
+}
+
+}  // namespace
+}  // namespace tabulon
