@@ -250,10 +250,15 @@ void CDialogIzdelie::ShowType() {
     typeDescriptor = typePicker.FindType(params.typeCode);
     if (!typeDescriptor) return;
     Item<CStatic>(kPicture).SetBitmap(LoadPicture(typeDescriptor->chosenBitmap));
-    typeDescriptor->SetupControls(kCommonControls);
+    SetupTypeControls();
     typeDescriptor->ApplyToDialog(*this);
     EnableDlgItem(kFile, IsDlgButtonChecked(kWriteToFile) != 0);
     InitPairChecks();
+}
+
+// The controls that every kind uses, and those of the kind of the descriptor.
+void CDialogIzdelie::SetupTypeControls() {
+    typeDescriptor->SetupControls(kCommonControls);
 }
 
 void CDialogIzdelie::DoDataExchange(CDataExchange& dx) {

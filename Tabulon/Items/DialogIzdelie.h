@@ -53,6 +53,7 @@ protected:
     bool EndOk() override;
 
 private:
+    void SetupTypeControls();
     void InitPairChecks();
     void OnPairCheck(int check);
     void FollowFirstValue(int first);

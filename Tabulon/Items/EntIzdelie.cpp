@@ -189,7 +189,7 @@ void qnIzdelie::BuildBarRecords() {
 
 // ---- The geometry.
 
-void qnIzdelie::BuildGeometry() {
+void qnIzdelie::BuildOutline() {
     lines_.clear();
     dims_.clear();
     const Scaled out = Outlets();
@@ -205,7 +205,12 @@ void qnIzdelie::BuildGeometry() {
     AddLine(P0, P3);
     AddLine({g0.x, g0.y + out.top, g0.z}, P1);
     AddLine(P2, P5);
+}
 
+void qnIzdelie::BuildGeometry() {
+    BuildOutline();
+    const Scaled out = Outlets();
+    const GcGePoint3d& g1 = points[1];
     const ItemParams& p = Params();
     double y = (points[2] - g1).y + out.bottom;
     double x = (points[3] - g1).x - out.right;

@@ -117,6 +117,8 @@ protected:
 
 private:
     void Prepare();
+    // The bars along the four edges, and the points P0 to P5.
+    void BuildOutline();
     void DrawLines(GcGiWorldDraw* draw);
     void DrawDims(GcGiWorldDraw* draw);
     void DrawBarPosition(GcGiWorldDraw* draw, const GcGePoint3d& start, const GcGePoint3d& end, size_t index);
