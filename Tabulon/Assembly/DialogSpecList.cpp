@@ -163,6 +163,9 @@ bool CDialogSpecList::OnInitDialog() {
     CDialog::OnInitDialog();
     InitList();
     if (!GetData()) {
+        // Marks whose element is known nowhere (an item record left in another construction, or marks copied from
+        // another drawing) leave nothing to show; naming them beats a bare "nothing selected" from the caller.
+        OnBnClickedNospecpos();
         if (m_pIds) m_pIds->clear();
         PostCommand(IDOK);
         return false;

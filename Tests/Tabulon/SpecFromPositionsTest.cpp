@@ -156,6 +156,34 @@ TEST_F(SpecFromPositions, KmdTitlesStandInTheMarkColumnWithTheMassOfTheirConstru
     }
 }
 
+// POS_QN keeps the element of a mark in the item record of its construction. Moved with SetPosKonstr, the record
+// goes along and the marks are counted in their new construction; with only the number in the XData rewritten, the
+// record stays behind, the list has nothing to show and names the marks it could not make out.
+TEST_F(SpecFromPositions, MarksMovedToAnotherConstructionKeepTheirElementOnlyWithTheirRecord) {
+    WriteKonstrRecord({L"Рама", 3});
+    Angle(L"1", 2, L"0,0\n500,800");
+    Rebar(L"2", 3, L"4000,0\n4500,800");
+    const GcDbObjectId angle = MarkAt(500), bar = MarkAt(4500);
+
+    PosXData moved = PosXData::Read(angle);
+    moved.konstrNumber = 3;
+    moved.Write(angle);
+    moved = PosXData::Read(bar);
+    moved.konstrNumber = 3;
+    moved.Write(bar);
+    EXPECT_THAT(Run(L"SPEC_QN\nALL\n\n"), HasSubstr(L"1\n2\n"));
+    EXPECT_THAT(RunToFailure(L":click 390"), HasSubstr(L"нет элемента 390"));
+    EXPECT_TRUE(Inserts(L"qnBlockST1-*").empty());
+
+    PosXData{.konstrNumber = 0}.Write(angle);
+    PosXData{.konstrNumber = 0}.Write(bar);
+    SetPosKonstr(angle, 3);
+    SetPosKonstr(bar, 3);
+    Run(L"SPEC_QN\nALL\n\n:click 390\n10000,0");
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"1"), L"КОЛИЧЕСТВО"), L"2");
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"2"), L"МАССА"), L"0.93");
+}
+
 TEST_F(SpecFromPositions, ACheckRewritesDrawnRowsAddsNewOnesAndReportsTheRest) {
     ThreeMarks();
     Run(L"SPEC_QN\nALL\n\n:click 390\n10000,0");
