@@ -25,7 +25,7 @@
 namespace tabulon {
 namespace {
 
-constexpr wchar_t kTsmFilter[] = L"Файлы техн. спец. металла (*.tsm)|*.tsm";
+constexpr wchar_t kTsmFilter[] = L"Файлы техн. спец. металла (*.tsm)|*.tsm||";
 constexpr std::wstring_view kFileKey = L"File_TSM";
 
 std::wstring DrawingItemFile() {

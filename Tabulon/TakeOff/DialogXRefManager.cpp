@@ -43,7 +43,7 @@ bool CDialogXRefManager::OnInitDialog() {
 
 void CDialogXRefManager::OnAdd() {
     const auto path = AskOpenFileName(
-        {.filter = L"Файлы данных (*.tsm;*.dwg)|*.tsm;*.dwg", .defaultExtension = L"tsm"});
+        {.filter = L"Файлы данных (*.tsm;*.dwg)|*.tsm;*.dwg||", .defaultExtension = L"tsm"});
     if (!path) return;
     for (int i = 0; i < m_List.GetCount(); ++i) {
         if (EqualsNoCase(m_List.GetText(i), *path)) {
