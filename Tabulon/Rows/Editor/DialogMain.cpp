@@ -44,6 +44,7 @@ CDialogDB& CDialogMain::Database() {
 // ---- Opening and closing.
 
 CDialogMain& OpenRowEditor() {
+    LogDebug("qntspec_qn");
     CDrawEntity::EnsureAttModeNormal();
     if (gRowEditor && gRowEditor->GetSafeHwnd()) {
         gRowEditor->ShowWindow(SW_HIDE);
