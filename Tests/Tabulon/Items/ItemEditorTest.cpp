@@ -1,4 +1,6 @@
 #include "Shared/Foundation/DrawEntity.h"
+#include "Platform/Database/Entities/Text.h"
+#include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/Databases/Items/ItemFile.h"
 #include "Tabulon/Databases/Items/ItemWriter.h"
 #include "Tabulon/Positions/SpecItem.h"
@@ -158,6 +160,31 @@ TEST_F(ItemEditor, AnItemWithAnUpdateRecordIsSavedAgainFromItsMarks) {
     ASSERT_EQ(items[0].components.size(), 1u);
     EXPECT_EQ(items[0].components[0].profile, L"%%c10");
     EXPECT_EQ(items[0].components[0].amount, L"1.860");
+}
+
+}  // namespace
+}  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST_F(ItemEditor, TheItemPageGetsTheNewItemAndAPickedTextNamesIt) {
+    LinkItemRows();
+    DefineCommand(L"ITEMEDITOR", redkgi_qn);
+    const std::wstring file = L"C:\\Users\\User\\Documents\\items.qor";
+    gItemChoice = file;
+    Add<GcDbText>(GcGePoint3d(0, 0, 0), L" Д-1 ", 2.5);
+    Run(L"ITEMEDITOR");
+    EXPECT_EQ(ControlText(260), file);
+    // The name comes from the text that was picked; the file stays.
+    Run(L":click 261\n1,1");
+    Run(L"\n");
+    EXPECT_EQ(ControlText(258), L"Д-1");
+    EXPECT_EQ(ControlText(260), file);
+    TypeItem(L"Д-1");
+    Run(L":click 263");
+    EXPECT_EQ(gItemChoice, file + L":)Д-1");
+    EXPECT_EQ(ParseItems(*ReadQorLines(file)).front().name, L"Д-1");
 }
 
 }  // namespace

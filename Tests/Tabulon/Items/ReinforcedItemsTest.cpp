@@ -3,6 +3,7 @@
 #include "Platform/Database/Entities/Dimension.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Windows/WindowScript.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Items/DialogIzdelie.h"
 #include "Tabulon/Items/EntIzdelie.h"
@@ -239,6 +240,51 @@ TEST_F(ReinforcedItems, BurstLeavesTheLinesWithThePenOfTheBlockAndTheVisibleText
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]->colorIndex(), 3);
     EXPECT_THAT(lines[0]->startPoint(), IsAt(100, 50));
+}
+
+}  // namespace
+}  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST_F(ReinforcedItems, TheDialogKeepsWhatWasTypedWhenTheDragGoesBackToIt) {
+    // A kind that no page offers opens as a mesh.
+    CDrawEntity::WriteDictInt(7, L"ID_IZD", kIzdelieDict);
+    CDrawEntity::WriteDictString(L"Сетка-12", L"MARKA", kIzdelieDict);
+    Run(L"IZDELIE_QN");
+    EXPECT_EQ(ControlText(381), L"Сетка-13");
+    EXPECT_TRUE(GetScriptWindow()->Item(384).IsWindowEnabled());
+    Run(L":set 381 С-7\n:set 384 150\n:check 248 1\n:set 260 C:\\items.qor\n:check 248 0\n:set 265 ссылка\n:click 1\n0,0\nP");
+    // Neither loaded again nor counted up.
+    EXPECT_EQ(ControlText(381), L"С-7");
+    EXPECT_EQ(ControlText(384), L"150");
+    Run(L":click 2");
+    // The file and the link are kept only for an item that is written to a file; S never.
+    EXPECT_EQ(CDrawEntity::ReadDictString(L"File", kIzdelieDict), L"");
+    EXPECT_EQ(CDrawEntity::ReadDictString(L"Link", kIzdelieDict), L"");
+    EXPECT_EQ(CDrawEntity::ReadDictString(L"MARKA", kIzdelieDict), L"С-7");
+    EXPECT_FALSE(CDrawEntity::ReadDictDouble(L"S", kIzdelieDict));
+}
+
+TEST_F(ReinforcedItems, AnEditedItemIsDrawnAgainWithItsSpecificationInPlace) {
+    Draw(kItemMesh);
+    const GcDbObjectId item = Item().objectId();
+    const GcDbObjectId specification = GetXDataLink(item);
+    const GcGePoint3d place = Peek<GcDbBlockReference>(specification)->position();
+    gcedSSSetFirst({item});
+    Run(L"IZDELIE_QN");
+    // The item's own values, and its mark is not taken for another's.
+    EXPECT_EQ(ControlText(381), L"С-1");
+    Run(L":set 367 200\n:click 1");
+    EXPECT_THAT(CurrentPrompt(), Not(HasSubstr(L"Точка вставки спецификации")));
+    EXPECT_THAT(DimensionTexts(), ElementsAre(L"200x20", L"25", L"25", L"100x20", L"25", L"25", L"4050", L"2050"));
+    EXPECT_THAT(ValuesOfTag(L"КОЛИЧЕСТВО", ItemBlock()), ElementsAre(L"21", L"21"));
+    EXPECT_EQ(GetXDataLink(item), specification);
+    EXPECT_THAT(Peek<GcDbBlockReference>(specification)->position(), IsAt(place.x, place.y));
+    // 21 bars of each: 52.50 + 26.46.
+    EXPECT_THAT(Texts(Peek<GcDbBlockReference>(specification)->blockTableRecord()), ElementsAre(L"С-1", L"78.96"));
+    EXPECT_EQ(Count<GcDbBlockReference>(), 2u);
 }
 
 }  // namespace
