@@ -117,8 +117,14 @@ int WriteKonstrRecord(const KonstrRecord& record, std::wstring_view dictionary) 
     return record.number;
 }
 
+int FreeKonstrNumber() {
+    int number = ToInt(CDrawEntity::MakeFreeKey(kKonstrDict));
+    while (FindKonstrRecord(number, kKonstrDict) || FindKonstrRecord(number, kGroupDict)) ++number;
+    return number;
+}
+
 int CreateKonstrRecord(KonstrRecord record, std::wstring_view dictionary) {
-    record.number = ToInt(CDrawEntity::MakeFreeKey(dictionary));
+    record.number = FreeKonstrNumber();
     return WriteKonstrRecord(record, dictionary);
 }
 

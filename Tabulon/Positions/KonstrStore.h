@@ -56,6 +56,9 @@ std::optional<KonstrRecord> FindKonstrRecord(int number, std::wstring_view dicti
 KonstrRecord ReadKonstrRecord(int number, std::wstring_view dictionary = kKonstrDict, bool create = true);
 // Both return the number under which the record was stored; 0 on failure.
 int WriteKonstrRecord(const KonstrRecord& record, std::wstring_view dictionary = kKonstrDict);
+// Constructions and groups share one range of numbers: a specification keys its sections by the number alone, so
+// a new number is free in both dictionaries.
+int FreeKonstrNumber();
 int CreateKonstrRecord(KonstrRecord record, std::wstring_view dictionary = kKonstrDict);
 bool EraseKonstrRecord(int number, std::wstring_view dictionary = kKonstrDict);
 // Sets the quantity and keeps the rest; a missing construction is made anew first, as when it is read.

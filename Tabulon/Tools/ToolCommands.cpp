@@ -17,7 +17,13 @@ void addattr_qn() {
     CDialogString dialog;
     dialog.m_strCaption = L"Задайте значение атрибуту";
     if (dialog.DoModal() != IDOK) return;
-    for (const GcDbObjectId row : *rows) BlockUtil::SetOrAddAttribute(row, L"МНОЖИТЕЛЬ", dialog.m_strValue, true);
+    // The helper never writes an empty value over an existing one, but an empty answer is how a multiplier is
+    // cleared.
+    const std::wstring& value = dialog.m_strValue;
+    for (const GcDbObjectId row : *rows) {
+        if (value.empty() && BlockUtil::SetAttributeValue(row, L"МНОЖИТЕЛЬ", value)) continue;
+        BlockUtil::SetOrAddAttribute(row, L"МНОЖИТЕЛЬ", value, true);
+    }
 }
 
 void uv() {}

@@ -223,6 +223,16 @@ TEST_F(PosDialog, ALengthFromAnObjectTakesItsElementAndABackLinkOnly) {
     EXPECT_EQ(link[1].asText(), CDrawEntity::IdToHandleText(placed));
     EXPECT_EQ(PosXData::Read(placed).colorFlags, CDialogPos::kLinkedColour);
 
+    // A length taken from another mark links the new mark to itself, and its data names itself.
+    lengthSource = AddInsert(L"qnBlockPos", {0, 50}, {{L"ПОЗИЦИЯ", L"2"}, {L"ДЛИНА", L"1500"}});
+    Open<GcDbEntity>(lengthSource, kForWrite)->setColorIndex(1);
+    Run(L"TESTPOS");
+    EXPECT_EQ(ControlText(209), L"1500");
+    Run(L":set 201 7\n:click 1");
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(PosXData::Read(placed).lengthSourceHandle, CDrawEntity::IdToHandleText(placed));
+    EXPECT_THAT(CDrawEntity::GetXData(lengthSource), IsEmpty());
+
     // A leader whose length is taken keeps its own data.
     lengthSource = AddLine(0, 10, 500, 10);
     CDrawEntity::SetXDataTypeCode(lengthSource, kTypePosLeader);
@@ -345,19 +355,25 @@ TEST_F(Konstrs, ImportedGroupsTakeAFreeNumberWhenTheirsIsTaken) {
     const std::wstring other = L"C:\\Users\\User\\Documents\\other.dwg";
     WriteKonstrRecord({L"Связи", 5}, kGroupDict);
     WriteKonstrRecord({L"Прогоны", 6}, kGroupDict);
+    WriteKonstrRecord({L"Фахверк", 7}, kGroupDict);
     SaveAndReopen(other);
-    EraseKonstrRecord(5, kGroupDict);
-    EraseKonstrRecord(6, kGroupDict);
+    for (const int number : {5, 6, 7}) EraseKonstrRecord(number, kGroupDict);
     WriteKonstrRecord({L"Фермы", 5}, kGroupDict);
+    // A construction's number is taken too: a specification could not tell the group's section from its own.
+    WriteKonstrRecord({L"Кр-1", 7});
     Run(L"MKONSTR_QN\n:choose 228 Группы\n:click 437\n:answer " + other);
     EXPECT_EQ(GetGroupName(5), L"Фермы");
     EXPECT_EQ(GetGroupName(6), L"Прогоны");
     const int moved = FindKonstrNumber(L"Связи", kGroupDict);
     EXPECT_NE(moved, 5);
     EXPECT_NE(moved, kNoKonstr);
+    const int besideKonstr = FindKonstrNumber(L"Фахверк", kGroupDict);
+    EXPECT_NE(besideKonstr, 7);
+    EXPECT_NE(besideKonstr, kNoKonstr);
+    EXPECT_EQ(ReadKonstrRecord(7).name, L"Кр-1");
     // Importing again changes nothing.
     Run(L":click 437\n:answer " + other);
-    EXPECT_EQ(KonstrList::ReadAll(kGroupDict).size(), 3u);
+    EXPECT_EQ(KonstrList::ReadAll(kGroupDict).size(), 4u);
 }
 
 TEST_F(PosDialog, PhrasesNumbersAndFieldsOfThePage) {

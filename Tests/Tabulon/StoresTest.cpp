@@ -27,6 +27,9 @@ TEST_F(Stores, ConstructionsGroupsAndItemsSurviveSaving) {
     CreateKonstrRecord({L"Кр-2"});
     CreateKonstrRecord({L"кр-1"});
     const int group = CreateKonstrRecord({L"Детали"}, kGroupDict);
+    // One reading of the clock: each record takes the next number that neither dictionary uses, so a section keyed
+    // by the group's number is never taken for the first construction.
+    EXPECT_EQ(group, frame + 3);
     ASSERT_TRUE(Bar(L"1/2*", 1200).Write(frame));
     ASSERT_TRUE(WriteUSpecRecord(L"5", frame, {L"Болт", L"ГОСТ 7798", L"0,1", L""}));
     SaveAndReopen();

@@ -40,6 +40,9 @@ TEST_F(SpecTools, RowsGetAMultiplierAndNothingElseDoes) {
     const auto& added = *Peek<GcDbAttribute>(Peek<GcDbBlockReference>(bare)->attributeIds().back());
     EXPECT_TRUE(added.isInvisible());
     EXPECT_EQ(Peek<GcDbBlockReference>(counted)->attributeIds().size(), 1);
+    // An empty answer clears the multipliers.
+    Run(L"ADDATTR_QN\nALL\n\n:set 317\n:click 1");
+    EXPECT_THAT(ValuesOfTag(L"МНОЖИТЕЛЬ"), UnorderedElementsAre(L"", L""));
     Run(L"UV");  // an unknown command would fail the run
     // A lintel is a choice of references so far, which changes nothing.
     EXPECT_THAT(Run(L"BCREATE_QN\nALL\n\n"), Not(HasSubstr(L"Ошибка")));

@@ -428,7 +428,7 @@ void CDialogKonstr::OnImport() {
     }
 }
 
-// A group whose number this drawing uses for another one gets a free number.
+// A group whose number this drawing uses for another group or a construction gets a free number.
 bool CDialogKonstr::ImportGroups(std::wstring_view drawing) {
     const auto side = SystemUtil::OpenSideDatabase(drawing);
     if (!side) {
@@ -438,7 +438,7 @@ bool CDialogKonstr::ImportGroups(std::wstring_view drawing) {
     const KonstrList present = KonstrList::ReadAll(kGroupDict);
     for (const KonstrRecord& group : KonstrList::ReadAll(kGroupDict, side.get())) {
         if (FindKonstrNumber(group.name, kGroupDict) != kNoKonstr) continue;
-        if (FindKonstrRecord(group.number, kGroupDict)) {
+        if (FindKonstrRecord(group.number, kGroupDict) || FindKonstrRecord(group.number, kKonstrDict)) {
             CreateKonstrRecord(group, kGroupDict);
         } else {
             WriteKonstrRecord(group, kGroupDict);

@@ -491,9 +491,11 @@ PosMarkSettings CDialogPosTab::MarkSettings() const {
     return settings;
 }
 
+// The link comes first: a length taken from another mark makes this mark its own source, and the stored handle
+// must say so.
 void CDialogPosTab::WriteMarkData(GcDbObjectId mark) {
-    WritePosXData(mark, MarkSettings());
     page.LinkLengthSource(mark);
+    WritePosXData(mark, MarkSettings());
     page.ApplyAnchorToBlock(mark);
 }
 

@@ -111,7 +111,9 @@ int CDialogPos::CheckElementColour() {
     } else {
         return 0;
     }
-    LinkLengthSource(editedBlock);
+    // A new mark does not exist yet; it is linked once it is placed. Linking it to no block would drop a source
+    // that is itself a mark.
+    if (editedBlock) LinkLengthSource(editedBlock);
     return 0;
 }
 
