@@ -27,6 +27,8 @@
 #include "Tabulon/Rows/Layouts/ColumnLayout.h"
 #include "Tabulon/Rows/Layouts/FormCombo.h"
 #include "Tabulon/TakeOff/DialogTSMOptions.h"
+#include "Tabulon/TakeOff/Sheets/DialogOptVE.h"
+#include "Tabulon/TakeOff/Sheets/DialogOptVyb.h"
 #include "Tabulon/TakeOff/TakeOffTable.h"
 
 namespace tabulon {
@@ -604,6 +606,21 @@ void CDialogMS::OnNameFromText() {
 // ---- Options, columns and sections.
 
 void CDialogMS::OnKindOptions() {
+    if (m_nKindCode == kSteelSheet) {
+        CDialogOptVyb page(this);
+        page.OwnsSettings = 0;
+        page.StandAlone = 1;
+        page.OptString = m_strOpt;
+        if (page.DoModal() == IDOK && page.BuildOptString()) m_strOpt = page.OptString;
+        return;
+    }
+    if (m_nKindCode == kElementSchedule) {
+        CDialogOptVE page(this);
+        page.OwnsSettings = 0;
+        page.OptString = m_strOpt;
+        if (page.DoModal() == IDOK && page.BuildOptString()) m_strOpt = page.OptString;
+        return;
+    }
     if (m_nKindCode != kTechSpec) return;
     CDialogTSMOptions page(this);
     page.m_bSaveSettings = 0;

@@ -435,7 +435,8 @@ void CDialogTSM::OnSettings() {
     } else if (m_nType == kSteelSheet) {
         m_OptVyb.StandAlone = 1;
         result = m_OptVyb.DoModal();
-    } else if (m_nType == kElementSchedule) {
+    } else if (m_nType == kElementSchedule || m_nType == kCableNeeds) {
+        // The cable sheet has no page of its own and shows that of the element schedule.
         result = m_OptVE.DoModal();
     } else {
         MessageBox(L"Для этой ведомости нет своих настроек.");

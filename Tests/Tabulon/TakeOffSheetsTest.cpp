@@ -9,8 +9,10 @@
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Core/DocData.h"
 #include "Tabulon/ManagedSpecs/SpecUtil.h"
+#include "Tabulon/Rows/Editor/DialogMOptions.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
 #include "Tabulon/TakeOff/Sheets/TakeOffSheetSource.h"
 #include "Tests/Support/HostTest.h"
@@ -455,6 +457,97 @@ TEST_F(TakeOffSpecs, ASteelSheetKeepsTheCornerOfItsOptions) {
     ASSERT_TRUE(spec.IsInDrawing());
     EXPECT_THAT(spec.m_ptBottomRight, IsAt(10000, 0));
     EXPECT_LT(spec.m_ptTopLeft.x, topLeft.x);  // one more mass column, to the left
+}
+
+}  // namespace
+}  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+struct SheetOptions : HostTest {
+    SheetOptions() : HostTest({kTabulonModule}) {}
+
+    static void StoreTwoOverrides() {
+        for (const auto& [key, value] : {std::pair<const wchar_t*, const wchar_t*>{L"Count", L"2"}, {L"UseOverrides", L"1"},
+                                         {L"bUse1", L"1"}, {L"Class1", L"А500С"}, {L"Profil1", L"12"},
+                                         {L"GOST1", L"ГОСТ 34028-2016"}, {L"Pref1", L"%%c"}, {L"bUse2", L"0"},
+                                         {L"Class2", L"С245"}, {L"Profil2", L"10"}, {L"GOST2", L"ГОСТ 19903-2015"},
+                                         {L"Pref2", L"-"}}) {
+            CDrawEntity::WriteUserIni(L"Overrides", key, value);
+        }
+    }
+    static std::wstring Override(const wchar_t* key) { return CDrawEntity::ReadSettingsFile(L"Overrides", key); }
+};
+
+TEST_F(SheetOptions, TheTakeOffsPageLeavesTheOverridesItNeverReadAlone) {
+    StoreTwoOverrides();
+    CDrawEntity::SetSettingInt(kGeneralSection, L"TSM_TYPE", 1);
+    Do([] { tsm_qn(); });
+    Run(L":click 378");
+    RunToFailure(L":click 252");  // no overrides by itself
+    Run(L":check 312 1\n:click 1");
+    EXPECT_EQ(CDrawEntity::GetSettingInt(L"Settings", L"bVybRowItog", 0), 1);
+    EXPECT_EQ(Override(L"Count"), L"2");
+    EXPECT_EQ(Override(L"Class2"), L"С245");
+}
+
+TEST_F(SheetOptions, TheRowEditorsTabShowsAndStoresTheOverridesInTheirOrder) {
+    StoreTwoOverrides();
+    Do([] { CDialogMOptions(nullptr).DoModal(); });
+    Run(L":choose 228 Выборка\n:click 252");
+    EXPECT_EQ(ControlText(270), L"[x]\tА500С\t12\tГОСТ 34028-2016\t%%c\n[ ]\tС245\t10\tГОСТ 19903-2015\t-");
+    Run(L":click 1\n:window Настройки\n:click 1");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(Override(L"Class1"), L"А500С");
+        EXPECT_EQ(Override(L"Class2"), L"С245");
+        EXPECT_EQ(Override(L"bUse2"), L"0");
+        Do([] { CDialogMOptions(nullptr).DoModal(); });
+        Run(L":choose 228 Выборка\n:click 252\n:click 1\n:window Настройки\n:click 1");
+    }
+}
+
+TEST_F(SheetOptions, OptionTextsKeepTheirFieldsAndRefuseADollar) {
+    Do([&] {
+        CDialogOptVyb vyb;
+        vyb.OwnsSettings = 0;
+        struct Case {
+            const wchar_t* text;
+            const wchar_t* precision;
+            const wchar_t* block;
+        };
+        for (const Case& c : {Case{L"2$4$1$Выборка$$0$1$1$0$qnMassT$0", L"", L""},      // 11 fields: no precision
+                              Case{L"2$4$1$Выборка$$0$1$1$1$qnMassT$0$2.6", L"2.6", L"qnMassT"},
+                              Case{L"2$4$1$Выборка$$0$1$1$1$qnMassT$0$<Настройки>", L"", L"qnMassT"}}) {
+            vyb.OptString = c.text;
+            vyb.m_strMassBlock.clear();
+            vyb.LoadSettings();
+            EXPECT_EQ(vyb.m_nInsPt, 2) << c.text;
+            EXPECT_EQ(vyb.m_strZnak, c.precision) << c.text;
+            EXPECT_EQ(vyb.m_strMassBlock, c.block) << c.text;
+        }
+        vyb.m_strCaption = L"Сталь $ арматура";
+        EXPECT_FALSE(vyb.BuildOptString());
+        vyb.m_strCaption = L"Сталь";
+        ASSERT_TRUE(vyb.BuildOptString());
+        EXPECT_EQ(SystemUtil::SplitText(vyb.OptString, L'$').size(), 17u);
+
+        CDialogOptVE ve;
+        ve.OwnsSettings = 0;
+        ve.OptString = L"V";  // one item: ignored
+        ve.LoadSettings();
+        EXPECT_EQ(ve.m_strUs, L"-");
+        ve.OptString = L"V$*";
+        ve.LoadSettings();
+        EXPECT_EQ(ve.m_strUs, L"*");
+        EXPECT_EQ(ve.m_strCaption, L"Ведомость элементов");
+        ve.m_strGrp = L"$";
+        EXPECT_FALSE(ve.BuildOptString());
+        ve.m_strGrp.clear();
+        ASSERT_TRUE(ve.BuildOptString());
+        EXPECT_EQ(ve.OptString, L"V$*$$0$1$Ведомость элементов$3$$0");
+    });
+    EXPECT_THAT(Output(), HasSubstr(L"Знак \"$\" нельзя использовать"));
 }
 
 }  // namespace

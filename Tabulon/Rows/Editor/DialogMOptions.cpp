@@ -35,7 +35,7 @@ const DialogTemplate kOptionsTemplate{
 const DialogTemplate kTemplate{
     CDialogMOptions::kTemplateId, L"Настройки",
     Column{
-        Tabs(CDialogMOptions::kTabs, {O::kTemplateId}),
+        Tabs(CDialogMOptions::kTabs, {O::kTemplateId, 255}),
         Row{Button(CDialogMOptions::kSaveDefault, L"Сохранить по умолчанию"), Stretch(), DefaultButton(IDOK, L"OK")},
     }};
 
@@ -106,7 +106,9 @@ void CDialogOptions::OnBrowse() {
 // ---- The dialog.
 
 CDialogMOptions::CDialogMOptions(CWnd* parent) : CDialog(kTemplate, parent) {
-    OnClick(kSaveDefault, [this] { m_DialogOptions.Apply(true); });
+    OnClick(kSaveDefault, [this] {
+        if (m_DialogOptions.Apply(true)) m_DialogVyb.Apply(true);
+    });
 }
 
 void CDialogMOptions::DoDataExchange(CDataExchange& dx) { DDX_Control(dx, kTabs, m_Tab); }
@@ -115,11 +117,15 @@ bool CDialogMOptions::OnInitDialog() {
     CDialog::OnInitDialog();
     m_DialogOptions.CreatePage(*this);
     m_Tab.AddTab(L"Основные", -1, &m_DialogOptions);
+    m_DialogVyb.LoadSettings();
+    m_DialogVyb.LoadOverrides();
+    m_DialogVyb.CreatePage(*this);
+    m_Tab.AddTab(L"Выборка", -1, &m_DialogVyb);
     return true;
 }
 
 void CDialogMOptions::OnOK() {
-    if (!m_DialogOptions.Apply(false)) return;
+    if (!m_DialogOptions.Apply(false) || !m_DialogVyb.Apply(false)) return;
     EndDialog(IDOK);
 }
 

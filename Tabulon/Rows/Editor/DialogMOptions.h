@@ -6,6 +6,7 @@
 
 #include "Platform/Windows/Dialog.h"
 #include "Shared/Controls/CoolTab.h"
+#include "Tabulon/TakeOff/Sheets/DialogOptVyb.h"
 
 namespace tabulon {
 
@@ -61,6 +62,8 @@ public:
     explicit CDialogMOptions(CWnd* parent = nullptr);
 
     CDialogOptions m_DialogOptions;
+    // "Выборка": the steel consumption per element, with its overrides.
+    CDialogOptVyb m_DialogVyb;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
