@@ -5,6 +5,7 @@
 #include "Platform/Editor/Selection.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Databases/Items/ItemFile.h"
 #include "Tabulon/Items/DialogIzdelie.h"
 #include "Tabulon/Items/EntIzdelie.h"
 #include "Tabulon/Items/ItemParams.h"
@@ -120,6 +121,14 @@ TEST_F(ReinforcedItems, AMeshShowsItsPitchesCountsAndMassAndRecordsItsBars) {
     const auto* table = Peek<GcDbBlockReference>(specification);
     EXPECT_THAT(Texts(table->blockTableRecord()), ElementsAre(L"С-1", L"104.16"));
     EXPECT_EQ(Inserts(L"qnBlockST*", table->blockTableRecord()).size(), 2u);
+    // Without a file of its own the item goes to the drawing's items.
+    const auto items = ParseItems(ReadQorLines(L".qor").value_or(std::vector<std::wstring>{}));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].name, L"С-1");
+    ASSERT_EQ(items[0].components.size(), 2u);
+    EXPECT_EQ(items[0].components[0].profile, L"%%C10");
+    EXPECT_EQ(items[0].components[0].amount, L"52.5");
+    EXPECT_EQ(items[0].components[1].amount, L"51.66");
 
     // The next item proposes the next mark, and the same mark is refused.
     Run(L"IZDELIE_QN");
@@ -285,6 +294,26 @@ TEST_F(ReinforcedItems, AnEditedItemIsDrawnAgainWithItsSpecificationInPlace) {
     // 21 bars of each: 52.50 + 26.46.
     EXPECT_THAT(Texts(Peek<GcDbBlockReference>(specification)->blockTableRecord()), ElementsAre(L"С-1", L"78.96"));
     EXPECT_EQ(Count<GcDbBlockReference>(), 2u);
+}
+
+}  // namespace
+}  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST_F(ReinforcedItems, TheDrawingOptionsGoToTheDrawingAndAsDefaultToTheUser) {
+    CDrawEntity::SetSettingString(L"General", L"DIM_IZD", L"Исчезнувший");
+    Run(L"IZDELIE_QN\n:click 378");
+    // A style that the drawing lacks leaves the current one.
+    EXPECT_EQ(ControlText(311), L"1");
+    Run(L":click 204\n:choose 205 Красный\n:set 359 5\n:click 1");
+    EXPECT_EQ(CDrawEntity::GetSettingInt(L"General", L"ColOL_IZD", kKeepCurrent), 1);
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"General", L"ColOL_IZD"), L"");
+    EXPECT_EQ(CDrawEntity::GetSettingDouble(L"General", L"TOP_IZD"), 5);
+    Run(L":click 378\n:click 308");
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"General", L"ColOL_IZD"), L"1");
+    Run(L":click 2\n:click 2");
 }
 
 }  // namespace
