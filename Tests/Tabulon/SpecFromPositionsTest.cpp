@@ -184,6 +184,17 @@ TEST_F(SpecFromPositions, MarksMovedToAnotherConstructionKeepTheirElementOnlyWit
     EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"2"), L"МАССА"), L"0.93");
 }
 
+TEST_F(SpecFromPositions, ARowWhoseElementIsMissingIsReportedAndTheOthersFollow) {
+    for (const auto& [pos, bar, x] : {std::tuple{L"1", L"99", 0.0}, std::tuple{L"2", L"12", 1000.0}})
+        AddInsert(L"qnBlockPos", {x, 0},
+                  {{L"ПОЗИЦИЯ", pos}, {L"КОЛИЧЕСТВО", L"1"}, {L"FILE", L"Арматура"}, {L"CLASS", L"A-III"},
+                   {L"IDD", bar}, {L"ДЛИНА", L"1000"}});
+    const std::wstring output = Run(L"SPEC_QN\nALL\n\n:click 390\n0,0");
+    EXPECT_THAT(output, HasSubstr(L"Внимание!!! Позиция: 1 - Элемент не найден в базе: Арматура -- A-III -- 99"));
+    ASSERT_EQ(Inserts(L"qnBlockST*").size(), 1u);
+    EXPECT_THAT(Row(L"qnBlockST1-*", L"2").position(), IsAt(0, 0));
+}
+
 TEST_F(SpecFromPositions, ACheckRewritesDrawnRowsAddsNewOnesAndReportsTheRest) {
     ThreeMarks();
     Run(L"SPEC_QN\nALL\n\n:click 390\n10000,0");
