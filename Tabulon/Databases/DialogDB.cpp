@@ -25,7 +25,8 @@ const DialogTemplate kTemplate{
     CDialogDB::kTemplateId, L"База данных",
     Column{
         Tabs(kTabs, {CDialogDBMain::kTemplateId, CDialogDBIzd::kTemplateId, CDialogDBSetka::kTemplateId}),
-        Row{Button(kMeshStandard, L"Смотреть ГОСТ 23279-85").Hidden(), Stretch(), DefaultButton(IDOK, L"OK"),
+        // Wide enough for the standard's later number that the drawing's settings put in the caption.
+        Row{Button(kMeshStandard, L"Смотреть ГОСТ 23279-85").Width(190).Hidden(), Stretch(), DefaultButton(IDOK, L"OK"),
             Button(IDCANCEL, L"Отмена")},
     }};
 

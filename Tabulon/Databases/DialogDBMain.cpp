@@ -52,7 +52,8 @@ const DialogTemplate kTemplate{
         Row{DropList(kFolders).Width(190).Fixed(), L"Сталь", Edit(kSteel).Width(200), Button(kSteelButton, L"..."),
             Stretch(), Label(L"X1, Ом/км").Id(kX1Label).Hidden(), Edit(kX1).ReadOnly().Hidden()},
         Row{Stretch(), DefaultButton(IDOK, L"ОК").Hidden()},
-    }};
+    },
+    WS_THICKFRAME};
 
 }  // namespace
 

@@ -67,11 +67,12 @@ ui::Element ToolBar() {
 
 const DialogTemplate kTemplate{
     271, L"Данные для технической спецификации металла",
-    Column{ToolBar(), Control<CListCtrl>(T::kTable).Size(1000, 420),
-           Row{Spin(T::kSpin), L"Коэффициент конструкции", Edit(T::kKoef).Chars(8), Stretch(),
-               Label(T::kPrecisionLabel, L"Точность: "), Radio(T::kAsForSpecs, L"Как настроено для спецификаций"),
-               Radio(T::kOwnDigits, L"Количество знаков"), Combo(T::kPrecision).Sorted().Chars(8), Space(12),
-               DefaultButton(IDOK, L"Чертить"), Button(IDCANCEL, L"Закрыть")}},
+    Column{
+        ToolBar(), Control<CListCtrl>(T::kTable).Size(1000, 420),
+        Row{Spin(T::kSpin), L"Коэффициент конструкции", Edit(T::kKoef).Chars(8), Stretch(),
+            Label(T::kPrecisionLabel, L"Точность: ").Fixed(), Radio(T::kAsForSpecs, L"Как настроено для спецификаций"),
+            Radio(T::kOwnDigits, L"Количество знаков"), Combo(T::kPrecision).Sorted().Chars(8), Space(12),
+            DefaultButton(IDOK, L"Чертить"), Button(IDCANCEL, L"Закрыть")}},
     WS_THICKFRAME};
 
 struct KindSpec {

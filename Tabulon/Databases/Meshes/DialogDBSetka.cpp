@@ -71,7 +71,8 @@ const DialogTemplate kTemplate{
         },
         L"Ширина и длина сетки задаются в сантиметрах, остальные размеры - в милиметрах",
         Edit(kRemarks).Lines(6).ReadOnly().Grow().GrowDown(),
-    }};
+    },
+    WS_THICKFRAME};
 
 }  // namespace
 

@@ -55,9 +55,9 @@ using namespace ui;
 const DialogTemplate kTemplate{
     CDialogKonstr::kTemplateId, L"Конструкции и группы",
     Row{Column{Custom(kTabs, 812, 28), Control<CFListCtrl>(kList).Size(812, 330).GrowDown(),
-               Row{Button(kRefresh, L"Обновить список"), Stretch(),
-                   Button(CDialogKonstr::kTakeChoice, L"ОК").Hidden(), DefaultButton(IDOK, L"Закрыть")}}
-               .Grow(),
+               Row{Button(kRefresh, L"Обновить список"), Stretch(), Button(CDialogKonstr::kTakeChoice, L"ОК").Hidden(),
+                   DefaultButton(IDOK, L"Закрыть")}}
+            .Grow(),
         Column{Row{Edit(kName).Chars(28), Button(kPhrases, L"...")},
                Grid{Row{L"Кол.", Edit(kQuantity).Grow()}, Row{L"Масса", Edit(kMass).Grow()},
                     Row{L"№ столбца", Edit(kColumn).Grow()}, Row{L"Ссылка", Edit(kLink).Grow()},
@@ -66,8 +66,11 @@ const DialogTemplate kTemplate{
                Row{Edit(kItemFile).Chars(20), Button(kChooseFile, L"Файл")}, Check(kCurrentFile, L"Текущий"),
                Row{Button(kAdd, L"Добавить"), Button(kChange, L"Изменить"), Button(kDelete, L"Удалить")},
                Button(kImport, L"Импорт"), Line(),
-               Button(CDialogKonstr::kToSpecification, L"В спецификацию"), Button(CDialogKonstr::kSelect, L"Выделить"),
-               Button(CDialogKonstr::kAssign, L"Назначить"), Button(kClean, L"Очистить"), Stretch()}},
+               Column{Button(CDialogKonstr::kToSpecification, L"В спецификацию"),
+                      Button(CDialogKonstr::kSelect, L"Выделить"), Button(CDialogKonstr::kAssign, L"Назначить"),
+                      Button(kClean, L"Очистить")}
+                   .Fixed(),
+               Stretch()}},
     WS_THICKFRAME};
 
 struct ListColumnSpec {
@@ -79,9 +82,8 @@ constexpr ListColumnSpec kListColumns[] = {{L"Наименование конс�
                                            {L"Учесть", 50},
                                            {L"Масса", 70},
                                            {L"№ столбца", 70},
-                                           {L"Примечание", 180},
-                                           {L"Приоритет", 50}};
-
+                                           {L"Примечание", 156},
+                                           {L"Приоритет", 74}};
 
 std::wstring ItemFileDisplayName(std::wstring_view file) {
     if (EqualsNoCase(file, kDrawingItemFile)) return L"!<Текущий файл чертежа>!";

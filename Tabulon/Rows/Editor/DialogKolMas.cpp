@@ -35,8 +35,8 @@ const DialogTemplate kKolMasTemplate{
 const DialogTemplate kPropertiesTemplate{
     CDialogProperties::kTemplateId, L"Свойства",
     Column{
-        Row{L"Стиль текста", DropList(kStyle).Grow()},
-        Grid{Row{L"Высота", Edit(kHeight)}, Row{L"Наклон", Edit(kOblique)}, Row{L"Сжатие", Edit(kWidthFactor)}},
+        Grid{Row{L"Стиль текста", DropList(kStyle).Grow()}, Row{L"Высота", Edit(kHeight)},
+             Row{L"Наклон", Edit(kOblique)}, Row{L"Сжатие", Edit(kWidthFactor)}},
         Label(L"Если не хотите изменять свойство, задайте ему значение -1"),
         OkCancel(),
     }};

@@ -21,10 +21,11 @@ constexpr std::wstring_view kSettings = L"Settings";
 const DialogTemplate kOptionsTemplate{
     O::kTemplateId, L"Настройки спецификации",
     Column{
-        Row{L"Масштаб", Edit(O::kScale).Chars(8), Stretch()},
-        Group{L"Отступ текста от точки вставки",
-              Row{L" по горизонтали ", Edit(O::kOffsetX).Chars(6), L" по вертикали ", Edit(O::kOffsetY).Chars(6)}},
-        Row{L"Путь к базам", Edit(O::kDbPath).Grow(), Button(O::kBrowse, L"...")},
+        // A column of its own, so that the path lines up with the scale and not with the row height far right.
+        Column{Row{L"Масштаб", Edit(O::kScale).Chars(8), Stretch()},
+               Group{L"Отступ текста от точки вставки", Row{L" по горизонтали ", Edit(O::kOffsetX).Chars(6),
+                                                            L" по вертикали ", Edit(O::kOffsetY).Chars(6)}},
+               Row{L"Путь к базам", Edit(O::kDbPath).Grow(), Button(O::kBrowse, L"...")}},
         Check(O::kDblClick, L"Редактировать двойным кликом мыши"),
         Check(O::kSortDict, L"Словари (избранное) сортировать"),
         Row{Check(O::kOneLine, L"Все записи вписывать по высоте в 1 строку высотой."), Edit(O::kRowHeight).Chars(6)},

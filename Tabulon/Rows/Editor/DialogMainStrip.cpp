@@ -49,7 +49,7 @@ constexpr StripButton kStripButtons[] = {
     {kButtonDictZona, 237, 238, L"Словарь зон"},
     {kButtonDictFormat, 237, 238, L"Словарь форматов"},
     {kButtonKonstr, 237, 238, L"Конструкция"},
-    {kButtonPositions, 248, 247, L"Подсчет позиций"},
+    {kButtonPositions, 248, 273, L"Подсчет позиций"},
     {kButtonCheckItemMass, 250, 249, L"Проверка массы изделий"},
     {kButtonPasteRows, 277, 278, L"Вставить из буфера"},
     {kButtonCopyRows, 275, 276, L"Копировать в буфер"},

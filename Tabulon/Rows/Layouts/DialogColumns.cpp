@@ -33,8 +33,9 @@ using namespace ui;
 
 const DialogTemplate kTemplate{
     CDialogColumns::IDD, L"Настройка столбцов спецификаций",
-    Row{Column{ListBox(kLayoutList).Size(230, 250), Row{Button(kAddButton, L"Добавить"), Button(kRenameButton, L"Переименовать")},
-               Row{Button(kDeleteButton, L"Удалить"), Button(kSaveButton, L"Сохранить")}},
+    Row{Column{ListBox(kLayoutList).Size(230, 250),
+               Grid{Row{Button(kAddButton, L"Добавить"), Button(kRenameButton, L"Переименовать")},
+                    Row{Button(kDeleteButton, L"Удалить"), Button(kSaveButton, L"Сохранить")}}},
         Column{Overlay{Control<CListCtrl>(kColumnList).Size(384, 250),
                        Label(kBlankNote, L"Вставка блоком из файла qnTable*.dwg").AlignCenter().Hidden()},
                Row{Stretch(), Button(kDrawButton, L"Чертить").Hidden()}}}};
