@@ -89,10 +89,7 @@ bool CDialogMain::OnInitDialog() {
 
     for (int id : {kEditFormat, kEditZona, kEditPos, kEditOboz, kEditName})
         templateLeft_[id] = Item(id).GetWindowRect().left;
-    FillFormCombo();
-    auto& combo = Item<CComboBox>(kComboType);
-    combo.SetCurSel(form < combo.GetCount() ? form : 0);
-    OnCbnSelchangeType();
+    LoadColumnData(form);
 
     ShowKonstrInCaption();
     SetStateControls();

@@ -451,9 +451,8 @@ double CDialogMain::EditBlockFromPos(AttRecArray& rows, std::vector<std::wstring
 
 void CDialogMain::LoadColumnData(int index) {
     LogDebug("CDialogMain::LoadColumnData");
+    FillFormCombo();
     auto& combo = Item<CComboBox>(kComboType);
-    combo.ResetContent();
-    FillSpecFormCombo(combo, layouts);
     if (index < 0 || index >= combo.GetCount()) index = 0;
     combo.SetCurSel(index);
     OnCbnSelchangeType();

@@ -17,10 +17,7 @@ CDialogMainModal::CDialogMainModal() : CDialogMain(nullptr) { NoSave = 1; }
 bool CDialogMainModal::OnInitDialog() {
     LogDebug("CDialogMainModal::OnInitDialog");
     CGcUiDialog::OnInitDialog();
-    FillFormCombo();
-    auto& combo = Item<CComboBox>(kComboType);
-    combo.SetCurSel(FormIndex >= 0 && FormIndex < combo.GetCount() ? FormIndex : 0);
-    OnCbnSelchangeType();
+    LoadColumnData(FormIndex);
     ModifyMainButtons();
     SetFlagBoxesThreeState(true);
     for (auto& button : buttons_) {
