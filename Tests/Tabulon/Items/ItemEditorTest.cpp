@@ -4,6 +4,7 @@
 #include "Tabulon/Databases/Items/ItemFile.h"
 #include "Tabulon/Databases/Items/ItemWriter.h"
 #include "Tabulon/Positions/SpecItem.h"
+#include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/Items/DialogAddIzd.h"
 #include "Tabulon/Items/ItemRows.h"
 #include "Tests/Support/HostTest.h"
@@ -185,6 +186,35 @@ TEST_F(ItemEditor, TheItemPageGetsTheNewItemAndAPickedTextNamesIt) {
     Run(L":click 263");
     EXPECT_EQ(gItemChoice, file + L":)Д-1");
     EXPECT_EQ(ParseItems(*ReadQorLines(file)).front().name, L"Д-1");
+}
+
+}  // namespace
+}  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST_F(ItemEditor, AnUpdatedItemRemembersTheTextThatShowsItsMass) {
+    const GcDbObjectId massText = Add<GcDbText>(GcGePoint3d(500, 500, 0), L"0", 2.5);
+    Run(L"REDKGI_QN\n:check 311 1");
+    TypeItem(L"К-3");
+    Run(L":check 423 1\n:click 262");
+    EXPECT_THAT(CurrentPrompt(), HasSubstr(L"Укажите текст, в котором записана масса изделия:"));
+    Run(L"501,501");
+    const auto record = CSpecItem::ReadByKey(L"К-3", CSpecItem::kItems, false);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Class, CDrawEntity::IdToHandleText(massText));
+    EXPECT_EQ(record->DbFile, L".qor");
+    EXPECT_EQ(record->Length, CSpecItem::kUndecidedLength);
+
+    // The row editor writes the item's mass there, once.
+    EXPECT_TRUE(CDialogMain::SetKonstrMassText(L"К-3", L"1.5"));
+    EXPECT_FALSE(CDialogMain::SetKonstrMassText(L"К-3", L"1.5"));
+    EXPECT_EQ(Peek<GcDbText>(massText)->textString(), L"1.5");
+
+    // Saved without the box, the item has no record any more.
+    Run(L":check 423 0\n:click 263\n:answer yes");
+    EXPECT_FALSE(CSpecItem::ReadByKey(L"К-3", CSpecItem::kItems, false));
 }
 
 }  // namespace

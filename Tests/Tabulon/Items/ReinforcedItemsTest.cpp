@@ -153,6 +153,15 @@ TEST_F(ReinforcedItems, FramesCountTheirBarsByKind) {
     EXPECT_THAT(ValuesOfTag(L"КОЛИЧЕСТВО", ItemBlock()), ElementsAre(L"1", L"1", L"41"));
     EXPECT_THAT(DimensionTexts(), ElementsAre(L"100x40", L"25", L"25", L"2050", L"25", L"25", L"4050", L"2100"));
     EXPECT_EQ(CSpecItem::ReadByKey(L"2", FindKonstrNumber(L"С-1"), false)->Length, 2100);
+
+    // A bottom bar of another diameter, chosen from the base, gets a number of its own.
+    Draw(kItemFrame, L":set 381 К-2\n:click 329\n:choose 210 12\n:click 1");
+    EXPECT_EQ(CDrawEntity::ReadDictString(L"D1", kIzdelieDict), L"12");
+    const GcDbBlockReference* second = nullptr;
+    for (const auto* reference : All<GcDbBlockReference>())
+        if (GetQuorinTypeCode(reference->objectId()) == kTypeItem) second = reference;
+    EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ", second->blockTableRecord()), ElementsAre(L"1", L"2", L"3"));
+    EXPECT_EQ(CSpecItem::ReadByKey(L"1", FindKonstrNumber(L"К-2"), false)->Idd, L"12");
 }
 
 TEST_F(ReinforcedItems, AFrameWithSupportZonesChainsEachZone) {
