@@ -8,6 +8,7 @@
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Text.h"
+#include "Platform/Os/TextFile.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Core/DocData.h"
@@ -208,6 +209,27 @@ TEST_F(TakeOffSheets, TheTechnicalSpecificationSumsByKindSteelAndConstruction) {
     EXPECT_THAT(MTexts(), Contains(L"Балка Б1"));
 }
 
+TEST_F(TakeOffSheets, LocalTextsNotesAndTheOrderOfGradesComeFromTheirFiles) {
+    CDrawEntity::SetSettingInt(kGeneralSection, L"bLocTable", 1);
+    ASSERT_TRUE(os::WriteLines(L"C:\\Quorin\\App\\Conf\\tsm.ini",
+                               {L"$f:*", L"", L"[CAPTION_TSM]", L"VSEGOM=Итого|металла", L"COLUMN1-5=Масса|всего"}));
+    // С255 is the fifth of the first group, С245 the first of the second and listed again later.
+    ASSERT_TRUE(os::WriteLines(L"C:\\Quorin\\App\\DB\\СТАЛИ.txt",
+                               {L"Группа 1", L"С235", L"С390", L"С440", L"С590", L"С255", L"/", L"Группа 2", L"С245",
+                                L"/", L"Группа 3", L"С245", L"/"}));
+    ASSERT_TRUE(os::WriteLines(L"C:\\Quorin\\App\\!tsmprim.txt", {L"Сталь:", L"[СТАЛИ]", L"и снова [СТАЛИ]"}));
+    ASSERT_TRUE(os::WriteLines(L"C:\\Quorin\\App\\tsmprim.txt", {L"Не эти примечания"}));
+    FillSteel();
+    DrawAt(L"0,0");
+    EXPECT_THAT(SheetRow(L"Итого\nметалла"), ElementsAre(L"Итого\nметалла", L"4", L"1.000", L"0.030", L"1.030"));
+    EXPECT_THAT(MTexts(), Contains(L"Масса\nвсего"));
+    // Ranked 105 before 201, whatever the alphabet says.
+    EXPECT_THAT(SheetRow(L"С255"), ElementsAre(L"С255", L"5", L"0.500", L"0.500"));
+    EXPECT_THAT(SheetRow(L"С245"), ElementsAre(L"С245", L"6", L"0.500", L"0.030", L"0.530"));
+    const std::wstring steels = L"  - стали С245, С255 по ГОСТ 27772-88";
+    EXPECT_THAT(MTexts(), Contains(L"Сталь:\n" + steels + L"\nи снова " + steels + L"\n"));
+}
+
 TEST_F(TakeOffSheets, TheListGoesIntoAWorkbookWithNumbersAsNumbersAndTextsAsTheyStand) {
     FillSteel();
     Do([&] {
@@ -387,9 +409,9 @@ TEST_F(TakeOffSheets, ASecondPreparationStartsFromNothing) {
     Do([&] {
         TakeOffSheetSource source(*gTsmDialog);
         ASSERT_EQ(source.PrepareData(), 1);
-        const std::vector<std::wstring> first = source.data.veCells;
+        const std::vector<std::wstring> first = source.data.m_arrVeRows;
         ASSERT_EQ(source.PrepareData(), 1);
-        EXPECT_EQ(source.data.veCells, first);
+        EXPECT_EQ(source.data.m_arrVeRows, first);
     });
     Run(L":answer yes\n:answer yes");
 }

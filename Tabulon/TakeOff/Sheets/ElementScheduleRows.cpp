@@ -72,7 +72,7 @@ void TakeOffSheetSource::AddElementScheduleRow(POSITION row) {
         }
     }
 
-    std::vector<std::wstring>& cells = data.veCells;
+    std::vector<std::wstring>& cells = data.m_arrVeRows;
     const size_t rowLength = options.m_strGrp.empty() ? 9 : 10;
     if (!cells.empty() && !lastSubGroupMark.empty() && mark == lastSubGroupMark && cells.size() + 1 >= rowLength) {
         std::wstring& sketch = cells[cells.size() + 1 - rowLength];
@@ -83,11 +83,11 @@ void TakeOffSheetSource::AddElementScheduleRow(POSITION row) {
         cells.insert(cells.end(), {mark, L"-"});
     }
     if (!inItem) {
-        if (const std::wstring block = SymbolBlock(standard); !block.empty()) data.veBlocks[cells.size() - 1] = block;
+        if (const std::wstring block = SymbolBlock(standard); !block.empty()) data.m_mapVeBlocks[cells.size() - 1] = block;
     }
     cells.push_back(position);
     cells.push_back(number);
-    if (!picture.empty()) data.veBlocks[cells.size() - 1] = picture;
+    if (!picture.empty()) data.m_mapVeBlocks[cells.size() - 1] = picture;
     cells.insert(cells.end(), {options.m_strUs, options.m_strUs, options.m_strUs});
     if (!options.m_strGrp.empty()) cells.push_back(options.m_strGrp);
     cells.push_back(steel);

@@ -84,12 +84,8 @@ qnEntTableTsm::qnEntTableTsm(SheetSource& source) : sourceDialog(source) {
 }
 
 int qnEntTableTsm::AddNamedColumn(std::wstring columnCaption, double width, bool turned) {
-    ++columnCounter;
-    if (localTexts) {
-        columnCaption = CDrawEntity::GetSettingString(
-            captionKey, Format(L"COLUMN%d-%d", LayoutNumber(), columnCounter), columnCaption);
-    }
-    TableColumn& column = AddColumn(Replace(columnCaption, L"|", L"\n"), width);
+    LoadColumnCaption(columnCaption, LayoutNumber(), columnCounter, captionKey);
+    TableColumn& column = AddColumn(std::move(columnCaption), width);
     column.turnedCaption = turned;
     return static_cast<int>(columns.size()) - 1;
 }

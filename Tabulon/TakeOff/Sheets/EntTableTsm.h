@@ -14,6 +14,14 @@
 
 namespace tabulon {
 
+// The words of the drawn sheets, from the section of "tsm.ini" named by `section` while the table texts are local
+// ("General"/"bLocTable"), else the built-in ones; "|" breaks the line in either case. An empty key is "COLUMN" and
+// the layout number.
+void LoadTableText(std::wstring& text, std::wstring_view key, int layout, std::wstring_view section);
+// The caption of the next fixed column: counts it, and looks up "COLUMN<layout>-<counter>" through the settings, in
+// which the administrator's file and the drawing come before "tsm.ini".
+void LoadColumnCaption(std::wstring& text, int layout, int& counter, std::wstring_view section);
+
 class qnEntTableTsm : public qnEntTable {
 public:
     explicit qnEntTableTsm(SheetSource& source);

@@ -11,7 +11,26 @@ namespace {
 // The steel list reads lines of at most this many characters; a longer one counts as several.
 constexpr int kListLineLength = 255;
 
+bool LocalTableTexts() {
+    return CDrawEntity::GetSettingInt(kGeneralSection, L"bLocTable", 0) != 0;
+}
+
 }  // namespace
+
+void LoadTableText(std::wstring& text, std::wstring_view key, int layout, std::wstring_view section) {
+    if (LocalTableTexts()) {
+        const UserIniScope tsmIni(CDrawEntity::GetConfigFilePath(L"tsm.ini"));
+        const std::wstring name = key.empty() ? Format(L"COLUMN%d", layout) : std::wstring(key);
+        text = CDrawEntity::ReadSettingsFile(section, name, text);
+    }
+    text = Replace(text, L"|", L"\n");
+}
+
+void LoadColumnCaption(std::wstring& text, int layout, int& counter, std::wstring_view section) {
+    ++counter;
+    if (LocalTableTexts()) text = CDrawEntity::GetSettingString(section, Format(L"COLUMN%d-%d", layout, counter), text);
+    text = Replace(text, L"|", L"\n");
+}
 
 std::wstring qnEntTableTsm::GetTableText(std::wstring_view builtIn, std::wstring_view key) {
     const std::wstring name = key.empty() ? Format(L"COLUMN%d", LayoutNumber()) : std::wstring(key);
@@ -20,11 +39,7 @@ std::wstring qnEntTableTsm::GetTableText(std::wstring_view builtIn, std::wstring
     if (const auto cached = texts_.find(cacheKey); cached != texts_.end()) return cached->second;
 
     std::wstring text(builtIn);
-    if (localTexts) {
-        const UserIniScope tsmIni(CDrawEntity::GetConfigFilePath(L"tsm.ini"));
-        text = CDrawEntity::ReadSettingsFile(captionKey, name, text);
-    }
-    text = Replace(text, L"|", L"\n");
+    LoadTableText(text, name, LayoutNumber(), captionKey);
     texts_.emplace(cacheKey, text);
     return text;
 }

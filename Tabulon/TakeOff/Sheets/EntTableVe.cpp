@@ -1,5 +1,7 @@
 #include "Tabulon/TakeOff/Sheets/EntTableVe.h"
 
+#include "Tabulon/TakeOff/Sheets/EntTableTsm.h"
+
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Database/Open.h"
 #include "Platform/Os/Format.h"
@@ -33,23 +35,16 @@ enum VeColumnIndex { kSketchColumn = 1, kCompositionColumn = 3, kFirstForce = 4,
 
 }  // namespace
 
-std::wstring qnEntTableVe::LoadTableText(std::wstring_view text, std::wstring_view key) const {
-    std::wstring result(text);
-    if (CDrawEntity::GetSettingInt(kGeneralSection, L"bLocTable", 0)) {
-        const UserIniScope tsmIni(CDrawEntity::GetConfigFilePath(L"tsm.ini"));
-        result = CDrawEntity::ReadSettingsFile(captionKey, key, result);
-    }
-    return Replace(result, L"|", L"\n");
+int qnEntTableVe::AddCaptionedColumn(std::wstring columnCaption, double width, bool turned) {
+    LoadColumnCaption(columnCaption, Variant(), columnCounter, captionKey);
+    AddColumn(std::move(columnCaption), width).turnedCaption = turned;
+    return static_cast<int>(columns.size()) - 1;
 }
 
-int qnEntTableVe::AddCaptionedColumn(std::wstring columnCaption, double width, bool turned) {
-    ++columnCounter;
-    if (CDrawEntity::GetSettingInt(kGeneralSection, L"bLocTable", 0)) {
-        columnCaption = CDrawEntity::GetSettingString(captionKey, Format(L"COLUMN%d-%d", Variant(), columnCounter),
-                                                      columnCaption);
-    }
-    AddColumn(Replace(columnCaption, L"|", L"\n"), width).turnedCaption = turned;
-    return static_cast<int>(columns.size()) - 1;
+std::wstring qnEntTableVe::TableText(std::wstring_view text, std::wstring_view key) const {
+    std::wstring result(text);
+    LoadTableText(result, key, Variant(), captionKey);
+    return result;
 }
 
 void qnEntTableVe::BuildTable() {
@@ -65,12 +60,12 @@ void qnEntTableVe::BuildTable() {
         captions[i] = columns[index].caption;
     }
     groupEnds[captions[kSketchColumn]] = captions[kCompositionColumn];
-    groupCaptions[captions[kSketchColumn]] = LoadTableText(L"Сечение", Format(L"COLUMNS%d", variant));
+    groupCaptions[captions[kSketchColumn]] = TableText(L"Сечение", Format(L"COLUMNS%d", variant));
     groupEnds[captions[kFirstForce]] = captions[kLastForce];
-    groupCaptions[captions[kFirstForce]] = LoadTableText(
+    groupCaptions[captions[kFirstForce]] = TableText(
         variant == 2 ? L"Опорные усилия" : L"Усилие|для прикрепления", Format(L"COLUMNU%d", variant));
     if (sourceDialog.ve.captionOn) {
-        caption = LoadTableText(sourceDialog.ve.caption, Format(L"CAPTION%d", variant));
+        caption = TableText(sourceDialog.ve.caption, Format(L"CAPTION%d", variant));
         captionHeight = sourceDialog.ve.captionHeight;
     }
 }
@@ -79,8 +74,8 @@ void qnEntTableVe::OnCellCreated(GcDbObjectId id, size_t cellIndex) {
     if (columns.empty()) return;
     const size_t column = cellIndex % columns.size();
     if (column != kSketchColumn && column != kCompositionColumn) return;
-    const auto found = sourceDialog.data.veBlocks.find(cellIndex);
-    const std::wstring block = found == sourceDialog.data.veBlocks.end() ? L"" : found->second;
+    const auto found = sourceDialog.data.m_mapVeBlocks.find(cellIndex);
+    const std::wstring block = found == sourceDialog.data.m_mapVeBlocks.end() ? L"" : found->second;
     auto text = Open<GcDbText>(id, kForWrite);
     if (!text) return;
     // The text's point is in world coordinates, the primitives take the table's own.
@@ -112,7 +107,7 @@ void InsertElementSchedule(SheetSource& source, const std::optional<GcGePoint3d>
     table.headerHeight = 30;
     table.rowHeight = 8;
     table.groupHeight = 15;
-    table.cells = source.data.veCells;
+    table.cells = source.data.m_arrVeRows;
     table.rowCount = table.columns.empty() ? 0 : static_cast<int>(table.cells.size() / table.columns.size());
     table.scaleSource = scaleValue;
     if (!layer.empty()) table.layerName = layer;

@@ -20,13 +20,13 @@ public:
 
     SheetSource& sourceDialog;
     std::wstring captionKey = L"CAPTION_VE";
-    unsigned columnCounter = 0;
+    int columnCounter = 0;
 
 protected:
     void OnCellCreated(GcDbObjectId id, size_t cellIndex) override;
 
 private:
-    std::wstring LoadTableText(std::wstring_view text, std::wstring_view key) const;
+    std::wstring TableText(std::wstring_view text, std::wstring_view key) const;
     int Variant() const { return sourceDialog.ve.group.empty() ? 1 : 2; }
 };
 

@@ -32,8 +32,8 @@ void qnEntTableVrs::SetupColumns() {
 
 void qnEntTableVrs::ApplyOptions() {
     const VrsSheetOptions& options = sourceDialog.vrs;
-    embeddedRows = &sourceDialog.data.sheets[kEmbeddedSheet];
-    materialRows = &sourceDialog.data.sheets[kMaterialsSheet];
+    embeddedRows = &sourceDialog.data.m_arrSheet[kEmbeddedSheet];
+    materialRows = &sourceDialog.data.m_arrSheet[kMaterialsSheet];
     withTotalsRow = options.totalsRow;
     withOverallColumn = options.overallColumn;
     withCountColumn = options.marksCount == 1 || options.marksCount == 3;
@@ -59,7 +59,7 @@ std::wstring qnEntTableVrs::GetAttValue(const std::wstring& tag) {
 }
 
 bool qnEntTableVrs::DrawTable(GcGiWorldDraw* draw) {
-    massBlockCell_ = false;
+    massBlockCell = false;
     origin_ = positionUcs;
     const double x0 = origin_.x;
     const double y0 = origin_.y;
@@ -92,7 +92,7 @@ void qnEntTableVrs::DrawExtra(GcGiWorldDraw* draw) {
     const double x1 = x0 + kMarkColumn * s;
     const int n = unitCount;
 
-    overallTotals_.clear();
+    overallTotals.clear();
     const std::pair<const SheetRows*, std::pair<GroupKind, std::wstring>> groups[] = {
         {&products, {kProducts, GetTableText(L"Изделия арматурные", L"IZDARM")}},
         {&embedded, {kEmbedded, GetTableText(L"Изделия закладные", L"IZDZAKL")}},
@@ -108,11 +108,11 @@ void qnEntTableVrs::DrawExtra(GcGiWorldDraw* draw) {
         std::vector<std::wstring> values{GetTableText(L"Общий|расход", L"VSEGO")};
         double total = 0;
         for (int k = 0; k < n; ++k) {
-            values.push_back(sourceDialog.FormatNumber(overallTotals_[k]));
-            AddVrsWeighted(total, k, overallTotals_[k]);
+            values.push_back(sourceDialog.FormatNumber(overallTotals[k]));
+            AddVrsWeighted(total, k, overallTotals[k]);
         }
         DrawVrsColumn(draw, values, MeasureColumnWidth(values, 20 * s), 4 * R, total, true, false);
-        overallTotals_.clear();
+        overallTotals.clear();
     }
     if (!caption.empty()) {
         SetDrawProperties(draw, layerName, colorIndex, lineWeight);
@@ -160,7 +160,7 @@ void qnEntTableVrs::DrawGroup(GcGiWorldDraw* draw, const SheetRows& rows, GroupK
     const double s = scale;
     const double R = rowHeight * s;
     const size_t n = std::max(unitCount, 0);
-    if (overallTotals_.empty()) overallTotals_.assign(n, 0.0);
+    if (overallTotals.empty()) overallTotals.assign(n, 0.0);
     std::vector<double> groupSums(n, 0.0);
     std::vector<double> subSums(n, 0.0);
     const double start = bodyStart.x;
@@ -183,7 +183,7 @@ void qnEntTableVrs::DrawGroup(GcGiWorldDraw* draw, const SheetRows& rows, GroupK
             std::wstring text = row[k];
             if (k >= 5) {
                 if (const double number = SheetNumber(text); number != 0 && k - 5 < n) {
-                    overallTotals_[k - 5] += number;
+                    overallTotals[k - 5] += number;
                     groupSums[k - 5] += number;
                     subSums[k - 5] += number;
                     AddVrsWeighted(total, k - 5, number);
@@ -245,11 +245,11 @@ void qnEntTableVrs::DrawVrsColumn(GcGiWorldDraw* draw, const std::vector<std::ws
     for (size_t i = 1; i < values.size(); ++i) {
         if (massCells) {
             attributes_[L"KONSTR"] = unitCaptions && i - 1 < unitCaptions->size() ? (*unitCaptions)[i - 1] : L"";
-            massBlockCell_ = true;
+            massBlockCell = true;
         }
         DrawNumberCell(draw, At(X, BodyRow(static_cast<int>(i) - 1)), At(X + width, BodyRow(static_cast<int>(i) - 1)),
                        R, values[i]);
-        massBlockCell_ = false;
+        massBlockCell = false;
     }
     if (withTotalsRow && total != 0 && values.size() > 1) {
         const double y = BodyRow(static_cast<int>(values.size()) - 2);
@@ -269,7 +269,7 @@ void qnEntTableVrs::AddVrsWeighted(double& total, size_t entry, double value) co
 
 GcDbObjectId qnEntTableVrs::DrawCellText(GcGiWorldDraw* draw, const std::wstring& line, const GcGePoint3d& point,
                                          const TextProperties& properties) {
-    if (!draw && massBlockCell_ && !massBlockName.empty()) {
+    if (!draw && massBlockCell && !massBlockName.empty()) {
         if (const GcDbObjectId id = InsertMassBlock(line, point, properties)) return id;
     }
     // Without its block the mass is still written: it is counted in the totals.

@@ -45,8 +45,8 @@ private:
     double BodyRow(int row) const;  // the top of a body row
     double VrsBottom() const;
 
-    bool massBlockCell_ = false;
-    std::vector<double> overallTotals_;
+    bool massBlockCell = false;
+    std::vector<double> overallTotals;
     std::map<std::wstring, std::wstring> attributes_;
 };
 

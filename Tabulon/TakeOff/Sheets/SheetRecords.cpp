@@ -62,10 +62,10 @@ void TakeOffSheetSource::LoadPriorityFile() {
 
 void TakeOffSheetSource::PrepareSheetRecords() {
     LogDebug("CDialogTSM::PrepareSheetRecords");
-    for (SheetRows& sheet : data.sheets) sheet.clear();
+    for (SheetRows& sheet : data.m_arrSheet) sheet.clear();
     for (std::vector<int>& list : priorities) list.clear();
-    data.unitCaptions.clear();
-    data.unitCounts.clear();
+    data.m_arrKonstrNames.clear();
+    data.m_arrKonstrCounts.clear();
     m_mapPrior.clear();
     LoadPriorityFile();
     takeOff_.m_Options.LoadSettings();
@@ -77,10 +77,10 @@ void TakeOffSheetSource::PrepareSheetRecords() {
     int k = 0;
     for (POSITION child : table_.Children(kRootRow)) {
         if (table_.IsTotalsRow(child)) {
-            data.totalArea = table_.Text(child, table_.AreaColumn());
+            data.m_strTotalArea = table_.Text(child, table_.AreaColumn());
         } else {
-            data.unitCaptions.push_back(GetBracketName(table_.Text(child, kAssortmentColumn)));
-            data.unitCounts.push_back(table_.Text(child, kCountColumn));
+            data.m_arrKonstrNames.push_back(GetBracketName(table_.Text(child, kAssortmentColumn)));
+            data.m_arrKonstrCounts.push_back(table_.Text(child, kCountColumn));
             AggregateGroup(child, priority, k, position, counter);
         }
         ++k;
@@ -96,7 +96,7 @@ int TakeOffSheetSource::SheetTableOf(const AttRec& record) const {
 
 void TakeOffSheetSource::AggregateGroup(POSITION group, int& priority, int walkState, int& position, int& counter) {
     const int extra = ExtraCells();
-    const int units = data.unitCount;
+    const int units = data.m_nTopRows;
     for (POSITION child : table_.Children(group)) {
         if (table_.IsGroupRow(child)) {
             AggregateGroup(child, priority, walkState, position, counter);
@@ -114,7 +114,7 @@ void TakeOffSheetSource::AggregateGroup(POSITION group, int& priority, int walkS
             std::wstring number = record.Idd;
             const double area = SheetNumber(record.Length);
             const int sheet = SheetTableOf(record);
-            SheetRows& rows = data.sheets[sheet];
+            SheetRows& rows = data.m_arrSheet[sheet];
             std::vector<int>& ranks = priorities[sheet];
 
             const int code = FindSheetRecord(profile, standard, steel, number, position, sheet);
@@ -148,7 +148,7 @@ int TakeOffSheetSource::FindSheetRecord(std::wstring_view profile, std::wstring_
                                         int table) const {
     takeOff_.AddMappedPrefix(number, standard);
     const int kind = takeOff_.SheetKind();
-    const SheetRows& rows = data.sheets[table];
+    const SheetRows& rows = data.m_arrSheet[table];
     int result = -1;
     for (int i = 0; i < std::ssize(rows); ++i) {
         const SheetRow& row = rows[i];
@@ -190,7 +190,7 @@ int TakeOffSheetSource::FindSheetRecord(std::wstring_view profile, std::wstring_
 }
 
 bool TakeOffSheetSource::HasSheetRecord(std::wstring_view standard, std::wstring_view steel, int table) const {
-    return std::ranges::any_of(data.sheets[table], [&](const SheetRow& row) {
+    return std::ranges::any_of(data.m_arrSheet[table], [&](const SheetRow& row) {
         return SteelKey(row[2]) == SteelKey(steel) && CFListCtrl::CompareNatural(standard, row[0]) == 0;
     });
 }

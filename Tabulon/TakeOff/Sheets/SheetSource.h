@@ -20,14 +20,14 @@ using SheetRows = std::vector<SheetRow>;
 enum SheetTable { kMainSheet = 0, kEmbeddedSheet = 1, kMaterialsSheet = 2 };
 
 struct SheetData {
-    std::array<SheetRows, 3> sheets;
-    std::vector<std::wstring> unitCaptions;  // the marks of the construction groups
-    std::vector<std::wstring> unitCounts;    // and their counts
-    int unitCount = 0;                       // the top-level rows of the take-off, its grand totals row included
-    std::wstring totalArea;
+    std::array<SheetRows, 3> m_arrSheet;
+    std::vector<std::wstring> m_arrKonstrNames;   // the marks of the construction groups
+    std::vector<std::wstring> m_arrKonstrCounts;  // and their counts
+    int m_nTopRows = 0;                           // the top-level rows of the take-off, its grand totals row included
+    std::wstring m_strTotalArea;
     // The element schedule: its texts row by row, and the pictures of "tsm.dwg" by the index of their cell.
-    std::vector<std::wstring> veCells;
-    std::map<size_t, std::wstring> veBlocks;
+    std::vector<std::wstring> m_arrVeRows;
+    std::map<size_t, std::wstring> m_mapVeBlocks;
 };
 
 // The technical specification of metal ("TSM" section).

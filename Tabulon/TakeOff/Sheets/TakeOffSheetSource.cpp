@@ -71,13 +71,13 @@ void TakeOffSheetSource::LoadOptions() {
 }
 
 void TakeOffSheetSource::ClearSheetData() {
-    for (SheetRows& sheet : data.sheets) sheet.clear();
+    for (SheetRows& sheet : data.m_arrSheet) sheet.clear();
     for (std::vector<int>& list : priorities) list.clear();
-    data.unitCaptions.clear();
-    data.unitCounts.clear();
-    data.totalArea.clear();
-    data.veCells.clear();
-    data.veBlocks.clear();
+    data.m_arrKonstrNames.clear();
+    data.m_arrKonstrCounts.clear();
+    data.m_strTotalArea.clear();
+    data.m_arrVeRows.clear();
+    data.m_mapVeBlocks.clear();
     lastSubGroupMark.clear();
 }
 
@@ -86,8 +86,8 @@ int TakeOffSheetSource::PrepareData() {
     LogDebug("CDialogTSM::PrepareData");
     ClearSheetData();
     m_bKonstrCount = false;
-    data.unitCount = static_cast<int>(table_.Children(kRootRow).size());
-    if (data.unitCount == 0) return 0;
+    data.m_nTopRows = static_cast<int>(table_.Children(kRootRow).size());
+    if (data.m_nTopRows == 0) return 0;
     const int kind = takeOff_.SheetKind();
     if (kind == kElementSchedule) {
         takeOff_.m_OptVE.LoadSettings();
@@ -139,10 +139,10 @@ bool TakeOffSheetSource::InsertTsmTable(const std::optional<GcGePoint3d>& point,
         }
     }
     sheet->drawEntity.ownerId = tableOwner;
-    sheet->dataRows = &data.sheets[kMainSheet];
-    sheet->unitCaptions = &data.unitCaptions;
-    sheet->unitCounts = &data.unitCounts;
-    sheet->unitCount = data.unitCount;
+    sheet->dataRows = &data.m_arrSheet[kMainSheet];
+    sheet->unitCaptions = &data.m_arrKonstrNames;
+    sheet->unitCounts = &data.m_arrKonstrCounts;
+    sheet->unitCount = data.m_nTopRows;
     if (point) {
         sheet->noDrag = true;
         sheet->SetPosition(*point);
