@@ -1,5 +1,7 @@
 #include "Tabulon/Tools/DialogItemBlock.h"
 
+#include <optional>
+
 #include "Platform/Editor/Prompts.h"
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Files.h"
@@ -18,11 +20,14 @@ namespace {
 constexpr std::wstring_view kChoiceSection = L"BInsert";
 constexpr int kFirstRadio = 1000;
 
-BlockFolderList ReadBlocksFolder(const std::wstring& subFolder) {
+// Nothing when the folder's drawings hold no block at all, so that the folder is looked at again next time.
+std::optional<BlockFolderList> ReadBlocksFolder(const std::wstring& subFolder) {
     BlockFolderList blocks;
+    bool anyBlock = false;
     for (const os::FileInfo& file : os::ListFiles(os::JoinPath(CDrawEntity::GetBlocksFolder(), subFolder), L"*.dwg")) {
         const auto items = BlockUtil::ListBlocksInFile(file.path, BlockListMode::kEntriesWithComments);
         for (const std::wstring& item : items.value_or(std::vector<std::wstring>())) {
+            anyBlock = true;
             const size_t nameStart = file.path.size() + 1;
             const size_t nameEnd = item.find(L'\\', nameStart);
             const std::wstring name = item.substr(nameStart, nameEnd - nameStart);
@@ -31,13 +36,16 @@ BlockFolderList ReadBlocksFolder(const std::wstring& subFolder) {
                 blocks.push_back({item.substr(0, nameEnd), comments.empty() ? name : name + L" (" + comments + L")"});
         }
     }
+    if (!anyBlock) return std::nullopt;
     return blocks;
 }
 
-const BlockFolderList& GetBlocksFolderList(const std::wstring& subFolder) {
+BlockFolderList GetBlocksFolderList(const std::wstring& subFolder) {
     CDocData& data = DocData();
     if (const BlockFolderList* known = data.FindBlockItem(subFolder)) return *known;
-    return data.blockFolders[subFolder] = ReadBlocksFolder(subFolder);
+    std::optional<BlockFolderList> read = ReadBlocksFolder(subFolder);
+    if (!read) return {};
+    return data.blockFolders[subFolder] = std::move(*read);
 }
 
 ui::Element Layout(const std::vector<BlockRecord>& blocks) {

@@ -1,5 +1,6 @@
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Os/Files.h"
 #include "Platform/Os/TextFile.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
@@ -28,6 +29,17 @@ TEST_F(SpecTools, TheChosenBlockIsPlacedAtScaleAndOfferedAgain) {
     EXPECT_THAT(placed[1]->position(), IsAt(30, 40));
     EXPECT_EQ(placed[1]->scaleFactors().sx, 50);
     EXPECT_THAT(ValuesOfTag(L"УКЛОН"), ElementsAre(L"1:10", L"1:10"));
+}
+
+// A folder whose drawings hold no block yet is not remembered: a drawing put there later is offered at once.
+TEST_F(SpecTools, AnEmptyBlockFolderIsLookedAtAgain) {
+    const std::wstring folder = L"C:\\Quorin\\App\\Blocks\\Мои";
+    ASSERT_TRUE(os::CreateFolder(folder));
+    EXPECT_THAT(Run(L"BINSERT_QN\nМои\n:click 1"), HasSubstr(L"Не указан блок."));
+    Run(L":key Esc");
+    ASSERT_TRUE(os::CopyFile(L"C:\\Quorin\\App\\Blocks\\qnBP\\Samples.dwg", folder + L"\\Откосы.dwg"));
+    Run(L"BINSERT_QN\nМои\n:click 1001\n:click 1\n10,20");
+    EXPECT_EQ(Inserts(L"qnBPSlope").size(), 1u);
 }
 
 TEST_F(SpecTools, RowsGetAMultiplierAndNothingElseDoes) {
