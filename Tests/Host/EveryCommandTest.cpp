@@ -17,6 +17,7 @@
 #include "Platform/Windows/Controls/Button.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Questions.h"
+#include "Platform/Windows/WindowScript.h"
 #include "Platform/Windows/Wnd.h"
 #include "Tests/Support/HostTest.h"
 
@@ -32,7 +33,12 @@ struct EveryCommand : HostTest {
         return names;
     }
 
-    static bool IsWaiting() { return !ActiveCommandNames().empty() || GetBlockingDialog() || GetOpenQuestion(); }
+    // A prompt may also wait outside any command, for a button of a modeless dialog.
+    static bool IsWaiting() {
+        const ExpectedInput expected = CurrentlyExpectedInput();
+        const bool prompts = expected != ExpectedInput::kCommand && expected != ExpectedInput::kNothing;
+        return prompts || !ActiveCommandNames().empty() || GetBlockingDialog() || GetOpenQuestion();
+    }
 
     // Named before it starts, so that a crash or a hang shows which command it was.
     void Start(const std::wstring& command) {
@@ -123,22 +129,45 @@ struct EveryCommand : HostTest {
         )");
     }
 
-    // Presses each button of the dialog that the command opens, and answers whatever that asks, until the dialog is
-    // back; then leaves it with Esc.
+    // Presses each button of the dialog that the command opens, modal or modeless, and answers whatever that asks
+    // until the dialog is back; then leaves it with Esc.
     void PressEveryButton(const std::wstring& command) {
         SCOPED_TRACE(ToUtf8(command));
+        const std::vector<CWnd*> before = TopLevelWindows();
         Start(command);
-        CWnd* dialog = GetBlockingDialog();
+        CWnd* modal = GetBlockingDialog();
+        CWnd* modeless = !modal && !IsWaiting() ? GetScriptWindow() : nullptr;
+        if (modeless && (modeless->Kind() != WindowKind::Dialog || std::ranges::count(before, modeless)))
+            modeless = nullptr;
+        CWnd* dialog = modal ? modal : modeless;
+        const HWND handle = dialog ? dialog->GetSafeHwnd() : HWND();
+        const std::wstring caption = dialog ? dialog->GetWindowText() : L"";
+        const auto isBack = [&] { return modal ? GetBlockingDialog() == modal : !IsWaiting(); };
         for (const int id : dialog ? ButtonsOf(*dialog) : std::vector<int>()) {
-            const CWnd* button = GetBlockingDialog() == dialog ? dialog->GetDlgItem(id) : nullptr;
+            if (!handle || !isBack()) break;
+            if (modeless) Run(L":window " + caption);
+            const CWnd* button = dialog->GetDlgItem(id);
             if (!button || !AcceptsInput(*button)) continue;
             SCOPED_TRACE(id);
             Run(Format(L":click %d", id));
             int points = 0, selections = 0;
-            for (int i = 0; i < kMostAnswers && IsWaiting() && GetBlockingDialog() != dialog; ++i)
-                Run(DefaultAnswer(points, selections));
+            for (int i = 0; i < kMostAnswers && IsWaiting() && !isBack(); ++i) Run(DefaultAnswer(points, selections));
         }
         LeaveWithEscape();
+        if (modeless && handle) {
+            Run(L":window " + caption);
+            Run(L":click 2");
+            SaveNothing();
+            LeaveWithEscape();
+        }
+    }
+
+    // "No" to each question whether to save.
+    void SaveNothing() {
+        for (int i = 0; i < kMostAnswers && GetOpenQuestion(); ++i) {
+            const std::vector<int> buttons = GetOpenQuestion()->Buttons();
+            Run(std::ranges::count(buttons, IDNO) ? L":answer no" : L":answer cancel");
+        }
     }
 
     // Of the buttons, check boxes and radio buttons, all but OK and Cancel, on every page.
@@ -161,6 +190,7 @@ struct EveryCommand : HostTest {
             if (curDoc()) gcDocManager().closeDocument(curDoc(), GcApDocManager::Unsaved::kDiscard);
             gcDocManager().newDocument();
         });
+        SaveNothing();
     }
 
     // What other programs, older versions and damage leave in a drawing: the product's block names and XData

@@ -239,8 +239,9 @@ void CDialogMain::OnFindPositions() {
 }
 
 void CDialogMain::OnSteelSheet() {
-    SendMessage(WM_CLOSE);
+    // Closing destroys the editor, so the command is queued first; it runs once this handler is done.
     SendHostCommand(L"CALCVYB_QN ");
+    SendMessage(WM_CLOSE);
 }
 
 void CDialogMain::OnItemBaseEditor() {
