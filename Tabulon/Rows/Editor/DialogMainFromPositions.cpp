@@ -106,6 +106,62 @@ void TakeRecord(AttRec& row, const AttRec& p) {
     if (!p.Note.empty()) row.Note = p.Note;
 }
 
+
+// What the quantities of a drawn row became: one column (tag, old and new text), or all of them.
+struct QuantityChange {
+    bool allColumns = false;
+    std::wstring tag = kKolTag;
+    std::wstring oldText;
+    std::wstring newText;
+};
+
+// The row takes the position's quantities: every column when both have several, else the chosen column.
+QuantityChange TakeQuantities(AttRec& row, const AttRec& p, bool add, double factor, int column, int columnCount,
+                              int extraKolCount) {
+    QuantityChange change;
+    change.allColumns = columnCount != 0 && !p.Quantities.empty();
+    if (change.allColumns) {
+        row.Kol = p.Kol;
+        const size_t common = std::min({static_cast<size_t>(columnCount), row.Quantities.size(), p.Quantities.size()});
+        for (size_t i = 0; i < common; ++i) row.Quantities[i] = p.Quantities[i];
+        return change;
+    }
+    std::wstring* target = &row.Kol;
+    if (extraKolCount > 0 && column > 1 && static_cast<size_t>(column - 2) < row.Quantities.size()) {
+        target = &row.Quantities[static_cast<size_t>(column - 2)];
+        change.tag = kKolTag + std::to_wstring(column - 1);
+    }
+    change.oldText = *target;
+    change.newText = add ? AddQuantity(change.oldText, p.Kol, factor) : ScaleQuantity(p.Kol, factor);
+    *target = change.newText;
+    return change;
+}
+
+// Only the quantities change in the drawn row; its total and total mass follow them.
+void WriteQuantitiesInPlace(GcDbObjectId id, const AttRec& row, const QuantityChange& change) {
+    std::wstring counted = change.newText;
+    if (change.allColumns) {
+        WriteQuantity(id, kKolTag, row.Kol);
+        double sum = EvaluateQuantity(row.Kol);
+        for (size_t i = 0; i < row.Quantities.size(); ++i) {
+            CDialogMain::SetRowAttributeText(id, kKolTag + std::to_wstring(i + 1), row.Quantities[i]);
+            sum += EvaluateQuantity(row.Quantities[i]);
+        }
+        counted = FormatDoubleLocal(sum);
+        if (!row.Total.empty()) CDialogMain::SetRowAttributeText(id, L"ВСЕГО", counted);
+    } else {
+        WriteQuantity(id, change.tag, change.newText);
+        if (!row.Total.empty()) {
+            const double total =
+                EvaluateQuantity(row.Total) - EvaluateQuantity(change.oldText) + EvaluateQuantity(change.newText);
+            counted = FormatDoubleLocal(total);
+            CDialogMain::SetRowAttributeText(id, L"ВСЕГО", counted);
+        }
+    }
+    const std::wstring massTotal = FormatRowMassTotal(RowMassTotal(counted, row.Mass));
+    CDialogMain::SetRowAttributeText(id, L"МАССАВ", massTotal);
+    if (row.XDataCode && row.NoteVisible) CDialogMain::SetRowAttributeText(id, L"ПРИМЕЧАНИЕ", massTotal);
+}
 }  // namespace
 
 // ---- Button 306.
@@ -385,54 +441,13 @@ double CDialogMain::EditBlockFromPos(AttRecArray& rows, std::vector<std::wstring
         }
         TakeRecord(row, *p);
 
-        const bool allColumns = columnCount != 0 && !p->Quantities.empty();
-        std::wstring tag = kKolTag;
-        std::wstring oldText;
-        std::wstring newText;
-        if (allColumns) {
-            row.Kol = p->Kol;
-            for (size_t i = 0; i < static_cast<size_t>(columnCount) && i < row.Quantities.size() &&
-                               i < p->Quantities.size();
-                 ++i)
-                row.Quantities[i] = p->Quantities[i];
-        } else {
-            std::wstring* target = &row.Kol;
-            if (gRowValues.ExtraKolCount > 0 && column > 1 && static_cast<size_t>(column - 2) < row.Quantities.size()) {
-                target = &row.Quantities[static_cast<size_t>(column - 2)];
-                tag = kKolTag + std::to_wstring(column - 1);
-            }
-            oldText = *target;
-            newText = add ? AddQuantity(oldText, p->Kol, factor) : ScaleQuantity(p->Kol, factor);
-            *target = newText;
-        }
-
+        const QuantityChange change =
+            TakeQuantities(row, *p, add, factor, column, columnCount, gRowValues.ExtraKolCount);
         if (!kolOnly) {
             CheckPosition(row, columnCount);
             EditedRowsMap[row.KonstrNumber].push_back(LastRowId.isNull() ? id : LastRowId);
         } else {
-            // Only the quantities change in the drawn row; its total and total mass follow them.
-            std::wstring counted = newText;
-            if (allColumns) {
-                WriteQuantity(id, kKolTag, row.Kol);
-                double sum = EvaluateQuantity(row.Kol);
-                for (size_t i = 0; i < row.Quantities.size(); ++i) {
-                    SetRowAttributeText(id, kKolTag + std::to_wstring(i + 1), row.Quantities[i]);
-                    sum += EvaluateQuantity(row.Quantities[i]);
-                }
-                counted = FormatDoubleLocal(sum);
-                if (!row.Total.empty()) SetRowAttributeText(id, L"ВСЕГО", counted);
-            } else {
-                WriteQuantity(id, tag, newText);
-                if (!row.Total.empty()) {
-                    const double total =
-                        EvaluateQuantity(row.Total) - EvaluateQuantity(oldText) + EvaluateQuantity(newText);
-                    counted = FormatDoubleLocal(total);
-                    SetRowAttributeText(id, L"ВСЕГО", counted);
-                }
-            }
-            const std::wstring massTotal = FormatRowMassTotal(RowMassTotal(counted, row.Mass));
-            SetRowAttributeText(id, L"МАССАВ", massTotal);
-            if (row.XDataCode && row.NoteVisible) SetRowAttributeText(id, L"ПРИМЕЧАНИЕ", massTotal);
+            WriteQuantitiesInPlace(id, row, change);
         }
         found.emplace_back(row.Pos, row.KonstrNumber);
         result = row.ScaleX;
