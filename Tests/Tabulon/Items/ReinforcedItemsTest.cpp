@@ -294,7 +294,12 @@ TEST_F(ReinforcedItems, AnEditedItemIsDrawnAgainWithItsSpecificationInPlace) {
     Run(L"IZDELIE_QN");
     // The item's own values, and its mark is not taken for another's.
     EXPECT_EQ(ControlText(381), L"С-1");
-    Run(L":set 367 200\n:click 1");
+    // The item is in the drawing's items already: the user is asked before it is replaced.
+    EXPECT_THAT(Run(L":set 367 200\n:click 1"), HasSubstr(L"Изделие С-1 уже есть в базе чертежа."));
+    Run(L":answer yes");
+    const auto items = ParseItems(ReadQorLines(L".qor").value_or(std::vector<std::wstring>{}));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].components[1].amount, L"26.46");
     EXPECT_THAT(CurrentPrompt(), Not(HasSubstr(L"Точка вставки спецификации")));
     EXPECT_THAT(DimensionTexts(), ElementsAre(L"200x20", L"25", L"25", L"100x20", L"25", L"25", L"4050", L"2050"));
     EXPECT_THAT(ValuesOfTag(L"КОЛИЧЕСТВО", ItemBlock()), ElementsAre(L"21", L"21"));
