@@ -3,6 +3,7 @@
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Text.h"
+#include "Platform/Editor/Ucs.h"
 #include "Platform/Os/Clipboard.h"
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
@@ -207,6 +208,19 @@ TEST_F(TakeOffSheets, TheTechnicalSpecificationSumsByKindSteelAndConstruction) {
     EXPECT_THAT(MTexts(), Contains(L"С245\nГОСТ 27772-88"));
     EXPECT_THAT(Texts(), Contains(L"Масса металла по элементам конструкций, т"));
     EXPECT_THAT(MTexts(), Contains(L"Балка Б1"));
+}
+
+TEST_F(TakeOffSheets, APictureStandsBesideItsNumberUnderAUcs) {
+    gcedSetCurrentUCS(GcGeMatrix3d::translation({1000, 500}));
+    FillSteel();
+    DrawAt(L"0,0");
+    const std::vector<const GcDbText*> texts = All<GcDbText>();
+    const GcDbText& beam = **std::ranges::find(texts, std::wstring(L"20Б1"), &GcDbText::textString);
+    ASSERT_EQ(Inserts(L"Двутавр").size(), 1u);
+    // In world coordinates both: the text's point is not moved by the UCS a second time.
+    EXPECT_THAT(Inserts(L"Двутавр").front()->position(),
+                IsAt(beam.position().x - CDrawEntity::GetQuorinScale(), beam.position().y));
+    EXPECT_GT(beam.position().x, 800);  // the sheet hangs left of the UCS origin, 245 wide
 }
 
 TEST_F(TakeOffSheets, LocalTextsNotesAndTheOrderOfGradesComeFromTheirFiles) {
