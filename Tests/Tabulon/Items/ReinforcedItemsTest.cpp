@@ -2,6 +2,7 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Dimension.h"
 #include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/Text.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -328,6 +329,66 @@ TEST_F(ReinforcedItems, TheDrawingOptionsGoToTheDrawingAndAsDefaultToTheUser) {
     Run(L":click 378\n:click 308");
     EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"General", L"ColOL_IZD"), L"1");
     Run(L":click 2\n:click 2");
+}
+
+}  // namespace
+}  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST_F(ReinforcedItems, ThePickerOpensOnTheKindAndTheDialogEnablesWhatTheKindUses) {
+    CDrawEntity::WriteDictInt(kItemFrameSupport, L"ID_IZD", kIzdelieDict);
+    Run(L"IZDELIE_QN");
+    CWnd* dialog = GetScriptWindow();
+    EXPECT_TRUE(dialog->Item(358).IsWindowEnabled());   // S1
+    EXPECT_FALSE(dialog->Item(384).IsWindowEnabled());  // S, of meshes only
+    EXPECT_FALSE(dialog->Item(346).IsWindowEnabled());  // d4
+    Run(L":click 326");
+    EXPECT_EQ(ControlText(254), L"1");
+    // Another tab: its checked kind counts as chosen.
+    Run(L":choose 228 Сетки\n:click 1");
+    EXPECT_TRUE(dialog->Item(384).IsWindowEnabled());
+    EXPECT_FALSE(dialog->Item(358).IsWindowEnabled());
+    Run(L":click 326\n:choose 228 Каркас плоский\n:click 255\n:click 1");
+    EXPECT_TRUE(dialog->Item(346).IsWindowEnabled());
+    EXPECT_TRUE(dialog->Item(358).IsWindowEnabled());
+    Run(L":click 2");
+}
+
+TEST_F(ReinforcedItems, TheRowAndTheColumnOfDimensionsMoveOnlyAcross) {
+    Draw(kItemMesh);
+    // Grip 2 lies below the corner by the first offset and the bottom outlet: 405, -205 - 18.
+    ASSERT_THAT(AttributeOf(Item(), L"G2").position(), IsAt(405, -223));
+    gcedSSSetFirst({Item().objectId()});
+    Run(L":grip 405,-223 455,-243");
+    EXPECT_THAT(AttributeOf(Item(), L"G2").position(), IsAt(405, -243));
+    gcedSSSetFirst({Item().objectId()});
+    Run(L":grip 423,-205 443,-255");
+    EXPECT_THAT(AttributeOf(Item(), L"G3").position(), IsAt(443, -205));
+    EXPECT_THAT(AttributeOf(Item(), L"G1").position(), IsAt(405, -205));
+}
+
+TEST_F(ReinforcedItems, ALongMarkIsNarrowedToTheColumnOfTheSpecification) {
+    Draw(kItemMesh, L":set 381 Сетка-арматурная-длинная-1234");
+    const GcDbObjectId table = Peek<GcDbBlockReference>(GetXDataLink(Item().objectId()))->blockTableRecord();
+    const GcDbText& title = *All<GcDbText>(table).front();
+    EXPECT_EQ(title.textString(), L"Сетка-арматурная-длинная-1234");
+    EXPECT_NEAR(CDrawEntity::GetTextExtentsOfText(title).x, 14, 0.05);
+}
+
+}  // namespace
+}  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST_F(ReinforcedItems, APreselectedObjectThatIsNoItemStartsANewOne) {
+    gcedSSSetFirst({AddLine(0, 0, 10, 10)});
+    Run(L"IZDELIE_QN");
+    EXPECT_EQ(ControlText(381), L"С-1");
+    Run(L":click 1");
+    EXPECT_THAT(CurrentPrompt(), HasSubstr(L"Укажите первую точку"));
 }
 
 }  // namespace
