@@ -215,8 +215,9 @@ bool CDialogOptVyb::OnInitDialog() {
         const int stored = m_strMassBlock.empty() ? -1 : blocks.FindStringExact(-1, m_strMassBlock);
         blocks.SetCurSel(stored < 0 ? 0 : stored);
     } else {
+        // The mass blocks are a choice of the sheet drawn by itself.
         ShowDlgItem({IDOK, IDCANCEL, kMarksCountLabel, kMarksCount, kSaveDefault, kMoreSettings, kSortKonstr, kTonnes,
-                     kMaterialsGroup, kMaterialListLabel, kMaterialList, kMaterials},
+                     kMaterialsGroup, kMaterialListLabel, kMaterialList, kMaterials, kMassAsBlock, kMassBlock},
                     false);
     }
     ShowPrecision(Item<CComboBox>(kPrecision), m_strZnak);
