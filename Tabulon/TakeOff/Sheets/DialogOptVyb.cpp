@@ -194,7 +194,8 @@ void CDialogOptVyb::DoDataExchange(CDataExchange& dx) {
     DDX_Radio(dx, kScaleAsSpec, m_nMasVyb);
     DDX_Text(dx, kDefaultMark, m_strDefaultKonstr);
     if (dx.IsSaving()) {
-        m_strMassBlock = m_bMassBlock ? GetDlgItemText(kMassBlock) : L"";
+        // The block is chosen only on the page by itself; the tab keeps what is stored.
+        if (StandAlone) m_strMassBlock = m_bMassBlock ? GetDlgItemText(kMassBlock) : L"";
         m_strZnak = Trim(GetDlgItemText(kPrecision));
         ClearIfNotNumeric(m_strZnak);
         materials = SystemUtil::SplitText(m_strMat, L';');
