@@ -129,8 +129,8 @@ struct EveryCommand : HostTest {
         )");
     }
 
-    // Presses each button of the dialog that the command opens, modal or modeless, and answers whatever that asks
-    // until the dialog is back; then leaves it with Esc.
+    // Presses each button of the dialog that the command opens, modal or modeless, and of the dialogs that those
+    // buttons open; then leaves it with Esc.
     void PressEveryButton(const std::wstring& command) {
         SCOPED_TRACE(ToUtf8(command));
         const std::vector<CWnd*> before = TopLevelWindows();
@@ -139,26 +139,43 @@ struct EveryCommand : HostTest {
         CWnd* modeless = !modal && !IsWaiting() ? GetScriptWindow() : nullptr;
         if (modeless && (modeless->Kind() != WindowKind::Dialog || std::ranges::count(before, modeless)))
             modeless = nullptr;
-        CWnd* dialog = modal ? modal : modeless;
-        const HWND handle = dialog ? dialog->GetSafeHwnd() : HWND();
-        const std::wstring caption = dialog ? dialog->GetWindowText() : L"";
-        const auto isBack = [&] { return modal ? GetBlockingDialog() == modal : !IsWaiting(); };
-        for (const int id : dialog ? ButtonsOf(*dialog) : std::vector<int>()) {
-            if (!handle || !isBack()) break;
-            if (modeless) Run(L":window " + caption);
-            const CWnd* button = dialog->GetDlgItem(id);
-            if (!button || !AcceptsInput(*button)) continue;
-            SCOPED_TRACE(id);
-            Run(Format(L":click %d", id));
-            int points = 0, selections = 0;
-            for (int i = 0; i < kMostAnswers && IsWaiting() && !isBack(); ++i) Run(DefaultAnswer(points, selections));
-        }
+        constexpr int kNestedLevels = 1;
+        const HWND window = modeless ? modeless->GetSafeHwnd() : HWND();  // the editor, for one, deletes itself
+        if (modal) PressButtonsOf(*modal, true, kNestedLevels);
+        if (window) PressButtonsOf(*window.Get(), false, kNestedLevels);
         LeaveWithEscape();
-        if (modeless && handle) {
-            Run(L":window " + caption);
+        if (window && AcceptsInput(*window.Get())) {
+            Run(L":window " + window.Get()->GetWindowText());
             Run(L":click 2");
             SaveNothing();
             LeaveWithEscape();
+        }
+    }
+
+    // Presses each button, and answers whatever that asks until the dialog is back. A modal dialog that a button
+    // opens has its own buttons pressed first, `levels` deep.
+    void PressButtonsOf(CWnd& dialog, bool modal, int levels) {
+        const HWND handle = dialog.GetSafeHwnd();
+        const std::wstring caption = dialog.GetWindowText();
+        const auto isBack = [&] { return modal ? GetBlockingDialog() == handle.Get() : !IsWaiting(); };
+        for (const int id : ButtonsOf(dialog)) {
+            if (!handle || !isBack() || !AcceptsInput(*handle.Get())) return;
+            if (!modal) Run(L":window " + caption);
+            const CWnd* button = handle.Get()->GetDlgItem(id);
+            if (!button || !AcceptsInput(*button)) continue;
+            SCOPED_TRACE(ToUtf8(caption) + " " + std::to_string(id));
+            Run(Format(L":click %d", id));
+            int points = 0, selections = 0;
+            bool nestedPressed = levels == 0;
+            for (int i = 0; i < kMostAnswers && IsWaiting() && !isBack(); ++i) {
+                CWnd* nested = GetBlockingDialog();
+                if (nested && !nestedPressed && GetScriptWindow() == nested) {
+                    nestedPressed = true;
+                    PressButtonsOf(*nested, true, levels - 1);
+                    continue;
+                }
+                Run(DefaultAnswer(points, selections));
+            }
         }
     }
 
