@@ -2,6 +2,7 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/TextFile.h"
+#include "Platform/Editor/Selection.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
 
@@ -59,6 +60,15 @@ TEST_F(SpecTools, RowsGetAMultiplierAndNothingElseDoes) {
     // A lintel is a choice of references so far, which changes nothing.
     EXPECT_THAT(Run(L"BCREATE_QN\nALL\n\n"), Not(HasSubstr(L"Ошибка")));
     EXPECT_EQ(Count(), 3);
+}
+
+// Exploding program blocks asks for them even when some are selected: what happens to be selected is not meant.
+TEST_F(SpecTools, BurstAsksForItsBlocksWhatEverIsSelected) {
+    const GcDbObjectId row = AddInsert(L"qnBlockST1-1-3", {0, 0}, {{L"ПОЗИЦИЯ", L"5"}});
+    Do([&] { gcedSSSetFirst({row}); });
+    EXPECT_THAT(Run(L"BURST_QN\n"), Not(HasSubstr(L"_EXPLODE")));
+    const auto* kept = Peek<GcDbBlockReference>(row);
+    EXPECT_TRUE(kept && !kept->isErased());
 }
 
 }  // namespace
