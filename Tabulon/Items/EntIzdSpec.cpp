@@ -112,8 +112,6 @@ void qnEntIzdSpec::DrawContent(GcGiWorldDraw* draw) {
     const GcDbObjectId owner = drawEntity.ownerId;
 
     auto* editor = new CDialogMain();  // the window deletes it
-    const int extraKolCount = gRowValues.ExtraKolCount;
-    gRowValues.ExtraKolCount = 0;
     editor->NoSave = 1;
     totalMass = 0;
     GcGePoint3d end;
@@ -134,7 +132,6 @@ void qnEntIzdSpec::DrawContent(GcGiWorldDraw* draw) {
         }
         end = editor->InsertPointMap[key];
     }
-    gRowValues.ExtraKolCount = extraKolCount;
     editor->DestroyWindow();
 
     LoadSpecTableSettings();

@@ -123,7 +123,6 @@ void ExecItemsKGIPos(const GcDbObjectIdArray& marks, std::vector<std::wstring>& 
     list.DestroyWindow();
 
     auto* editor = new CDialogMain();  // its window deletes it
-    const int extraKolCount = gRowValues.ExtraKolCount;
     editor->NoSave = 1;
     {
         const RowEditorScope current(*editor);
@@ -146,7 +145,6 @@ void ExecItemsKGIPos(const GcDbObjectIdArray& marks, std::vector<std::wstring>& 
             BuildItemRows(rows, record, choice);
         }
     }
-    gRowValues.ExtraKolCount = extraKolCount;
     editor->DestroyWindow();
 }
 

@@ -501,16 +501,25 @@ void SetupBitmapButton(CCoolButton& button, int bitmap1, int bitmap0, std::wstri
 // when there is none.
 extern CDialogMain* gRowEditor;
 
-// Swaps in a hidden editor for a scope and puts the previous one back.
+// Swaps in a hidden editor for a scope and puts the previous one back. The count of extra quantity columns belongs
+// to the edits of the previous one, and comes back with it; the hidden one starts without extra columns.
 class RowEditorScope {
 public:
-    explicit RowEditorScope(CDialogMain& editor) : previous_(gRowEditor) { gRowEditor = &editor; }
-    ~RowEditorScope() { gRowEditor = previous_; }
+    explicit RowEditorScope(CDialogMain& editor)
+        : previous_(gRowEditor), extraKolCount_(gRowValues.ExtraKolCount) {
+        gRowEditor = &editor;
+        gRowValues.ExtraKolCount = 0;
+    }
+    ~RowEditorScope() {
+        gRowEditor = previous_;
+        gRowValues.ExtraKolCount = extraKolCount_;
+    }
     RowEditorScope(const RowEditorScope&) = delete;
     RowEditorScope& operator=(const RowEditorScope&) = delete;
 
 private:
     CDialogMain* previous_;
+    int extraKolCount_;
 };
 
 // The entry of "TEXTSPEC_QN" and of the commands that open the editor: shows it, creating it when there is none, and

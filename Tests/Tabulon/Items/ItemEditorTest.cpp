@@ -219,3 +219,25 @@ TEST_F(ItemEditor, AnUpdatedItemRemembersTheTextThatShowsItsMass) {
 
 }  // namespace
 }  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST(HiddenRowEditor, TheOpenEditorGetsItsQuantityColumnsBack) {
+    CDialogMain open;
+    CDialogMain hidden;
+    gRowEditor = &open;
+    gRowValues.ExtraKolCount = 2;
+    {
+        const RowEditorScope current(hidden);
+        EXPECT_EQ(gRowValues.ExtraKolCount, 0);
+        gRowValues.ExtraKolCount = 5;  // as the hidden one's rows set it
+    }
+    EXPECT_EQ(gRowEditor, &open);
+    EXPECT_EQ(gRowValues.ExtraKolCount, 2);
+    gRowEditor = nullptr;
+    gRowValues.ExtraKolCount = 0;
+}
+
+}  // namespace
+}  // namespace tabulon
