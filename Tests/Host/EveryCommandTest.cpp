@@ -344,6 +344,8 @@ TEST_F(EveryCommand, PassesOverDamagedAndForeignDataOfTheProduct) {
     for (const std::wstring& command : ProductCommands()) {
         Do([] { gcedSSSetFirst(EntityIds()); });
         RunToItsEnd(command);
+        Do([] { gcedSSSetFirst(EntityIds()); });
+        PressEveryButton(command);
     }
     // A double click edits, a grip rebuilds.
     for (const GcGePoint3d& place : places) {
