@@ -370,13 +370,19 @@ TEST_F(TakeOffSheets, MassesOfItemsCanBeBlocksThatCarryWhatTheyBelongTo) {
 }
 
 TEST_F(TakeOffSheets, TheElementScheduleShowsAnElementOfSeveralRowsOnce) {
+    CDrawEntity::SetSettingInt(L"TSM", L"VE_IPrim", 1);  // the length as the note
     FillElements();
+    Do([&] {
+        const POSITION plate = Table().FindRowByPosition(Table().Children(kRootRow).front(), L"5");
+        Table().SetText(plate, kLengthColumn, L"2.4");
+    });
     Run(L":click 1\n:answer no\n:answer yes\n0,0");
     EXPECT_THAT(Output(), HasSubstr(L"Подготовить данные для всей таблицы?"));
     // A row straight in a group without a number in its name is marked by its position.
-    EXPECT_THAT(SheetRow(L"5"), ElementsAre(L"5", L"-8x100", L"-", L"-", L"-", L"С255"));
-    EXPECT_THAT(SheetRow(L"Б-1"), ElementsAre(L"Б-1", L"см. чертеж", L"1", L"-10x200", L"-", L"-", L"-", L"С245"));
-    EXPECT_THAT(SheetRow(L"2"), ElementsAre(L"2", L"L50x5", L"-", L"-", L"-", L"С245"));
+    EXPECT_THAT(SheetRow(L"5"), ElementsAre(L"5", L"-8x100", L"-", L"-", L"-", L"С255", L"L=2.4м"));
+    EXPECT_THAT(SheetRow(L"Б-1"),
+                ElementsAre(L"Б-1", L"см. чертеж", L"1", L"-10x200", L"-", L"-", L"-", L"С245", L"L=м"));
+    EXPECT_THAT(SheetRow(L"2"), ElementsAre(L"2", L"L50x5", L"-", L"-", L"-", L"С245", L"L=м"));
     // The plate's sketch is the section picture of its standard, centred in the cell; "-" itself is gone.
     ASSERT_EQ(Inserts(L"Лист").size(), 1u);
     EXPECT_THAT(Texts(), Contains(L"Сечение"));
