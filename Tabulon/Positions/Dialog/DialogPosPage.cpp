@@ -32,14 +32,15 @@ using namespace ui;
 
 const DialogTemplate kTemplate{
     CDialogPos::kTemplateId, L"Одиночная выноска",
-    Column{Grid{Row{L"В. текст", Row{Edit(CDialogPos::kUpperText).Chars(22), Spin(CDialogPos::kNumberSpin),
-                                    ToolButton(CDialogPos::kUpperPhrases)},
-                    L"Кол-во", Row{Edit(CDialogPos::kQuantity).Chars(10), ToolButton(CDialogPos::kFieldMenu)}},
-                Row{Label(L"Н. текст").Id(389), Row{Edit(CDialogPos::kLowerText).Chars(22), ToolButton(CDialogPos::kLowerPhrases)},
-                    Check(CDialogPos::kPiecesAfter, L"шт."), Check(CDialogPos::kPiecesBefore)},
-                Row{L"Длина", Row{Edit(CDialogPos::kLength).Chars(22), ToolButton(CDialogPos::kTakeLength),
-                                  Check(CDialogPos::kRunningMetres, L"м. п.")},
-                    L"Масштаб", Edit(CDialogPos::kScale).Chars(10)}},
+    // The lower edits are as wide as the upper one with its spin, so that the three buttons stand one under another.
+    Column{Grid{Row{L"В. текст", Row{Edit(CDialogPos::kUpperText).Chars(22), Spin(CDialogPos::kNumberSpin)},
+                    ToolButton(CDialogPos::kUpperPhrases), Space(), L"Кол-во",
+                    Row{Edit(CDialogPos::kQuantity).Chars(10), ToolButton(CDialogPos::kFieldMenu)}},
+                Row{Label(L"Н. текст").Id(389), Edit(CDialogPos::kLowerText).Chars(22).Grow(),
+                    ToolButton(CDialogPos::kLowerPhrases), Space(), Check(CDialogPos::kPiecesAfter, L"шт."),
+                    Check(CDialogPos::kPiecesBefore)},
+                Row{L"Длина", Edit(CDialogPos::kLength).Chars(22).Grow(), ToolButton(CDialogPos::kTakeLength),
+                    Check(CDialogPos::kRunningMetres, L"м. п."), L"Масштаб", Edit(CDialogPos::kScale).Chars(10)}},
            Label(CDialogPos::kInfo).Width(420),
            Row{ToolButton(CDialogPos::kDatabase), ToolButton(CDialogPos::kKonstrManager),
                ToolButton(CDialogPos::kFindPositions), ToolButton(CDialogPos::kClearPosition),
