@@ -58,6 +58,7 @@ void redkgi_qn() {
         rows.clear();
         std::wstring konstr;
         next->itemName = CollectItemRowsFromDrawing(rows, konstr);
+        next->colorText = konstr;  // the construction of the picked positions
         next->initialComponents = rows.empty() ? nullptr : &rows;
         editor = std::move(next);
     }
