@@ -393,3 +393,21 @@ TEST_F(ReinforcedItems, APreselectedObjectThatIsNoItemStartsANewOne) {
 
 }  // namespace
 }  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST_F(ReinforcedItems, TheOptionsOfAnEditedItemShowItsOwnOutlets) {
+    Draw(kItemMesh);
+    CDrawEntity::SetSettingDouble(L"General", L"TOP_IZD", 7);
+    gcedSSSetFirst({Item().objectId()});
+    Run(L"IZDELIE_QN\n:click 378");
+    EXPECT_EQ(ControlText(359), L"3");
+    CWnd* options = GetScriptWindow();
+    for (const int fixed : {352, 355, 356}) EXPECT_FALSE(options->Item(fixed).IsWindowEnabled()) << fixed;
+    EXPECT_TRUE(options->Item(353).IsWindowEnabled());
+    Run(L":click 2\n:click 2");
+}
+
+}  // namespace
+}  // namespace tabulon
