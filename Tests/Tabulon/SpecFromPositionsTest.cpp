@@ -353,6 +353,39 @@ TEST_F(SpecFromPositions, PickedRowsEditedTogetherKeepTheirOwnSectionAndMarkAndL
     EXPECT_THAT(CDrawEntity::GetXData(Row(L"qnBlockST1-*", L"2").objectId(), L"Quorin-FLD"), IsEmpty());
 }
 
+TEST_F(SpecFromPositions, APickedRowWhoseElementIsGoneKeepsItsOwnMassAndName) {
+    Rebar(L"1", 1, L"0,0\n500,800");
+    Rebar(L"2", 1, L"2000,0\n2500,800", L"12");
+    Run(L"SPEC_QN\nALL\n\n:click 390\n10000,0");
+    const GcDbObjectId gone = Row(L"qnBlockST1-*", L"2").objectId();
+    BlockUtil::SetAttributeValue(gone, L"IDD", L"99");  // no such bar in the base
+    Run(L"TEXTSPEC_QN\n:click 220\nALL\n\n:set 204 7\n:click 1");
+    // 0.617 kg/m and 0.888 kg/m, 1.5 m each: the second keeps the mass it showed.
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"1"), L"МАССА"), L"0.93");
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"2"), L"КОЛИЧЕСТВО"), L"7");
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"2"), L"МАССА"), L"1.33");
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"2"), L"НАИМЕНОВАНИЕ"), L"%%c12 A-III L=1500");
+}
+
+TEST_F(SpecFromPositions, APlainRecordWithoutAnElementKeyIsWrittenUnderItsOwnName) {
+    AttRec plain;
+    plain.Pos = L"5";
+    plain.Name = L"Заглушка";
+    plain.Kol = L"2";
+    Do([&] {
+        auto* editor = new CDialogMain();  // a hidden one, as the rows of a paste or an update have
+        editor->CreateHidden();
+        {
+            const RowEditorScope current(*editor);
+            editor->StoreInsertPoint({0, 0, 0});
+            editor->AddBlockFromPos(plain, -1, 0);
+        }
+        editor->DestroyWindow();
+    });
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"5"), L"НАИМЕНОВАНИЕ"), L"Заглушка");
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"5"), L"КОЛИЧЕСТВО"), L"2");
+}
+
 TEST_F(SpecFromPositions, APickedRowGivesBackOnlyThePartOfItsNameThatItsTemplateLeftFree) {
     ASSERT_TRUE(os::WriteLines(L"C:\\Quorin\\App\\DB\\Балки.txt",
                                {L"Балка сварная$Балка", L"ГОСТ 0000", L"Балка $[НАИМЕНОВАНИЕ]$ из $[№ПРОФИЛЯ]$ L=$[ДЛИНА]", L"",

@@ -334,13 +334,13 @@ void CDialogMain::ApplyToPickedRows() {
              Prim, Steel, UnitMass, {}, IdKonstr, Updatable};
     for (int n = 1; n <= gRowValues.ExtraKolCount; ++n) edited.extra.push_back(GetDlgItemText(kExtraKolBaseId + n));
     const std::wstring marker(kMixedValue);
-    // A row whose element is not found any more keeps what it shows, not what the row before it left in the editor.
-    const auto keepOwnElement = [this](const AttRec& r) {
+    // A row whose element is not found any more keeps what it shows, not what the row before it left in the editor:
+    // its mass as a typed one, and its name as a template of nothing but itself.
+    const auto keepOwnElement = [this](const AttRec& r, GcDbObjectId rowId) {
         MasL = 0;
-        NameT.clear();
+        NameT = BlockUtil::GetAttributeText(rowId, L"НАИМЕНОВАНИЕ", kFieldCode);
         Mas = r.Mass;
         UnitMass = r.UnitMass;
-        Name = r.Name;
         FILE = r.DbFile;
         FILEIZD = r.ItemFile;
         CLASS = r.Class;
@@ -402,12 +402,12 @@ void CDialogMain::ApplyToPickedRows() {
             CDialogDBMain& page = Database().MainPage();
             if (!page.PresetSelection(false, lookupClass.empty() ? Name : lookupClass, NProf, false) &&
                 !page.PresetSelection(false, r.Class, NProf, false))
-                keepOwnElement(r);
+                keepOwnElement(r, PickedIds[j]);
         } else if (!FILEIZD.empty()) {
             SourceKind = kFromItem;
             NProf = Pick(edited.NProf, r.ItemIdd, marker);
             if (!Database().ItemsPage().FindData(NProf) && !Database().ItemsPage().FindData(r.ItemIdd))
-                keepOwnElement(r);
+                keepOwnElement(r, PickedIds[j]);
         } else {
             SourceKind = kFromMaterialBase;
             NProf = Pick(edited.NProf, r.ItemIdd.empty() ? r.Name : r.ItemIdd, marker);
