@@ -240,6 +240,17 @@ TEST_F(PosDialog, ALengthFromAnObjectTakesItsElementAndABackLinkOnly) {
     EXPECT_EQ(GetQuorinTypeCode(lengthSource), kTypePosLeader);
 }
 
+TEST_F(PosDialog, AMarkWithoutTheColourLinkLeavesAnotherMarksLinkAlone) {
+    lengthSource = AddLine(0, 0, 2000, 0);
+    const GcDbObjectId other = AddInsert(L"qnBlockPos", {0, 50}, {{L"ПОЗИЦИЯ", L"2"}});
+    const ValueList link{{kDxfRegAppName, kQuorinApp}, {kDxfXdAsciiString, CDrawEntity::IdToHandleText(other)}};
+    ASSERT_TRUE(CDrawEntity::SetXData(lengthSource, link));
+    Run(L"TESTPOS\n:set 201 4\n:click 1");
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(PosXData::Read(placed).colorFlags, 0);
+    EXPECT_EQ(CDrawEntity::GetXData(lengthSource), link);
+}
+
 TEST_F(PosDialog, AnElementWithoutAColourAsksBeforeTheLinkIsDropped) {
     SaveColorItems({{L"1#Арматура#A-III#10#"}, true}, false);
     lengthSource = AddLine(0, 0, 2000, 0);

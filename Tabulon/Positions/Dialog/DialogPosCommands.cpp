@@ -139,7 +139,9 @@ bool CDialogPos::LinkLengthSource(GcDbObjectId block) {
     if (!lengthSource) return true;
     const ValueList xdata = CDrawEntity::GetXData(lengthSource);
     if (colorFlags != kLinkedColour) {
-        return !IsBackLink(xdata) || CDrawEntity::RemoveXDataById(lengthSource, kQuorinApp);
+        // The link of another mark to the same object stays.
+        const bool ours = IsBackLink(xdata) && EqualsNoCase(xdata[1].asText(), CDrawEntity::IdToHandleText(block));
+        return !ours || CDrawEntity::RemoveXDataById(lengthSource, kQuorinApp);
     }
     if (CDrawEntity::IsPosBlock(lengthSource)) {
         lengthSource = block;
