@@ -361,6 +361,33 @@ TEST_F(EveryCommand, PassesOverDamagedAndForeignDataOfTheProduct) {
     SaveAndReopen();
 }
 
+// What the commands draw is edited by the others, by double clicks and by its grips, and survives saving.
+TEST_F(EveryCommand, WorksOnWhatTheOthersDrew) {
+    AddSomethingToPick();
+    for (const std::wstring& command : ProductCommands()) RunToItsEnd(command);
+    ASSERT_GT(Count(), 10u);
+    for (const std::wstring& command : ProductCommands()) {
+        Do([] { gcedSSSetFirst(EntityIds()); });
+        RunToItsEnd(command);
+    }
+    SaveAndReopen();
+    std::vector<std::vector<GcGePoint3d>> grips;
+    for (const GcDbEntity* entity : All()) grips.push_back(entity->gripPoints());
+    for (const std::vector<GcGePoint3d>& points : grips) {
+        if (points.empty()) continue;
+        Run(Format(L":dblclick %g,%g", points.front().x, points.front().y));
+        AnswerUntilDone();
+        constexpr size_t kMostGrips = 3;
+        for (size_t i = 0; i < std::min(points.size(), kMostGrips); ++i) {
+            Do([&] { DragGrip(points[i], points[i] + GcGeVector3d(2, 3, 0)); });
+            AnswerUntilDone();
+            Run(L":key Esc");
+        }
+    }
+    Run(L"UV");
+    AnswerUntilDone();
+}
+
 TEST_F(EveryCommand, ThatNeedsNoDrawingWorksWithoutOne) {
     CloseDrawing();
     for (const std::wstring& command : ProductCommands())
