@@ -75,6 +75,11 @@ TEST_F(ItemEditor, AnItemSavedInTheDrawingReadsBackTheSame) {
     EXPECT_EQ(ControlText(258), L"К-1");
     Run(L":click 263\n:answer yes");
     EXPECT_EQ(DrawingItems().size(), 1u);
+
+    Run(L"REDKGI_QN\n:choose 264 К-1");
+    EXPECT_THAT(Run(L":click 230\n:answer yes"), HasSubstr(L"Удалить изделие К-1 ?"));
+    EXPECT_TRUE(DrawingItems().empty());
+    EXPECT_EQ(ControlText(264), L"");
 }
 
 TEST_F(ItemEditor, AFailedSaveKeepsTheEditorOpenAndTheFileWhole) {
