@@ -195,6 +195,21 @@ TEST_F(SpecFromPositions, ARowWhoseElementIsMissingIsReportedAndTheOthersFollow)
     EXPECT_THAT(Row(L"qnBlockST1-*", L"2").position(), IsAt(0, 0));
 }
 
+TEST_F(SpecFromPositions, AConstructionsMassLeavesOutARowWhoseElementIsMissing) {
+    WriteKonstrRecord({L"Каркас", 1});
+    for (const auto& [pos, bar, x] : {std::tuple{L"1", L"10", 0.0}, std::tuple{L"2", L"99", 1000.0}}) {
+        const GcDbObjectId id = AddInsert(L"qnBlockPos", {x, 0},
+                                          {{L"ПОЗИЦИЯ", pos}, {L"КОЛИЧЕСТВО", L"2"}, {L"FILE", L"Арматура"},
+                                           {L"CLASS", L"A-III"}, {L"IDD", bar}, {L"ДЛИНА", L"1000"}});
+        PosXData{.konstrNumber = 1}.Write(id);
+    }
+    const std::wstring output = Run(
+        L"SPEC_QN\nALL\n\n:choose 246 Спецификация КМД\n:check 425 1\n:check 313 1\n:check 424 1\n:click 390\n0,0");
+    EXPECT_THAT(output, HasSubstr(L"Элемент не найден в базе"));
+    EXPECT_EQ(Inserts(L"qnBlockST21-*").size(), 1u);
+    EXPECT_THAT(Texts(), testing::Contains(L"1.24"));  // 2 x 0.62, and nothing for the missing one
+}
+
 TEST_F(SpecFromPositions, ACheckRewritesDrawnRowsAddsNewOnesAndReportsTheRest) {
     ThreeMarks();
     Run(L"SPEC_QN\nALL\n\n:click 390\n10000,0");
