@@ -6,6 +6,7 @@
 #include "Platform/Editor/Ucs.h"
 #include "Platform/Os/Clipboard.h"
 #include "Platform/Os/Encoding.h"
+#include "Platform/Os/Format.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Text.h"
@@ -16,6 +17,7 @@
 #include "Tabulon/ManagedSpecs/SpecUtil.h"
 #include "Tabulon/Rows/Editor/DialogMOptions.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
+#include "Tabulon/TakeOff/Sheets/EntTableTsm.h"
 #include "Tabulon/TakeOff/Sheets/TakeOffSheetSource.h"
 #include "Tests/Support/HostTest.h"
 
@@ -86,12 +88,12 @@ struct TakeOffSheets : HostTest {
         });
     }
     // The texts of the sheet that stand on one line with the text `first`, left to right.
-    // With `lowest`, of the lowest text `first`.
-    static std::vector<std::wstring> SheetRow(std::wstring_view first, bool lowest = false) {
-        struct Placed {
-            double x, y;
-            std::wstring text;
-        };
+    struct Placed {
+        double x, y;
+        std::wstring text;
+    };
+    // Every text of the drawing at the middle of its line.
+    static std::vector<Placed> PlacedTexts() {
         std::vector<Placed> placed;
         for (const GcDbText* text : All<GcDbText>()) {
             const GcGePoint3d& at = text->isDefaultAlignment() ? text->position() : text->alignmentPoint();
@@ -100,16 +102,24 @@ struct TakeOffSheets : HostTest {
         for (const GcDbMText* mtext : All<GcDbMText>()) {
             placed.push_back({mtext->location().x, mtext->location().y, mtext->text()});
         }
-        std::optional<double> y;
-        for (const Placed& p : placed) {
-            if (p.text == first && (!y || (lowest && p.y < *y))) y = p.y;
-        }
-        if (!y) return {};
-        std::erase_if(placed, [&](const Placed& p) { return std::abs(p.y - *y) > 2; });
+        return placed;
+    }
+    // The texts of the sheet that stand on one line at that height, left to right.
+    static std::vector<std::wstring> RowAt(double y) {
+        std::vector<Placed> placed = PlacedTexts();
+        std::erase_if(placed, [&](const Placed& p) { return std::abs(p.y - y) > 2; });
         std::ranges::sort(placed, {}, &Placed::x);
         std::vector<std::wstring> row;
         for (const Placed& p : placed) row.push_back(p.text);
         return row;
+    }
+    // The line of the text `first`, or with `lowest` of the lowest such text.
+    static std::vector<std::wstring> SheetRow(std::wstring_view first, bool lowest = false) {
+        std::optional<double> y;
+        for (const Placed& p : PlacedTexts()) {
+            if (p.text == first && (!y || (lowest && p.y < *y))) y = p.y;
+        }
+        return y ? RowAt(*y) : std::vector<std::wstring>{};
     }
     static std::vector<std::wstring> MTexts() {
         std::vector<std::wstring> texts;
@@ -590,6 +600,86 @@ TEST_F(SheetOptions, OptionTextsKeepTheirFieldsAndRefuseADollar) {
         EXPECT_EQ(ve.OptString, L"V$*$$0$1$Ведомость элементов$3$$0");
     });
     EXPECT_THAT(Output(), HasSubstr(L"Знак \"$\" нельзя использовать"));
+}
+
+}  // namespace
+}  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+// The technical specification by itself, from records written by hand: numbers as they are, no prefixes.
+struct TsmTable : TakeOffSheets {
+    struct Source : SheetSource {
+        std::wstring FormatNumber(double value) const override { return Format(L"%.3f", value); }
+        int AddMappedPrefix(std::wstring&, std::wstring_view) const override { return 0; }
+        std::wstring SymbolBlock(std::wstring_view) const override { return {}; }
+    };
+
+    // One unit column and the blank one; records of one kind and one steel unless said otherwise.
+    void Draw(SheetRows rows) {
+        Do([&] {
+            source.data.m_arrSheet[kMainSheet] = std::move(rows);
+            source.data.m_arrKonstrNames = {L"К1"};
+            qnEntTableTsm table(source);
+            table.dataRows = &source.data.m_arrSheet[kMainSheet];
+            table.unitCaptions = &source.data.m_arrKonstrNames;
+            table.unitCount = 2;
+            table.SetupColumns();
+            table.PlaceAt({0, 0, 0});
+        });
+    }
+    static ::tabulon::SheetRow Record(const wchar_t* kind, const wchar_t* steel, const wchar_t* size, const wchar_t* mass) {
+        return {kind, L"Уголок", steel, size, L"", mass, L"", L""};
+    }
+
+    Source source;
+};
+
+TEST_F(TsmTable, EmptyRowsAreNumberedWhenAsked) {
+    source.tsm.numberEmpty = true;
+    Draw({Record(L"ГОСТ 8509-93", L"С245", L"50x5", L"0.1"), Record(L"ГОСТ 8509-93", L"С245", L"63x5", L"0.2"),
+          Record(L"ГОСТ 8509-93", L"С245", L"75x6", L"0.3")});
+    // 1 to 3 the rows, 4 the blank row of the steel, 5 the row before the grand total, 6 the total, 7 the grade.
+    EXPECT_THAT(SheetRow(L"75x6"), ElementsAre(L"75x6", L"3", L"0.300", L"0.300"));
+    EXPECT_THAT(SheetRow(L"4", true), ElementsAre(L"4"));
+    EXPECT_THAT(SheetRow(L"5", true), ElementsAre(L"5"));
+    EXPECT_THAT(SheetRow(L"Всего масса металла"), ElementsAre(L"Всего масса металла", L"6", L"0.600", L"0.600"));
+    EXPECT_THAT(SheetRow(L"С245", true), ElementsAre(L"В т. ч. по маркам стали", L"С245", L"7", L"0.600", L"0.600"));
+    EXPECT_THAT(SheetRow(L"Масса конструкций (К=1.0403)"),
+                ElementsAre(L"Масса конструкций (К=1.0403)", L"8", L"0.624", L"0.624"));
+}
+
+TEST_F(TsmTable, TotalsRowsCloseEachSteelAndKindAndTheirNumbersRunOn) {
+    source.tsm.totalsRows = true;
+    source.tsm.blankRow = false;
+    Draw({Record(L"ГОСТ 8509-93", L"С245 ГОСТ 27772-88", L"50x5", L"0.1"),
+          Record(L"ГОСТ 8509-93", L"С255 ГОСТ 27772-88", L"63x5", L"0.2"),
+          Record(L"ГОСТ 8240-97", L"С245 ГОСТ 27772-88", L"10П", L"0.4")});
+    std::vector<std::vector<std::wstring>> totals;
+    for (const GcDbMText* label : All<GcDbMText>()) {
+        if (label->text() == L"Итого" || label->text() == L"Всего профиля") totals.push_back(RowAt(label->location().y));
+    }
+    // After each steel an "Итого" with the steel's sum, after each kind a "Всего профиля" with the kind's.
+    EXPECT_THAT(totals, UnorderedElementsAre(ElementsAre(L"Итого", L"2", L"0.100", L"0.100"),
+                                             ElementsAre(L"Итого", L"4", L"0.200", L"0.200"),
+                                             ElementsAre(L"Всего профиля", L"5", L"0.300", L"0.300"),
+                                             ElementsAre(L"Итого", L"7", L"0.400", L"0.400"),
+                                             ElementsAre(L"Всего профиля", L"8", L"0.400", L"0.400")));
+    // A steel cell spans its rows only, not its totals row.
+    EXPECT_THAT(SheetRow(L"63x5"), ElementsAre(L"С255\nГОСТ 27772-88", L"63x5", L"3", L"0.200", L"0.200"));
+    EXPECT_THAT(SheetRow(L"10П"), ElementsAre(L"С245\nГОСТ 27772-88", L"10П", L"6", L"0.400", L"0.400"));
+}
+
+TEST_F(TsmTable, TheLaterFormEndsItsLabelsWithAColon) {
+    source.tsm.layout = 2;
+    source.tsm.totalsRows = true;
+    Draw({Record(L"ГОСТ 8509-93", L"С245", L"50x5", L"0.1")});
+    for (const wchar_t* label : {L"Итого:", L"Всего профиля:", L"Всего масса металла:",
+                                 L"В том числе по маркам\n или наименованиям:", L"Масса конструкций (К=1.0403)"}) {
+        EXPECT_THAT(MTexts(), Contains(label));
+    }
+    EXPECT_THAT(MTexts(), Contains(L"Поз."));
 }
 
 }  // namespace
