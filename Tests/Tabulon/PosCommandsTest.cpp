@@ -149,4 +149,18 @@ TEST_F(PosCommands, ADoubleClickEditsTheMarkAndItsShelfFollows) {
     EXPECT_THAT(Mark().position(), IsAt(knee + shelf / 2, 500));
 }
 
+TEST_F(PosCommands, TheLowerTextStaysTheUsersOwnWhenTheQuantityChanges) {
+    // Control 248 of the page is "шт.": the lower text then shows the quantity, and loses it when unchecked.
+    Run(L"POS_QN\n:set 201 12\n:set page.202 Балка\n:set 204 2\n:click 1\n0,0\n1000,500");
+    EXPECT_EQ(AttributeValue(Mark(), L"НТЕКСТ"), L"Балка");
+    Run(L":dblclick 1000,750\n:set 204 3\n:click 1");
+    EXPECT_EQ(AttributeValue(Mark(), L"НТЕКСТ"), L"Балка");
+    EXPECT_EQ(AttributeValue(Mark(), L"КОЛИЧЕСТВО"), L"3");
+
+    Run(L":dblclick 1000,750\n:check page.248 1\n:click 1");
+    EXPECT_EQ(AttributeValue(Mark(), L"НТЕКСТ"), L"3 шт.");
+    Run(L":dblclick 1000,750\n:check page.248 0\n:click 1");
+    EXPECT_EQ(AttributeValue(Mark(), L"НТЕКСТ"), L"");
+}
+
 }  // namespace

@@ -463,13 +463,14 @@ bool CDialogPos::FindItemByNumber(std::wstring_view text, bool keep) {
 void CDialogPos::RefreshLowerQuantityText() {
     const bool after = IsDlgButtonChecked(kPiecesAfter) != 0;
     const bool before = IsDlgButtonChecked(kPiecesBefore) != 0;
-    if (!after && !before) {
-        if (GetSafeHwnd() && GetDlgItem(kPiecesAfter)) SetDlgItemText(kLowerText, L"");
-        return;
-    }
     const std::wstring quantity = GetDlgItemText(kQuantity);
-    SetDlgItemText(kLowerText,
-                   FormatKolText(quantity, after ? kQuantityThenUnit : kUnitThenQuantity, gMassPrecision.comma));
+    const auto quantityText = [&](int mode) { return FormatKolText(quantity, mode, gMassPrecision.comma); };
+    if (after || before) return SetDlgItemText(kLowerText, quantityText(after ? kQuantityThenUnit : kUnitThenQuantity));
+    if (!GetSafeHwnd() || !GetDlgItem(kPiecesAfter)) return;
+    // Only the quantity that the boxes wrote goes; a lower text of the user's own stays as typed.
+    const std::wstring lower = GetDlgItemText(kLowerText);
+    if (lower == quantityText(kQuantityThenUnit) || lower == quantityText(kUnitThenQuantity))
+        SetDlgItemText(kLowerText, L"");
 }
 
 void CDialogPos::UpdateLengthControls() {
