@@ -382,6 +382,30 @@ TEST_F(SpecFromPositions, APickedRowWhoseElementIsGoneKeepsItsOwnMassAndName) {
     EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"2"), L"НАИМЕНОВАНИЕ"), L"%%c12 A-III L=1500");
 }
 
+TEST_F(SpecFromPositions, ARecordFillsEveryExtraQuantityEditSoNoneKeepsThePreviousRows) {
+    std::wstring first, second;
+    Do([&] {
+        auto* editor = new CDialogMain();
+        editor->CreateHidden();
+        {
+            const RowEditorScope current(*editor);
+            const int before = gRowValues.ExtraKolCount;
+            gRowValues.ExtraKolCount = 2;
+            editor->GrowEditKol();
+            editor->SetDlgItemText(kExtraKolBaseId + 2, L"9");  // left by the row before
+            AttRec record;
+            record.Quantities = {L"4"};
+            editor->SetDataFromAttRec(record, false);
+            first = editor->GetDlgItemText(kExtraKolBaseId + 1);
+            second = editor->GetDlgItemText(kExtraKolBaseId + 2);
+            gRowValues.ExtraKolCount = before;
+        }
+        editor->DestroyWindow();
+    });
+    EXPECT_EQ(first, L"4");
+    EXPECT_EQ(second, L"");
+}
+
 TEST_F(SpecFromPositions, APlainRecordWithoutAnElementKeyIsWrittenUnderItsOwnName) {
     AttRec plain;
     plain.Pos = L"5";
