@@ -1,8 +1,10 @@
 // qnEntTableTsm: the columns, the header, and the body with its groups, totals and summary rows.
 #include "Tabulon/TakeOff/Sheets/EntTableTsm.h"
 
+#include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Database/Open.h"
+#include "Platform/Database/Text/MTextLayout.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr wchar_t kUnitGroupCaption[] = L"Масса металла по элементам конструкций, т";
 // Below this a group caption of the header is written on several lines rather than narrowed.
 constexpr double kNarrowestGroupCaption = 0.8;
+// Closer than this the lines of a cell would touch.
+constexpr double kTightestLineSpacing = 0.75;
 
 GcGePoint3d Right(const GcGePoint3d& point, double distance) {
     return point + GcGeVector3d(distance, 0);
@@ -251,7 +255,20 @@ GcDbObjectId qnEntTableTsm::DrawInsetMTextCell(GcGiWorldDraw* draw, GcGePoint3d 
 GcDbObjectId qnEntTableTsm::DrawSpacedMTextCell(GcGiWorldDraw* draw, const GcGePoint3d& a, const GcGePoint3d& b,
                                                 double height, std::wstring_view cellText) {
     const GcDbObjectId id = DrawInsetMTextCell(draw, a, b, height, cellText);
-    if (id) AdjustMTextSpacing(id, height - 2 * sourceDialog.tsm.insetMargin * scale, kFitHeight);
+    if (!id) return id;
+    const double inner = height - 2 * sourceDialog.tsm.insetMargin * scale;
+    AdjustMTextSpacing(id, inner, kFitHeight);
+    // Lines that would still run into each other are written smaller instead.
+    auto mtext = Open<GcDbMText>(id, kForWrite);
+    for (int step = 0; mtext && step < 6; ++step) {
+        if (mtext->lineSpacingFactor() >= kTightestLineSpacing) break;
+        mtext->setLineSpacingFactor(1);
+        mtext->setTextHeight(mtext->textHeight() * 0.85);
+        if (mtext->layout().lineCount < 2) break;
+        mtext.close();
+        AdjustMTextSpacing(id, inner, kFitHeight);
+        mtext = Open<GcDbMText>(id, kForWrite);
+    }
     return id;
 }
 
