@@ -2,10 +2,10 @@
 
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/Prompts.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Editor/SystemVariables.h"
-#include "Platform/Editor/CommandLine.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
@@ -17,8 +17,8 @@
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Marks/EntPos.h"
-#include "Tabulon/Positions/DialogCustomAutoPos.h"
 #include "Tabulon/Positions/Dialog/MarkKonstr.h"
+#include "Tabulon/Positions/DialogCustomAutoPos.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Positions/PosTexts.h"
 #include "Tabulon/Positions/PosXData.h"
@@ -56,20 +56,21 @@ using namespace ui;
 
 const DialogTemplate kTemplate{
     CDialogPosTab::kTemplateId, L"Установка позиции",
-    Column{Tabs(kTabs, {CDialogPos::kTemplateId, CDialogPosVyn::kTemplateId, CDialogPosProp::kTemplateId,
-                        CDialogPosOpt::kTemplateId}),
-           Row{Check(kLayerCheck, L"Слой"), DropList(kLayerCombo).Chars(24), Check(kUpdatable, L"Обновляемая"),
-               Stretch()},
-           Row{Check(kAutoNumber, L"Формировать номер позиции автоматически"),
-               Button(kAutoNumberSettings, L"Настроить автонумерацию позиций"), Stretch()},
-           Check(kGroupCheck, L"Включить в группу"),
-           Row{Button(kPickToEdit, L"Выбор позиции для редактирования").Width(260), ToolButton(kBorrow), ToolButton(kSetForAll), ToolButton(kKonstrButton).Style(BS_NOTIFY),
-               Button(kCollapseButton, L"> <").Tip(L"Показать или скрыть собственные тексты"), Stretch(),
-               Button(kSaveDefaultButton, L"Сохранить по умолчанию"), Button(kApplyToAll, L"Назначить свойства всем"),
-               ToolButton(kMultiLeader).Hidden(), ToolButton(IDOK)},
-           Line(kCollapseLine),
-           Grid{Row{L"Наименование", Edit(kName).Grow()}, Row{L"Обозначение", Edit(kDesignation).Grow()},
-                Row{L"Масса", Edit(kMass).Grow()}, Row{L"Примечание", Edit(kNote).Grow()}}}};
+    Column{
+        Tabs(kTabs, {CDialogPos::kTemplateId, CDialogPosVyn::kTemplateId, CDialogPosProp::kTemplateId,
+                     CDialogPosOpt::kTemplateId}),
+        Row{Check(kLayerCheck, L"Слой"), DropList(kLayerCombo).Chars(24), Check(kUpdatable, L"Обновляемая"), Stretch()},
+        Row{Check(kAutoNumber, L"Формировать номер позиции автоматически"),
+            Button(kAutoNumberSettings, L"Настроить автонумерацию позиций"), Stretch()},
+        Check(kGroupCheck, L"Включить в группу"),
+        Row{Button(kPickToEdit, L"Выбор позиции для редактирования").Width(260), ToolButton(kBorrow),
+            ToolButton(kSetForAll), ToolButton(kKonstrButton).Style(BS_NOTIFY),
+            Button(kCollapseButton, L"> <").Tip(L"Показать или скрыть собственные тексты"), Stretch(),
+            Button(kSaveDefaultButton, L"Сохранить по умолчанию"), Button(kApplyToAll, L"Назначить свойства всем"),
+            ToolButton(kMultiLeader).Hidden(), ToolButton(IDOK)},
+        Line(kCollapseLine),
+        Grid{Row{L"Наименование", Edit(kName).Grow()}, Row{L"Обозначение", Edit(kDesignation).Grow()},
+             Row{L"Масса", Edit(kMass).Grow()}, Row{L"Примечание", Edit(kNote).Grow()}}}};
 
 std::wstring LengthTextOf(const CDialogPos& page) {
     if (page.runningMetres == 1) return std::wstring(L"м.п.");
@@ -255,10 +256,10 @@ void CDialogPosTab::OnSaveAsDefault() {
             if (textPage.TakeStyleSelection()) textPage.SaveSettings(true);
             break;
         case kPropertiesTab:
-            if (propertiesPage.UpdateData()) propertiesPage.SaveSettings(true);
+            if (propertiesPage.UpdateData()) propertiesPage.ExchangeSettings(SettingsExchange::Saving(true));
             break;
         case kOptionsTab:
-            if (optionsPage.UpdateData()) optionsPage.SaveSettings(true);
+            if (optionsPage.UpdateData()) optionsPage.ExchangeSettings(SettingsExchange::Saving(true));
             break;
         default: break;
     }
@@ -401,8 +402,7 @@ void CDialogPosTab::OnSetForAll() {
     if (settingsOnly || !page.ValidatePage() || !UpdateData()) return;
     SaveUSpec();
     const std::wstring number = SplitPosNumber(page.upperText).number;
-    if (MessageBox(L"Здать новые параметры для всех позиций с номером: " + number, MB_YESNO | MB_ICONQUESTION) !=
-        IDYES)
+    if (MessageBox(L"Здать новые параметры для всех позиций с номером: " + number, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     const GcDbObjectIdArray marks = SelectPosOfKonstr(konstrNumber, Gathering::kKonstr, number);
     if (marks.empty()) {
@@ -421,9 +421,9 @@ void CDialogPosTab::Apply() {
     if (!textPage.TakeStyleSelection() || !propertiesPage.UpdateData() || !optionsPage.UpdateData()) return;
     if (!layerFlag) layerName = kCurrentEntry;
     if (!settingsOnly) page.SaveDefaults();
-    propertiesPage.SaveSettings(false);
+    propertiesPage.ExchangeSettings(SettingsExchange::Saving(false));
     textPage.SaveSettings(false);
-    optionsPage.SaveSettings(false);
+    optionsPage.ExchangeSettings(SettingsExchange::Saving(false));
     if (settingsOnly) {
         EndDialog(IDOK);
         return;

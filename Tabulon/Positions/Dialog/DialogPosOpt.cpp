@@ -27,8 +27,7 @@ using namespace ui;
 
 const DialogTemplate kTemplate{
     CDialogPosOpt::kTemplateId, L"Опции",
-    Column{Grid{Row{L"Допуск по длине при поиске похожих", Edit(kTolerance)},
-                Row{L"Размер засечки", Edit(kTickSize)},
+    Column{Grid{Row{L"Допуск по длине при поиске похожих", Edit(kTolerance)}, Row{L"Размер засечки", Edit(kTickSize)},
                 Row{L"Вес засечки", Edit(kTickWeight)}},
            Check(kRussianKeys, L"Включать русскую раскладку "),
            Check(kRotateLeader, L"Переворачивать выноску при перемещении"),
@@ -44,23 +43,18 @@ CDialogPosOpt::CDialogPosOpt(CWnd* parent) : CDialog(kTemplate, parent) {
 }
 
 // The keyboard layout belongs to the window system, which lets no program switch it; "RUS_KEYS" is only kept.
-void CDialogPosOpt::LoadSettings() {
-    lengthTolerance = CDrawEntity::GetSettingDouble(kSection, L"DELTA_VYN", 0);
-    tickSize = CDrawEntity::GetSettingDouble(kSection, L"LZ_VYN", 3);
-    tickWeight = CDrawEntity::GetSettingDouble(kSection, L"WZ_VYN", 0);
-    russianKeys = CDrawEntity::GetSettingInt(kSection, L"RUS_KEYS", 0);
-    rotateLeader = CDrawEntity::GetSettingInt(kSection, L"ROT_VYN", 1);
-    leaderEntity = CDrawEntity::GetSettingInt(kSection, L"LDR_VYN", 0);
-    lockAttributes = CDrawEntity::GetSettingInt(kSection, L"LATT_VYN", 1);
-}
-
-void CDialogPosOpt::SaveSettings(bool asDefault) {
-    CDrawEntity::SetSettingDouble(kSection, L"DELTA_VYN", lengthTolerance, asDefault);
-    CDrawEntity::SetSettingDouble(kSection, L"LZ_VYN", tickSize, asDefault);
-    CDrawEntity::SetSettingDouble(kSection, L"WZ_VYN", tickWeight, asDefault);
-    CDrawEntity::SetSettingInt(kSection, L"RUS_KEYS", russianKeys, asDefault);
-    CDrawEntity::SetSettingInt(kSection, L"LDR_VYN", leaderEntity, asDefault);
-    CDrawEntity::SetSettingInt(kSection, L"LATT_VYN", lockAttributes, asDefault);
+void CDialogPosOpt::ExchangeSettings(const SettingsExchange& exchange) {
+    const SettingsExchange settings = exchange.InSection(kSection);
+    settings.Value(L"DELTA_VYN", lengthTolerance, 0.0);
+    settings.Value(L"LZ_VYN", tickSize, 3.0);
+    settings.Value(L"WZ_VYN", tickWeight, 0.0);
+    settings.Value(L"RUS_KEYS", russianKeys, 0);
+    settings.Value(L"LDR_VYN", leaderEntity, 0);
+    settings.Value(L"LATT_VYN", lockAttributes, 1);
+    if (settings.IsLoading()) {
+        rotateLeader = CDrawEntity::GetSettingInt(kSection, L"ROT_VYN", 1);
+        return;
+    }
     // The reactor reads the turning of shelves from the user's file alone, so it goes there and never into a drawing.
     CDrawEntity::WriteUserIni(kSection, L"ROT_VYN", std::to_wstring(rotateLeader));
     if (gPosEntityReactor) gPosEntityReactor->SetRotateShelf(rotateLeader != 0);
@@ -77,7 +71,7 @@ void CDialogPosOpt::DoDataExchange(CDataExchange& dx) {
 }
 
 bool CDialogPosOpt::OnInitDialog() {
-    LoadSettings();
+    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
     return CDialog::OnInitDialog();
 }
 

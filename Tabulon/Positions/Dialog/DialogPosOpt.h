@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Platform/Windows/Dialog.h"
+#include "Shared/Foundation/SettingsExchange.h"
 
 namespace tabulon {
 
@@ -11,8 +12,7 @@ public:
 
     explicit CDialogPosOpt(CWnd* parent = nullptr);
 
-    void LoadSettings();
-    void SaveSettings(bool asDefault);
+    void ExchangeSettings(const SettingsExchange& settings);
 
     double lengthTolerance = 0;  // of the search for similar elements
     double tickSize = 3;

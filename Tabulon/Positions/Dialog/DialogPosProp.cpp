@@ -26,12 +26,11 @@ constexpr int kLeaderCodes[] = {kTypePosLeader, 1011, 1012, 1013};
 
 using namespace ui;
 
-const DialogTemplate kTemplate{
-    CDialogPosProp::kTemplateId, L"Cвойства позиции",
-    Column{Row{CurrentOrOther(L"Цвет линии", kLineColourRadio, DropList(kLineColour)),
-               CurrentOrOther(L"Вес линии", kLineWeightRadio, DropList(kLineWeight))},
-           Row{CurrentOrOther(L"Цвет текста", kTextColourRadio, DropList(kTextColour)),
-               CurrentOrOther(L"Вес текста", kTextWeightRadio, DropList(kTextWeight))}}};
+const DialogTemplate kTemplate{CDialogPosProp::kTemplateId, L"Cвойства позиции",
+                               Column{Row{CurrentOrOther(L"Цвет линии", kLineColourRadio, DropList(kLineColour)),
+                                          CurrentOrOther(L"Вес линии", kLineWeightRadio, DropList(kLineWeight))},
+                                      Row{CurrentOrOther(L"Цвет текста", kTextColourRadio, DropList(kTextColour)),
+                                          CurrentOrOther(L"Вес текста", kTextWeightRadio, DropList(kTextWeight))}}};
 
 bool IsLeaderCode(int code) {
     return std::find(std::begin(kLeaderCodes), std::end(kLeaderCodes), code) != std::end(kLeaderCodes);
@@ -44,18 +43,12 @@ CDialogPosProp::CDialogPosProp(CWnd* parent) : CDialog(kTemplate, parent) {
     textPen_.BindTo(*this);
 }
 
-void CDialogPosProp::LoadSettings() {
-    lineColour = CDrawEntity::GetSettingInt(kSection, L"ColTL_VYN", kKeepCurrent);
-    textColour = CDrawEntity::GetSettingInt(kSection, L"ColTT_VYN", kKeepCurrent);
-    lineWeight = CDrawEntity::GetSettingInt(kSection, L"WidTL_VYN", kKeepCurrent);
-    textWeight = CDrawEntity::GetSettingInt(kSection, L"WidTT_VYN", kKeepCurrent);
-}
-
-void CDialogPosProp::SaveSettings(bool asDefault) {
-    CDrawEntity::SetSettingInt(kSection, L"ColTL_VYN", lineColour, asDefault);
-    CDrawEntity::SetSettingInt(kSection, L"ColTT_VYN", textColour, asDefault);
-    CDrawEntity::SetSettingInt(kSection, L"WidTL_VYN", lineWeight, asDefault);
-    CDrawEntity::SetSettingInt(kSection, L"WidTT_VYN", textWeight, asDefault);
+void CDialogPosProp::ExchangeSettings(const SettingsExchange& exchange) {
+    const SettingsExchange settings = exchange.InSection(kSection);
+    settings.Value(L"ColTL_VYN", lineColour, kKeepCurrent);
+    settings.Value(L"ColTT_VYN", textColour, kKeepCurrent);
+    settings.Value(L"WidTL_VYN", lineWeight, kKeepCurrent);
+    settings.Value(L"WidTT_VYN", textWeight, kKeepCurrent);
 }
 
 void CDialogPosProp::DoDataExchange(CDataExchange& dx) {
@@ -64,13 +57,13 @@ void CDialogPosProp::DoDataExchange(CDataExchange& dx) {
 }
 
 bool CDialogPosProp::OnInitDialog() {
-    LoadSettings();
+    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
     return CDialog::OnInitDialog();
 }
 
 // Leaders may be polylines or leader entities: both kinds are found.
 void CDialogPosProp::ApplyToAll() {
-    SaveSettings(false);
+    ExchangeSettings(SettingsExchange::Saving(false));
     CDrawEntity linePen;
     linePen.color = lineColour;
     linePen.lineWeight = lineWeight;

@@ -5,6 +5,7 @@
 #include "Platform/Windows/Dialog.h"
 #include "Shared/Controls/PenControls.h"
 #include "Shared/Foundation/Conventions.h"
+#include "Shared/Foundation/SettingsExchange.h"
 
 namespace tabulon {
 
@@ -14,8 +15,7 @@ public:
 
     explicit CDialogPosProp(CWnd* parent = nullptr);
 
-    void LoadSettings();
-    void SaveSettings(bool asDefault);
+    void ExchangeSettings(const SettingsExchange& settings);
     // Stores the choice, then gives it to every leader and every text of the drawing's marks.
     void ApplyToAll();
 
