@@ -40,7 +40,7 @@ const DialogTemplate kTemplate{
         // Wide enough for the caption it has on import, "Переопределять существующие".
         Row{Check(C::kCheckKolOnly, L"Только количество").Chars(30), Check(C::kKonstrOption, L"Конструкции"),
             Check(C::kKolKon, L"Их кол-во"), Check(C::kUpdatable, L"Обновляемые"), Check(C::kWithTable, L"С таблицей"),
-            Stretch(), Label(L"Тип").Id(C::kTypeLabel).Hidden(), DropList(C::kType).Chars(24).Hidden(),
+            Stretch(), Label(L"Тип").Id(C::kTypeLabel).Hidden(), DropList(C::kType).Chars(30).Hidden(),
             Label(L"Перейти в").Id(C::kGoToLabel).Hidden(), DropList(C::kGoTo).Chars(16).Hidden()},
         Row{Button(C::kNotFound, L"Не определены").Hidden(), Stretch(), Button(C::kCheck, L"Проверить"),
             DefaultButton(C::kAccept, L"Вставить"), Button(IDCANCEL, L"Закрыть")},
