@@ -366,6 +366,18 @@ TEST_F(TakeOffSheets, TheSteelSheetTotalsRowWeighsByCountAndKeepsAMassWithoutIts
                                                      L"15.1", L"15.1"));
 }
 
+TEST_F(TakeOffSheets, TheSteelSheetAsksWhetherToCountTheConstructions) {
+    CDrawEntity::SetSettingInt(L"Settings", L"bVybColKonstr", 2);  // "Учесть"
+    FillSteelSheet();
+    const std::wstring asked = Run(L":click 1\n:answer no\n:answer cancel");
+    EXPECT_THAT(asked, HasSubstr(L"Создать ведомость расхода стали с учетом количества конструкций"));
+    EXPECT_EQ(Count(), 0u);  // nothing drawn, and the take-off stays
+    Run(L":window Данные для ведомости расхода стали\n:click 1\n:answer no\n:answer yes\n0,0");
+    // The column counts twice now: 8.88 x 2, 7.90 x 2 and so on; no count column for "Учесть".
+    EXPECT_THAT(SheetRow(L"Колонна К1"),
+                ElementsAre(L"Колонна К1", L"17.8", L"15.8", L"33.6", L"33.6", L"15.1", L"15.1", L"15.1"));
+}
+
 TEST_F(TakeOffSheets, MassesOfItemsCanBeBlocksThatCarryWhatTheyBelongTo) {
     CDrawEntity::SetSettingString(L"Settings", L"VybMBlock", L"qnMassT");
     FillSteelSheet();
