@@ -127,6 +127,9 @@ TEST_F(RowEditor, TheSumOfPickedRowsCountsBothPartsOfAQuantityAndBecomesAText) {
     EXPECT_EQ(ControlText(205), L"21");  // 3 x 5 + 3 x 2
     Run(L":check 226 1\n:click 1\n50,50");
     EXPECT_THAT(Texts(), ElementsAre(L"6"));
+    // "Объект" writes the mass, whose box is on again, into the text that is picked.
+    Run(L":click 224\nALL\n\n:click 3\n50,53");
+    EXPECT_THAT(Texts(), ElementsAre(L"21"));
 }
 
 TEST_F(RowEditor, TheMassOfAnItemRowIsCheckedAgainstItsItemFile) {
@@ -401,3 +404,42 @@ TEST_F(RowEditorUnload, TheEditorClosesWithItsModuleAndKeepsTheRow) {
 
 }  // namespace
 }  // namespace tabulon
+
+namespace {
+
+// The text properties of picked rows, behind the strip's hidden button: a value the rows do not share shows empty and
+// stays with each row unless one is typed; text that is no number keeps the dialog open with the boxes as they were.
+TEST_F(RowEditor, TextPropertiesChangeOnlyWhatIsGivenInEveryAttribute) {
+    const GcDbObjectId low = AddInsert(L"qnBlockST1-1-1", {0, 0}, {{L"ПОЗИЦИЯ", L"1"}, {L"НАИМЕНОВАНИЕ", L"Лист"}});
+    const GcDbObjectId high = AddInsert(L"qnBlockST1-1-1", {0, -8}, {{L"ПОЗИЦИЯ", L"2"}, {L"НАИМЕНОВАНИЕ", L"Уголок"}});
+    const auto setAll = [](GcDbObjectId row, double height) {
+        for (const GcDbObjectId id : Peek<GcDbBlockReference>(row)->attributeIds()) {
+            auto attribute = Open<GcDbAttribute>(id, kForWrite);
+            attribute->setHeight(height);
+            attribute->setWidthFactor(0.8);
+        }
+    };
+    setAll(low, 2.5);
+    setAll(high, 3.5);
+    Run(L"TEXTSPEC_QN");
+    CWnd* editor = GetScriptWindow();
+    Do([editor] { editor->SendCommand(231); });
+    Run(L"ALL\n\n");
+    EXPECT_EQ(ControlText(268), L"");     // the heights differ
+    EXPECT_EQ(ControlText(270), L"0.8");  // the width factors do not
+    Run(L":set 268 abc\n:set 269 15");
+    EXPECT_THAT(Run(L":click 1"), HasSubstr(L"Введите число."));
+    EXPECT_EQ(ControlText(268), L"abc");
+    EXPECT_EQ(ControlText(270), L"0.8");
+    Run(L":set 268 \n:click 1");
+    for (const GcDbObjectId row : {low, high}) {
+        for (const GcDbObjectId id : Peek<GcDbBlockReference>(row)->attributeIds()) {
+            const auto* attribute = Peek<GcDbAttribute>(id);
+            EXPECT_DOUBLE_EQ(attribute->height(), row == low ? 2.5 : 3.5);
+            EXPECT_NEAR(attribute->oblique(), 15 * M_PI / 180, 1e-12);
+            EXPECT_DOUBLE_EQ(attribute->widthFactor(), 0.8);
+        }
+    }
+}
+
+}  // namespace
