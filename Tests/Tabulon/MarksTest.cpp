@@ -8,6 +8,7 @@
 #include "Platform/Editor/Ucs.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Positions/SpecItem.h"
 #include "Tests/Support/HostTest.h"
 
 namespace {
@@ -199,6 +200,18 @@ TEST_F(Marks, ItemRecordsAreRecoveredFromRows) {
                                            {kDxfText, L""},
                                            {kDxfReal, 1200.0},
                                            {kDxfText, L""}}));
+
+    // A mesh row is recorded under the marker by its composed text, as the position dialog records a mesh; the
+    // reader has taken its IDD, which holds the bar masses, out of the element.
+    AddInsert(L"qnBlockST1", {0, 40},
+              {{L"ПОЗИЦИЯ", L"8"}, {L"IDD", L"0.222|0.395"}, {L"FILE", L"S:)"}, {L"CLASS", L"6A-I/8A-III"},
+               {L"СЕТКА", L"4С"}, {L"НАИМЕНОВАНИЕ1", L"6A-I-100"}, {L"НАИМЕНОВАНИЕ2", L"8A-III-200"},
+               {L"РАЗМЕРЫ", L"105x425"}});
+    RunOnBlock(L"RECOVERPOS_QN");
+    const auto mesh = tabulon::CSpecItem::ReadByKey(L"8", 0).value();
+    EXPECT_EQ(mesh.Idd, L"4С|6A-I-100/8A-III-200|105x425|25+25/25+25");
+    EXPECT_EQ(mesh.DbFile, L"S:)");
+    EXPECT_EQ(mesh.Class, L"6A-I/8A-III");
 }
 
 TEST_F(Marks, ADynamicBlockCountsItsBarsAgain) {
