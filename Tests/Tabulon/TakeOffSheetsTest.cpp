@@ -12,6 +12,7 @@
 #include "Platform/Os/Text.h"
 #include "Platform/Os/TextFile.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/MassPrecision.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Core/DocData.h"
 #include "Tabulon/ManagedSpecs/SpecUtil.h"
@@ -647,6 +648,20 @@ struct TsmTable : TakeOffSheets {
 
     Source source;
 };
+
+TEST_F(TsmTable, RoundingUpTwiceGivesWhatRoundingOnceGave) {
+    // A sheet formats the numbers of its records once more; with "bRoundUp" that must add nothing.
+    const MassPrecision usual = gMassPrecision;
+    gMassPrecision.roundUp = true;
+    CFListCtrl list;
+    TakeOffTable table(list);
+    for (const double value : {0.1001, 1.1, 1.13, 2.675, 0.0004}) {
+        const std::wstring once = table.FormatNumber(value, true);
+        EXPECT_EQ(table.FormatNumber(SheetNumber(once), true), once) << value;
+    }
+    EXPECT_EQ(table.FormatNumber(0.1001, true), L"0.101");
+    gMassPrecision = usual;
+}
 
 TEST_F(TsmTable, EmptyRowsAreNumberedWhenAsked) {
     source.tsm.numberEmpty = true;
