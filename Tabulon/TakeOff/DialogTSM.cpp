@@ -323,7 +323,13 @@ void CDialogTSM::DrawWithoutPoint() {
         MessageBox(L"Вывод ведомостей в чертеж не подключен.");
         return;
     }
-    if (output.draw(*this)) DestroyWindow();
+    bool drawn = false;
+    {
+        // The sheet is placed in the drawing, which the window would hide.
+        const EditorCommandScope aside(*this);
+        drawn = output.draw(*this);
+    }
+    if (drawn) DestroyWindow();
 }
 
 void CDialogTSM::OnCancel() {

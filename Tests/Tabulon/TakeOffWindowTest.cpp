@@ -5,6 +5,7 @@
 #include "Platform/Os/Clipboard.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Text.h"
+#include "Platform/Windows/Desktop.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Positions/KonstrStore.h"
@@ -74,6 +75,23 @@ TEST_F(TakeOffWindow, RowsGroupsAndTheGrandTotalFollowWhatIsTyped) {
     EXPECT_EQ(Cell(0, 11), L"1.25");
     Run(L":click 254");
     EXPECT_EQ(Cell(0, 11), L"1.250000");
+}
+
+TEST_F(TakeOffWindow, TheWindowStepsAsideWhileTheSheetIsPlaced) {
+    // The module's own window, which alone draws sheets.
+    const auto isShown = [] {
+        return std::ranges::any_of(TopLevelWindows(), [](const CWnd* window) {
+            return window->IsWindow() && window->IsWindowVisible() &&
+                   window->GetWindowText() == L"Данные для технической спецификации металла";
+        });
+    };
+    TypeTwoRows(true);
+    Run(L":click 1\n:answer no");
+    EXPECT_THAT(CurrentPrompt(), HasSubstr(L"Укажите точку вставки таблицы"));
+    EXPECT_FALSE(isShown());
+    Run(L"0,0");
+    EXPECT_FALSE(isShown());
+    EXPECT_GT(Count(), 0);
 }
 
 TEST_F(TakeOffWindow, DeletingRowsOrAGroupBringsTheTotalsUpToDate) {
