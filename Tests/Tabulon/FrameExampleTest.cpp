@@ -39,9 +39,9 @@ TEST_F(FrameExample, ItsSpecificationCountsTheMarksAndFollowsThem) {
         const wchar_t* kol;
         const wchar_t* mass;
         const wchar_t* name;
-    } kRows[] = {{L"1", L"2", L"63.9", L"Двутавр 20Б1 L=3000"},
-                 {L"2", L"1", L"110", L"Швеллер 20П L=6000"},
-                 {L"3", L"2", L"25.3", L"Уголок 50x5 L=6708"}};
+    } kRows[] = {{L"1", L"2", L"63.9", L"20Б1 L=3000"},
+                 {L"2", L"1", L"110", L"20П L=6000"},
+                 {L"3", L"2", L"25.3", L"50x5 L=6708"}};
     ASSERT_EQ(Inserts(L"qnBlockST1-*").size(), 3u);
     for (const auto& row : kRows) {
         EXPECT_EQ(AttributeValue(Row(row.pos), L"КОЛИЧЕСТВО"), row.kol) << row.pos;

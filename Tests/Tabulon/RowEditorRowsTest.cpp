@@ -38,8 +38,9 @@ TEST_F(EditorRows, ADatabaseRowTakesItsMassPerMetreAndItsTemplate) {
     EXPECT_EQ(AttributeValue(*rows[0], L"IDD"), L"50x5");
     EXPECT_EQ(AttributeValue(*rows[0], L"ДЛИНА"), L"L=2000");
     EXPECT_EQ(AttributeValue(*rows[0], L"ПРОФИЛЬ"), L"Уголок равнополочный");
-    // The template "/[ПРОФИЛЬ]$ $[№ПРОФИЛЯ]$ L=$[ДЛИНА]" puts the length into the name, so the length itself is hidden.
-    EXPECT_EQ(AttributeValue(*rows[0], L"НАИМЕНОВАНИЕ"), L"Уголок равнополочный 50x5 L=2000");
+    // The template "/[№ПРОФИЛЯ]$ L=$[ДЛИНА]" puts the length into the name, so the length itself is hidden; the
+    // profile stands left of the fraction and is not repeated in it.
+    EXPECT_EQ(AttributeValue(*rows[0], L"НАИМЕНОВАНИЕ"), L"50x5 L=2000");
     EXPECT_TRUE(AttributeOf(*rows[0], L"ДЛИНА").isInvisible());
 }
 

@@ -72,7 +72,7 @@ TEST_F(SpecFromPositions, RowsShowTheCountedMarksInTheirBlankTable) {
     const auto& angle = Row(L"qnBlockST1-*", L"1");
     EXPECT_EQ(AttributeValue(angle, L"КОЛИЧЕСТВО"), L"3");
     EXPECT_EQ(AttributeValue(angle, L"МАССА"), L"22.6");
-    EXPECT_EQ(AttributeValue(angle, L"НАИМЕНОВАНИЕ"), L"Уголок 50x5 L=6000");
+    EXPECT_EQ(AttributeValue(angle, L"НАИМЕНОВАНИЕ"), L"50x5 L=6000");
     EXPECT_EQ(AttributeValue(angle, L"СТАЛЬ"), L"С245");
     const auto& bar = Row(L"qnBlockST1-*", L"2");
     EXPECT_EQ(AttributeValue(bar, L"КОЛИЧЕСТВО"), L"3");
