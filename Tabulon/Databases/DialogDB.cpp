@@ -92,6 +92,8 @@ void TakeChoice(CDialogDB& dialog, DbChoice& choice) {
 }  // namespace
 
 void RunItemEditor(CDialogDB& dialog) {
+    // A page linked to the row editor leaves its file with the dialog; the item editor must start on it too.
+    if (gItemChoice.empty()) gItemChoice = dialog.pendingItemFile;
     gcedCommand({std::wstring(L"_REDKGI_QN")});
     const int separator = Find(gItemChoice, kItemChoiceSeparator);
     if (separator > 0) {

@@ -63,12 +63,13 @@ void redkgi_qn() {
         editor = std::move(next);
     }
 
+    // The database dialog that asked waits for the item; the row editor then takes it from there, if at all.
     row = gRowEditor;
-    if (row && !row->FILEIZD.empty()) {
+    if (!gItemChoice.empty()) {
+        gItemChoice = ChosenFile(*editor) + std::wstring(kItemChoiceSeparator) + editor->itemName;
+    } else if (row && !row->FILEIZD.empty()) {
         row->FILEIZD = ChosenFile(*editor);
         row->IZD = editor->itemName;
-    } else if (!gItemChoice.empty()) {
-        gItemChoice = ChosenFile(*editor) + std::wstring(kItemChoiceSeparator) + editor->itemName;
     }
     CDrawEntity::SetSettingString(kGeneralSection, L"KGIFile", editor->itemFile, true);
     CDrawEntity::SetSettingInt(kGeneralSection, L"bKGIFile", editor->inDrawing ? 1 : 0, true);

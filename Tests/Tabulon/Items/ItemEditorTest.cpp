@@ -246,3 +246,35 @@ TEST(HiddenRowEditor, TheOpenEditorGetsItsQuantityColumnsBack) {
 
 }  // namespace
 }  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+// The row editor's item page hands the file it shows to the item editor: the new item goes there, whatever file the
+// row or the last editing named, and the page comes back on it.
+TEST_F(ItemEditor, ANewItemOfTheRowEditorsItemPageGoesIntoThePagesFileAndIsChosen) {
+    const std::wstring file = L"C:\\Users\\User\\Documents\\items.qor";
+    const std::wstring last = L"C:\\Users\\User\\Documents\\last.qor";
+    ASSERT_TRUE(WriteQorLines(file, {L"Б-1", L"/A-I", L"", L"%%c6", L"0.2", L"/"}));
+    ASSERT_TRUE(WriteQorLines(last, {L"Л-1", L"/A-I", L"", L"%%c6", L"0.3", L"/"}));
+    CDrawEntity::SaveStringList({file}, L"Files", L"File", L"Settings", L"nFiles");
+    CDrawEntity::SetSettingString(L"General", L"KGIFile", last, true);
+
+    Run(L"TEXTSPEC_QN\n:click 207\n:choose 228 Изделия\n:choose 232 " + file + L"\n:click 252");
+    EXPECT_EQ(ControlText(260), file);
+    TypeItem(L"Н-1");
+    Run(L":click 263");
+    EXPECT_EQ(ParseItems(*ReadQorLines(file)).back().name, L"Н-1");
+    EXPECT_EQ(ParseItems(*ReadQorLines(last)).size(), 1u);
+
+    // Back on the page: the file and the new item, 1.5 + 2.51 of which the first alone counts.
+    EXPECT_THAT(ControlText(231), HasSubstr(L"Н-1"));
+    EXPECT_EQ(ControlText(223), L"1.5");
+    // The row takes it when the page is left with OK, not before.
+    Run(L":click 1");
+    EXPECT_EQ(ControlText(210), L"Н-1");
+    EXPECT_EQ(ControlText(205), L"1.5");
+}
+
+}  // namespace
+}  // namespace tabulon
