@@ -43,7 +43,8 @@ void dofun(std::span<const LispFunction> table) {
 
 void SendMenuLoadCommand(std::wstring_view menuFile) {
     const std::wstring path = QuoteLispString(Replace(menuFile, L"\\", L"/"));
-    gcDocManager().sendStringToExecute(curDoc(), Format(L"(command \"_.menuload\" %s) ", path));
+    // (princ) keeps the value of the expression off the command line.
+    gcDocManager().sendStringToExecute(curDoc(), Format(L"(progn (command \"_.menuload\" %s) (princ)) ", path));
 }
 
 std::optional<FileVersion> GetFileVersionText(std::wstring_view modulePath) {

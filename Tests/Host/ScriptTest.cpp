@@ -73,6 +73,13 @@ TEST_F(Program, RunsAScriptAndCancelsWhatIsOpenAtItsEnd) {
     EXPECT_THAT(read.output, HasSubstr("\"план.dwg\""));
 }
 
+TEST_F(Program, EachDrawingLoadsTheMenuProgramWithoutEchoingItsValue) {
+    const auto result = Quorin("NEW\n");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_THAT(result.output, HasSubstr("Загрузка Quorin++"));
+    EXPECT_THAT(result.output, Not(testing::ContainsRegex("(^|\n)nil\n")));
+}
+
 // Whatever a library takes for the user's, the temporary or the current folder is one empty folder here.
 TEST_F(Program, WritesOnlyInItsHomeAndWhereItIsTold) {
     const std::string outside = home.NativeFolder() + "/outside";
