@@ -16,6 +16,7 @@
 #include "Platform/Os/Format.h"
 #include "Platform/Windows/Controls/Button.h"
 #include "Platform/Windows/Desktop.h"
+#include "Platform/Windows/Menu.h"
 #include "Platform/Windows/Questions.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Platform/Windows/Wnd.h"
@@ -37,7 +38,7 @@ struct EveryCommand : HostTest {
     static bool IsWaiting() {
         const ExpectedInput expected = CurrentlyExpectedInput();
         const bool prompts = expected != ExpectedInput::kCommand && expected != ExpectedInput::kNothing;
-        return prompts || !ActiveCommandNames().empty() || GetBlockingDialog() || GetOpenQuestion();
+        return prompts || !ActiveCommandNames().empty() || GetBlockingDialog() || GetOpenQuestion() || GetOpenMenu();
     }
 
     // Named before it starts, so that a crash or a hang shows which command it was.
@@ -81,6 +82,7 @@ struct EveryCommand : HostTest {
     }
 
     static std::wstring DefaultAnswer(int& points, int& selections) {
+        if (GetOpenMenu()) return L":key Esc";
         if (const Question* question = GetOpenQuestion()) {
             if (question->kind != Question::kMessage) return L":answer cancel";
             switch (question->Buttons().front()) {
@@ -164,19 +166,55 @@ struct EveryCommand : HostTest {
             const CWnd* button = handle.Get()->GetDlgItem(id);
             if (!button || !AcceptsInput(*button)) continue;
             SCOPED_TRACE(ToUtf8(caption) + " " + std::to_string(id));
-            Run(Format(L":click %d", id));
-            int points = 0, selections = 0;
-            bool nestedPressed = levels == 0;
-            for (int i = 0; i < kMostAnswers && IsWaiting() && !isBack(); ++i) {
-                CWnd* nested = GetBlockingDialog();
-                if (nested && !nestedPressed && GetScriptWindow() == nested) {
-                    nestedPressed = true;
-                    PressButtonsOf(*nested, true, levels - 1);
-                    continue;
+            const std::wstring click = Format(L":click %d", id);
+            Run(click);
+            if (const PopupMenu* menu = GetOpenMenu()) {
+                // A button may offer a menu: each of its commands is chosen in turn.
+                const std::vector<int> commands = MenuCommands(menu->menu);
+                for (size_t k = 0; k < commands.size(); ++k) {
+                    if (k > 0 && (!handle || !isBack() || !AcceptsInput(*handle.Get()))) break;
+                    if (k > 0 && !modal) Run(L":window " + caption);
+                    if (k > 0) Run(click);
+                    if (!GetOpenMenu()) break;
+                    SCOPED_TRACE(commands[k]);
+                    Do([&] { CloseMenu(commands[k]); });
+                    AnswerUntilBack(isBack, levels);
                 }
-                Run(DefaultAnswer(points, selections));
+                if (GetOpenMenu()) Do([] { CloseMenu(0); });
+            }
+            AnswerUntilBack(isBack, levels);
+        }
+    }
+
+    // A modal dialog that opens meanwhile has its own buttons pressed first, `levels` deep.
+    void AnswerUntilBack(const std::function<bool()>& isBack, int levels) {
+        int points = 0, selections = 0;
+        bool nestedPressed = levels == 0;
+        for (int i = 0; i < kMostAnswers && IsWaiting() && !isBack(); ++i) {
+            CWnd* nested = GetBlockingDialog();
+            if (nested && !nestedPressed && GetScriptWindow() == nested) {
+                nestedPressed = true;
+                PressButtonsOf(*nested, true, levels - 1);
+                continue;
+            }
+            Run(DefaultAnswer(points, selections));
+        }
+    }
+
+    // The commands of a menu and its sub-menus that can be chosen, a dozen at the most.
+    static std::vector<int> MenuCommands(const CMenu& menu) {
+        constexpr size_t kMostCommands = 12;
+        std::vector<int> commands;
+        for (const MenuItem& item : menu.Items()) {
+            if (!item.enabled || item.IsSeparator()) continue;
+            if (item.IsPopup()) {
+                for (const int id : MenuCommands(item.subMenu)) commands.push_back(id);
+            } else {
+                commands.push_back(item.id);
             }
         }
+        if (commands.size() > kMostCommands) commands.resize(kMostCommands);
+        return commands;
     }
 
     // "No" to each question whether to save.
