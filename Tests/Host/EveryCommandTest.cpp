@@ -160,16 +160,16 @@ struct EveryCommand : HostTest {
         const HWND handle = dialog.GetSafeHwnd();
         const std::wstring caption = dialog.GetWindowText();
         const auto isBack = [&] { return modal ? GetBlockingDialog() == handle.Get() : !IsWaiting(); };
-        for (const int id : ButtonsOf(dialog)) {
+        for (const auto& [id, action] : ActionsOf(dialog)) {
             if (!handle || !isBack() || !AcceptsInput(*handle.Get())) return;
             if (!modal) Run(L":window " + caption);
             const CWnd* button = handle.Get()->GetDlgItem(id);
             if (!button || !AcceptsInput(*button)) continue;
             SCOPED_TRACE(ToUtf8(caption) + " " + std::to_string(id));
-            const std::wstring click = Format(L":click %d", id);
+            const std::wstring click = Format(L"%s %d", action, id);
             Run(click);
             if (const PopupMenu* menu = GetOpenMenu()) {
-                // A button may offer a menu: each of its commands is chosen in turn.
+                // A button or a list may offer a menu: each of its commands is chosen in turn.
                 const std::vector<int> commands = MenuCommands(menu->menu);
                 for (size_t k = 0; k < commands.size(); ++k) {
                     if (k > 0 && (!handle || !isBack() || !AcceptsInput(*handle.Get()))) break;
@@ -225,18 +225,23 @@ struct EveryCommand : HostTest {
         }
     }
 
-    // Of the buttons, check boxes and radio buttons, all but OK and Cancel, on every page.
-    static std::vector<int> ButtonsOf(const CWnd& window) {
-        std::vector<int> ids;
+    // A click on each button, check box and radio button but OK and Cancel, and a right click on each list, on
+    // every page.
+    static std::vector<std::pair<int, const wchar_t*>> ActionsOf(const CWnd& window) {
+        std::vector<std::pair<int, const wchar_t*>> actions;
         for (const CWnd* child : window.GetChildren()) {
             const auto* button = dynamic_cast<const CButton*>(child);
             const int id = child->GetDlgCtrlID();
-            if (button && button->GetButtonType() != BS_GROUPBOX && id > 0 && id != IDOK && id != IDCANCEL)
-                ids.push_back(id);
-            const auto below = ButtonsOf(*child);
-            ids.insert(ids.end(), below.begin(), below.end());
+            const WindowKind kind = child->Kind();
+            if (button && button->GetButtonType() != BS_GROUPBOX && id > 0 && id != IDOK && id != IDCANCEL) {
+                actions.emplace_back(id, L":click");
+            } else if (!button && id > 0 && (kind == WindowKind::ListBox || kind == WindowKind::Custom)) {
+                actions.emplace_back(id, L":context");
+            }
+            const auto below = ActionsOf(*child);
+            actions.insert(actions.end(), below.begin(), below.end());
         }
-        return ids;
+        return actions;
     }
 
     // A new, empty drawing in place of the current one, whatever was left in it.
