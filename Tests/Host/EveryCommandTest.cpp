@@ -412,6 +412,8 @@ TEST_F(EveryCommand, WorksOnWhatTheOthersDrew) {
     for (const std::wstring& command : ProductCommands()) {
         Do([] { gcedSSSetFirst(EntityIds()); });
         RunToItsEnd(command);
+        Do([] { gcedSSSetFirst(EntityIds()); });
+        PressEveryButton(command);
     }
     SaveAndReopen();
     std::vector<std::vector<GcGePoint3d>> grips;
