@@ -149,6 +149,7 @@ TEST_F(RowValues, AttributesTakeTheirFieldsInTheirForm) {
     // The length is part of the name, or counted in metres or square metres.
     row.NameT = L"[ПРОФИЛЬ]$ L=$[ДЛИНА]";
     EXPECT_EQ(Visible(L"ДЛИНА", row), false);
+    EXPECT_EQ(Visible(L"ДЛИНА", row, kKmdForm), true);  // its section column never shows the length
     row.RunningMetres = true;
     EXPECT_EQ(Value(L"ДЛИНА", row), L"м.п.");
     row.MasL = -1;

@@ -1,6 +1,7 @@
 // Specifications made from position marks through the host: the rows SPEC_QN writes into their blank table, the
 // check of drawn rows against the marks, and updatable rows that follow their marks at UV, in two tables and after
 // the drawing was saved and opened again.
+#include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/Text.h"
@@ -135,6 +136,10 @@ TEST_F(SpecFromPositions, KmdTitlesStandInTheMarkColumnWithTheMassOfTheirConstru
     ASSERT_EQ(Inserts(L"qnBlockST21-*").size(), 3u);
     EXPECT_THAT(Inserts(L"qnBlockST21-*")[0]->position(), IsAt(-170, -25));
     EXPECT_THAT(Inserts(L"qnBlockST21-*")[2]->position(), IsAt(-170, -41));
+    // The bar's name holds its length, yet this form names a row by its section and gives the length its own column.
+    const GcDbAttribute& length = AttributeOf(*Inserts(L"qnBlockST21-*")[0], L"ДЛИНА");
+    EXPECT_EQ(length.textString(), L"1000");
+    EXPECT_FALSE(length.isInvisible());
     std::map<std::wstring, const GcDbText*> texts;
     for (const auto* text : All<GcDbText>()) texts[text->textString()] = text;
     ASSERT_TRUE(texts.contains(L"Каркас"));

@@ -57,7 +57,10 @@ AttributeValue LengthValue(const RowFields& row, int form, const RowValueSetting
         value.rightAligned = true;
         return value;
     }
-    if (IsLengthRow(row)) return Shown(form == kKmdForm ? row.Len : L"L=" + row.Len, !NameHasLengthField(row));
+    // A name that holds the length shows it already; the steel structures form has a length column of its own and
+    // names its rows by their section only, so there the length always stands in its column.
+    if (IsLengthRow(row))
+        return Shown(form == kKmdForm ? row.Len : L"L=" + row.Len, form == kKmdForm || !NameHasLengthField(row));
     return Direct({});
 }
 
