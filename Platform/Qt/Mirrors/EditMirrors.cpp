@@ -83,8 +83,18 @@ private:
     UINT style_ = 0;
 };
 
+// A text placed before the widget has its size, as when it is first shown, would be scrolled to for a size of
+// nothing; so each new size brings the caret into view again.
+class CaretFollowingTextEdit : public QPlainTextEdit {
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPlainTextEdit::resizeEvent(event);
+        ensureCursorVisible();
+    }
+};
+
 // The window ends its lines with CR LF and the widget with one character, so positions differ between them.
-class TextEditMirror : public MirrorOf<QPlainTextEdit, CEdit> {
+class TextEditMirror : public MirrorOf<CaretFollowingTextEdit, CEdit> {
 public:
     explicit TextEditMirror(const CWnd& window) : MirrorOf(window) {
         View().document()->setDocumentMargin(2);

@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 #include "Platform/Os/Clipboard.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Windows/Controls/SpinButton.h"
@@ -61,6 +65,28 @@ TEST_F(RealInput, TheKeyboardFillsADialog) {
     Then([this] { dialog.GotoDlgCtrl(kLevel); });
     Xdo("key Return");
     ExpectReport(IDOK, BN_CLICKED);
+    Play();
+}
+
+// A log filled before its window is first shown, as the command history is at start, shows its end.
+TEST_F(RealInput, AMultiLineEditFilledBeforeItIsShownShowsItsCaret) {
+    SampleDialog filled;
+    Then([&] {
+        filled.Create();
+        std::wstring lines;
+        for (int line = 1; line <= 30; ++line) lines += L"строка " + std::to_wstring(line) + L"\r\n";
+        filled.SetDlgItemText(kNotes, lines + L"последняя");
+        filled.Item<CEdit>(kNotes).SetSel(-1, -1);
+        filled.ShowWindow(SW_SHOW);
+    });
+    Expect([] {
+        return std::ranges::any_of(QApplication::allWidgets(), [](QWidget* widget) {
+            const auto* edit = qobject_cast<QPlainTextEdit*>(widget);
+            if (!edit || !edit->isVisible() || !edit->toPlainText().endsWith("последняя")) return false;
+            const QScrollBar& bar = *edit->verticalScrollBar();
+            return bar.maximum() > 0 && bar.value() == bar.maximum();
+        });
+    });
     Play();
 }
 
