@@ -74,6 +74,12 @@ struct ReinforcedItems : HostTest {
     }
     GcDbObjectId ItemBlock() { return Item().blockTableRecord(); }
 
+    // The texts of the item's specification: its mark and its mass.
+    std::vector<std::wstring> SpecificationTexts() {
+        const auto* table = Peek<GcDbBlockReference>(GetXDataLink(Item().objectId()));
+        return table ? Texts(table->blockTableRecord()) : std::vector<std::wstring>{};
+    }
+
     std::vector<std::wstring> DimensionTexts() {
         std::vector<std::wstring> texts;
         for (const auto* dimension : All<GcDbDimension>(ItemBlock())) texts.push_back(dimension->dimensionText());
@@ -154,6 +160,8 @@ TEST_F(ReinforcedItems, FramesCountTheirBarsByKind) {
     EXPECT_THAT(ValuesOfTag(L"КОЛИЧЕСТВО", ItemBlock()), ElementsAre(L"1", L"1", L"41"));
     EXPECT_THAT(DimensionTexts(), ElementsAre(L"100x40", L"25", L"25", L"2050", L"25", L"25", L"4050", L"2100"));
     EXPECT_EQ(CSpecItem::ReadByKey(L"2", FindKonstrNumber(L"С-1"), false)->Length, 2100);
+    // 0.617 kg/m: 2 x 2.50 (4.05 m) + 41 x 1.30 (2.1 m).
+    EXPECT_THAT(SpecificationTexts(), ElementsAre(L"С-1", L"58.3"));
 
     // A bottom bar of another diameter, chosen from the base, gets a number of its own.
     Draw(kItemFrame, L":set 381 К-2\n:click 329\n:choose 210 12\n:click 1");
@@ -171,6 +179,7 @@ TEST_F(ReinforcedItems, AFrameWithSupportZonesChainsEachZone) {
     EXPECT_THAT(DimensionTexts(),
                 ElementsAre(L"50x10", L"20", L"100x34", L"80", L"25", L"25", L"2050", L"25", L"25", L"4050", L"2100"));
     EXPECT_THAT(ValuesOfTag(L"КОЛИЧЕСТВО", ItemBlock()), ElementsAre(L"1", L"1", L"47"));
+    EXPECT_THAT(SpecificationTexts(), ElementsAre(L"С-1", L"66.1"));  // 2 x 2.50 + 47 x 1.30
 }
 
 TEST_F(ReinforcedItems, AnAdditionalBarTakesItsOwnRowWhenItStopsShort) {
@@ -180,6 +189,23 @@ TEST_F(ReinforcedItems, AnAdditionalBarTakesItsOwnRowWhenItStopsShort) {
                                               L"25", L"4050", L"2100"));
     EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ", ItemBlock()), ElementsAre(L"1", L"1", L"2", L"3"));
     EXPECT_EQ(CSpecItem::ReadByKey(L"2", FindKonstrNumber(L"С-1"), false)->Length, 3450);
+    EXPECT_THAT(SpecificationTexts(), ElementsAre(L"С-1", L"60.43"));  // 2 x 2.50 + 2.13 (3.45 m) + 41 x 1.30
+}
+
+TEST_F(ReinforcedItems, AFrameWithZonesAndAnExtraBarChainsTheZonesBelowTheBar) {
+    Draw(kItemFrameSupportExtra,
+         L":set 354 520\n:set 358 50\n:check 312 1\n:set 356 300\n:check 311 1\n:set 362 60\n"
+         L":set 342 300\n:check 313 1\n:set 343 200");
+    // The extra bar stops 300 and 200 short, so the zones take the second row: 520 = 50x10 + 20, 300 = 60x5, and
+    // 4050 - 50 - 520 - 300 = 3180 = 100x31 + 80.
+    EXPECT_THAT(DimensionTexts(), ElementsAre(L"300", L"200", L"80", L"50x10", L"20", L"60x5", L"100x31", L"80",
+                                              L"25", L"25", L"2050", L"25", L"25", L"4050", L"2100"));
+    // Bottom, top, extra and transverse bars: 11 + 5 + 31 + 2 transverse ones.
+    EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ", ItemBlock()), ElementsAre(L"1", L"1", L"2", L"3"));
+    EXPECT_THAT(ValuesOfTag(L"КОЛИЧЕСТВО", ItemBlock()), ElementsAre(L"1", L"1", L"1", L"49"));
+    EXPECT_EQ(CSpecItem::ReadByKey(L"2", FindKonstrNumber(L"С-1"), false)->Length, 3550);
+    // 0.617 kg/m: 2 x 2.50 (4.05 m) + 2.19 (3.55 m) + 49 x 1.30 (2.1 m).
+    EXPECT_THAT(SpecificationTexts(), ElementsAre(L"С-1", L"70.89"));
 }
 
 TEST_F(ReinforcedItems, AZeroPitchIsRefusedBeforeAnythingIsDrawn) {
