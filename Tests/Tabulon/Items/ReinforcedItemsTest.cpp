@@ -217,11 +217,16 @@ TEST_F(ReinforcedItems, AZeroPitchIsRefusedBeforeAnythingIsDrawn) {
 
 TEST_F(ReinforcedItems, AGripEditOfTheItemAndOfACopyKeepsTheMarks) {
     Draw(kItemMesh);
+    const GcDbObjectId specification = GetXDataLink(Item().objectId());
     const GcGePoint3d corner = AttributeOf(Item(), L"G1").position();
     ASSERT_THAT(corner, IsAt(405, -205));
     gcedSSSetFirst({Item().objectId()});
     Run(L":grip 405,-205 605,-305");
     EXPECT_THAT(AttributeOf(Item(), L"G1").position(), IsAt(605, -305));
+    // The drawing is schematic: the same bars, and the same specification linked both ways.
+    EXPECT_EQ(GetXDataLink(Item().objectId()), specification);
+    EXPECT_EQ(GetXDataLink(specification), Item().objectId());
+    EXPECT_THAT(SpecificationTexts(), ElementsAre(L"С-1", L"104.16"));
     EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ", ItemBlock()), ElementsAre(L"1", L"2"));
     EXPECT_THAT(ValuesOfTag(L"КОЛИЧЕСТВО", ItemBlock()), ElementsAre(L"21", L"41"));
     // The leader of the longitudinal bars stays at a fifth of the width, on the bottom bar.
