@@ -278,3 +278,35 @@ TEST_F(ItemEditor, ANewItemOfTheRowEditorsItemPageGoesIntoThePagesFileAndIsChose
 
 }  // namespace
 }  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST_F(ItemEditor, AComponentIsChosenFromTheBasesAndItsRowsAreCopiedAndDeleted) {
+    Run(LR"(
+        REDKGI_QN
+        :check 311 1
+        :context 257
+        :menu Добавить запись
+        :cell 257 0 2 [...]
+        :choose 228 Основная база
+        :choose 208 Арматура
+        :choose 209 A-III
+        :choose 210 12
+        :click 1
+        :cell 257 0 3 2,5 кг
+        :context 257
+        :menu Скопировать запись
+    )");
+    // A bar of the rebar base gets the diameter sign; each copy counts.
+    EXPECT_EQ(ControlText(257), L"A-III\tГОСТ 5781-82\t%%c12\t2.5\t\nA-III\tГОСТ 5781-82\t%%c12\t2.5\t");
+    EXPECT_EQ(ControlText(259), L"5");
+    Run(L":context 257\n:menu Удалить запись");
+    EXPECT_EQ(ControlText(259), L"2.5");
+    Run(L":context 257\n:menu Удалить все записи");
+    EXPECT_EQ(ControlText(257), L"");
+    EXPECT_EQ(ControlText(259), L"0");
+}
+
+}  // namespace
+}  // namespace tabulon
