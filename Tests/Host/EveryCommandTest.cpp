@@ -15,6 +15,7 @@
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Windows/Controls/Button.h"
+#include "Platform/Windows/Controls/Edit.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Menu.h"
 #include "Platform/Windows/Questions.h"
@@ -217,6 +218,35 @@ struct EveryCommand : HostTest {
         return commands;
     }
 
+    // Types the text into every edit of the dialog that the command opens, and presses OK.
+    void TypeIntoEveryEdit(const std::wstring& command, const std::wstring& text) {
+        SCOPED_TRACE(ToUtf8(command));
+        Start(command);
+        if (CWnd* dialog = GetBlockingDialog()) {
+            const HWND handle = dialog->GetSafeHwnd();
+            for (const int id : EditsOf(*dialog)) {
+                if (!handle || GetBlockingDialog() != handle.Get()) break;
+                const auto* edit = dynamic_cast<const CEdit*>(handle.Get()->GetDlgItem(id));
+                if (!edit || !AcceptsInput(*edit) || edit->IsReadOnly() || edit->HasStyle(ES_NUMBER)) continue;
+                Run(Format(L":set %d %s", id, text));
+                // What loses the focus may ask something at once.
+                if (GetBlockingDialog() != handle.Get()) AnswerUntilDone();
+            }
+            if (handle && GetBlockingDialog() == handle.Get()) Run(L":click 1");
+        }
+        AnswerUntilDone();
+    }
+
+    static std::vector<int> EditsOf(const CWnd& window) {
+        std::vector<int> ids;
+        for (const CWnd* child : window.GetChildren()) {
+            if (child->Kind() == WindowKind::Edit && child->GetDlgCtrlID() > 0) ids.push_back(child->GetDlgCtrlID());
+            const auto below = EditsOf(*child);
+            ids.insert(ids.end(), below.begin(), below.end());
+        }
+        return ids;
+    }
+
     // "No" to each question whether to save.
     void SaveNothing() {
         for (int i = 0; i < kMostAnswers && GetOpenQuestion(); ++i) {
@@ -379,6 +409,16 @@ TEST_F(EveryCommand, EachButtonOfItsDialogCanBePressed) {
         AddSomethingToPick();
         PressEveryButton(command);
     }
+}
+
+// Bad input gets a message; none is taken as it stands.
+TEST_F(EveryCommand, EachDialogTakesJunkInItsEdits) {
+    AddSomethingToPick();
+    for (const wchar_t* junk : {L"", L"-1e308", L"1e999", L"0", L"-0,0001", L"абв|$;%%U\\P{", L"999999999999999999999"})
+        for (const std::wstring& command : ProductCommands()) {
+            SCOPED_TRACE(ToUtf8(junk));
+            TypeIntoEveryEdit(command, junk);
+        }
 }
 
 TEST_F(EveryCommand, PassesOverDamagedAndForeignDataOfTheProduct) {
