@@ -606,29 +606,23 @@ void CDialogMS::OnNameFromText() {
 // ---- Options, columns and sections.
 
 void CDialogMS::OnKindOptions() {
+    // The page edits the specification's option text and leaves the stored settings alone.
+    const auto edit = [this](auto& page) {
+        page.OwnsSettings = 0;
+        page.OptString = m_strOpt;
+        if (page.DoModal() == IDOK && page.BuildOptString()) m_strOpt = page.OptString;
+    };
     if (m_nKindCode == kSteelSheet) {
         CDialogOptVyb page(this);
-        page.OwnsSettings = 0;
         page.StandAlone = 1;
-        page.OptString = m_strOpt;
-        if (page.DoModal() == IDOK && page.BuildOptString()) m_strOpt = page.OptString;
-        return;
-    }
-    if (m_nKindCode == kElementSchedule) {
+        edit(page);
+    } else if (m_nKindCode == kElementSchedule) {
         CDialogOptVE page(this);
-        page.OwnsSettings = 0;
-        page.OptString = m_strOpt;
-        if (page.DoModal() == IDOK && page.BuildOptString()) m_strOpt = page.OptString;
-        return;
+        edit(page);
+    } else if (m_nKindCode == kTechSpec) {
+        CDialogTSMOptions page(this);
+        edit(page);
     }
-    if (m_nKindCode != kTechSpec) return;
-    CDialogTSMOptions page(this);
-    page.m_bSaveSettings = 0;
-    page.m_bForSpecification = true;
-    page.m_strOpt = m_strOpt;
-    if (page.DoModal() != IDOK) return;
-    page.BuildOptString();
-    m_strOpt = page.m_strOpt;
 }
 
 void CDialogMS::OnColumns() {

@@ -68,6 +68,15 @@ void ClearIfNotNumeric(std::wstring& text) {
     if (!text.empty() && !IsDigit(text[0])) text.clear();
 }
 
+bool CheckNoDollar(std::initializer_list<const std::wstring*> texts) {
+    for (const std::wstring* text : texts) {
+        if (!Contains(*text, L"$")) continue;
+        MessageBox(L"Знак \"$\" нельзя использовать в текстах настроек спецификации.", MB_ICONWARNING);
+        return false;
+    }
+    return true;
+}
+
 CDialogTSMOptions::CDialogTSMOptions(CWnd* parent) : CDialog(kTemplate, parent) {
     OnClick(kSaveDefault, [this] {
         if (TakeValues()) SaveSettings(true);
@@ -114,17 +123,18 @@ int CDialogTSMOptions::LoadSettings() {
 }
 
 void CDialogTSMOptions::SaveSettings(bool alsoUserIni) {
-    if (!m_bSaveSettings) return;
+    if (!OwnsSettings) return;
     ExchangeSettings(SettingsExchange::Saving(alsoUserIni).InSection(kTsmSection));
 }
 
 void CDialogTSMOptions::AppendOpt(std::wstring_view text) {
-    m_strOpt += L"$";
-    m_strOpt += text;
+    OptString += L"$";
+    OptString += text;
 }
 
-void CDialogTSMOptions::BuildOptString() {
-    m_strOpt = L"T";
+bool CDialogTSMOptions::BuildOptString() {
+    if (!CheckNoDollar({&m_strCaption, &m_strExludeRazdel})) return false;
+    OptString = L"T";
     for (double value : {m_dHText, m_dHTextH, m_dHMText, m_dLSpace, m_dDMText}) {
         AppendOpt(SystemUtil::DoubleToText(value));
     }
@@ -138,11 +148,12 @@ void CDialogTSMOptions::BuildOptString() {
     AppendOpt(m_strZnak);
     AppendOpt(std::to_wstring(m_bSortKonstr));
     AppendOpt(std::to_wstring(m_bAlign));
+    return true;
 }
 
 void CDialogTSMOptions::ParseOptString() {
-    if (m_strOpt.empty()) return;
-    std::vector<std::wstring> pieces = SystemUtil::SplitText(m_strOpt, L'$');
+    if (OptString.empty()) return;
+    std::vector<std::wstring> pieces = SystemUtil::SplitText(OptString, L'$');
     if (pieces.size() < 2 || !pieces[0].starts_with(L'T')) return;
     pieces.erase(pieces.begin());
     const auto has = [&](size_t index) { return index < pieces.size(); };
@@ -161,13 +172,6 @@ void CDialogTSMOptions::ParseOptString() {
     if (has(18)) m_bSortKonstr = ToInt(pieces[18]);
     if (has(19)) m_bAlign = ToInt(pieces[19]);
     ClearIfNotNumeric(m_strZnak);
-}
-
-// The option text has no escape for "$", so a "$" in a text would move every field after it.
-bool CDialogTSMOptions::CheckOptionTexts() const {
-    if (!m_bForSpecification || (!Contains(m_strCaption, L"$") && !Contains(m_strExludeRazdel, L"$"))) return true;
-    MessageBox(L"Знак \"$\" нельзя использовать в подписи и в списке игнорируемых разделов.", MB_ICONWARNING);
-    return false;
 }
 
 void CDialogTSMOptions::DoDataExchange(CDataExchange& dx) {
@@ -209,8 +213,10 @@ bool CDialogTSMOptions::OnInitDialog() {
     return true;
 }
 
+// A managed specification keeps these values in its option text, which cannot hold a "$".
 bool CDialogTSMOptions::TakeValues() {
-    return UpdateData(true) && CheckOptionTexts();
+    if (!UpdateData(true)) return false;
+    return OwnsSettings || CheckNoDollar({&m_strCaption, &m_strExludeRazdel});
 }
 
 void CDialogTSMOptions::OnOK() {

@@ -18,6 +18,8 @@ void FillPrecisionCombo(CComboBox& combo, bool withSpecsEntry);
 void ShowPrecision(CComboBox& combo, const std::wstring& precision);
 // Empties a text that does not begin with a digit, so "<Настройки>" stored as a precision reads back as empty.
 void ClearIfNotNumeric(std::wstring& text);
+// Texts of an option text have no escape for "$": tells the user and gives false when one holds it.
+bool CheckNoDollar(std::initializer_list<const std::wstring*> texts);
 
 class CDialogTSMOptions : public CDialog {
 public:
@@ -50,11 +52,10 @@ public:
 
     int LoadSettings();
     void SaveSettings(bool alsoUserIni);
-    void BuildOptString();
+    // False, after telling the user, when a text holds the "$" that would shift the fields after it.
+    bool BuildOptString();
     void ParseOptString();
     void AppendOpt(std::wstring_view text);
-    // Refuses the "$" that would shift the fields of the option text; false after telling the user.
-    bool CheckOptionTexts() const;
 
     double m_dHText = 3;
     double m_dHTextH = 5;
@@ -74,12 +75,11 @@ public:
     int m_bSortKonstr = 0;
     int m_bAlign = 0;
     std::wstring m_strCaption = L"Техническая спецификация металла";
-    std::wstring m_strOpt;
     std::wstring m_strExludeRazdel;
     std::wstring m_strZnak = L"3";
-    int m_bSaveSettings = 1;
-    // Set while the page edits a managed specification, whose option text cannot carry a "$".
-    bool m_bForSpecification = false;
+
+    std::wstring OptString;
+    int OwnsSettings = 1;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

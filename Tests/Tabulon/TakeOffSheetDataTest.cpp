@@ -157,7 +157,7 @@ TEST_F(TakeOffSheetData, TheOptionTextCarriesThePageAndRefusesADollarForASpecifi
     options.LoadSettings();
     EXPECT_EQ(options.m_strCaption, L"Техническая спецификация металла");
     EXPECT_EQ(options.m_strZnak, L"3");
-    options.m_strOpt = L"T$2.5$5$3$1$0$0$1$0$1$1$0$0$0$0$1$Спецификация$$$0$1";
+    options.OptString = L"T$2.5$5$3$1$0$0$1$0$1$1$0$0$0$0$1$Спецификация$$$0$1";
     options.ParseOptString();
     EXPECT_EQ(options.m_dHText, 2.5);
     EXPECT_EQ(options.m_nKolLen, 1);
@@ -165,19 +165,18 @@ TEST_F(TakeOffSheetData, TheOptionTextCarriesThePageAndRefusesADollarForASpecifi
     EXPECT_EQ(options.m_strExludeRazdel, L"");
     EXPECT_EQ(options.m_strZnak, L"");
     EXPECT_EQ(options.m_bAlign, 1);
-    const std::wstring parsed = options.m_strOpt;
-    options.BuildOptString();
-    EXPECT_EQ(options.m_strOpt, parsed);
+    const std::wstring parsed = options.OptString;
+    EXPECT_TRUE(options.BuildOptString());
+    EXPECT_EQ(options.OptString, parsed);
 
-    options.m_strOpt = L"T";
+    options.OptString = L"T";
     options.m_dHText = 7;
     options.ParseOptString();
     EXPECT_EQ(options.m_dHText, 7);
 
     options.m_strCaption = L"Цена $";
-    EXPECT_TRUE(options.CheckOptionTexts());
-    options.m_bForSpecification = true;
-    EXPECT_THAT(Do([&] { EXPECT_FALSE(options.CheckOptionTexts()); }), HasSubstr(L"\"$\""));
+    EXPECT_THAT(Do([&] { EXPECT_FALSE(options.BuildOptString()); }), HasSubstr(L"\"$\""));
+    EXPECT_EQ(options.OptString, L"T");
 }
 
 TEST_F(TakeOffSheetData, ThePrecisionListComesFromTheSettings) {

@@ -4,11 +4,11 @@
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Platform/Windows/DialogTemplate.h"
-#include "Platform/Windows/Questions.h"
 #include "Shared/Controls/Dialog1.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SettingsExchange.h"
 #include "Shared/Foundation/SystemUtil.h"
+#include "Tabulon/TakeOff/DialogTSMOptions.h"
 
 namespace tabulon {
 namespace {
@@ -34,15 +34,6 @@ constexpr const wchar_t* kNoteChoices[] = {L"Пусто",          L"Длину"
                                            L"Количество и массу", L"Массу общую", L"Примечание"};
 
 }  // namespace
-
-bool CheckNoDollar(std::initializer_list<const std::wstring*> texts) {
-    for (const std::wstring* text : texts) {
-        if (!Contains(*text, L"$")) continue;
-        MessageBox(L"Знак \"$\" нельзя использовать в текстах настроек спецификации.", MB_ICONWARNING);
-        return false;
-    }
-    return true;
-}
 
 CDialogOptVE::CDialogOptVE(CWnd* parent) : CDialog(kTemplate, parent) {
     OnClick(kSaveDefault, [this] {

@@ -56,7 +56,4 @@ private:
     bool TakeValues();
 };
 
-// Texts of an option text have no escape for "$": tells the user and gives false when one holds it.
-bool CheckNoDollar(std::initializer_list<const std::wstring*> texts);
-
 }  // namespace tabulon

@@ -101,21 +101,21 @@ CSpecUpdater::Outcome UpdateTakeOffSpec(SpecDefinition& spec, GcDbObjectIdArray 
     gTsmDialog = dialog;
     dialog->m_nFlags = CDialogTSM::kNoStoredState | (preview ? CDialogTSM::kModalSpecList : 0);
     const std::wstring options = spec.GetOptions();
+    // The page of the kind reads the specification's option text over the stored settings, and keeps them.
+    const auto load = [&](auto& page) {
+        page.OptString = options;
+        page.OwnsSettings = 0;
+        page.LoadSettings();
+    };
     bool sorted = false;
     if (kind == kSteelSheet) {
-        dialog->m_OptVyb.OptString = options;
-        dialog->m_OptVyb.OwnsSettings = 0;
-        dialog->m_OptVyb.LoadSettings();
+        load(dialog->m_OptVyb);
         sorted = dialog->m_OptVyb.m_bSortKonstr;
     } else if (kind == kTechSpec) {
-        dialog->m_Options.m_strOpt = options;
-        dialog->m_Options.m_bSaveSettings = 0;
-        dialog->m_Options.LoadSettings();
+        load(dialog->m_Options);
         sorted = dialog->m_Options.m_bSortKonstr;
     } else {
-        dialog->m_OptVE.OptString = options;
-        dialog->m_OptVE.OwnsSettings = 0;
-        dialog->m_OptVE.LoadSettings();
+        load(dialog->m_OptVE);
     }
     if (sorted) dialog->m_nFlags |= CDialogTSM::kSortSpecList;
     // Destroying the window deletes the dialog.
