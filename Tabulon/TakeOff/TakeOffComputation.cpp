@@ -123,7 +123,9 @@ void TakeOffTable::RecalculateRow(POSITION row) {
             mass = count * pieceMass;
         } else {
             if (Trim(Text(row, GroupColumn(group, kLengthColumn))).empty()) {
-                length = 1;
+                // A piece of steel weighs its unit mass once; a cable whose length nobody gave has no length, and
+                // the cable sheet and its workbook must not show a metre of it.
+                if (numbers_.kind != kCableNeeds) length = 1;
                 areaByCount = true;
             }
             if (numbers_.kind == kCableNeeds) {

@@ -87,6 +87,11 @@ TEST_F(TakeOffComputation, CablesAndKilogramSheetsKeepTheirUnits) {
     table.RecalculateRow(row);
     EXPECT_EQ(Mass(row), L"37.5");
     EXPECT_EQ(Total(row), L"37.5");
+    // A cable without a length counts none, whatever its count.
+    const POSITION unmeasured = Row({L"", L"", L"3"});
+    table.RecalculateRow(unmeasured);
+    EXPECT_EQ(Mass(unmeasured), L"0.0");
+    EXPECT_EQ(Total(unmeasured), L"0.0");
 }
 
 TEST_F(TakeOffComputation, NotesOfTheGroupsAreSubstitutedIntoTheRows) {

@@ -2,6 +2,7 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/MText.h"
+#include "Platform/Database/Text/MTextLayout.h"
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Editor/Ucs.h"
 #include "Platform/Os/Clipboard.h"
@@ -221,6 +222,29 @@ TEST_F(TakeOffSheets, TheTechnicalSpecificationSumsByKindSteelAndConstruction) {
     EXPECT_THAT(MTexts(), Contains(L"Балка Б1"));
 }
 
+TEST_F(TakeOffSheets, AWrappedGroupCaptionKeepsClearOfTheColumnLines) {
+    Open();
+    Do([&] {
+        const POSITION column = Group(L"Колонна К1", L"2");
+        Row(column, {L"Уголки.txt", L"С245 ГОСТ 27772-88", L"Уголок", L"ГОСТ 8509-93", L"50x5", L"100", L"2"});
+        Table().RecalculateEverything();
+    });
+    DrawAt(L"0,0");
+    // One construction and the blank unit column: 40 mm under the caption, which is too narrow for it on one line.
+    // The sheet is 70 + 40 + 45 + 10 + 2 x 20 + 20 wide and hangs left of its point, so the two columns run from
+    // -60 to -20.
+    const std::vector<const GcDbMText*> texts = All<GcDbMText>();
+    const auto caption = std::ranges::find(texts, std::wstring(L"Масса металла по элементам конструкций, т"),
+                                           &GcDbMText::text);
+    ASSERT_NE(caption, texts.end());
+    const MTextLayout layout = (*caption)->layout();
+    EXPECT_GE(layout.lineCount, 2);
+    const auto box = layout.box.transformedBy((*caption)->layoutTransform());
+    const double s = CDrawEntity::GetQuorinScale();
+    EXPECT_GE(box.minPoint().x, (-60 + 0.5) * s - 1e-6);
+    EXPECT_LE(box.maxPoint().x, (-20 - 0.5) * s + 1e-6);
+}
+
 TEST_F(TakeOffSheets, APictureStandsBesideItsNumberUnderAUcs) {
     gcedSetCurrentUCS(GcGeMatrix3d::translation({1000, 500}));
     FillSteel();
@@ -336,6 +360,42 @@ TEST_F(TakeOffSheets, CableNeedsAreSummedPerCableAndLayingType) {
                                    L"E7 f =SUM(E3:E6) bold", L"F7 f =SUM(F3:F6) bold", L"G7 f =SUM(G3:G6) bold"));
 }
 
+// A sum over no cells must not fall on its own cell: with no laying types a cable's sum is 0.
+TEST_F(TakeOffSheets, ACableWorkbookWithoutLayingTypesSumsToZero) {
+    CDrawEntity::SetSettingString(L"Electrical", L"ElSect_TypeData", L"1;Лоток");  // a record of two fields: no types
+    FillCables();
+    Run(L":click 379");
+    // Nothing to lay the lengths on, so no length and no terminations; the terminations move up to D.
+    EXPECT_THAT(Workbook(L"C:\\Users\\User\\Documents\\Ведомость потребности в кабелях.xlsx"),
+                ElementsAre(L"A2 s п/п bold", L"B2 s НАИМЕНОВАНИЕ bold", L"C2 s Всего, м bold",
+                            L"D2 s Количество разделок bold", L"E2 s ПРИМЕЧ. bold",
+                            L"A3 n 1", L"B3 s АВВГ 4x16", L"C3 n 0", L"D3 n 0",
+                            L"A4 f =A3+1", L"B4 s ВВГнг 3x1.5", L"C4 n 0", L"D4 n 0",
+                            L"A5 f =A4+1", L"B5 s ВВГнг 3x2.5", L"C5 n 0", L"D5 n 0",
+                            L"A6 f =A5+1", L"B6 s КВВГ 7x1.5", L"C6 n 0", L"D6 n 0",
+                            L"B7 s ИТОГО bold", L"C7 f =SUM(C3:C6) bold"));
+}
+
+TEST_F(TakeOffSheets, ACableWorkbookWithoutCablesHasZeroTotalsAndNoNumber) {
+    CDrawEntity::SetSettingInt(kGeneralSection, L"Specialization", 2);
+    Open();
+    Do([&] {
+        // A board whose one row was deleted again.
+        const POSITION board = Group(L"Щит 3", L"1");
+        for (POSITION row : Table().Children(board)) {
+            if (Table().IsDataRow(row)) Table().List().DeleteFRow(row);
+        }
+        Table().RecalculateEverything();
+    });
+    Run(L":click 379");
+    EXPECT_THAT(Workbook(L"C:\\Users\\User\\Documents\\Ведомость потребности в кабелях.xlsx"),
+                ElementsAre(L"A2 s п/п bold", L"B2 s НАИМЕНОВАНИЕ bold", L"C2 s Всего, м bold",
+                            L"D2 s В канале bold", L"E2 s В земле bold", L"F2 s В трубе bold",
+                            L"G2 s По констр bold", L"H2 s Количество разделок bold", L"I2 s ПРИМЕЧ. bold",
+                            L"B3 s ИТОГО bold", L"C3 n 0 bold", L"D3 n 0 bold", L"E3 n 0 bold", L"F3 n 0 bold",
+                            L"G3 n 0 bold"));
+}
+
 TEST_F(TakeOffSheets, TheSteelSheetGathersItemsByStandardAndGrade) {
     FillSteelSheet();
     DrawAt(L"0,0");
@@ -418,9 +478,10 @@ TEST_F(TakeOffSheets, TheCableSheetHasAColumnPerCableAndFillsItsForm) {
     DrawAt(L"0,0");
     // 12.5 + 3 and 10 metres of one cable on the first board, 5 + 5 of another and 2 in the cabinet on the second.
     EXPECT_THAT(SheetRow(L"Щит 1"), ElementsAre(L"Щит 1", L"25.500"));
-    EXPECT_THAT(SheetRow(L"Щит 2"), ElementsAre(L"Щит 2", L"2.000", L"10.000", testing::_));
-    EXPECT_THAT(SheetRow(L"Итого", true), ElementsAre(L"Итого", L"2.000", L"25.500", L"10.000", testing::_));
-    EXPECT_THAT(SheetRow(L"ВВГнг"), ElementsAre(L"ВВГнг", L"АВВГ", L"КВВГ"));
+    // The cable without a length has none, so it has no column either.
+    EXPECT_THAT(SheetRow(L"Щит 2"), ElementsAre(L"Щит 2", L"2.000", L"10.000"));
+    EXPECT_THAT(SheetRow(L"Итого", true), ElementsAre(L"Итого", L"2.000", L"25.500", L"10.000"));
+    EXPECT_THAT(SheetRow(L"ВВГнг"), ElementsAre(L"ВВГнг", L"АВВГ"));
     // The form is 395 mm wide, 80 of them the first column.
     double left = 1e9, right = -1e9;
     for (const GcDbLine* line : All<GcDbLine>()) {
@@ -711,3 +772,4 @@ TEST_F(TsmTable, TheLaterFormEndsItsLabelsWithAColon) {
 
 }  // namespace
 }  // namespace tabulon
+

@@ -16,6 +16,9 @@ namespace {
 constexpr wchar_t kUnitGroupCaption[] = L"Масса металла по элементам конструкций, т";
 // Below this a group caption of the header is written on several lines rather than narrowed.
 constexpr double kNarrowestGroupCaption = 0.8;
+// What a single-line cell text leaves free across its cell; the wrapped group caption keeps it too, half on each side,
+// or its lines would run up to the column lines wherever it breaks.
+constexpr double kCaptionMargin = 1;
 // Closer than this the lines of a cell would touch.
 constexpr double kTightestLineSpacing = 0.75;
 
@@ -165,7 +168,8 @@ void qnEntTableTsm::DrawColumnHeader(GcGiWorldDraw* draw, const GcGePoint3d& top
             const double factor = draw ? 0 : CDrawEntity::GetTextWidthFactor(id);
             if (factor > 0 && factor < kNarrowestGroupCaption) {
                 CDrawEntity::EraseObject(id);
-                DrawSpacedMTextCell(draw, groupStart, R, G, groupCaption);
+                const double half = kCaptionMargin * scale / 2;
+                DrawSpacedMTextCell(draw, Right(groupStart, half), Right(R, -half), G, groupCaption);
             }
         }
 
