@@ -2,8 +2,10 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 #include <QUrl>
 
 #include "Platform/Os/Files.h"
@@ -114,6 +116,12 @@ QDialog* ShowFileDialog(const Question& question, QWidget* over) {
         dialog->setNameFilters(filters);
     dialog->setDefaultSuffix(ToQt(question.file.defaultExtension).replace("dwg", "dxf", Qt::CaseInsensitive));
     StartAt(*dialog, question.file.path, question.kind == Question::kSaveFile ? os::Access::kWrite : os::Access::kRead);
+    // Wide enough for the size, type and date of a file beside its name, each shown whole.
+    dialog->resize(dialog->sizeHint().expandedTo({900, 520}));
+    if (auto* details = dialog->findChild<QTreeView*>("treeView")) {
+        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     return Open(dialog, question, [dialog] { return dialog->selectedFiles().join('|'); });
 }
 
