@@ -1,5 +1,6 @@
 #include "Shared/Foundation/DrawEntity.h"
 #include "Platform/Database/Entities/Text.h"
+#include "Platform/Windows/WindowScript.h"
 #include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/Databases/Items/ItemFile.h"
 #include "Tabulon/Databases/Items/ItemWriter.h"
@@ -306,6 +307,55 @@ TEST_F(ItemEditor, AComponentIsChosenFromTheBasesAndItsRowsAreCopiedAndDeleted) 
     Run(L":context 257\n:menu Удалить все записи");
     EXPECT_EQ(ControlText(257), L"");
     EXPECT_EQ(ControlText(259), L"0");
+}
+
+}  // namespace
+}  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+// Marks picked at "> С чертежа" give their components, their masses worked out as the row editor gives them.
+TEST_F(ItemEditor, PickedMarksBecomeTheComponentsOfANewItem) {
+    Run(LR"(
+        POS_QN
+        :set 201 2
+        :set 204 3
+        :click 207
+        :choose 208 Арматура
+        :choose 209 A-III
+        :choose 210 10
+        :doubleclick 210
+        :set 209 1500
+        :click 1
+        4000,0
+        4500,800
+        POS_QN
+        :set 201 1
+        :set 204 2
+        :click 207
+        :choose 208 Уголки
+        :choose 209 Уголок равнополочный
+        :choose 210 50x5
+        :set 212 С245
+        :doubleclick 210
+        :set 209 6000
+        :click 1
+        0,0
+        500,800
+        REDKGI_QN
+        :check 311 1
+        :click 261
+        W -100,-100 5000,1000
+
+    )");
+    // Angle 50x5 of 6 m, 3.77 kg/m: 22.6 kg a piece as the row shows it, two of them; three bars of 10 mm, 1.5 m,
+    // 0.617 kg/m: 0.93 kg each.
+    EXPECT_EQ(ControlText(257), L"С245\tГОСТ 8509-93$Уголок равнополочный\t50x5\t45.200\t0.000\n"
+                                L"A-III\tГОСТ 5781-82\t%%c10\t2.790\t");
+    EXPECT_EQ(ControlText(259), L"47.99");
+    // The editor that comes back keeps the drawing as the item file.
+    EXPECT_FALSE(GetScriptWindow()->Item(260).IsWindowEnabled());
 }
 
 }  // namespace
