@@ -208,6 +208,22 @@ TEST_F(ReinforcedItems, AFrameWithZonesAndAnExtraBarChainsTheZonesBelowTheBar) {
     EXPECT_THAT(SpecificationTexts(), ElementsAre(L"С-1", L"70.89"));
 }
 
+TEST_F(ReinforcedItems, TheLeadersOfAFrameKeepTheirPlaceOnTheirBarsWhenTheCornerMoves) {
+    Draw(kItemFrameExtra);
+    // Bottom bar at 0.4 of the width, top and extra bar at 0.6, the extra bar 10 above the bottom one.
+    EXPECT_THAT(AttributeOf(Item(), L"G5").position(), IsAt(162, -205));
+    EXPECT_THAT(AttributeOf(Item(), L"G7").position(), IsAt(243, 0));
+    EXPECT_THAT(AttributeOf(Item(), L"G9").position(), IsAt(243, -195));
+    const GcGePoint3d transverse = AttributeOf(Item(), L"G11").position();
+    gcedSSSetFirst({Item().objectId()});
+    Run(L":grip 405,-205 605,-305");
+    EXPECT_THAT(AttributeOf(Item(), L"G5").position(), IsAt(242, -305));
+    EXPECT_THAT(AttributeOf(Item(), L"G7").position(), IsAt(363, 0));
+    EXPECT_THAT(AttributeOf(Item(), L"G9").position(), IsAt(363, -295));
+    EXPECT_THAT(AttributeOf(Item(), L"G11").position(), IsAt(transverse.x, transverse.y));
+    EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ", ItemBlock()), ElementsAre(L"1", L"1", L"1", L"2"));
+}
+
 TEST_F(ReinforcedItems, AZeroPitchIsRefusedBeforeAnythingIsDrawn) {
     CDrawEntity::WriteDictInt(kItemMesh, L"ID_IZD", kIzdelieDict);
     EXPECT_THAT(Run(L"IZDELIE_QN\n:set 367 0\n:click 1"), HasSubstr(L"шаг S3 должен быть больше нуля"));
