@@ -245,7 +245,7 @@ void CDialogMS::FillSpecList(const std::wstring& groupId, const std::wstring& se
     } else {
         LoadSetMembers(specs, groupId);
     }
-    AddSpecRows(m_List, specs, selectId);
+    AddDefinitionRows(m_List, specs, selectId);
 }
 
 void CDialogMS::OnGroupChanged() {

@@ -41,7 +41,7 @@ void SetSpecRow(CFListCtrl& list, POSITION row, const SpecDefinition& spec) {
     list.SetFItemText(row, 0, spec.m_strName);
 }
 
-void AddSpecRows(CFListCtrl& list, const SpecList& specs, std::wstring_view selectId) {
+void AddDefinitionRows(CFListCtrl& list, const SpecList& specs, std::wstring_view selectId) {
     POSITION selected{};
     for (const SpecDefinition& spec : specs) {
         if (spec.m_strId.empty() && spec.m_strName.empty()) continue;
@@ -141,7 +141,7 @@ bool CDialogMsSet::OnInitDialog() {
     InitSpecListControl(m_List, true);
     SpecList members;
     LoadSetMembers(members, m_strId);
-    AddSpecRows(m_List, members, {});
+    AddDefinitionRows(m_List, members, {});
     SetDlgItemText(kName, m_strName);
     return true;
 }
@@ -151,7 +151,7 @@ void CDialogMsSet::OnAdd() {
     CollectSetMembers(members, m_List);
     SpecList chosen;
     ChooseSpecs(chosen, {}, L";" + members.m_strArea + L";");
-    AddSpecRows(m_List, chosen, {});
+    AddDefinitionRows(m_List, chosen, {});
 }
 
 void CDialogMsSet::OnRemove() {

@@ -20,7 +20,7 @@ namespace tabulon {
 void InitSpecListControl(CFListCtrl& list, bool rowSelect);
 void SetSpecRow(CFListCtrl& list, POSITION row, const SpecDefinition& spec);
 // Appends a row for each definition that has a key or a name, and selects the last one whose key is `selectId`.
-void AddSpecRows(CFListCtrl& list, const SpecList& specs, std::wstring_view selectId);
+void AddDefinitionRows(CFListCtrl& list, const SpecList& specs, std::wstring_view selectId);
 // The key of a row as text; empty for none.
 std::wstring GetSpecRowId(const CFListCtrl& list, POSITION row);
 
