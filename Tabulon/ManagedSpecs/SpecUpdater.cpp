@@ -123,8 +123,7 @@ CSpecUpdater::Outcome CSpecUpdater::UpdateOne(std::wstring_view id, bool preview
     const bool inPlace = spec.IsInDrawing();
     const GcDbObjectId groupId = spec.GetGroupId();
 
-    // A hidden editor of its own: the open one keeps its row and its quantity columns.
-    const int extraKolCount = gRowValues.ExtraKolCount;
+    // A hidden editor of its own: the open one keeps its row, and the scope keeps its quantity columns.
     CDialogMainMS editor;
     editor.m_pSpec = &spec;
     editor.m_bRegenerate = regenerate ? 1 : 0;
@@ -152,7 +151,6 @@ CSpecUpdater::Outcome CSpecUpdater::UpdateOne(std::wstring_view id, bool preview
             owner = OpenGroupOwnerForWrite(groupId);
             if (!owner) {
                 editor.DestroyWindow();
-                gRowValues.ExtraKolCount = extraKolCount;
                 return kFailed;
             }
             editor.m_idTableOwner = owner.id();
@@ -169,7 +167,6 @@ CSpecUpdater::Outcome CSpecUpdater::UpdateOne(std::wstring_view id, bool preview
         if (rebuilt && inPlace) {
             if (!ReplaceGroupEntities(groupId, collector.ids())) {
                 editor.DestroyWindow();
-                gRowValues.ExtraKolCount = extraKolCount;
                 return kFailed;
             }
             gcdbEvaluateFields(collector.ids());
@@ -183,7 +180,6 @@ CSpecUpdater::Outcome CSpecUpdater::UpdateOne(std::wstring_view id, bool preview
     }
     editor.EndDialog(IDOK);
     editor.DestroyWindow();
-    gRowValues.ExtraKolCount = extraKolCount;
     SendGroupHook(handle);
     return kDone;
 }

@@ -54,10 +54,8 @@ int CDialogMain::DoUpdateSpecification() {
     SelectionSet rows;
     if (GetPosAndSpecRowsAsArrayId(positions, rows, true, true) == 0) return 0;
 
-    // The open editor's count of extra quantity columns belongs to its edits: it comes back with the editor.
-    const int extraKolCount = gRowValues.ExtraKolCount;
+    // The scope gives the open editor back with its count of extra quantity columns.
     auto* editor = new CDialogMain();
-    gRowValues.ExtraKolCount = 0;
     editor->NoSave = 1;
     editor->Quiet = 1;
     int result = 0;
@@ -67,7 +65,6 @@ int CDialogMain::DoUpdateSpecification() {
         editor->Updatable = 1;
         result = editor->UpdateSpecification(positions, rows, nullptr);
     }
-    gRowValues.ExtraKolCount = extraKolCount;
     editor->DestroyWindow();  // deletes it
     return result;
 }
