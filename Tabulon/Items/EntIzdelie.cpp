@@ -28,11 +28,11 @@ std::wstring Pitch(double pitch, double count) {
     return CDrawEntity::FormatIntPair(pitch, static_cast<int>(count));
 }
 
-std::wstring Whole(double value) {
+}  // namespace
+
+std::wstring qnIzdelie::Whole(double value) {
     return CDrawEntity::FormatIntPair(value, -1);
 }
-
-}  // namespace
 
 qnIzdelie::qnIzdelie()
     : qnEntity(*this, kTypeItem),
@@ -448,24 +448,19 @@ void qnIzdelie::AppendKindXData(ValueList& chain) const {
     chain.push_back({kDxfXdReal, Params().S3});
 }
 
-namespace {
-
-// Texts come from text items and reals from real items, by their place alone.
-void Take(const TypedValue& item, std::wstring& text) {
+void qnIzdelie::TakeXData(const TypedValue& item, std::wstring& text) {
     if (item.code == kDxfXdAsciiString) text = item.asText();
 }
 
-void Take(const TypedValue& item, double& value) {
+void qnIzdelie::TakeXData(const TypedValue& item, double& value) {
     if (item.code == kDxfXdReal) value = item.asReal();
 }
-
-}  // namespace
 
 int qnIzdelie::ReadKindXData(const TypedValue& item, int tailIndex) {
     ItemParams& p = dialog_->params;
     switch (tailIndex) {
-    case 1: Take(item, p.S); return 0;
-    case 2: Take(item, p.S3); return 0;
+    case 1: TakeXData(item, p.S); return 0;
+    case 2: TakeXData(item, p.S3); return 0;
     default: return tailIndex - 2;
     }
 }
@@ -473,34 +468,34 @@ int qnIzdelie::ReadKindXData(const TypedValue& item, int tailIndex) {
 void qnIzdelie::ReadXDataItem(const TypedValue& item, int index) {
     ItemParams& p = dialog_->params;
     switch (index) {
-    case 2: Take(item, p.mark); break;
-    case 4: Take(item, p.d1.file); break;
-    case 5: Take(item, p.d1.steelClass); break;
-    case 6: Take(item, p.d1.element); break;
-    case 7: Take(item, p.d3.file); break;
-    case 8: Take(item, p.d3.steelClass); break;
-    case 9: Take(item, p.d3.element); break;
-    case 10: Take(item, p.L); break;
-    case 11: Take(item, p.H); break;
-    case 12: Take(item, p.A1); break;
-    case 13: Take(item, p.A2); break;
-    case 14: Take(item, p.B1); break;
-    case 15: Take(item, p.B2); break;
-    case 16: Take(item, p.file); break;
-    case 17: Take(item, p.link); break;
+    case 2: TakeXData(item, p.mark); break;
+    case 4: TakeXData(item, p.d1.file); break;
+    case 5: TakeXData(item, p.d1.steelClass); break;
+    case 6: TakeXData(item, p.d1.element); break;
+    case 7: TakeXData(item, p.d3.file); break;
+    case 8: TakeXData(item, p.d3.steelClass); break;
+    case 9: TakeXData(item, p.d3.element); break;
+    case 10: TakeXData(item, p.L); break;
+    case 11: TakeXData(item, p.H); break;
+    case 12: TakeXData(item, p.A1); break;
+    case 13: TakeXData(item, p.A2); break;
+    case 14: TakeXData(item, p.B1); break;
+    case 15: TakeXData(item, p.B2); break;
+    case 16: TakeXData(item, p.file); break;
+    case 17: TakeXData(item, p.link); break;
     case 18:
         if (item.code == kDxfXdAsciiString) SetFlags(item.asText());
         break;
     case 19:
-        Take(item, p.scale);
+        TakeXData(item, p.scale);
         scaleSource = scale = p.scale;
         break;
-    case 20: Take(item, outlets.top); break;
-    case 21: Take(item, outlets.bottom); break;
-    case 22: Take(item, outlets.left); break;
-    case 23: Take(item, outlets.right); break;
-    case 24: Take(item, outlets.horizontalBar); break;
-    case 25: Take(item, outlets.verticalBar); break;
+    case 20: TakeXData(item, outlets.top); break;
+    case 21: TakeXData(item, outlets.bottom); break;
+    case 22: TakeXData(item, outlets.left); break;
+    case 23: TakeXData(item, outlets.right); break;
+    case 24: TakeXData(item, outlets.horizontalBar); break;
+    case 25: TakeXData(item, outlets.verticalBar); break;
     default:
         if (index > 25) ReadKindXData(item, index - 25);
     }

@@ -65,6 +65,10 @@ public:
     std::wstring GetFlags() const;
     void SetFlags(std::wstring_view flags);
 
+    // An item of a kind's XData by its place alone: a text is taken only from a text item, a real only from a real.
+    static void TakeXData(const TypedValue& item, std::wstring& text);
+    static void TakeXData(const TypedValue& item, double& value);
+
 protected:
     // ---- The steps that the kinds replace.
     virtual void AddOverallDims(double x, double y);
@@ -79,6 +83,8 @@ protected:
     virtual void DrawMark(GcGiWorldDraw* draw);
 
     // ---- Shared by the kinds.
+    // A dimension text of a whole length.
+    static std::wstring Whole(double value);
     void AddBarRecord(const ItemBar& bar, double length, std::wstring_view stepText, double count);
     void ClearBarRecords();
     // The transverse bars at one pitch along the length, with an additional bar where the pitch does not divide it.

@@ -8,14 +8,6 @@ namespace {
 constexpr size_t kFrameGripCount = 11;
 constexpr size_t kExtraBarGripCount = 13;
 
-void Take(const TypedValue& item, std::wstring& text) {
-    if (item.code == kDxfXdAsciiString) text = item.asText();
-}
-
-void Take(const TypedValue& item, double& value) {
-    if (item.code == kDxfXdReal) value = item.asReal();
-}
-
 TypedValue Text(std::wstring_view value) {
     return {kDxfXdAsciiString, std::wstring(value)};
 }
@@ -31,12 +23,8 @@ void AppendSupportZones(ValueList& chain, const ItemParams& p) {
 int ReadSupportZones(const TypedValue& item, int index, ItemParams& p) {
     double* const fields[] = {&p.S1, &p.S2, &p.L3, &p.L4};
     if (index < 1 || index > 4) return index - 4;
-    Take(item, *fields[index - 1]);
+    qnIzdelie::TakeXData(item, *fields[index - 1]);
     return 0;
-}
-
-std::wstring Whole(double value) {
-    return CDrawEntity::FormatIntPair(value, -1);
 }
 
 }  // namespace
@@ -109,10 +97,10 @@ void qnIzdelieKarkas::AppendKindXData(ValueList& chain) const {
 int qnIzdelieKarkas::ReadKindXData(const TypedValue& item, int tailIndex) {
     ItemParams& p = dialog_->params;
     switch (tailIndex) {
-    case 1: Take(item, p.d2.file); return 0;
-    case 2: Take(item, p.d2.steelClass); return 0;
-    case 3: Take(item, p.d2.element); return 0;
-    case 4: Take(item, p.S3); return 0;
+    case 1: TakeXData(item, p.d2.file); return 0;
+    case 2: TakeXData(item, p.d2.steelClass); return 0;
+    case 3: TakeXData(item, p.d2.element); return 0;
+    case 4: TakeXData(item, p.S3); return 0;
     default: return tailIndex - 4;
     }
 }
@@ -209,12 +197,12 @@ int qnIzdelieKarkasDop::ReadKindXData(const TypedValue& item, int tailIndex) {
     ItemParams& p = dialog_->params;
     switch (rest) {
     case 0: return 0;
-    case 1: Take(item, p.d4.file); return 0;
-    case 2: Take(item, p.d4.steelClass); return 0;
-    case 3: Take(item, p.d4.element); return 0;
-    case 4: Take(item, p.L1); return 0;
-    case 5: Take(item, p.L2); return 0;
-    case 6: Take(item, p.C); return 0;
+    case 1: TakeXData(item, p.d4.file); return 0;
+    case 2: TakeXData(item, p.d4.steelClass); return 0;
+    case 3: TakeXData(item, p.d4.element); return 0;
+    case 4: TakeXData(item, p.L1); return 0;
+    case 5: TakeXData(item, p.L2); return 0;
+    case 6: TakeXData(item, p.C); return 0;
     default: return rest - 6;
     }
 }
