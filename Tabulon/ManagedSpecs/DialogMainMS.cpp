@@ -227,20 +227,8 @@ bool CDialogMainMS::NeedRecalcMassForRow(const AttRec& row, bool) {
 
 bool CDialogMainMS::SetDataFromAttRec(const AttRec& row, bool ownPoint) {
     const bool result = CDialogMain::SetDataFromAttRec(row, ownPoint);
-    DesignationVisible = row.DesignationVisible;
-    ZoneVisible = row.ZoneVisible;
-    NoteVisible = row.NoteVisible;
-    PosVisible = row.PosVisible;
-    Designation2Visible = row.Designation2Visible;
-    FormatVisible = row.FormatVisible;
-    MassVisible = row.MassVisible;
-    RunningMetres = row.RunningMetres;
-    TotalVisible = row.TotalVisible;
-    XDataCode = row.XDataCode;
-    if (GetSafeHwnd()) {
-        CheckDlgButton(kCheckTotal, TotalVisible);
-        CheckDlgButton(kCheckMassToNote, XDataCode);
-    }
+    // A managed specification's rows keep their own switches, with a point of their own or not.
+    TakeColumnSwitches(row);
     if (row.ItemFile != gMeshFileMarker) {
         const std::wstring& name = IsDrawingFile(row.ItemFile) ? row.ItemName : row.Profile;
         if (!name.empty()) Name = name;

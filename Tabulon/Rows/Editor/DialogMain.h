@@ -209,6 +209,8 @@ public:
     // The row as values, for the arithmetic and the attribute texts.
     RowFields Fields() const;
     void TakeFields(const RowFields& fields);
+    // The row's switches of its columns, and the boxes of the total and of the mass in the note that show two of them.
+    void TakeColumnSwitches(const AttRec& row);
 
     // ---- Own virtual operations; a subclass overrides them in this order.
     virtual void AdjustRowInsertPoint(const AttRec& row, GcGePoint3d& point, bool fromPositions, int flags);

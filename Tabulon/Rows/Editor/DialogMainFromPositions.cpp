@@ -300,6 +300,23 @@ double CDialogMain::AddBlockFromPos(AttRec& row, double scale, int) {
     return -1;
 }
 
+void CDialogMain::TakeColumnSwitches(const AttRec& row) {
+    FormatVisible = row.FormatVisible;
+    ZoneVisible = row.ZoneVisible;
+    PosVisible = row.PosVisible;
+    DesignationVisible = row.DesignationVisible;
+    Designation2Visible = row.Designation2Visible;
+    NoteVisible = row.NoteVisible;
+    MassVisible = row.MassVisible;
+    RunningMetres = row.RunningMetres;
+    XDataCode = row.XDataCode;
+    TotalVisible = row.TotalVisible;
+    if (GetSafeHwnd()) {
+        CheckDlgButton(kCheckMassToNote, XDataCode);
+        CheckDlgButton(kCheckTotal, TotalVisible);
+    }
+}
+
 bool CDialogMain::SetDataFromAttRec(const AttRec& row, bool ownPoint) {
     LogDebug("CDialogMain::SetDataFromAttRec");
     const bool plain = row.ItemFile.empty() && row.DbFile.empty();
@@ -334,22 +351,7 @@ bool CDialogMain::SetDataFromAttRec(const AttRec& row, bool ownPoint) {
     Updatable = row.Updatable;
     Razdel = row.SectionName;
     MassVisible = 1;
-    if (ownPoint) {
-        FormatVisible = row.FormatVisible;
-        ZoneVisible = row.ZoneVisible;
-        PosVisible = row.PosVisible;
-        DesignationVisible = row.DesignationVisible;
-        Designation2Visible = row.Designation2Visible;
-        NoteVisible = row.NoteVisible;
-        MassVisible = row.MassVisible;
-        RunningMetres = row.RunningMetres;
-        XDataCode = row.XDataCode;
-        TotalVisible = row.TotalVisible;
-        if (GetSafeHwnd()) {
-            CheckDlgButton(kCheckMassToNote, XDataCode);
-            CheckDlgButton(kCheckTotal, TotalVisible);
-        }
-    }
+    if (ownPoint) TakeColumnSwitches(row);
     if (plain) {
         if (Mas.empty()) MassVisible = 0;
         if (Oboz.empty()) Oboz = GOST;
