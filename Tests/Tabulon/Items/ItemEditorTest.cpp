@@ -258,7 +258,7 @@ TEST_F(ItemEditor, ANewItemOfTheRowEditorsItemPageGoesIntoThePagesFileAndIsChose
     const std::wstring last = L"C:\\Users\\User\\Documents\\last.qor";
     ASSERT_TRUE(WriteQorLines(file, {L"Б-1", L"/A-I", L"", L"%%c6", L"0.2", L"/"}));
     ASSERT_TRUE(WriteQorLines(last, {L"Л-1", L"/A-I", L"", L"%%c6", L"0.3", L"/"}));
-    CDrawEntity::SaveStringList({file}, L"Files", L"File", L"Settings", L"nFiles");
+    CDrawEntity::SaveStringList({file, last}, L"Files", L"File", L"Settings", L"nFiles");
     CDrawEntity::SetSettingString(L"General", L"KGIFile", last, true);
 
     Run(L"TEXTSPEC_QN\n:click 207\n:choose 228 Изделия\n:choose 232 " + file + L"\n:click 252");
@@ -275,6 +275,18 @@ TEST_F(ItemEditor, ANewItemOfTheRowEditorsItemPageGoesIntoThePagesFileAndIsChose
     Run(L":click 1");
     EXPECT_EQ(ControlText(210), L"Н-1");
     EXPECT_EQ(ControlText(205), L"1.5");
+
+    // Now that the row names an item file, a new item in another file still goes back to the page, and the row
+    // keeps its item when the page is cancelled.
+    Run(L":click 207\n:choose 232 " + last + L"\n:click 252");
+    EXPECT_EQ(ControlText(260), last);
+    TypeItem(L"Н-2");
+    Run(L":click 263");
+    EXPECT_EQ(ParseItems(*ReadQorLines(last)).back().name, L"Н-2");
+    EXPECT_EQ(ControlText(223), L"1.5");
+    EXPECT_THAT(ControlText(232), HasSubstr(last));
+    Run(L":click 2");
+    EXPECT_EQ(ControlText(210), L"Н-1");
 }
 
 }  // namespace
