@@ -372,3 +372,52 @@ TEST_F(ItemEditor, PickedMarksBecomeTheComponentsOfANewItem) {
 
 }  // namespace
 }  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+struct ItemColumns : ItemEditor {
+    AttRec Row(std::vector<std::wstring> quantities) {
+        AttRec row;
+        row.DbFile = L"Арматура";
+        row.Class = L"A-III";
+        row.Gost = L"ГОСТ 5781-82";
+        row.Idd = L"10";
+        row.Kol = L"12";
+        row.Mass = L"2";
+        row.Quantities = std::move(quantities);
+        return row;
+    }
+    std::vector<std::wstring> rows;
+    ItemColumnChoice choice;
+};
+
+// Column 1 is the quantity of the row, column n the (n - 1)-th extra one; the question comes once for all rows.
+TEST_F(ItemColumns, RowsWithQuantityColumnsAskForTheColumnOnce) {
+    const AttRec first = Row({L"5", L"7"});
+    const AttRec second = Row({L"2", L"3,5"});
+    Do([&] {
+        BuildItemRows(rows, first, choice);
+        BuildItemRows(rows, second, choice);
+    });
+    Run(L":choose 255 3\n:click 1");
+    EXPECT_EQ(choice.column, 3);
+    EXPECT_THAT(rows, ElementsAre(L"A-III", L"ГОСТ 5781-82", L"%%c10", L"14.000", L"",  //
+                                  L"A-III", L"ГОСТ 5781-82", L"%%c10", L"7.000", L""));
+}
+
+TEST_F(ItemColumns, TheTotalOrAnUnansweredQuestionTakesTheQuantityOfTheRow) {
+    const AttRec row = Row({L"5"});
+    Do([&] { BuildItemRows(rows, row, choice); });
+    Run(L":click 254\n:click 1");
+    EXPECT_EQ(choice.column, 1);
+    choice = {};
+    Do([&] { BuildItemRows(rows, row, choice); });
+    Run(L":key Esc");
+    EXPECT_EQ(choice.column, 1);
+    EXPECT_THAT(rows, ElementsAre(L"A-III", L"ГОСТ 5781-82", L"%%c10", L"24.000", L"",  //
+                                  L"A-III", L"ГОСТ 5781-82", L"%%c10", L"24.000", L""));
+}
+
+}  // namespace
+}  // namespace tabulon
