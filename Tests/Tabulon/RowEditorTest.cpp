@@ -145,6 +145,30 @@ TEST_F(RowEditor, TheMassOfAnItemRowIsCheckedAgainstItsItemFile) {
     EXPECT_THAT(Run(L":click 421\nALL\n\n"), Not(HasSubstr(L"Была изменена")));
 }
 
+// Rows whose note shows their total mass get the new mass times their own quantity there; a row without that flag
+// keeps its note.
+TEST_F(RowEditor, TheMassCheckWritesEachRowsOwnTotalMassIntoItsNote) {
+    const std::wstring file = L"C:\\Users\\User\\Documents\\items.qor";
+    ASSERT_TRUE(os::WriteTextFile(file, L"МН-1\n;МН-1.01\n/С245\nГОСТ 103$ПОЛОСА\n-10x100\n1.57$0.04\n"
+                                        L"/./.qor\n\n;А-1\n2\n/\n$А-1\n/A-I\nГОСТ 5781\n%%c8\n0.5\n/\n"));
+    const auto row = [&](const wchar_t* kol, const wchar_t* note, int massInNote, double y) {
+        const GcDbObjectId id = AddInsert(L"qnBlockST1-1-1", {0, y},
+                                          {{L"FILE", file}, {L"IDD", L"А-1"}, {L"НАИМЕНОВАНИЕ", L"А-1"},
+                                           {L"МАССА", L"0.4"}, {L"КОЛИЧЕСТВО", kol}, {L"ПРИМЕЧАНИЕ", note}});
+        CDrawEntity::SetXData(id, {{kDxfRegAppName, kQuorinApp}, {1071, massInNote}, {1071, 0}});
+        return id;
+    };
+    const GcDbObjectId three = row(L"3", L"1.20", 1, 0);
+    const GcDbObjectId four = row(L"4", L"1.60", 1, -8);
+    const GcDbObjectId plain = row(L"5", L"см. лист 2", 0, -16);
+    Run(L"TEXTSPEC_QN\n:set 204 7\n:check 277 1");  // the editor's own quantity and flag play no part
+    Run(L":click 421\nALL\n\n");
+    EXPECT_EQ(AttributeValue(*Peek<GcDbBlockReference>(three), L"ПРИМЕЧАНИЕ"), L"1.50");
+    EXPECT_EQ(AttributeValue(*Peek<GcDbBlockReference>(four), L"ПРИМЕЧАНИЕ"), L"2.00");
+    EXPECT_EQ(AttributeValue(*Peek<GcDbBlockReference>(plain), L"ПРИМЕЧАНИЕ"), L"см. лист 2");
+    EXPECT_EQ(AttributeValue(*Peek<GcDbBlockReference>(plain), L"МАССА"), L"0.5");
+}
+
 TEST_F(RowEditor, ARestoredMeshRowLocksItsRecordAndIsWrittenAsAFraction) {
     for (const auto& [key, value] : {std::pair<std::wstring, std::wstring>{L"FILEIZD", L"S:)"},
                                      {L"NProf", L"4С|6A-I-100/6A-I-100|105x425|25+25/25+25"},

@@ -13,9 +13,11 @@
 #include "Platform/Windows/WindowScript.h"
 #include "Platform/Windows/Wnd.h"
 #include "Platform/Os/TextFile.h"
+#include "Tabulon/Positions/PosRecordReader.h"
 #include "Tabulon/Positions/PosXData.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tests/Support/HostTest.h"
+#include "Tests/Tabulon/MeshRowState.h"
 
 namespace tabulon {
 namespace {
@@ -247,6 +249,79 @@ TEST_F(SpecFromPositions, OnlyTheQuantityOfADrawnRowChangesWhenTheListSaysSo) {
     EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"2"), L"НАИМЕНОВАНИЕ"), L"Стержень");
     EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"2"), L"КОЛИЧЕСТВО"), L"6");
     EXPECT_EQ(CDrawEntity::GetSettingInt(L"Tabulon", L"CheckKolOnly", 0), 1);
+}
+
+// The drawn rows given, matched by a hidden editor as an update does it: the records are those a list gave.
+struct HiddenCheck {
+    explicit HiddenCheck(int columnCount) : columnCount(columnCount) {
+        editor->NoSave = 1;
+        editor->Quiet = 1;
+    }
+    ~HiddenCheck() { editor->DestroyWindow(); }
+    std::vector<std::wstring> Run(AttRecArray records, SelectionSet rows) {
+        const RowEditorScope current(*editor);
+        editor->CreateHidden();
+        std::vector<std::wstring> unmatched;
+        int column = 0;
+        editor->EditBlockFromPos(records, unmatched, false, 1.0, column, rows, false, columnCount);
+        return unmatched;
+    }
+    CDialogMain* editor = new CDialogMain();
+    int columnCount;
+};
+
+// "Только количество" with marks counted in several columns: every column of the row takes its mark's value in place,
+// the two parts of a barred quantity each in its own attribute; the total and the total mass follow, and so does the
+// note that shows the total mass.
+TEST_F(SpecFromPositions, OnlyTheQuantitiesOfEveryColumnChangeInPlace) {
+    const GcDbObjectId id = AddInsert(L"qnBlockST1-1-3", {0, 0},
+                                      {{L"ПОЗИЦИЯ", L"2"}, {L"НАИМЕНОВАНИЕ", L"Стержень"}, {L"КОЛИЧЕСТВО", L"1"},
+                                       {L"КОЛИЧЕСТВОН", L"-"}, {L"КОЛИЧЕСТВО1", L"1"}, {L"КОЛИЧЕСТВО2", L"1"},
+                                       {L"ВСЕГО", L"3"}, {L"МАССА", L"1,5"}, {L"МАССАВ", L"4.50"},
+                                       {L"ПРИМЕЧАНИЕ", L"4.50"}});
+    ASSERT_TRUE(CDrawEntity::SetXData(id, {{kDxfRegAppName, kQuorinApp}, {1071, 1}, {1071, 0}}));
+    CDrawEntity::SetSettingInt(L"Tabulon", L"CheckKolOnly", 1);
+    AttRec mark;
+    mark.Pos = L"2";
+    mark.Kol = L"2|1";
+    mark.Quantities = {L"4", L"5"};
+    mark.Mass = L"1,5";  // a plain mark: its own mass holds
+    EXPECT_TRUE(HiddenCheck(2).Run({mark}, {id}).empty());
+
+    const auto& row = *Peek<GcDbBlockReference>(id);
+    EXPECT_EQ(row.objectId(), id);
+    EXPECT_EQ(AttributeValue(row, L"НАИМЕНОВАНИЕ"), L"Стержень");
+    EXPECT_EQ(AttributeValue(row, L"КОЛИЧЕСТВО"), L"2");
+    EXPECT_EQ(AttributeValue(row, L"КОЛИЧЕСТВОН"), L"1");
+    EXPECT_EQ(AttributeValue(row, L"КОЛИЧЕСТВО1"), L"4");
+    EXPECT_EQ(AttributeValue(row, L"КОЛИЧЕСТВО2"), L"5");
+    EXPECT_EQ(AttributeValue(row, L"ВСЕГО"), L"12");         // 2 + 1 + 4 + 5
+    EXPECT_EQ(AttributeValue(row, L"МАССАВ"), L"18.0");      // 12 x 1.5
+    EXPECT_EQ(AttributeValue(row, L"ПРИМЕЧАНИЕ"), L"18.0");
+}
+
+// A mesh row takes the mesh of its own mark, whatever kind of row was matched before it: here a plain one.
+TEST_F(SpecFromPositions, AMeshRowTakesTheMeshOfItsOwnMark) {
+    KeepMeshRowInEditor();
+    Run(L"TEXTSPEC_QN\n:click 1\n0,-8\n:key Esc");
+    ASSERT_EQ(Inserts(L"qnBlockST1-6-1").size(), 1u);
+    const GcDbObjectId mesh = Inserts(L"qnBlockST1-6-1")[0]->objectId();
+    const GcDbObjectId plain =
+        AddInsert(L"qnBlockST1-1-1", {0, 0}, {{L"ПОЗИЦИЯ", L"1"}, {L"НАИМЕНОВАНИЕ", L"Лист"}, {L"КОЛИЧЕСТВО", L"1"}});
+
+    AttRec sheet;
+    sheet.Pos = L"1";
+    sheet.Name = L"Лист";
+    sheet.Kol = L"1";
+    AttRec meshMark = ReadPosRecord(mesh).value();
+    meshMark.Name = L"4С|10A-III-100/6A-I-100|105x500|25+25/25+25";  // the mark's mesh is longer now
+    meshMark.Kol = L"3";
+    EXPECT_TRUE(HiddenCheck(0).Run({sheet, meshMark}, {plain, mesh}).empty());
+
+    ASSERT_EQ(Inserts(L"qnBlockST1-6-1").size(), 1u);
+    const auto& written = *Inserts(L"qnBlockST1-6-1")[0];
+    EXPECT_EQ(AttributeValue(written, L"РАЗМЕРЫ"), L"105x500");
+    EXPECT_EQ(AttributeValue(written, L"КОЛИЧЕСТВО"), L"3");
 }
 
 TEST_F(SpecFromPositions, ACheckOfRowsWithTwoColumnsAsksInWhichTheMarksCount) {
