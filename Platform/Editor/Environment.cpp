@@ -4,6 +4,7 @@
 #include "Platform/Editor/Internal/Listeners.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Home.h"
+#include "Platform/Os/Ini.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Registry.h"
 #include "Platform/Os/Text.h"
@@ -76,4 +77,11 @@ bool RemoveMenuGroup(std::wstring_view name) {
     if (!gcedIsMenuGroupLoaded(name)) return false;
     StoreMenuGroups(MenuGroupsWithout(name));
     return true;
+}
+
+std::optional<std::wstring> LoadMenuFile(const std::wstring& path) {
+    const std::wstring group = os::ReadIni(path, L"Menu", L"Group").value_or(L"");
+    if (group.empty()) return std::nullopt;
+    AddMenuGroup({group, path});
+    return group;
 }

@@ -80,6 +80,16 @@ TEST_F(Program, EachDrawingLoadsTheMenuProgramWithoutEchoingItsValue) {
     EXPECT_THAT(result.output, Not(testing::ContainsRegex("(^|\n)nil\n")));
 }
 
+// The first start of a fresh home is like every later one: the product is installed already, its menu program runs and
+// its folder is on the support path, and nobody is asked to start again.
+TEST_F(Program, AFreshHomeStartsAsAnInstalledProduct) {
+    const auto first = Quorin("(findfile \"quorin++grx.cuix\")\n");
+    EXPECT_EQ(first.status, 0) << first.output;
+    EXPECT_THAT(first.output, HasSubstr("\"C:\\\\Quorin\\\\quorin++grx.cuix\""));
+    EXPECT_THAT(first.output, Not(HasSubstr("Перезапустите")));
+    EXPECT_EQ(Quorin("(findfile \"quorin++grx.cuix\")\n").output, first.output);
+}
+
 // Whatever a library takes for the user's, the temporary or the current folder is one empty folder here.
 TEST_F(Program, WritesOnlyInItsHomeAndWhereItIsTold) {
     const std::string outside = home.NativeFolder() + "/outside";

@@ -3,7 +3,6 @@
 #include "Platform/Editor/Environment.h"
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Format.h"
-#include "Platform/Os/Ini.h"
 #include "Platform/Os/Text.h"
 
 namespace commands {
@@ -43,16 +42,14 @@ void SetVariable() {
     if (value && !gcedSetVar(*name, *value)) gcedReportFailure(L"Переменной нельзя дать это значение: " + *name);
 }
 
-// A menu file is an INI file that names its group in [Menu] Group.
 void LoadMenu() {
     const auto name = gcedGetFileName(L"Загрузить меню", FileUse::kOpen, L"Меню (*.cuix)|*.cuix||");
     if (!name) return;
     const auto path = gcedFindFile(*name);
     if (!path) return gcutPrint(L"\nФайл меню не найден: " + *name);
-    const std::wstring group = os::ReadIni(*path, L"Menu", L"Group").value_or(L"");
-    if (group.empty()) return gcutPrint(L"\nФайл не является файлом меню: " + *path);
-    AddMenuGroup({group, *path});
-    gcutPrint(L"\nЗагружена группа меню " + group + L'.');
+    const auto group = LoadMenuFile(*path);
+    if (!group) return gcutPrint(L"\nФайл не является файлом меню: " + *path);
+    gcutPrint(L"\nЗагружена группа меню " + *group + L'.');
 }
 
 void UnloadMenu() {
