@@ -138,14 +138,14 @@ void CDialogSpecList::InitList() {
         int width;
         int profile;
     } columns[] = {
-        {L"Поз.", 120, m_nProfEdit},
+        {L"Поз.", 240, m_nProfEdit},  // the tree: indent, check box, icon and "<Конструкция не задана>"
         {L"Файл", 100, m_nProfButton},
         {L"Класс", 100, m_nProfButton},
         {L"ГОСТ", 90, m_nProfButton},
         {L"№ профиля", 100, m_nProfButton},
         {L"Сталь", 100, m_nProfButton},
-        {L"Длина", 80, -1},
-        {L"Кол", 80, m_nProfEdit},
+        {L"Длина", 60, -1},
+        {L"Кол", 60, m_nProfEdit},
         {m_nMode == kFromSpecRows ? L"Примечание" : L"Нов. поз.", 120, -1},
     };
     for (int column = 0; column < kColumnCount; ++column)
