@@ -76,9 +76,9 @@ int CDialogTSM::GetSheetListByGroup(POSITION row) const {
     }
     if (!table_.IsSubGroupRow(below)) return -1;
     const std::wstring name = table_.Text(below, kAssortmentColumn);
-    if (name == L"Закладные") return kEmbedded;
-    if (name == L"Арматурные") return kReinforcement;
-    if (name == L"Материалы") return kMaterials;
+    if (EqualsNoCase(name, L"Закладные")) return kEmbedded;
+    if (EqualsNoCase(name, L"Арматурные")) return kReinforcement;
+    if (EqualsNoCase(name, L"Материалы")) return kMaterials;
     return -1;
 }
 

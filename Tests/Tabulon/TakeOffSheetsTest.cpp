@@ -321,6 +321,35 @@ TEST_F(TakeOffSheets, TheListGoesIntoAWorkbookWithNumbersAsNumbersAndTextsAsThey
     EXPECT_TRUE(os::FileExists(L"C:\\Users\\User\\Documents\\Техническая спецификация металла (2).xlsx"));
 }
 
+TEST_F(TakeOffSheets, TheWorkbookListsEveryRowOfTheTreePastEmptyGroupsAndSubGroups) {
+    Open();
+    Do([&] {
+        const POSITION empty = Group(L"Пустая", L"1");
+        for (POSITION row : Table().Children(empty)) {
+            if (Table().IsDataRow(row)) Table().List().DeleteFRow(row);
+        }
+        const POSITION column = Group(L"Колонна К1", L"1");
+        Row(Group(L"Опора", L"2", column),
+            {L"Уголки.txt", L"С245 ГОСТ 27772-88", L"Уголок", L"ГОСТ 8509-93", L"50x5", L"10", L"1"});
+        Row(column, {L"Уголки.txt", L"С245 ГОСТ 27772-88", L"Уголок", L"ГОСТ 8509-93", L"63x5", L"5", L"1"});
+        Table().RecalculateEverything();
+    });
+    Run(L":click 379\n:click 1");
+    // The names and the totals, row by row: a group before its rows, its totals row after them.
+    std::vector<std::wstring> cells;
+    for (const std::wstring& cell : Workbook(L"C:\\Users\\User\\Documents\\Техническая спецификация металла.xlsx")) {
+        if (std::wstring_view(L"BFL").find(cell.front()) != std::wstring_view::npos && std::stoi(cell.substr(1)) > 3)
+            cells.push_back(cell);
+    }
+    // 10 kg counted twice by the support, 5 kg straight in the column.
+    EXPECT_THAT(cells, ElementsAre(L"B4 s Пустая bold", L"L4 n 0 bold", L"B5 s Итого: bold italic",
+                                   L"L5 n 0 bold italic", L"B6 s Колонна К1 bold", L"L6 n 0.025 bold",
+                                   L"B7 s Уголки.txt", L"F7 s 63x5", L"L7 n 0.005", L"B8 s Опора bold",
+                                   L"L8 n 0.02 bold", L"B9 s Уголки.txt", L"F9 s 50x5", L"L9 n 0.01",
+                                   L"B10 s Итого: bold italic", L"L10 n 0.01 bold italic", L"B11 s Итого: bold italic",
+                                   L"L11 n 0.025 bold italic", L"L12 n 0.025 bold italic"));
+}
+
 TEST_F(TakeOffSheets, TheVolumesOfWorkGoToTheClipboardPerConstruction) {
     FillSteel();
     Do([&] {
@@ -411,6 +440,33 @@ TEST_F(TakeOffSheets, TheSteelSheetGathersItemsByStandardAndGrade) {
     EXPECT_THAT(SheetRow(L"ГОСТ 34028-2016"), ElementsAre(L"ГОСТ 34028-2016", L"Всего", L"ГОСТ 8509-93", L"Всего"));
     EXPECT_THAT(SheetRow(L"Изделия арматурные"), ElementsAre(L"Изделия арматурные", L"Изделия закладные"));
     EXPECT_THAT(Texts(), Contains(L"Ведомость расхода стали на элемент, кг."));
+}
+
+// The steel sheet's table is chosen by the name of the sub-group under the construction, whatever its letter case.
+TEST_F(TakeOffSheets, TheSubGroupUnderAConstructionNamesTheSteelSheetTable) {
+    Open();
+    Do([&] {
+        const POSITION column = Group(L"Колонна К1", L"1");
+        const POSITION straight =
+            Row(column, {L"Арматура.txt", L"А500С", L"А500С", L"ГОСТ 34028-2016", L"12", L"0.888", L"1"});
+        EXPECT_EQ(gTsmDialog->GetSheetListByGroup(straight), -1);  // no sub-group: the word lists decide
+        const struct {
+            const wchar_t* name;
+            int table;
+        } cases[] = {{L"Закладные", 1}, {L"ЗАКЛАДНЫЕ", 1}, {L"арматурные", 0}, {L"Материалы", 2},
+                     {L"Закладные изделия", -1}};
+        for (const auto& c : cases) {
+            const POSITION part = Group(c.name, L"1", column);
+            const POSITION row =
+                Row(part, {L"Уголки.txt", L"С245", L"Уголок", L"ГОСТ 8509-93", L"50x5", L"3.77", L"1"});
+            EXPECT_EQ(gTsmDialog->GetSheetListByGroup(row), c.table) << testing::PrintToString(std::wstring(c.name));
+            // Deeper down the sub-group right under the construction still decides.
+            const POSITION inner = Group(L"Узел", L"1", part);
+            const POSITION deep =
+                Row(inner, {L"Уголки.txt", L"С245", L"Уголок", L"ГОСТ 8509-93", L"63x5", L"3.77", L"1"});
+            EXPECT_EQ(gTsmDialog->GetSheetListByGroup(deep), c.table) << testing::PrintToString(std::wstring(c.name));
+        }
+    });
 }
 
 TEST_F(TakeOffSheets, TheSteelSheetTotalsRowWeighsByCountAndKeepsAMassWithoutItsBlock) {
@@ -772,4 +828,3 @@ TEST_F(TsmTable, TheLaterFormEndsItsLabelsWithAColon) {
 
 }  // namespace
 }  // namespace tabulon
-
