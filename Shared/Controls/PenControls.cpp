@@ -43,6 +43,26 @@ void EnableWithOther(CWnd& dialog, int radioId, int valueId) {
     dialog.OnClick(radioId + kOtherOffset, [&dialog, valueId] { dialog.Item(valueId).EnableWindow(true); });
 }
 
+void ExchangePen(CDataExchange& dx, int radioId, CGcUiColorComboBox& combo, int& color) {
+    DDX_Control(dx, radioId + kComboOffset, combo);
+    const bool other = ExchangeIsOther(dx, radioId, radioId + kComboOffset, color != kKeepCurrent);
+    if (dx.IsSaving()) {
+        color = other ? combo.GetCurrentItemColorIndex() : kKeepCurrent;
+    } else if (other) {
+        combo.SelectColor(color);
+    }
+}
+
+void ExchangePen(CDataExchange& dx, int radioId, CGcUiLineWeightComboBox& combo, int& lineWeight) {
+    DDX_Control(dx, radioId + kComboOffset, combo);
+    const bool other = ExchangeIsOther(dx, radioId, radioId + kComboOffset, lineWeight != kKeepCurrent);
+    if (dx.IsSaving()) {
+        lineWeight = other ? combo.GetCurrentItemLineWeight() : kKeepCurrent;
+    } else if (other) {
+        combo.SelectLineWeight(lineWeight);
+    }
+}
+
 void PenControls::BindTo(CWnd& dialog) const {
     for (const int radio : {kPens[kind_].colorRadio, kPens[kind_].weightRadio})
         EnableWithOther(dialog, radio, radio + kComboOffset);
@@ -53,17 +73,6 @@ bool PenControls::IsIn(const CWnd& dialog) const {
 }
 
 void PenControls::Exchange(CDataExchange& dx, int& color, int& lineWeight) {
-    const int colorRadio = kPens[kind_].colorRadio;
-    const int weightRadio = kPens[kind_].weightRadio;
-    DDX_Control(dx, colorRadio + kComboOffset, colorCombo_);
-    DDX_Control(dx, weightRadio + kComboOffset, weightCombo_);
-    const bool hasColor = ExchangeIsOther(dx, colorRadio, colorRadio + kComboOffset, color != kKeepCurrent);
-    const bool hasWeight = ExchangeIsOther(dx, weightRadio, weightRadio + kComboOffset, lineWeight != kKeepCurrent);
-    if (dx.IsSaving()) {
-        color = hasColor ? colorCombo_.GetCurrentItemColorIndex() : kKeepCurrent;
-        lineWeight = hasWeight ? weightCombo_.GetCurrentItemLineWeight() : kKeepCurrent;
-        return;
-    }
-    if (hasColor) colorCombo_.SelectColor(color);
-    if (hasWeight) weightCombo_.SelectLineWeight(lineWeight);
+    ExchangePen(dx, kPens[kind_].colorRadio, colorCombo_, color);
+    ExchangePen(dx, kPens[kind_].weightRadio, weightCombo_, lineWeight);
 }

@@ -20,6 +20,10 @@ Element PenGroups(LineKind kind);
 // For the radio buttons of CurrentOrOther; the control is enabled only for "Другой", which makes the result true.
 bool ExchangeIsOther(CDataExchange& dx, int radioId, int valueId, bool isOther);
 void EnableWithOther(CWnd& dialog, int radioId, int valueId);
+// One such choice of a colour or a lineweight, whose combo box stands two ids after the first radio button;
+// kKeepCurrent stands for the current one.
+void ExchangePen(CDataExchange& dx, int radioId, CGcUiColorComboBox& combo, int& color);
+void ExchangePen(CDataExchange& dx, int radioId, CGcUiLineWeightComboBox& combo, int& lineWeight);
 
 class PenControls {
 public:

@@ -39,27 +39,6 @@ const DialogTemplate kTemplate{
            Row{Button(C::kSaveDefault, L"Сохранить по умолчанию"), Stretch(), DefaultButton(IDOK, L"OK"),
                Button(IDCANCEL, L"Отмена")}}};
 
-// The pens are stored as values, and shown as a radio button and a combo box.
-void ExchangePen(CDataExchange& dx, int radio, CGcUiColorComboBox& combo, int& color) {
-    DDX_Control(dx, radio + 2, combo);
-    const bool other = ExchangeIsOther(dx, radio, radio + 2, color != kKeepCurrent);
-    if (dx.IsSaving()) {
-        color = other ? combo.GetCurrentItemColorIndex() : kKeepCurrent;
-    } else if (other) {
-        combo.SelectColor(color);
-    }
-}
-
-void ExchangePen(CDataExchange& dx, int radio, CGcUiLineWeightComboBox& combo, int& weight) {
-    DDX_Control(dx, radio + 2, combo);
-    const bool other = ExchangeIsOther(dx, radio, radio + 2, weight != kKeepCurrent);
-    if (dx.IsSaving()) {
-        weight = other ? combo.GetCurrentItemLineWeight() : kKeepCurrent;
-    } else if (other) {
-        combo.SelectLineWeight(weight);
-    }
-}
-
 }  // namespace
 
 ItemOutlets ItemOutlets::FromSettings() {
