@@ -341,8 +341,6 @@ public:
     void AddToMapEditedRows(const AttRec& row);
     // True when the mass of an item has changed.
     bool ExecMapEditedRows();
-    // Writes the mass into the drawing text that the update record of the item names; true when it has changed.
-    static bool SetKonstrMassText(std::wstring_view itemKey, std::wstring_view text);
 
     // ---- Blank tables and updatable rows (DialogMainBlankSpec.cpp, DialogMainUpdate.cpp).
     // Draws a blank table of at least `rowCount` rows. Returns 0 when nothing was drawn.

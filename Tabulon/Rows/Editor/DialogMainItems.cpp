@@ -7,6 +7,7 @@
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Positions/SpecItem.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tabulon/Rows/RowTexts.h"
 #include "Tabulon/Rows/Values/FieldTexts.h"
 
 namespace tabulon {
@@ -38,16 +39,6 @@ bool CDialogMain::ExecMapEditedRows() {
         }
     }
     return changed;
-}
-
-bool CDialogMain::SetKonstrMassText(std::wstring_view itemKey, std::wstring_view text) {
-    std::optional<CSpecItem> record = CSpecItem::ReadByKey(itemKey, CSpecItem::kItems, false);
-    if (!record) return false;
-    CDrawEntity::SetTextByHandle(record->Class, text);
-    if (record->Idd == text) return false;
-    record->Idd = text;
-    record->Write(CSpecItem::kItems);
-    return true;
 }
 
 }  // namespace tabulon

@@ -6,6 +6,7 @@
 #include "Tabulon/Databases/Items/ItemWriter.h"
 #include "Tabulon/Positions/SpecItem.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tabulon/Rows/RowTexts.h"
 #include "Tabulon/Items/DialogAddIzd.h"
 #include "Tabulon/Items/ItemRows.h"
 #include "Tests/Support/HostTest.h"
@@ -214,8 +215,8 @@ TEST_F(ItemEditor, AnUpdatedItemRemembersTheTextThatShowsItsMass) {
     EXPECT_EQ(record->Length, CSpecItem::kUndecidedLength);
 
     // The row editor writes the item's mass there, once.
-    EXPECT_TRUE(CDialogMain::SetKonstrMassText(L"К-3", L"1.5"));
-    EXPECT_FALSE(CDialogMain::SetKonstrMassText(L"К-3", L"1.5"));
+    EXPECT_TRUE(SetKonstrMassText(L"К-3", L"1.5"));
+    EXPECT_FALSE(SetKonstrMassText(L"К-3", L"1.5"));
     EXPECT_EQ(Peek<GcDbText>(massText)->textString(), L"1.5");
 
     // Saved without the box, the item has no record any more.
