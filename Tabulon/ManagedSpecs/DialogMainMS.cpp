@@ -18,9 +18,6 @@
 namespace tabulon {
 namespace {
 
-// The forms whose construction titles sit beside their rows, and whose parts keep a construction together.
-bool IsItemLikeForm(int form) { return form == 1 || form == kKmdForm; }
-
 void TakeRowFlags(AttRec& row, const AttRec& from) {
     row.ZoneVisible = from.ZoneVisible;
     row.FormatVisible = from.FormatVisible;
@@ -358,7 +355,7 @@ int CDialogMainMS::GetRowCountForBlankSpec(const AttRecArray& rows, int a, int b
             }
             fill += extra + 1;
             if (fill == parts) {
-                if (!IsItemLikeForm(form)) {
+                if (IsPlainSpecType(form)) {
                     m_arrPartBreaks.push_back(parts);
                     fill = 0;
                     if (i + 1 < rows.size()) m_arrRowStates[i + 1].startsPart = static_cast<int>(m_arrPartBreaks.size());
@@ -374,7 +371,7 @@ int CDialogMainMS::GetRowCountForBlankSpec(const AttRecArray& rows, int a, int b
             }
         }
     }
-    if (!IsItemLikeForm(form) && (!splitting || fill != 0)) ++count;
+    if (IsPlainSpecType(form) && (!splitting || fill != 0)) ++count;
     return count;
 }
 
