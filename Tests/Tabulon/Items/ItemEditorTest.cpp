@@ -422,3 +422,33 @@ TEST_F(ItemColumns, TheTotalOrAnUnansweredQuestionTakesTheQuantityOfTheRow) {
 
 }  // namespace
 }  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+// The kind follows the first letter of a new name, and what the user chose instead is kept by the file.
+TEST_F(ItemEditor, TheKindFollowsTheFirstLetterAndAChosenKindReadsBack) {
+    Run(L"REDKGI_QN\n:check 311 1");
+    TypeItem(L"М-1");
+    Run(L":set 265 М-1.01");
+    EXPECT_EQ(ControlText(254), L"1");
+    // Only a new first letter changes the kind.
+    Run(L":click 253\n:set 258 Мх-1\n:set 265 Мх-1.01");
+    EXPECT_EQ(ControlText(253), L"1");
+    Run(L":click 262");
+    Run(L":set 258 К-1\n:set 265 К-1.01");
+    EXPECT_EQ(ControlText(253), L"1");
+    Run(L":click 262");
+
+    // A listed name, in another case, is saved again rather than added.
+    Run(L":set 258 мх-1\n:set 265 Мх-1.01");
+    EXPECT_EQ(ControlText(262), L"Сохранить");
+    EXPECT_EQ(ControlText(263), L"Сохранить и закрыть");
+    Run(L":choose 264 К-1\n:choose 264 Мх-1");
+    EXPECT_EQ(ControlText(253), L"1");
+    Run(L":choose 264 К-1");
+    EXPECT_EQ(ControlText(253), L"1");
+}
+
+}  // namespace
+}  // namespace tabulon
