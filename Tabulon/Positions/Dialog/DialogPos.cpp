@@ -205,6 +205,8 @@ bool CDialogPosTab::OnInitDialog() {
 
     page.ReadInfoText();
     if (!page.infoText.empty() && !page.elementIdFlag) SetCollapse(true);
+    // The number is what a user types first.
+    if (!settingsOnly) page.GotoDlgCtrl(CDialogPos::kUpperText);
     return true;
 }
 

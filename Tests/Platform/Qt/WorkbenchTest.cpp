@@ -107,4 +107,18 @@ TEST_F(RealWorkbench, APickSnapsToAnEndAndClosingAsksAboutTheChanges) {
     Play();
 }
 
+TEST_F(RealWorkbench, ThePositionDialogTakesTheNumberAsSoonAsItOpens) {
+    constexpr int kUpperText = 201;
+    Xdo("type 'pos_qn '");
+    Expect([] { return GetBlockingDialog(); });
+    Xdo("type 7");
+    Expect([] {
+        const CWnd* focus = CWnd::GetFocus();
+        return focus && focus->GetDlgCtrlID() == kUpperText && focus->GetWindowText() == L"7";
+    });
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
 }  // namespace
