@@ -34,6 +34,8 @@ void redkgi_qn() {
         file = gItemChoice;
         editor->choiceMode = true;
     }
+    // Rows of different item files hand over "<>", which names no file: the editor starts as from the command line.
+    if (file == kMixedValue) file.clear();
     if (file.empty()) {
         editor->inDrawing = CDrawEntity::GetSettingInt(kGeneralSection, L"bKGIFile", 0) != 0;
         editor->itemFile = CDrawEntity::GetSettingString(kGeneralSection, L"KGIFile");

@@ -452,3 +452,21 @@ TEST_F(ItemEditor, TheKindFollowsTheFirstLetterAndAChosenKindReadsBack) {
 
 }  // namespace
 }  // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST_F(ItemEditor, AMixedFileIsNoFileToEdit) {
+    DefineCommand(L"ITEMEDITOR", redkgi_qn);
+    const std::wstring last = L"C:\\Users\\User\\Documents\\last.qor";
+    CDrawEntity::SetSettingString(L"General", L"KGIFile", last, true);
+    gItemChoice = L"<>";
+    Run(L"ITEMEDITOR");
+    EXPECT_EQ(ControlText(260), last);
+    Run(L":click 1");
+    EXPECT_EQ(gItemChoice, last + L":)");
+    gItemChoice.clear();
+}
+
+}  // namespace
+}  // namespace tabulon
