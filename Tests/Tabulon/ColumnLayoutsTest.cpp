@@ -1,3 +1,4 @@
+#include "Platform/Os/TextFile.h"
 #include "Tabulon/Rows/Layouts/ColumnLayout.h"
 #include "Tabulon/Rows/Layouts/DialogColumns.h"
 #include "Tests/Support/HostTest.h"
@@ -68,6 +69,7 @@ struct LayoutDialog : HostTest {
 };
 
 TEST_F(LayoutDialog, ALayoutIsAddedEditedAndSaved) {
+    ASSERT_TRUE(os::WriteLines(ColumnLayouts::DefaultFilePath(), {}));  // in place of the shipped layouts
     Run(L"COLUMNS\n:choose 319 Спецификация изделия");
     EXPECT_EQ(ControlText(270), L"[ФОРМАТ]\t0\t\n[ЗОНА]\t0\t\n[ПОЗИЦИЯ]\t10\t\n[ОБОЗНАЧЕНИЕ]\t0\t\n[НАИМЕНОВАНИЕ]\t60\t\n"
                                 L"[КОЛИЧЕСТВО]\t10\t\n[МАССА]\t15\t\n[ПРИМЕЧАНИЕ]\t0\t\n[ВСЕГО]\t0\t");

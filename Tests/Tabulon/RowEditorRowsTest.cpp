@@ -1,6 +1,7 @@
 // Rows of database elements written by the row editor through the host, with masses worked out by hand.
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Os/TextFile.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
 #include "Tests/Tabulon/MeshRowState.h"
@@ -47,6 +48,7 @@ TEST_F(EditorRows, ADatabaseRowTakesItsMassPerMetreAndItsTemplate) {
 
 TEST_F(EditorRows, TheKmdFormWritesTheProfileTheLengthAndTheTotalMass) {
     LastRow(L"50x5", L"2000");
+    ASSERT_TRUE(os::WriteLines(L"C:\\Quorin\\App\\Columns.ini", {}));  // no file layouts of the user's
     CDrawEntity::WriteUserIni(L"Tabulon", L"SPType", L"3");  // after the three built-in layouts
     Run(L"TEXTSPEC_QN\n:set 203 Уголок равнополочный\n:set 204 3\n:click 1\n0,0");
     EXPECT_EQ(ControlText(245), L"Спецификация КМД");

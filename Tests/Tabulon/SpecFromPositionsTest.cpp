@@ -356,6 +356,21 @@ TEST_F(SpecFromPositions, TableDrawsABlankOfTenRowsInTheChosenLayout) {
     EXPECT_TRUE(Inserts(L"qnBlockST*").empty());
 }
 
+// The product ships two file layouts of sheet lists and the blanks of the same lists as blocks: a layout is drawn as
+// a table of its own columns, a blank is inserted whole.
+TEST_F(SpecFromPositions, TableOffersTheShippedLayoutsAndBlanks) {
+    Run(L"TABLE_QN\n:choose 319 Ведомость рабочих чертежей\n:click 424\n0,0");
+    double left = 0;
+    for (const auto* line : All<GcDbLine>()) left = std::min({left, line->startPoint().x, line->endPoint().x});
+    EXPECT_DOUBLE_EQ(left, -185);  // 15 + 140 + 30
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({L"Лист", L"Наименование", L"Примечание"}));
+
+    Run(L"TABLE_QN\n:choose 319 Ведомость ссылочных и прилагаемых документов\n:click 424\n500,0");
+    const auto blanks = Inserts(L"Ведомость ссылочных и прилагаемых документов");
+    ASSERT_EQ(blanks.size(), 1u);
+    EXPECT_THAT(blanks[0]->position(), IsAt(500, 0));
+}
+
 TEST_F(SpecFromPositions, TheEditorsBlankHasTheRowsAskedForAndEscapeLeavesNoRows) {
     Run(L"TEXTSPEC_QN\n:click 250");
     EXPECT_EQ(ControlText(317), L"10");
