@@ -6,6 +6,7 @@
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Assembly/Razdel.h"
+#include "Tabulon/Core/ContextMenus.h"
 #include "Tabulon/ManagedSpecs/SpecDefinition.h"
 #include "Tabulon/ManagedSpecs/SpecUtil.h"
 
@@ -80,10 +81,10 @@ RazdelTexts BuildRazdelTexts(const std::vector<RazdelRow>& rows, const RazdelFla
 }
 
 CDialogMsRazdel::CDialogMsRazdel(CWnd* parent) : CDialog(kTemplate, parent) {
-    OnClick(kUp, [this] { OnMove(true); });
-    OnClick(kDown, [this] { OnMove(false); });
+    OnClick(kUp, [this] { MoveFocusRow(m_List, true); });
+    OnClick(kDown, [this] { MoveFocusRow(m_List, false); });
     OnClick(kAdd, &CDialogMsRazdel::OnAdd);
-    OnClick(kDelete, &CDialogMsRazdel::OnDelete);
+    OnClick(kDelete, [this] { DeleteFocusRow(m_List); });
     OnClick(kDefaultOrSave, &CDialogMsRazdel::OnDefaultOrSave);
     OnClick(kFromDictionary, &CDialogMsRazdel::OnFromDictionary);
     OnNotification(kList, FLN_CHECKCLICK, &CDialogMsRazdel::OnCheckClick);
@@ -164,25 +165,8 @@ void CDialogMsRazdel::OnOK() {
     if (BuildTexts(m_nMode == kDictionary, m_strRazdel, m_strRazdelC)) EndDialog(IDOK);
 }
 
-void CDialogMsRazdel::OnMove(bool up) {
-    const POSITION row = m_List.GetFocusFRow();
-    if (!row) return;
-    const POSITION other = m_List.GetNextFRow(row, up ? FLNR_PREVIOUS : FLNR_NEXT);
-    if (other) m_List.ExchangeFRows(row, other);
-}
-
 void CDialogMsRazdel::OnAdd() {
     m_List.Select(m_List.InsertFRow(kRootRow, FLIP_LAST), -1);
-}
-
-void CDialogMsRazdel::OnDelete() {
-    const POSITION row = m_List.GetFocusFRow();
-    if (!row) {
-        MessageBox(L"Не выделена запись.");
-        return;
-    }
-    if (MessageBox(L"Вы действительно хотите удалить запись?", MB_ICONQUESTION | MB_YESNO) == IDYES)
-        m_List.DeleteFRow(row);
 }
 
 void CDialogMsRazdel::OnDefaultOrSave() {

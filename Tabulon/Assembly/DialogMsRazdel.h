@@ -86,9 +86,7 @@ private:
     std::vector<RazdelRow> ReadRows() const;
     // Shows what is wrong; false then.
     bool BuildTexts(bool takenOnly, std::wstring& sections, std::wstring& columns);
-    void OnMove(bool up);
     void OnAdd();
-    void OnDelete();
     void OnDefaultOrSave();
     void OnFromDictionary();
     int OnCheckClick(XFList_Notify& notify);

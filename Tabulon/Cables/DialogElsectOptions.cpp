@@ -6,6 +6,7 @@
 #include "Shared/Controls/DialogListSelect.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SystemUtil.h"
+#include "Tabulon/Core/ContextMenus.h"
 #include "Tabulon/Core/DocData.h"
 
 namespace tabulon {
@@ -44,10 +45,10 @@ bool HasStoredSeparator(std::wstring_view text) {
 }  // namespace
 
 CDialogElsectOptions::CDialogElsectOptions(CWnd* parent) : CDialogQuorin(kTemplate, parent) {
-    OnClick(kUp, [this] { OnMove(true); });
-    OnClick(kDown, [this] { OnMove(false); });
+    OnClick(kUp, [this] { MoveFocusRow(list_, true); });
+    OnClick(kDown, [this] { MoveFocusRow(list_, false); });
     OnClick(kAdd, &CDialogElsectOptions::OnAdd);
-    OnClick(kDelete, &CDialogElsectOptions::OnDelete);
+    OnClick(kDelete, [this] { DeleteFocusRow(list_); });
 }
 
 void CDialogElsectOptions::DoDataExchange(CDataExchange& dx) {
@@ -114,27 +115,9 @@ bool CDialogElsectOptions::GetData() {
     return true;
 }
 
-void CDialogElsectOptions::OnMove(bool up) {
-    const POSITION row = list_.GetFocusFRow();
-    if (!list_.IsValidRow(row)) return;
-    const POSITION other = list_.GetNextFRow(row, up ? FLNR_PREVIOUS : FLNR_NEXT);
-    if (list_.IsValidRow(other)) list_.ExchangeFRows(row, other);
-}
-
 void CDialogElsectOptions::OnAdd() {
     const POSITION row = list_.InsertFRow(kRootRow, FLIP_FIRST);
     list_.SetFItemData(row, 0, ToInt(CDrawEntity::MakeTimeStamp()));
     list_.Select(row);
 }
-
-void CDialogElsectOptions::OnDelete() {
-    const POSITION row = list_.GetFocusFRow();
-    if (!list_.IsValidRow(row)) {
-        MessageBox(L"Не выделена запись.");
-        return;
-    }
-    if (MessageBox(L"Вы действительно хотите удалить запись?", MB_YESNO | MB_ICONQUESTION) == IDYES)
-        list_.DeleteFRow(row);
-}
-
 }  // namespace tabulon

@@ -29,9 +29,7 @@ protected:
     void LoadSettings() override {}
 
 private:
-    void OnMove(bool up);
     void OnAdd();
-    void OnDelete();
     bool RefuseRow(POSITION row, std::wstring_view message);
 
     CFListCtrl list_;

@@ -1,5 +1,6 @@
 #include "Tabulon/Core/ContextMenus.h"
 
+#include "Platform/Windows/Questions.h"
 #include "Shared/Controls/TreeList/FListCtrl.h"
 
 namespace tabulon {
@@ -94,6 +95,23 @@ bool RunRowsContextCommand(CFListCtrl& list, int id) {
     default:
         return false;
     }
+}
+
+void MoveFocusRow(CFListCtrl& list, bool up) {
+    const POSITION row = list.GetFocusFRow();
+    if (!list.IsValidRow(row)) return;
+    const POSITION other = list.GetNextFRow(row, up ? FLNR_PREVIOUS : FLNR_NEXT);
+    if (list.IsValidRow(other)) list.ExchangeFRows(row, other);
+}
+
+void DeleteFocusRow(CFListCtrl& list) {
+    const POSITION row = list.GetFocusFRow();
+    if (!list.IsValidRow(row)) {
+        MessageBox(L"Не выделена запись.");
+        return;
+    }
+    if (MessageBox(L"Вы действительно хотите удалить запись?", MB_YESNO | MB_ICONQUESTION) == IDYES)
+        list.DeleteFRow(row);
 }
 
 }  // namespace tabulon

@@ -78,4 +78,9 @@ void ShowRowsContextMenu(CWnd& owner, const CFListCtrl& list, CPoint screenPoint
 // Carries out such a command on the list's top-level rows. True when the id was one of them.
 bool RunRowsContextCommand(CFListCtrl& list, int id);
 
+// The buttons beside such a list: the row that has the focus changes places with the one above or below it, or is
+// deleted once the user agrees ("Не выделена запись." without one).
+void MoveFocusRow(CFListCtrl& list, bool up);
+void DeleteFocusRow(CFListCtrl& list);
+
 }  // namespace tabulon

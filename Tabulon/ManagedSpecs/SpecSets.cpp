@@ -7,6 +7,7 @@
 #include "Platform/Windows/Questions.h"
 #include "Shared/Controls/DialogListSelect.h"
 #include "Shared/Foundation/Log.h"
+#include "Tabulon/Core/ContextMenus.h"
 
 namespace tabulon {
 namespace {
@@ -126,9 +127,9 @@ CDialogMsSet::CDialogMsSet(CWnd* parent) : CDialogQuorin(kSetTemplate, parent) {
     SetPersistenceName(L"Quorin++:MSSet");
     OnClick(IDOK, &CDialogMsSet::OnAccept);
     OnClick(kAdd, &CDialogMsSet::OnAdd);
-    OnClick(kRemove, &CDialogMsSet::OnRemove);
-    OnClick(kUp, [this] { MoveRow(false); });
-    OnClick(kDown, [this] { MoveRow(true); });
+    OnClick(kRemove, [this] { DeleteFocusRow(m_List); });
+    OnClick(kUp, [this] { MoveFocusRow(m_List, true); });
+    OnClick(kDown, [this] { MoveFocusRow(m_List, false); });
 }
 
 void CDialogMsSet::DoDataExchange(CDataExchange& dx) {
@@ -152,23 +153,6 @@ void CDialogMsSet::OnAdd() {
     SpecList chosen;
     ChooseSpecs(chosen, {}, L";" + members.m_strArea + L";");
     AddDefinitionRows(m_List, chosen, {});
-}
-
-void CDialogMsSet::OnRemove() {
-    const POSITION row = m_List.GetFocusFRow();
-    if (!row) {
-        MessageBox(L"Не выделена запись.");
-        return;
-    }
-    if (MessageBox(L"Вы действительно хотите удалить запись?", MB_YESNO | MB_ICONQUESTION) == IDYES)
-        m_List.DeleteFRow(row);
-}
-
-void CDialogMsSet::MoveRow(bool down) {
-    const POSITION row = m_List.GetFocusFRow();
-    if (!row) return;
-    const POSITION other = m_List.GetNextFRow(row, down ? FLNR_NEXT : FLNR_PREVIOUS);
-    if (other) m_List.ExchangeFRows(row, other);
 }
 
 bool CDialogMsSet::GatherSet(SpecDefinition& set) {

@@ -49,7 +49,6 @@ public:
 
     bool GatherSet(SpecDefinition& set);
     bool StoreSet();
-    void MoveRow(bool down);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -58,7 +57,6 @@ protected:
 private:
     void OnAccept();
     void OnAdd();
-    void OnRemove();
 
     CFListCtrl m_List;
 };
