@@ -39,4 +39,12 @@ TEST_F(Installer, ASecondRunChangesNothing) {
     EXPECT_EQ(gcedGetEnv(L"ACAD"), L"d:\\apps\\\"kit\";C:\\Fonts");
 }
 
+TEST_F(Installer, AUserRunsItByLoadingItOnce) {
+    const std::wstring printed = Run(L"APPLOAD\nC:\\Quorin\\SetupQuorinx64.grx\nAPPLOAD\nC:\\Quorin\\SetupQuorinx64.grx");
+
+    EXPECT_THAT(printed, HasSubstr(L"Установка утилит Quorin++...."));
+    EXPECT_THAT(printed, HasSubstr(L"Модуль SetupQuorinx64.grx уже загружен."));
+    EXPECT_TRUE(gcedIsMenuGroupLoaded(L"QUORIN++"));
+}
+
 }  // namespace

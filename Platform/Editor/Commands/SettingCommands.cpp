@@ -1,8 +1,10 @@
-// System variables and menus.
+// System variables, menus and modules.
 #include "Platform/Editor/Commands/CommandTable.h"
 #include "Platform/Editor/Environment.h"
+#include "Platform/Editor/ModuleEntry.h"
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
 
 namespace commands {
@@ -59,6 +61,14 @@ void UnloadMenu() {
     gcutPrint(Format(removed ? L"\nГруппа меню %s выгружена." : L"\nГруппа меню %s не загружена.", *group));
 }
 
+// How a user installs the product again, after the menu was unloaded: by loading the installer module.
+void LoadApplication() {
+    const auto name = gcedGetFileName(L"Загрузить приложение", FileUse::kOpen, L"Модули (*.grx)|*.grx||");
+    if (!name || name->empty()) return;
+    if (gcrxModuleIsLoaded(os::FileName(*name))) return gcutPrint(L"\nМодуль " + os::FileName(*name) + L" уже загружен.");
+    gcrxLoadModule(*name);  // a failure is reported by the loader
+}
+
 }  // namespace
 
 CommandTable SettingCommands() {
@@ -66,6 +76,7 @@ CommandTable SettingCommands() {
         {L"SETVAR", SetVariable, kCmdTransparent},
         {L"MENULOAD", LoadMenu, kCmdNoDocument},
         {L"MENUUNLOAD", UnloadMenu, kCmdNoDocument},
+        {L"APPLOAD", LoadApplication, kCmdNoDocument},
     };
 }
 
