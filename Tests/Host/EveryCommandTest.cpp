@@ -473,6 +473,35 @@ TEST_F(EveryCommand, WorksOnWhatTheOthersDrew) {
     AnswerUntilDone();
 }
 
+// A modeless window stays open while its drawing closes, and is used then with no drawing and with another one.
+TEST_F(EveryCommand, AWindowOutlivesItsDrawing) {
+    for (const std::wstring& command : ProductCommands()) {
+        SCOPED_TRACE(ToUtf8(command));
+        FreshDrawing();
+        AddSomethingToPick();
+        const std::vector<CWnd*> before = TopLevelWindows();
+        Start(command);
+        CWnd* opened = !IsWaiting() ? GetScriptWindow() : nullptr;
+        const bool isNew = opened && opened->Kind() == WindowKind::Dialog && !std::ranges::count(before, opened);
+        const HWND window = isNew ? opened->GetSafeHwnd() : HWND();
+        LeaveWithEscape();
+        if (!window) continue;
+        Do([] { gcDocManager().closeDocument(curDoc(), GcApDocManager::Unsaved::kDiscard); });
+        SaveNothing();
+        if (window && AcceptsInput(*window.Get())) PressButtonsOf(*window.Get(), false, 0);
+        LeaveWithEscape();
+        FreshDrawing();
+        if (window && AcceptsInput(*window.Get())) PressButtonsOf(*window.Get(), false, 0);
+        LeaveWithEscape();
+        if (window && AcceptsInput(*window.Get())) {
+            Run(L":window " + window.Get()->GetWindowText());
+            Run(L":click 2");
+            SaveNothing();
+            LeaveWithEscape();
+        }
+    }
+}
+
 TEST_F(EveryCommand, ThatNeedsNoDrawingWorksWithoutOne) {
     CloseDrawing();
     for (const std::wstring& command : ProductCommands())

@@ -92,6 +92,11 @@ bool CDialogMain::OnCommand(int id, int code, CWnd* control) {
         MessageBox(L"Завершите активную команду AutoCAD", MB_OK);
         return true;
     }
+    // With no drawing open the editor only closes: a handler that waited for a pick meanwhile would outlive it.
+    if (isCommand && !curDoc()) {
+        PostMessage(WM_CLOSE);
+        return true;
+    }
     if (!control && code == 0 && RunMenuCommand(id)) return true;
     return CGcUiDialog::OnCommand(id, code, control);
 }
