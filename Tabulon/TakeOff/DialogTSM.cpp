@@ -23,7 +23,6 @@ namespace {
 
 using T = CDialogTSM;
 constexpr int kRowImages = 274;
-constexpr std::wstring_view kSettingsSection = L"Settings";
 
 struct ToolSpec {
     int id;
@@ -93,11 +92,6 @@ const KindSpec& KindOf(int kind) {
         if (spec.kind == kind) return spec;
     }
     return kKinds[0];
-}
-
-// The steel-consumption sheet keeps its options under "Settings".
-bool SteelSheetInTonnes() {
-    return CDrawEntity::GetSettingInt(kSettingsSection, L"bVybTonna", 0) != 0;
 }
 
 }  // namespace
@@ -190,7 +184,7 @@ void CDialogTSM::FillKindCombo() {
 bool CDialogTSM::UsesTonnes() const {
     switch (m_nType) {
         case kSteelSheet:
-            return SteelSheetInTonnes();
+            return m_OptVyb.m_bTonna != 0;
         case kCableNeeds:
             return false;
         default:
@@ -198,14 +192,15 @@ bool CDialogTSM::UsesTonnes() const {
     }
 }
 
+// The page of the kind holds the list: stored, or the managed specification's own when it rebuilds one.
 std::wstring CDialogTSM::GetExclusionList() const {
     switch (m_nType) {
         case kTechSpec:
             return m_Options.m_strExludeRazdel;
         case kSteelSheet:
-            return CDrawEntity::GetSettingString(kSettingsSection, L"ExludeRazdel");
+            return m_OptVyb.m_strExludeRazdel;
         case kElementSchedule:
-            return CDrawEntity::GetSettingString(L"TSM", L"VE_ExludeRazdel");
+            return m_OptVE.m_strExludeRazdel;
         default:
             return {};
     }
@@ -217,9 +212,7 @@ void CDialogTSM::SetKindCaptions() {
     numbers.tonnes = UsesTonnes();
     numbers.ownPrecision = m_nOwnZnak;
     numbers.precision = m_strZnak;
-    const std::wstring materials =
-        CDrawEntity::GetSettingString(kSettingsSection, L"VybMat", L"Бетон;Щебень;Песок");
-    numbers.materials = SystemUtil::SplitText(materials, L';');
+    numbers.materials = SystemUtil::SplitText(m_OptVyb.m_strMat, L';');
     table_.SetKindCaptions();
     SetWindowText(KindOf(m_nType).caption);
 }
@@ -254,7 +247,7 @@ void CDialogTSM::ApplyOptionsPrecision() {
     if (m_nType == kTechSpec) {
         precision = m_Options.m_strZnak;
     } else if (m_nType == kSteelSheet) {
-        precision = CDrawEntity::GetSettingString(kSettingsSection, L"Vyb_Znak");
+        precision = m_OptVyb.m_strZnak;
         ClearIfNotNumeric(precision);
     } else {
         return;

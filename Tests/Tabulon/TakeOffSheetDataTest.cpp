@@ -179,6 +179,32 @@ TEST_F(TakeOffSheetData, TheOptionTextCarriesThePageAndRefusesADollarForASpecifi
     EXPECT_EQ(options.OptString, L"T");
 }
 
+// A managed specification hands the page of its kind an option text: what the take-off counts follows that page,
+// not the stored settings.
+TEST_F(TakeOffSheetData, TonnesPrecisionMaterialsAndExclusionsAreThoseOfTheKindsPage) {
+    CDrawEntity::SetSettingString(L"Settings", L"ExludeRazdel", L"Сохранённый");
+    CDrawEntity::SetSettingString(L"TSM", L"VE_ExludeRazdel", L"Сохранённый");
+    CDialogTSM& takeOff = Open();
+    Do([&] {
+        takeOff.m_OptVyb.OwnsSettings = 0;
+        takeOff.m_OptVyb.OptString = L"1$3$1$Выборка$Фундаменты$0$0$1$0$$0$2$0$1$0$Щебень$Болт";
+        takeOff.m_OptVyb.LoadSettings();
+        takeOff.SetSheetKind(kSteelSheet);
+    });
+    EXPECT_TRUE(takeOff.UsesTonnes());
+    EXPECT_EQ(takeOff.GetExclusionList(), L"Фундаменты");
+    EXPECT_EQ(takeOff.Table().Numbers().precision, L"2");
+    EXPECT_THAT(takeOff.Table().Numbers().materials, ElementsAre(L"Щебень"));
+
+    Do([&] {
+        takeOff.m_OptVE.OwnsSettings = 0;
+        takeOff.m_OptVE.OptString = L"V$-$$0$1$Ведомость элементов$3$ГОСТ 5781$0";
+        takeOff.m_OptVE.LoadSettings();
+        takeOff.SetSheetKind(kElementSchedule);
+    });
+    EXPECT_EQ(takeOff.GetExclusionList(), L"ГОСТ 5781");
+}
+
 TEST_F(TakeOffSheetData, ThePrecisionListComesFromTheSettings) {
     CDrawEntity::SetSettingString(kGeneralSection, L"Precision", L"0;1;2");
     Do([] {
