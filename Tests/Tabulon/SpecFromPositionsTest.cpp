@@ -371,6 +371,25 @@ TEST_F(SpecFromPositions, TableOffersTheShippedLayoutsAndBlanks) {
     EXPECT_THAT(blanks[0]->position(), IsAt(500, 0));
 }
 
+// A welded mesh is written on two rows, and its blank table has both for it, with no line between them.
+TEST_F(SpecFromPositions, AMeshTakesTwoRowsOfItsBlankTable) {
+    AddInsert(L"qnBlockPos", {0, 0},
+              {{L"ПОЗИЦИЯ", L"С1"}, {L"КОЛИЧЕСТВО", L"2"}, {L"FILE", L"S:)"},
+               {L"CLASS", L"Арматура|A-III|ГОСТ 5781|0.6170$Арматура|A-I|ГОСТ 5781|0.2220"}, {L"СЕТКА", L"4С"},
+               {L"НАИМЕНОВАНИЕ1", L"10A-III-100"}, {L"НАИМЕНОВАНИЕ2", L"6A-I-100"}, {L"РАЗМЕРЫ", L"105x425"},
+               {L"ВЫПУСКИ1", L"25+25"}, {L"ВЫПУСКИ2", L"25+25"}});
+    Run(L"SPEC_QN\nALL\n\n:check 424 1\n:click 390\n0,0");
+    ASSERT_EQ(Inserts(L"qnBlockST1-6-1").size(), 1u);
+    EXPECT_THAT(Inserts(L"qnBlockST1-6-1")[0]->position(), IsAt(-185, -15));
+    double bottom = 0;
+    for (const auto* line : All<GcDbLine>()) {
+        bottom = std::min({bottom, line->startPoint().y, line->endPoint().y});
+        const bool across = line->startPoint().y == line->endPoint().y && line->startPoint().x != line->endPoint().x;
+        EXPECT_FALSE(across && std::abs(line->startPoint().y + 23) < 1e-6) << "a line through the mesh row";
+    }
+    EXPECT_DOUBLE_EQ(bottom, -31);  // a header of 15 and two rows of 8
+}
+
 TEST_F(SpecFromPositions, TheEditorsBlankHasTheRowsAskedForAndEscapeLeavesNoRows) {
     Run(L"TEXTSPEC_QN\n:click 250");
     EXPECT_EQ(ControlText(317), L"10");

@@ -7,6 +7,7 @@
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Jigs/EntBlankSpec.h"
+#include "Tabulon/Core/Markers.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/Rows/Layouts/DialogColumns.h"
 #include "Tabulon/Rows/Layouts/FormCombo.h"
@@ -19,8 +20,8 @@ namespace {
 bool gLocalNames = false;
 
 // How the rows of a specification about to be written lie in its blank table, so that no table line runs through
-// a text: a profile over its steel takes two rows, and in forms 1 and 20 the mark of a construction and its mass
-// stand in cells that span the construction's rows.
+// a text: a profile over its steel and a welded mesh take two rows unless rows are compact, and in forms 1 and 20
+// the mark of a construction and its mass stand in cells that span the construction's rows.
 struct BlankTablePlan {
     int extraRows = 0;
     std::vector<int> twoLineRows;                  // the first of the two
@@ -35,7 +36,8 @@ BlankTablePlan PlanBlankTable(const AttRecArray& rows, bool titles, bool plainFo
         const bool newKonstr = i == 0 || !EqualsNoCase(rows[i].BlockName, rows[i - 1].BlockName);
         if (newKonstr && titles && plainForm) line += i == 0 ? 1 : 2;
         if (newKonstr && !plainForm) plan.konstrRows.emplace_back(line, line);
-        if (!compact && !rows[i].Steel.empty()) {
+        const bool mesh = rows[i].DbFile == gMeshFileMarker || rows[i].ItemFile == gMeshFileMarker;
+        if (!compact && (mesh || !rows[i].Steel.empty())) {
             plan.twoLineRows.push_back(line);
             ++plan.extraRows;
             line += 2;
