@@ -1,5 +1,7 @@
 #include "Shared/Controls/Dialog1.h"
 
+#include "Shared/Foundation/DrawEntity.h"
+
 namespace {
 
 constexpr LayerChoice kTableLayer{206, 201};
@@ -69,6 +71,10 @@ void CDialog1::DoDataExchange(CDataExchange& dx) {
     DDX_Check(dx, kRoundItems, m_mass.roundItemMasses);
     DDX_Check(dx, kComma, m_mass.comma);
     DDX_Check(dx, kLocalize, m_bLocTable);
+}
+
+bool LocalizesTables() {
+    return CDrawEntity::GetSettingInt(kGeneralSection, L"bLocTable", 0) != 0;
 }
 
 void CDialog1::ExchangeSettings(const SettingsExchange& settings) {

@@ -5,6 +5,9 @@
 #include "Shared/Controls/LineSettingsPage.h"
 #include "Shared/Foundation/MassPrecision.h"
 
+// The page's "Локализовать таблицы": tables take their captions and column names from the configuration files.
+bool LocalizesTables();
+
 class CDialog1 : public CLineSettingsPage {
 public:
     static const DialogTemplate kTemplate;

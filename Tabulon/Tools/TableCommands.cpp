@@ -3,6 +3,7 @@
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Fields/Evaluation.h"
 #include "Platform/Os/Numbers.h"
+#include "Shared/Controls/Dialog1.h"
 #include "Shared/Controls/SmallDialogs.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Jigs/EntTable.h"
@@ -40,7 +41,7 @@ const SheetListKind kSheetListKinds[] = {
 
 // A "|" in a caption breaks its line in the table's header.
 void AddSheetListColumns(qnEntTable& table, const SheetListKind& kind) {
-    const bool locale = CDrawEntity::GetSettingInt(L"General", L"bLocTable", 0) != 0;
+    const bool locale = LocalizesTables();
     const auto read = [&](const std::wstring& key, const wchar_t* defaultValue) {
         return CDrawEntity::GetLocaleString(kind.configFile, defaultValue, key, locale, false);
     };

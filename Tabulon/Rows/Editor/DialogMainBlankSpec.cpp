@@ -3,6 +3,7 @@
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
+#include "Shared/Controls/Dialog1.h"
 #include "Shared/Controls/SmallDialogs.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Shared/Foundation/Log.h"
@@ -88,7 +89,7 @@ void CDialogMain::AddColumnsForBlankSpec(qnEntTable& table, SpecTableGeometry& g
 
 int CDialogMain::DrawBlankSpec(int rowCount, GcGePoint3d* firstRow, SpecTableGeometry* geometry,
                                const std::wstring& layoutName, CDialogColumns* layoutSource) {
-    gLocalNames = CDrawEntity::GetSettingInt(kGeneralSection, L"bLocTable", 0) != 0;
+    gLocalNames = LocalizesTables();
     DocumentLock lock;
     if (!lock) return 0;
     std::unique_ptr<qnEntTable> table = CreateEntTableEntityForBlankSpec();

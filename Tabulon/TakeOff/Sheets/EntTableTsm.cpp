@@ -8,6 +8,7 @@
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
+#include "Shared/Controls/Dialog1.h"
 #include "Shared/Foundation/SystemUtil.h"
 
 namespace tabulon {
@@ -85,7 +86,7 @@ qnEntTableTsm::qnEntTableTsm(SheetSource& source) : sourceDialog(source) {
     headerHeight = 50;
     groupHeight = 10;
     lineInsetLeft = lineInsetRight = 0;
-    localTexts = CDrawEntity::GetSettingInt(kGeneralSection, L"bLocTable", 0) != 0;
+    localTexts = LocalizesTables();
     LoadNotes();
     LoadSteelOrder();
 }

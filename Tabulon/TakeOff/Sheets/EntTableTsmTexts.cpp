@@ -2,6 +2,7 @@
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Os/TextFile.h"
+#include "Shared/Controls/Dialog1.h"
 #include "Shared/Foundation/FileUtil.h"
 #include "Tabulon/TakeOff/Sheets/EntTableTsm.h"
 
@@ -11,14 +12,10 @@ namespace {
 // The steel list reads lines of at most this many characters; a longer one counts as several.
 constexpr int kListLineLength = 255;
 
-bool LocalTableTexts() {
-    return CDrawEntity::GetSettingInt(kGeneralSection, L"bLocTable", 0) != 0;
-}
-
 }  // namespace
 
 void LoadTableText(std::wstring& text, std::wstring_view key, int layout, std::wstring_view section) {
-    if (LocalTableTexts()) {
+    if (LocalizesTables()) {
         const UserIniScope tsmIni(CDrawEntity::GetConfigFilePath(L"tsm.ini"));
         const std::wstring name = key.empty() ? Format(L"COLUMN%d", layout) : std::wstring(key);
         text = CDrawEntity::ReadSettingsFile(section, name, text);
@@ -28,7 +25,7 @@ void LoadTableText(std::wstring& text, std::wstring_view key, int layout, std::w
 
 void LoadColumnCaption(std::wstring& text, int layout, int& counter, std::wstring_view section) {
     ++counter;
-    if (LocalTableTexts()) text = CDrawEntity::GetSettingString(section, Format(L"COLUMN%d-%d", layout, counter), text);
+    if (LocalizesTables()) text = CDrawEntity::GetSettingString(section, Format(L"COLUMN%d-%d", layout, counter), text);
     text = Replace(text, L"|", L"\n");
 }
 
