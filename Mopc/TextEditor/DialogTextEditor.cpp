@@ -21,6 +21,7 @@ namespace {
 using namespace ui;
 
 enum Control {
+    kMessagePane = 200,
     kKindPane = 202,
     kStyle = 205,
     kEditor = 210,
@@ -86,9 +87,26 @@ const DialogTemplate kTemplate{
             Button(kField, L"%<").Tip(L"Поле"), Button(kFlagSettings, L"Настройки").Tip(L"Настройка свойств флажка"),
             Stretch(), Button(kClose, L"OK")},
         Edit(kEditor).Lines(8).Style(ES_WANTRETURN).Grow().GrowDown(),
-        Row{Stretch(), L"Правка", Line(), Label(kKindPane).Width(60).Fixed()},
+        Row{Label(kMessagePane).Width(200).Grow(), L"Правка", Line(), Label(kKindPane).Width(60).Fixed()},
     },
     WS_THICKFRAME};
+
+// What the status line says of the menu item under the pointer.
+constexpr std::pair<int, const wchar_t*> kMenuHelp[] = {
+    {kUndo, L"Отменить последнее изменение"},
+    {kCut, L"Вырезать в буфер обмена"},
+    {kCopy, L"Скопировать в буфер обмена"},
+    {kPaste, L"Вставить из буфера обмена"},
+    {kSelectAll, L"Выделить весь текст"},
+    {kAlignX, L"Выровнять строки по оси X"},
+    {kAlignY, L"Выровнять строки по оси Y"},
+    {kAlignByFirstLines, L"Выровнять строки по первым строкам"},
+    {kRemoveCodes, L"Удалить флаги форматирования из текста"},
+    {kFind, L"Найти текст"},
+    {kFindNext, L"Найти следующее совпадение"},
+    {kReplace, L"Заменить текст"},
+    {kFont, L"Выбрать шрифт редактора"},
+};
 
 CMenu EditMenu() {
     return {{kUndo, L"Отменить"},
@@ -135,6 +153,10 @@ CDialogTextEditor::CDialogTextEditor(EditedText& edited) : CGcUiDialog(kTemplate
     });
     OnClick(kClose, &CDialogTextEditor::OnCancel);
     AddAccelerator(VK_RETURN, MK_CONTROL, kClose);
+    OnMessage(WM_MENUSELECT, [this](WPARAM item, LPARAM) -> LRESULT {
+        ShowMenuHelp(item == kMenuClosed ? 0 : CommandId(item));
+        return 0;
+    });
     BindEditMenu();
     BindSettingsMenu();
 }
@@ -159,6 +181,15 @@ void CDialogTextEditor::BindEditMenu() {
         {'Q', kAlignX}, {'W', kAlignY}, {'E', kAlignByFirstLines}, {'F', kFind}, {'H', kReplace}};
     for (const auto& [key, command] : withCtrl) AddAccelerator(key, MK_CONTROL, command);
     AddAccelerator(VK_F3, 0, kFindNext);
+}
+
+void CDialogTextEditor::ShowMenuHelp(int command) {
+    std::wstring help;
+    for (const auto& [id, text] : kMenuHelp)
+        if (id == command) help = text;
+    for (const Switch& item : kSwitches)
+        if (item.command == command) help = item.caption;
+    SetDlgItemText(kMessagePane, help);
 }
 
 void CDialogTextEditor::BindSettingsMenu() {

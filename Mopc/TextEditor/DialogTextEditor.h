@@ -40,6 +40,7 @@ private:
     void OnStyleChosen();
     void OnAlign(EditedText::Alignment alignment);
     void OnRenumber(NMUPDOWN& step);
+    void ShowMenuHelp(int command);
     void OnUndo();
     void OnSymbols();
     void OnFont();

@@ -8,7 +8,8 @@
 
 namespace view {
 
-void FillMenu(QMenu& view, const CMenu& menu, const std::function<void(int id)>& chosen) {
+void FillMenu(QMenu& view, const CMenu& menu, const std::function<void(int id)>& chosen,
+              const std::function<void(int id)>& highlighted) {
     view.clear();
     qDeleteAll(view.findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
     for (const MenuItem& item : menu.Items()) {
@@ -17,13 +18,14 @@ void FillMenu(QMenu& view, const CMenu& menu, const std::function<void(int id)>&
         } else if (item.IsPopup()) {
             QMenu* subMenu = view.addMenu(ToQt(item.text));
             subMenu->setEnabled(item.enabled);
-            FillMenu(*subMenu, item.subMenu, chosen);
+            FillMenu(*subMenu, item.subMenu, chosen, highlighted);
         } else {
             QAction* action = view.addAction(ToQt(item.text));
             action->setEnabled(item.enabled);
             action->setCheckable(item.checked);
             action->setChecked(item.checked);
             QObject::connect(action, &QAction::triggered, [chosen, id = item.id] { chosen(id); });
+            if (highlighted) QObject::connect(action, &QAction::hovered, [highlighted, id = item.id] { highlighted(id); });
         }
     }
 }
@@ -45,6 +47,7 @@ void MenuBar::Update(const CMenu& menu) {
             QMenu* view = addMenu(ToQt(item.text));
             view->setEnabled(item.enabled);
             connect(view, &QMenu::aboutToShow, this, [this, view, position] { FillDropDown(*view, position); });
+            connect(view, &QMenu::aboutToHide, this, [this] { Highlight(kMenuClosed); });
         } else if (!item.IsSeparator()) {
             QAction* action = addAction(ToQt(item.text));
             action->setEnabled(item.enabled);
@@ -58,12 +61,21 @@ void MenuBar::FillDropDown(QMenu& view, int position) {
     CWnd* window = window_.Get();
     if (!window || !window->GetMenu()) return;
     RunGuarded([&] { window->OnInitMenu(*window->GetMenu()); });
-    FillMenu(view, window->GetMenu()->GetSubMenu(position), [this](int id) { Choose(id); });
+    FillMenu(
+        view, window->GetMenu()->GetSubMenu(position), [this](int id) { Choose(id); },
+        [this](int id) { Highlight(PackCommand(id, 0)); });
 }
 
 void MenuBar::Choose(int id) {
     QueueAction([window = window_, id] {
         if (window && AcceptsInput(*window.Get())) window.Get()->PostCommand(id);
+    });
+}
+
+// A window may tell what the item does, in its status line.
+void MenuBar::Highlight(WPARAM item) {
+    QueueAction([window = window_, item] {
+        if (window) window.Get()->PostMessage(WM_MENUSELECT, item);
     });
 }
 

@@ -9,8 +9,10 @@
 
 namespace view {
 
-// Replaces the items of `view`. `chosen` gets the command of the item the user chooses.
-void FillMenu(QMenu& view, const CMenu& menu, const std::function<void(int id)>& chosen);
+// Replaces the items of `view`. `chosen` gets the command of the item the user chooses, `highlighted` that of the
+// item under the pointer.
+void FillMenu(QMenu& view, const CMenu& menu, const std::function<void(int id)>& chosen,
+              const std::function<void(int id)>& highlighted = {});
 
 // The menu bar of a top-level window. Its items are posted to the window as commands.
 class MenuBar : public QMenuBar {
@@ -22,6 +24,7 @@ public:
 private:
     void FillDropDown(QMenu& view, int position);
     void Choose(int id);
+    void Highlight(WPARAM item);
 
     HWND window_;
     std::vector<std::tuple<int, std::wstring, bool>> titles_;

@@ -56,6 +56,7 @@ enum : UINT {
     WM_TIMER = 0x0113,       // wParam: timer id
     WM_HSCROLL = 0x0114,     // wParam: PackCommand(position, SB_ code); lParam: the bar's handle
     WM_VSCROLL = 0x0115,
+    WM_MENUSELECT = 0x011F,  // wParam: PackCommand(the highlighted item's command, 0), or kMenuClosed
     WM_MOUSEMOVE = 0x0200,  // mouse messages: wParam: MK_ flags; lParam: PackPoint in the window
     WM_LBUTTONDOWN = 0x0201,
     WM_LBUTTONUP = 0x0202,
@@ -83,6 +84,8 @@ constexpr int CommandId(WPARAM wParam) {
 constexpr int CommandCode(WPARAM wParam) {
     return static_cast<int>(wParam >> 32);
 }
+// WM_MENUSELECT when the menu has closed, or nothing in it is highlighted.
+inline constexpr WPARAM kMenuClosed = PackCommand(0, 0xFFFF);
 constexpr LPARAM PackPoint(CPoint point) {
     return static_cast<LPARAM>(PackCommand(point.x, point.y));
 }

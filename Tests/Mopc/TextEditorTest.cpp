@@ -5,12 +5,18 @@
 #include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Tolerance.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Windows/Desktop.h"
+#include "Platform/Windows/Wnd.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
 
 namespace {
 
 using testing::Contains;
+
+constexpr int kMessagePane = 200;
+constexpr int kCopy = 215;
+constexpr int kKillFocus = 222;
 
 struct TextEditor : HostTest {
     TextEditor() : HostTest({kMopcModule}) {}
@@ -47,6 +53,19 @@ TEST_F(TextEditor, SingleLineTextsAreLinesInReadingOrderAndChangeAtOnce) {
     EXPECT_THAT(Texts(), ElementsAre(L"в", L"а", L"г"));
     Run(L"U");
     EXPECT_THAT(Texts(), ElementsAre(L"низ", L"верх ±", L"середина"));
+}
+
+// The status line tells what the menu item under the pointer does, and is empty once the menu closes.
+TEST_F(TextEditor, TheStatusLineExplainsTheHighlightedMenuItem) {
+    gcedSSSetFirst({AddText(0, 0, L"текст")});
+    Run(L"TV");
+    const auto highlight = [this](WPARAM item) {
+        Do([item] { GetActiveWindow()->SendMessage(WM_MENUSELECT, item); });
+        return ControlText(kMessagePane);
+    };
+    EXPECT_EQ(highlight(PackCommand(kCopy, 0)), L"Скопировать в буфер обмена");
+    EXPECT_EQ(highlight(PackCommand(kKillFocus, 0)), L"Выход при потере фокуса");
+    EXPECT_EQ(highlight(kMenuClosed), L"");
 }
 
 TEST_F(TextEditor, StartsANewTextAndRenumbersFindsAndReplaces) {

@@ -196,11 +196,19 @@ TEST_F(RealInput, QuestionsAndMenusAreAnswered) {
 TEST_F(RealInput, TheMenuBarAndResizingReachTheWindow) {
     constexpr int kOpen = 500;
     dialog.SetMenu({MenuItem::Popup(L"Файл", {{kOpen, L"Открыть\tCtrl+O"}})});
+    std::vector<WPARAM> highlighted;
+    dialog.OnMessage(WM_MENUSELECT, [&](WPARAM item, LPARAM) -> LRESULT {
+        highlighted.push_back(item);
+        return 0;
+    });
     const CRect before = dialog.GetWindowRect();
     MouseAt([this]() -> const CWnd& { return dialog; }, "click 1", CPoint{15, -10});
     ExpectToolkitWindow();
-    Xdo("key Down Return");
+    Xdo("key Down");
+    Expect([&] { return std::ranges::count(highlighted, PackCommand(kOpen, 0)) > 0; });
+    Xdo("key Return");
     ExpectReport(kOpen, BN_CLICKED);
+    Expect([&] { return !highlighted.empty() && highlighted.back() == kMenuClosed; });
     Xdo("getwindowfocus windowsize 800 700");
     Expect(
         [&] { return dialog.GetWindowRect().Width() == 800 && dialog.Item(IDCANCEL).GetRectInParent().right > 770; });
