@@ -460,8 +460,13 @@ TEST_F(EveryCommand, WorksOnWhatTheOthersDrew) {
     for (const GcDbEntity* entity : All()) grips.push_back(entity->gripPoints());
     for (const std::vector<GcGePoint3d>& points : grips) {
         if (points.empty()) continue;
-        Run(Format(L":dblclick %g,%g", points.front().x, points.front().y));
+        const std::wstring doubleClick = Format(L":dblclick %g,%g", points.front().x, points.front().y);
+        Run(doubleClick);
         AnswerUntilDone();
+        // Ctrl changes what a double click edits.
+        Run(L":ctrl 1\n" + doubleClick);
+        AnswerUntilDone();
+        Run(L":ctrl 0");
         constexpr size_t kMostGrips = 3;
         for (size_t i = 0; i < std::min(points.size(), kMostGrips); ++i) {
             Do([&] { DragGrip(points[i], points[i] + GcGeVector3d(2, 3, 0)); });
