@@ -3,12 +3,12 @@
 #include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/TakeOff/DialogTSMOptions.h"
 
 namespace tabulon {
 namespace {
 
 using D = CDialogTSMFromDwg;
-constexpr std::wstring_view kTsmSection = L"TSM";
 
 using namespace ui;
 

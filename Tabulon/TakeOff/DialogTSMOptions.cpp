@@ -13,7 +13,6 @@ namespace tabulon {
 namespace {
 
 using C = CDialogTSMOptions;
-constexpr std::wstring_view kTsmSection = L"TSM";
 constexpr std::wstring_view kSpecsEntry = L"<Настройки>";
 
 using namespace ui;

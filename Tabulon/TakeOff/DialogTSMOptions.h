@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Platform/Windows/Dialog.h"
@@ -11,6 +12,9 @@
 class SettingsExchange;
 
 namespace tabulon {
+
+// The INI section of the take-off's own keys and of those of its pages but the steel-consumption one.
+inline constexpr std::wstring_view kTsmSection = L"TSM";
 
 // Fills a precision combo box from "General"/"Precision"; with `withSpecsEntry` "<Настройки>" comes first.
 void FillPrecisionCombo(CComboBox& combo, bool withSpecsEntry);

@@ -14,7 +14,6 @@ namespace tabulon {
 namespace {
 
 using C = CDialogOptVE;
-constexpr std::wstring_view kTsmSection = L"TSM";
 
 using namespace ui;
 
