@@ -147,15 +147,16 @@ TEST_F(SpecFromPositions, KmdTitlesStandInTheMarkColumnWithTheMassOfTheirConstru
     ASSERT_TRUE(texts.contains(L"Каркас"));
     EXPECT_EQ(texts[L"Каркас"]->horizontalMode(), kTextCenter);
     EXPECT_THAT(texts[L"Каркас"]->alignmentPoint(), IsAt(-177.5, -25 - 8 * 1.5 + 2));
-    // The mass of each construction, 125 right of its title, from the unit masses its rows show: 2 x 0.62 + 0.89 and
-    // 4 x 0.62.
+    // The mass of each construction, from the unit masses its rows show: 2 x 0.62 + 0.89 and 4 x 0.62. It stands in
+    // the middle of the column that lies 125 right of its title, "эле-|мента", 12 wide, 125 to 137 from the table's
+    // left edge, which would cut a text centred 125 right of the title.
     ASSERT_TRUE(texts.contains(L"2.13"));
-    EXPECT_THAT(texts[L"2.13"]->alignmentPoint(), IsAt(-177.5 + 125, -25 - 8 * 1.5 + 2));
+    EXPECT_THAT(texts[L"2.13"]->alignmentPoint(), IsAt(-185 + 131, -25 - 8 * 1.5 + 2));
     EXPECT_TRUE(texts.contains(L"2.48"));
     // Their cells span the construction's rows: no line between the two rows of "Каркас" runs under either text.
     for (const auto* line : All<GcDbLine>()) {
         if (std::abs(line->startPoint().y + 33) > 1e-6 || std::abs(line->endPoint().y + 33) > 1e-6) continue;
-        for (const double x : {-177.5, -177.5 + 125}) {
+        for (const double x : {-177.5, -185.0 + 131}) {
             EXPECT_FALSE(std::min(line->startPoint().x, line->endPoint().x) < x &&
                          x < std::max(line->startPoint().x, line->endPoint().x))
                 << x;

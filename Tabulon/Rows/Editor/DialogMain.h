@@ -356,6 +356,7 @@ public:
 
     int Quiet = 0;        // messages go to the command line
     bool KolKon = false;  // construction titles carry the construction's count or mass
+    double KonstrMassWidth = 15;  // of the cell the construction's mass text stands in, mm on paper
     GcDbObjectId LastRowId;  // the row block written last
 
     // ---- Quantities and masses.

@@ -19,6 +19,32 @@
 #include "Tabulon/Rows/Values/FieldTexts.h"
 
 namespace tabulon {
+namespace {
+
+// The cell of a construction's mass: its middle, from the left edge of the rows, and the width its text may take.
+struct MassCell {
+    double middle = 0;
+    double width = 15;
+};
+
+MassCell MassCellAt(CDialogMain& editor, double fromRows) {
+    MassCell cell{fromRows};
+    std::unique_ptr<qnEntTable> scratch = editor.CreateEntTableEntityForBlankSpec();
+    SpecTableGeometry geometry;
+    editor.AddColumnsForBlankSpec(*scratch, geometry, {}, nullptr);
+    double edge = -geometry.y;  // the table's left edge
+    for (const TableColumn& column : scratch->columns) {
+        if (fromRows < edge + column.width) {
+            cell.middle = edge + column.width / 2;
+            cell.width = std::min(cell.width, column.width - 1);  // half a millimetre clear of each line
+            break;
+        }
+        edge += column.width;
+    }
+    return cell;
+}
+
+}  // namespace
 
 void CDialogMain::AddSpecRows(int result, bool updateMode, AttRecArray& rows, bool add, double factor,
                               bool konstrTitles, bool blankTable, int groupCount, int columnCount) {
@@ -103,7 +129,9 @@ void CDialogMain::AddSpecBlocksFromPos(AttRecArray& rows, double scale, double f
         if (unitMass >= 0) konstrMass += SumBarredQuantity(column > 1 ? row.Quantities.back() : row.Kol, unitMass);
         const bool lastOfKonstr = i + 1 == rows.size() || !EqualsNoCase(rows[i + 1].BlockName, row.BlockName);
         if (lastOfKonstr) {
-            SetMassKonstr({}, row.KonstrNumber, massTextId, konstrMass, scale == -1 ? gTableSettings.scale : scale);
+            const double massScale = scale == -1 ? gTableSettings.scale : scale;
+            SetMassKonstr({}, row.KonstrNumber, massTextId, konstrMass, massScale);
+            if (!massTextId.isNull()) CDrawEntity::FitTextWidth(massTextId, KonstrMassWidth * GetSpecScale(massScale));
         }
         // Only a cancelled point prompt stops the walk: a row whose element is missing asked for no point.
         GcGePoint3d next;
@@ -169,7 +197,13 @@ bool CDialogMain::AddKonstrNameOrRazdelForSpec(const AttRecArray& rows, const Sp
     if (!OwnerId.isNull()) draw.ownerId = OwnerId;
     if (KolKon) {
         if (const double offset = GetKonstrKolOffset(form); offset >= 0) {
-            massTextId = draw.AddText(at + GcGeVector3d(s * offset, 0, 0), L"0", text);
+            // The mass stands in the middle of the column that the offset reaches, narrowed to that column, so that
+            // it crosses none of the table's lines.
+            const MassCell cell = MassCellAt(*this, geometry.x + offset);
+            KonstrMassWidth = cell.width;
+            GcGePoint3d massAt = at;
+            massAt.x = point.x + s * cell.middle;
+            massTextId = draw.AddText(massAt, L"0", text);
         } else if (names && ToDoubleWithComma(row.Total) > 0) {
             title += L" (шт. " + row.Total + L")";
         }
