@@ -1,10 +1,10 @@
 #include "Tabulon/Positions/Dialog/DialogKonstr.h"
 
 #include "Platform/Database/Database.h"
+#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Questions.h"
-#include "Platform/Os/Numbers.h"
 #include "Shared/Controls/DialogListSelect.h"
 #include "Shared/Controls/SmallDialogs.h"
 #include "Shared/Foundation/BlockUtil.h"
@@ -45,7 +45,15 @@ enum ControlId {
     kRefresh = 269,
 };
 
-enum ListColumn { kNameColumn, kQuantityColumn, kCountColumn, kMassColumn, kColumnColumn, kNoteColumn, kPriorityColumn };
+enum ListColumn {
+    kNameColumn,
+    kQuantityColumn,
+    kCountColumn,
+    kMassColumn,
+    kColumnColumn,
+    kNoteColumn,
+    kPriorityColumn
+};
 
 constexpr std::wstring_view kDrawingItemFile = L".qor";
 constexpr int kNotSetRow = 0;
@@ -191,10 +199,9 @@ void CDialogKonstr::SwitchKind() {
     if (groups) {
         if (list_.GetFColumnCount() > kPriorityColumn) list_.DeleteFColumn(kPriorityColumn);
     } else if (list_.GetFColumnCount() <= kPriorityColumn) {
-        const int profile =
-            choiceMode == kSeveralMarked ? list_.AddControlProfile(FLCP_CHECKBOX | FLCP_AUTOCHECK) : -1;
-        list_.InsertFColumn(-1, kListColumns[kPriorityColumn].header, kListColumns[kPriorityColumn].width,
-                            LVCFMT_LEFT, profile);
+        const int profile = choiceMode == kSeveralMarked ? list_.AddControlProfile(FLCP_CHECKBOX | FLCP_AUTOCHECK) : -1;
+        list_.InsertFColumn(-1, kListColumns[kPriorityColumn].header, kListColumns[kPriorityColumn].width, LVCFMT_LEFT,
+                            profile);
     }
     FillList({});
 }
@@ -210,15 +217,19 @@ void CDialogKonstr::FillList(std::wstring_view select) {
             continue;
         }
         const POSITION row = list_.InsertFRow(kRootRow, FLIP_LAST, record.name);
-        list_.SetFItemText(row, kPriorityColumn, record.priority ? L"Да" : L"");
-        list_.SetFItemText(row, kQuantityColumn, record.quantity);
-        list_.SetFItemText(row, kCountColumn, record.columnText.starts_with(L"-") ? L"Да" : L"");
-        list_.SetFItemText(row, kColumnColumn, TrimLeft(record.columnText, L"-"));
-        list_.SetFItemText(row, kMassColumn, record.extra.mass);
-        list_.SetFItemText(row, kNoteColumn, record.extra.note);
+        ShowRecord(row, record);
         extraByRow_[list_.GetFRowListIndex(row)] = JoinKonstrExtra(record.extra);
         if (record.name == select) list_.Select(row);
     }
+}
+
+void CDialogKonstr::ShowRecord(POSITION row, const KonstrRecord& record) {
+    list_.SetFItemText(row, kPriorityColumn, record.priority ? L"Да" : L"");
+    list_.SetFItemText(row, kQuantityColumn, record.quantity);
+    list_.SetFItemText(row, kCountColumn, record.columnText.starts_with(L"-") ? L"Да" : L"");
+    list_.SetFItemText(row, kColumnColumn, TrimLeft(record.columnText, L"-"));
+    list_.SetFItemText(row, kMassColumn, record.extra.mass);
+    list_.SetFItemText(row, kNoteColumn, record.extra.note);
 }
 
 void CDialogKonstr::OnSelectRow() {
@@ -307,7 +318,8 @@ std::wstring CDialogKonstr::ExtraFromEdits() const {
     if (kind == kGroups) {
         std::wstring konstrPart;
         NameFromEdit(&konstrPart);
-        if (const int konstr = FindKonstrNumber(konstrPart); konstr != kNoKonstr) extra.konstrNumber = std::to_wstring(konstr);
+        if (const int konstr = FindKonstrNumber(konstrPart); konstr != kNoKonstr)
+            extra.konstrNumber = std::to_wstring(konstr);
     } else if (IsDlgButtonChecked(kCurrentFile)) {
         extra.itemFile = kDrawingItemFile;
     } else if (const std::wstring typed = GetDlgItemText(kItemFile); typed != shownItemFileName_) {
@@ -357,12 +369,7 @@ void CDialogKonstr::OnChange() {
     record.extra = ParseKonstrExtra(extra);
     if (WriteKonstrRecord(record, Dictionary()) == kNoKonstr) return;
     list_.SetFItemText(row, kNameColumn, *name);
-    list_.SetFItemText(row, kPriorityColumn, record.priority ? L"Да" : L"");
-    list_.SetFItemText(row, kQuantityColumn, record.quantity);
-    list_.SetFItemText(row, kCountColumn, record.columnText.starts_with(L"-") ? L"Да" : L"");
-    list_.SetFItemText(row, kColumnColumn, TrimLeft(record.columnText, L"-"));
-    list_.SetFItemText(row, kMassColumn, record.extra.mass);
-    list_.SetFItemText(row, kNoteColumn, record.extra.note);
+    ShowRecord(row, record);
     extraByRow_[list_.GetFRowListIndex(row)] = extra;
 }
 
@@ -383,7 +390,8 @@ void CDialogKonstr::OnDelete() {
     if (dialog.DoModal() != IDOK) return;
     const std::wstring what = kind == kGroups ? L"группы" : L"конструкции";
     if (MessageBox(L"Удалить выбранные " + what + L"?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-    for (const std::wstring& name : dialog.m_arSelected) EraseKonstrRecord(FindKonstrNumber(name, Dictionary()), Dictionary());
+    for (const std::wstring& name : dialog.m_arSelected)
+        EraseKonstrRecord(FindKonstrNumber(name, Dictionary()), Dictionary());
     FillList({});
 }
 

@@ -52,6 +52,8 @@ private:
     bool IsPickMode() const;
     void SwitchKind();
     void FillList(std::wstring_view select);
+    // The columns after the name.
+    void ShowRecord(POSITION row, const KonstrRecord& record);
     void OnSelectRow();
     std::optional<std::wstring> NameFromEdit(std::wstring* konstrPart = nullptr) const;
     std::wstring ColumnTextWithCount() const;

@@ -1,7 +1,7 @@
 #include "Tabulon/Positions/Dialog/DialogPosPage.h"
 
-#include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/DynamicBlocks/DynBlockReference.h"
+#include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Tables/LayerTableRecord.h"
 #include "Platform/Editor/Selection.h"
@@ -594,10 +594,7 @@ bool CDialogPos::ValidatePage() {
     return true;
 }
 
-// False means stop: the user does not want to go on.
-bool CDialogPos::CheckDuplicates(bool sameNumber) {
-    if (infoText.empty() || IsLabelInfo(infoText)) return true;
-    const int konstr = owner_ ? owner_->konstrNumber : 0;
+CSpecItem CDialogPos::PageItem() const {
     CSpecItem item;
     item.Key = posNumber;
     item.Idd = idd;
@@ -606,6 +603,14 @@ bool CDialogPos::CheckDuplicates(bool sameNumber) {
     item.Steel = steel;
     item.ClassAlt = extra;
     item.SetLength(length, runningMetres);
+    return item;
+}
+
+// False means stop: the user does not want to go on.
+bool CDialogPos::CheckDuplicates(bool sameNumber) {
+    if (infoText.empty() || IsLabelInfo(infoText)) return true;
+    const int konstr = owner_ ? owner_->konstrNumber : 0;
+    const CSpecItem item = PageItem();
     const auto stored = CSpecItem::ReadByKey(posNumber, konstr);
     if (stored && stored->IsSameParams(item)) return true;
     if (sameNumber) {
@@ -618,8 +623,8 @@ bool CDialogPos::CheckDuplicates(bool sameNumber) {
     const double tolerance = owner_ ? owner_->optionsPage.lengthTolerance : 0;
     const std::vector<std::wstring> similar = item.FindSimilar(konstr, tolerance);
     if (similar.empty()) return true;
-    std::wstring message =
-        similar.size() == 1 ? L"Найдена позиция с идентичными параметрами:" : L"Найдены позиции с идентичными параметрами:";
+    std::wstring message = similar.size() == 1 ? L"Найдена позиция с идентичными параметрами:"
+                                               : L"Найдены позиции с идентичными параметрами:";
     for (const std::wstring& entry : similar) message += L"\nпоз. " + entry;
     message += L"\nПродолжить добавление/изменение позиции?";
     return MessageBox(message, MB_YESNO | MB_ICONQUESTION) == IDYES;
@@ -647,8 +652,8 @@ bool CDialogPos::UpdatePosBlock(bool quantitiesOnly) {
     const GcDbObjectId layerZero = CDrawEntity::GetLayerId(L"0");
     const bool zeroLocked = CDrawEntity::IsLayerLocked(layerZero);
     if (zeroLocked) CDrawEntity::SetLayerLocked(layerZero, false);
-    const bool lockAttributes = owner_ ? owner_->optionsPage.lockAttributes != 0
-                                       : CDrawEntity::GetSettingInt(L"Position", L"LATT_VYN", 1) != 0;
+    const bool lockAttributes =
+        owner_ ? owner_->optionsPage.lockAttributes != 0 : CDrawEntity::GetSettingInt(L"Position", L"LATT_VYN", 1) != 0;
     for (const GcDbObjectId id : block->attributeIds()) {
         auto attribute = Open<GcDbAttribute>(id, kForWrite);
         if (!attribute) continue;
@@ -677,15 +682,7 @@ bool CDialogPos::WriteItemRecord(int konstrNumber, GcDbObjectId block) {
     }
     if (posNumber == kMixedValue) return true;
     if (block && BlockUtil::GetAttributeData(block, L"*IDD")) return true;
-    CSpecItem item;
-    item.Key = posNumber;
-    item.Idd = idd;
-    item.DbFile = file;
-    item.Class = klass;
-    item.ClassAlt = extra;
-    item.Steel = steel;
-    item.SetLength(length, runningMetres);
-    return item.Write(konstrNumber);
+    return PageItem().Write(konstrNumber);
 }
 
 }  // namespace tabulon

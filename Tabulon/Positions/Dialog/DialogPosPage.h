@@ -17,6 +17,7 @@ struct AttRec;
 namespace tabulon {
 
 class CDialogPosTab;
+struct CSpecItem;
 
 class CDialogPos : public CGcUiDialog {
 public:
@@ -88,11 +89,11 @@ public:
     void UpdateLengthControls();
 
     // The element, as its base names it.
-    std::wstring file;      // FILE: a base, an item file, or the mesh marker
-    std::wstring idd;       // IDD: the profile
-    std::wstring extra;     // the designation that the base gives with it
-    std::wstring steel;     // СТАЛЬ
-    std::wstring klass;     // CLASS
+    std::wstring file;       // FILE: a base, an item file, or the mesh marker
+    std::wstring idd;        // IDD: the profile
+    std::wstring extra;      // the designation that the base gives with it
+    std::wstring steel;      // СТАЛЬ
+    std::wstring klass;      // CLASS
     std::wstring anchorKey;  // in place of an element
 
     std::wstring upperText;  // ПОЗИЦИЯ
@@ -137,6 +138,8 @@ private:
     void RefreshLowerQuantityText();
     void ParseTypedAutoNumber();
     bool CheckDuplicates(bool sameNumber);
+    // The element of the page as an item of the drawing.
+    CSpecItem PageItem() const;
     void ShowAnchorInfo();
 
     // The buttons and menus.
