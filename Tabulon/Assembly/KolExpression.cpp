@@ -1,5 +1,6 @@
 #include "Tabulon/Assembly/KolExpression.h"
 
+#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/SystemUtil.h"
 
@@ -14,6 +15,10 @@ KolValue CalcKolExpression(std::wstring_view text) {
     const bool isForced = text.starts_with(L'$');
     if (!isForced && !FindKolOperator(text)) return {std::wstring(text)};
     return {SystemUtil::DoubleToText(EvalExpression(text.substr(isForced ? 1 : 0), true)), !isForced};
+}
+
+double KolNumber(std::wstring_view text) {
+    return ToDoubleWithComma(CalcKolExpression(Trim(text)).text);
 }
 
 std::optional<std::wstring> CheckNumberText(std::wstring_view text) {

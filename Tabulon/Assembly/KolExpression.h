@@ -19,6 +19,8 @@ struct KolValue {
     bool evaluated = false;
 };
 KolValue CalcKolExpression(std::wstring_view text);
+// The number a quantity text comes to: "2x3" is 6, "$2" is 2; 0 for a text that is no number.
+double KolNumber(std::wstring_view text);
 
 // For a signed decimal number: the same with "." as its point and without a minus. Nothing for any other text.
 std::optional<std::wstring> CheckNumberText(std::wstring_view text);

@@ -26,10 +26,6 @@ bool SameText(std::wstring_view a, std::wstring_view b) {
     return EqualsNoCase(Replace(a, L",", L"."), Replace(b, L",", L"."));
 }
 
-double CountValue(std::wstring_view text) {
-    return ToDoubleWithComma(CalcKolExpression(Trim(text)).text);
-}
-
 std::wstring KonstrName(const AttRec& record) {
     if (!record.KonstrName.empty()) return record.KonstrName;
     return ReadKonstrRecord(record.KonstrNumber, kKonstrDict, false).name;
@@ -119,7 +115,7 @@ void CDialogTSM::AddRowsFromArray(const AttRecArray& records, int addMode, bool 
         } else {
             // Summed as the row computes them; a count once per construction stays one.
             const std::wstring old = table_.Text(row, quantityColumn);
-            const double sum = CountValue(old) + CountValue(record.Kol);
+            const double sum = KolNumber(old) + KolNumber(record.Kol);
             const std::wstring prefix = TrimLeft(old).starts_with(L'$') ? L"$" : L"";
             table_.SetText(row, quantityColumn, prefix + FormatDoubleLocal(sum));
         }

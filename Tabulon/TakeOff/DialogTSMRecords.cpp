@@ -15,14 +15,9 @@
 namespace tabulon {
 namespace {
 
-constexpr std::wstring_view kSettingsSection = L"Settings";
 constexpr wchar_t kMeshMarker[] = L"S:)";
 
 enum SheetCategory { kReinforcement = 0, kEmbedded = 1, kMaterials = 2 };
-
-std::vector<std::wstring> SettingList(std::wstring_view key, std::wstring_view usual) {
-    return SystemUtil::SplitText(CDrawEntity::GetSettingString(kSettingsSection, key, usual), L';');
-}
 
 bool ContainsAny(std::wstring_view text, const std::vector<std::wstring>& entries) {
     return std::ranges::any_of(entries, [&](const std::wstring& entry) { return !entry.empty() && Contains(text, entry); });
@@ -34,11 +29,6 @@ std::wstring ProfileWithoutNote(std::wstring_view text) {
     const int close = Find(text, L')');
     if (open < 0 || close != Length(text) - 1) return std::wstring(text);
     return TrimRight(Left(text, open));
-}
-
-// A count as the rows compute it: "2x3" is 6, "$2" is 2.
-double CountOf(std::wstring_view text) {
-    return ToDoubleWithComma(CalcKolExpression(Trim(text)).text);
 }
 
 std::wstring LeadingDigits(std::wstring_view text) {
@@ -59,7 +49,7 @@ int CDialogTSM::SplitExclusionList(std::vector<std::wstring>& entries) const {
 
 bool CDialogTSM::IsExcludedByCategory(const AttRec& record) const {
     if (m_nType != kSteelSheet) return false;
-    switch (CDrawEntity::GetSettingInt(kSettingsSection, L"IncVybMat", 0)) {
+    switch (m_OptVyb.m_nIncMat) {
         case 1:
             return record.SheetCategory == kMaterials;
         case 2:
@@ -83,7 +73,7 @@ int CDialogTSM::GetSheetListByGroup(POSITION row) const {
 }
 
 bool CDialogTSM::IsFastenerRecord(const AttRec& record) const {
-    return ContainsAny(record.Profile, SettingList(L"VybZakl", L"Болт;Шпильк;Шайб;Гайк"));
+    return ContainsAny(record.Profile, SystemUtil::SplitText(m_OptVyb.m_strZakl, L';'));
 }
 
 void CDialogTSM::SetRecordCategories(POSITION row, AttRecArray& records) const {
@@ -139,7 +129,7 @@ void CDialogTSM::SplitMeshRow(POSITION row, AttRecArray& records) const {
                           .standards = table_.Text(row, kGostColumn),
                           .masses = table_.Text(row, kSteelColumn)};
     if (!mesh.ParseRecord(texts) || !mesh.CalcLongBars() || !mesh.CalcCrossBars() || !mesh.CheckRebarData()) return;
-    const double count = CountOf(table_.Text(row, table_.GroupCountColumn()));
+    const double count = KolNumber(table_.Text(row, table_.GroupCountColumn()));
     const std::vector<std::wstring> masses = SystemUtil::SplitText(texts.masses, L'|');
     const auto add = [&](const MeshBars& bars, std::wstring_view mass) {
         AttRec record;
@@ -159,7 +149,7 @@ void CDialogTSM::SplitMeshRow(POSITION row, AttRecArray& records) const {
 
 void CDialogTSM::CreateAttRecArrayFromKGI(POSITION row, AttRecArray& records) const {
     LogDebug("CDialogTSM::CreateAttRecArrayFromKGI");
-    const double count = CountOf(table_.Text(row, table_.GroupCountColumn()));
+    const double count = KolNumber(table_.Text(row, table_.GroupCountColumn()));
     const auto materials =
         CollectItemMaterials(table_.Text(row, kAssortmentColumn), table_.Text(row, kIddColumn), count);
     if (!materials) return;

@@ -85,8 +85,10 @@ TEST_F(TakeOffSheetData, AMaterialsOnlySheetKeepsTheMaterialsOfEveryKind) {
     EXPECT_THAT(found[2], IsEmpty());
     EXPECT_THAT(found[3], IsEmpty());
 
+    // The take-off goes by its steel-consumption page, which reads the stored choice again.
     CDrawEntity::SetSettingInt(L"Settings", L"IncVybMat", 0);
     Do([&] {
+        takeOff.m_OptVyb.LoadSettings();
         const POSITION konstr = table.Children(kRootRow)[0];
         AttRecArray records;
         takeOff.RowToRecords(table.Children(konstr)[2], records);
@@ -187,14 +189,17 @@ TEST_F(TakeOffSheetData, TonnesPrecisionMaterialsAndExclusionsAreThoseOfTheKinds
     CDialogTSM& takeOff = Open();
     Do([&] {
         takeOff.m_OptVyb.OwnsSettings = 0;
-        takeOff.m_OptVyb.OptString = L"1$3$1$Выборка$Фундаменты$0$0$1$0$$0$2$0$1$0$Щебень$Болт";
+        takeOff.m_OptVyb.OptString = L"1$3$1$Выборка$Фундаменты$0$0$1$0$$0$2$0$1$2$Щебень$Болт";
         takeOff.m_OptVyb.LoadSettings();
         takeOff.SetSheetKind(kSteelSheet);
     });
     EXPECT_TRUE(takeOff.UsesTonnes());
     EXPECT_EQ(takeOff.GetExclusionList(), L"Фундаменты");
+    EXPECT_TRUE(takeOff.IsExcludedByCategory(AttRec{.SheetCategory = 1}));  // materials only
     EXPECT_EQ(takeOff.Table().Numbers().precision, L"2");
     EXPECT_THAT(takeOff.Table().Numbers().materials, ElementsAre(L"Щебень"));
+    EXPECT_TRUE(takeOff.IsFastenerRecord(AttRec{.Profile = L"Болт М20"}));
+    EXPECT_FALSE(takeOff.IsFastenerRecord(AttRec{.Profile = L"Шпилька М20"}));
 
     Do([&] {
         takeOff.m_OptVE.OwnsSettings = 0;
