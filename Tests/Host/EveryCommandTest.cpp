@@ -139,20 +139,27 @@ struct EveryCommand : HostTest {
         const std::vector<CWnd*> before = TopLevelWindows();
         Start(command);
         CWnd* modal = GetBlockingDialog();
-        CWnd* modeless = !modal && !IsWaiting() ? GetScriptWindow() : nullptr;
-        if (modeless && (modeless->Kind() != WindowKind::Dialog || std::ranges::count(before, modeless)))
-            modeless = nullptr;
+        const HWND window = modal ? HWND() : OpenedWindow(before);
         constexpr int kNestedLevels = 1;
-        const HWND window = modeless ? modeless->GetSafeHwnd() : HWND();  // the editor, for one, deletes itself
         if (modal) PressButtonsOf(*modal, true, kNestedLevels);
         if (window) PressButtonsOf(*window.Get(), false, kNestedLevels);
         LeaveWithEscape();
-        if (window && AcceptsInput(*window.Get())) {
-            Run(L":window " + window.Get()->GetWindowText());
-            Run(L":click 2");
-            SaveNothing();
-            LeaveWithEscape();
-        }
+        CloseWindow(window);
+    }
+
+    // The modeless dialog that a command has left open. A handle, since the editor, for one, deletes itself.
+    static HWND OpenedWindow(const std::vector<CWnd*>& before) {
+        CWnd* opened = !IsWaiting() ? GetScriptWindow() : nullptr;
+        const bool isNew = opened && opened->Kind() == WindowKind::Dialog && !std::ranges::count(before, opened);
+        return isNew ? opened->GetSafeHwnd() : HWND();
+    }
+
+    void CloseWindow(HWND window) {
+        if (!window || !AcceptsInput(*window.Get())) return;
+        Run(L":window " + window.Get()->GetWindowText());
+        Run(L":click 2");
+        SaveNothing();
+        LeaveWithEscape();
     }
 
     // Presses each button, and answers whatever that asks until the dialog is back. A modal dialog that a button
@@ -486,9 +493,7 @@ TEST_F(EveryCommand, AWindowOutlivesItsDrawing) {
         AddSomethingToPick();
         const std::vector<CWnd*> before = TopLevelWindows();
         Start(command);
-        CWnd* opened = !IsWaiting() ? GetScriptWindow() : nullptr;
-        const bool isNew = opened && opened->Kind() == WindowKind::Dialog && !std::ranges::count(before, opened);
-        const HWND window = isNew ? opened->GetSafeHwnd() : HWND();
+        const HWND window = OpenedWindow(before);
         LeaveWithEscape();
         if (!window) continue;
         Do([] { gcDocManager().closeDocument(curDoc(), GcApDocManager::Unsaved::kDiscard); });
@@ -498,12 +503,7 @@ TEST_F(EveryCommand, AWindowOutlivesItsDrawing) {
         FreshDrawing();
         if (window && AcceptsInput(*window.Get())) PressButtonsOf(*window.Get(), false, 0);
         LeaveWithEscape();
-        if (window && AcceptsInput(*window.Get())) {
-            Run(L":window " + window.Get()->GetWindowText());
-            Run(L":click 2");
-            SaveNothing();
-            LeaveWithEscape();
-        }
+        CloseWindow(window);
     }
 }
 
