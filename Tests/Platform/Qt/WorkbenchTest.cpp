@@ -121,4 +121,19 @@ TEST_F(RealWorkbench, ThePositionDialogTakesTheNumberAsSoonAsItOpens) {
     Play();
 }
 
+TEST_F(RealWorkbench, ADrawingReadFromAFileIsShownWhole) {
+    const GcGePoint3d start(10'000, 10'000), end(10'200, 10'100);
+    Then([&] {
+        AddLine(start.x, start.y, end.x, end.y);
+        ASSERT_TRUE(curDoc()->saveCopy(L"C:\\далеко.dxf"));
+        ASSERT_TRUE(gcDocManager().openDocument(L"C:\\далеко.dxf"));
+    });
+    Expect([] { return curDoc()->isNamed() && curDoc()->hasView(); });
+    Then([&] {
+        EXPECT_THAT(curDoc()->view().center, IsNear(10'100, 10'050, 10));
+        EXPECT_TRUE(HasInkAt(start + (end - start) / 2));
+    });
+    Play();
+}
+
 }  // namespace
