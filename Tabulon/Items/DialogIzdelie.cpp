@@ -4,7 +4,6 @@
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Document.h"
 #include "Platform/Editor/Selection.h"
-#include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/Static.h"
 #include "Platform/Windows/DataExchange.h"
@@ -12,6 +11,7 @@
 #include "Platform/Windows/PictureResources.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Databases/DialogDBMain.h"
 #include "Tabulon/Items/EntIzdelie.h"
 #include "Tabulon/Rows/Values/FieldTexts.h"
@@ -331,7 +331,7 @@ void CDialogIzdelie::OnChooseType() {
 void CDialogIzdelie::OnOptions() {
     options.DoModal();
     params.scale = CDrawEntity::GetQuorinScale(params.scale);
-    SetDlgItemText(kScale, Format(L"%.15g", params.scale));
+    SetDlgItemText(kScale, SystemUtil::DoubleToText(params.scale));
 }
 
 void CDialogIzdelie::OnBrowse() {

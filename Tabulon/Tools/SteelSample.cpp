@@ -5,10 +5,10 @@
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Lisp/Quote.h"
-#include "Platform/Os/Format.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Rows/TableSettings.h"
 
 namespace tabulon {
@@ -20,8 +20,6 @@ constexpr std::wstring_view kOverrides = L"Overrides";
 int ReadUserInt(std::wstring_view section, std::wstring_view key, std::wstring_view defaultValue) {
     return ToInt(CDrawEntity::ReadSettingsFile(section, key, defaultValue));
 }
-
-std::wstring Number(double value) { return Format(L"%.*g", 15, value); }
 
 std::wstring TextStyleArgument() {
     if (gTableSettings.textStyleId.isNull()) return L" nil";
@@ -61,7 +59,7 @@ std::wstring BuildSteelSampleExpression(int cmdEcho) {
     // Without the routine the expression says so and still restores CMDECHO, which an error would skip.
     const std::wstring missing =
         QuoteLispString(L"\nНе загружена функция выборки стали " + std::wstring(kRoutine) + L".");
-    return L"(progn (setq qor1 " + Number(scale) + L") (setq htxt_v " + Number(height) + L") (if " +
+    return L"(progn (setq qor1 " + SystemUtil::DoubleToText(scale) + L") (setq htxt_v " + SystemUtil::DoubleToText(height) + L") (if " +
            std::wstring(kRoutine) + L" (" + std::wstring(kRoutine) + L" " + BuildOverrideList() +
            TextStyleArgument() + L" " + QuoteLispString(iniPath) + L" nil) (princ " + missing +
            L")) (SETVAR \"CMDECHO\" " + std::to_wstring(cmdEcho) + L") (princ)) ";

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Platform/Editor/Ucs.h"
-#include "Platform/Os/Format.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
+#include "Shared/Foundation/SystemUtil.h"
 
 namespace tabulon {
 namespace {
@@ -36,8 +36,6 @@ std::wstring Field(std::wstring_view text) {
     return field;
 }
 
-std::wstring Coordinate(double value) { return Format(L"%.*g", 15, value); }
-
 }  // namespace
 
 std::wstring ToClipboardLine(const AttRec& row) {
@@ -50,8 +48,8 @@ std::wstring ToClipboardLine(const AttRec& row) {
     for (const auto flag : kFlags) add(row.*flag ? L"1" : L"0");
     add(std::to_wstring(row.XDataCode));
     const GcGePoint3d point = gcedTrans(row.InsertPoint, kWcs, kUcs);
-    add(Coordinate(point.x));
-    add(Coordinate(point.y));
+    add(SystemUtil::DoubleToText(point.x));
+    add(SystemUtil::DoubleToText(point.y));
     for (const auto field : kTextsAfter) add(Field(row.*field));
     return line + L"\r\n";
 }
