@@ -9,6 +9,7 @@
 #include "Tabulon/Core/UpkeepLinks.h"
 #include "Tabulon/Databases/Meshes/Mesh.h"
 #include "Tabulon/Positions/KonstrStore.h"
+#include "Tabulon/Rows/BracketNames.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/Rows/Layouts/DialogColumns.h"
 #include "Tabulon/Rows/TableSettings.h"
@@ -24,13 +25,6 @@ std::wstring Mass(double value) {
 
 void Append(std::vector<std::wstring>& rows, std::initializer_list<std::wstring> texts) {
     rows.insert(rows.end(), texts);
-}
-
-// The text inside the first square brackets, else the whole.
-std::wstring BracketedOrWhole(const std::wstring& text) {
-    const int open = Find(text, L"[");
-    const int close = open >= 0 ? Find(text, L"]", open + 1) : -1;
-    return close > open ? Mid(text, open + 1, close - open - 1) : text;
 }
 
 int AskColumn(const AttRec& record) {
@@ -100,7 +94,7 @@ std::wstring BuildItemRows(std::vector<std::wstring>& rows, const AttRec& record
     } else if (record.Steel.empty() && !record.DbFile.empty()) {
         const double mass = ToDoubleWithComma(record.Mass);
         const bool rebar = StartsWithNoCase(record.DbFile, L"АРМАТУРА");
-        Append(rows, {BracketedOrWhole(record.Class), record.Gost.empty() ? record.Designation : record.Gost,
+        Append(rows, {GetBracketName(record.Class), record.Gost.empty() ? record.Designation : record.Gost,
                       (rebar ? L"%%c" : L"") + record.Idd, mass != 0 ? Mass(quantity * mass) : L"0|" + quantityDotted,
                       L""});
     } else if (!record.Steel.empty()) {
