@@ -35,6 +35,8 @@ enum Control {
     kNumbering = 246,
 };
 
+// kAlignByFirstLines has the numbering arrows' id. They never meet: the arrows speak only in WM_NOTIFY and scroll
+// messages, the menu and its accelerator in WM_COMMAND.
 enum MenuCommand {
     kReplace = 204,
     kFindNext = 206,

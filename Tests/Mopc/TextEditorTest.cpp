@@ -82,6 +82,28 @@ TEST_F(TextEditor, StartsANewTextAndRenumbersFindsAndReplaces) {
     EXPECT_EQ(Texts().back(), L"11. БЕТОН");
 }
 
+// The menu's aligning command and the numbering arrows bear the same id: each does its own work only.
+TEST_F(TextEditor, AligningByFirstLinesAndRenumberingKeepApart) {
+    gcedSSSetFirst({AddText(0, 20, L"1. а"), AddText(4, 12, L"2. б"), AddText(9, 1, L"3. в")});
+    const auto positions = [this] {
+        std::vector<GcGePoint3d> points;
+        for (const auto* text : All<GcDbText>()) points.push_back(text->position());
+        return points;
+    };
+    Run(L"TV\n:menu Выделить всё\n:menu Выровнять по первым строкам");
+    EXPECT_THAT(positions(), ElementsAre(IsAt(0, 20), IsAt(0, 12), IsAt(0, 4)));
+    EXPECT_THAT(Texts(), ElementsAre(L"1. а", L"2. б", L"3. в"));
+    EXPECT_EQ(ControlText(213), L"8");
+
+    Run(L":choose 246 up");
+    EXPECT_THAT(Texts(), ElementsAre(L"2. а", L"3. б", L"4. в"));
+    EXPECT_THAT(positions(), ElementsAre(IsAt(0, 20), IsAt(0, 12), IsAt(0, 4)));
+
+    Run(L":set 213 5\n:menu Выделить всё\n:key Ctrl+E");
+    EXPECT_THAT(positions(), ElementsAre(IsAt(0, 20), IsAt(0, 12), IsAt(0, 4)));
+    EXPECT_THAT(Texts(), ElementsAre(L"2. а", L"3. б", L"4. в"));
+}
+
 TEST_F(TextEditor, ADoubleClickEditsADimensionAndADeletedFieldIsGone) {
     Db().appendToCurrentSpace(GcDbDimension::aligned({0, 0}, {100, 0}, {50, 20}));
     Run(L":dblclick 20,20");
