@@ -254,6 +254,41 @@ struct EveryCommand : HostTest {
         return ids;
     }
 
+    // Each command with everything pre-selected, once to its end and once through its dialog.
+    void RunEachOnEverything() {
+        for (const std::wstring& command : ProductCommands()) {
+            Do([] { gcedSSSetFirst(EntityIds()); });
+            RunToItsEnd(command);
+            Do([] { gcedSSSetFirst(EntityIds()); });
+            PressEveryButton(command);
+        }
+    }
+
+    // A double click on each entity, with Ctrl and without, and a drag of its first grips; then the update of all.
+    void EditEveryEntity() {
+        std::vector<std::vector<GcGePoint3d>> grips;
+        for (const GcDbEntity* entity : All()) grips.push_back(entity->gripPoints());
+        for (const std::vector<GcGePoint3d>& points : grips) {
+            if (points.empty()) continue;
+            const std::wstring doubleClick = Format(L":dblclick %g,%g", points.front().x, points.front().y);
+            Run(doubleClick);
+            AnswerUntilDone();
+            // Ctrl changes what a double click edits.
+            Run(L":ctrl 1\n" + doubleClick);
+            AnswerUntilDone();
+            Run(L":ctrl 0");
+            constexpr size_t kMostGrips = 3;
+            for (size_t i = 0; i < std::min(points.size(), kMostGrips); ++i) {
+                // An earlier edit may have moved or erased it.
+                Do([&] { DragGrip(points[i], points[i] + GcGeVector3d(2, 3, 0)); });
+                AnswerUntilDone();
+                Run(L":key Esc");
+            }
+        }
+        Run(L"UV");
+        AnswerUntilDone();
+    }
+
     // "No" to each question whether to save.
     void SaveNothing() {
         for (int i = 0; i < kMostAnswers && GetOpenQuestion(); ++i) {
@@ -292,8 +327,8 @@ struct EveryCommand : HostTest {
 
     // What other programs, older versions and damage leave in a drawing: the product's block names and XData
     // applications with values of the wrong kind, too few of them, or handles of nothing, also on the definitions;
-    // and its dictionaries holding junk, or something else than a dictionary. Returns where the references stand.
-    std::vector<GcGePoint3d> AddDamagedProductData() {
+    // and its dictionaries holding junk, or something else than a dictionary.
+    void AddDamagedProductData() {
         static const wchar_t* const kBlocks[] = {L"qnBlockPos", L"qnBlockPos-K", L"qnBlockPos-L", L"qnBPC1",  L"qnBPE1",
                                                  L"qnBlockST1", L"qnBlockST_1",  L"qnLevel",      L"qnNode",  L"qnVynR",
                                                  L"qnFormat",   L"qnAreaNumber", L"qnMassT",      L"qnBlockX"};
@@ -327,7 +362,6 @@ struct EveryCommand : HostTest {
             }
             return values;
         };
-        std::vector<GcGePoint3d> places;
         Do([&] {
             int variant = 0;
             for (const wchar_t* block : kBlocks)
@@ -336,7 +370,6 @@ struct EveryCommand : HostTest {
                     const GcGePoint3d place(20.0 * (variant % 10), 100 + 20.0 * (variant / 10));
                     const GcDbObjectId id = AddInsert(block, place, tags);
                     Open<GcDbEntity>(id, kForWrite)->setXData(damaged(application, code, variant));
-                    places.push_back(place);
                     ++variant;
                 }
             for (const GcDbObjectId id : EntityIds())
@@ -351,7 +384,6 @@ struct EveryCommand : HostTest {
                 auto reference =
                     Db().appendToCurrentSpace(std::make_unique<GcDbBlockReference>(GcGePoint3d(code / 10.0, 0), own));
                 reference->setXData({{kDxfRegAppName, L"Quorin"}, {kDxfXdInteger32, code}});
-                places.push_back(reference->position());
             }
 
             auto named = Open<GcDbDictionary>(Db().namedObjectsDictionaryId(), kForWrite);
@@ -367,7 +399,6 @@ struct EveryCommand : HostTest {
             }
             named->setAt(L"QUORIN_TYPE_ROOM", std::make_unique<GcDbXrecord>());
         });
-        return places;
     }
 
     void CloseDrawing() {
@@ -430,24 +461,9 @@ TEST_F(EveryCommand, EachDialogTakesJunkInItsEdits) {
 
 TEST_F(EveryCommand, PassesOverDamagedAndForeignDataOfTheProduct) {
     FreshDrawing();
-    const std::vector<GcGePoint3d> places = AddDamagedProductData();
-    for (const std::wstring& command : ProductCommands()) {
-        Do([] { gcedSSSetFirst(EntityIds()); });
-        RunToItsEnd(command);
-        Do([] { gcedSSSetFirst(EntityIds()); });
-        PressEveryButton(command);
-    }
-    // A double click edits, a grip rebuilds.
-    for (const GcGePoint3d& place : places) {
-        const std::wstring point = Format(L"%g,%g", place.x, place.y);
-        Run(L":dblclick " + point);
-        AnswerUntilDone();
-        Do([&] { DragGrip(place, place + GcGeVector3d(3, 4, 0)); });  // a command may have erased it
-        AnswerUntilDone();
-        Run(L":key Esc");
-    }
-    Run(L"UV");
-    AnswerUntilDone();
+    AddDamagedProductData();
+    RunEachOnEverything();
+    EditEveryEntity();
     SaveAndReopen();
 }
 
@@ -456,33 +472,9 @@ TEST_F(EveryCommand, WorksOnWhatTheOthersDrew) {
     AddSomethingToPick();
     for (const std::wstring& command : ProductCommands()) RunToItsEnd(command);
     ASSERT_GT(Count(), 10u);
-    for (const std::wstring& command : ProductCommands()) {
-        Do([] { gcedSSSetFirst(EntityIds()); });
-        RunToItsEnd(command);
-        Do([] { gcedSSSetFirst(EntityIds()); });
-        PressEveryButton(command);
-    }
+    RunEachOnEverything();
     SaveAndReopen();
-    std::vector<std::vector<GcGePoint3d>> grips;
-    for (const GcDbEntity* entity : All()) grips.push_back(entity->gripPoints());
-    for (const std::vector<GcGePoint3d>& points : grips) {
-        if (points.empty()) continue;
-        const std::wstring doubleClick = Format(L":dblclick %g,%g", points.front().x, points.front().y);
-        Run(doubleClick);
-        AnswerUntilDone();
-        // Ctrl changes what a double click edits.
-        Run(L":ctrl 1\n" + doubleClick);
-        AnswerUntilDone();
-        Run(L":ctrl 0");
-        constexpr size_t kMostGrips = 3;
-        for (size_t i = 0; i < std::min(points.size(), kMostGrips); ++i) {
-            Do([&] { DragGrip(points[i], points[i] + GcGeVector3d(2, 3, 0)); });
-            AnswerUntilDone();
-            Run(L":key Esc");
-        }
-    }
-    Run(L"UV");
-    AnswerUntilDone();
+    EditEveryEntity();
 }
 
 // A modeless window stays open while its drawing closes, and is used then with no drawing and with another one.
