@@ -15,6 +15,7 @@
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Core/ContextMenus.h"
 #include "Shared/Foundation/FileUtil.h"
+#include "Tabulon/Core/Markers.h"
 #include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/Databases/DialogDBMain.h"
 #include "Tabulon/Databases/Items/ItemTotals.h"
@@ -75,10 +76,6 @@ constexpr ColumnSpec kColumns[] = {{L"Класс/Сталь", 80, 1},
                                    {L"№ профиля", 80, 1},
                                    {L"Масса,кг./кол.", 90, 0},
                                    {L"Площадь,м2", 90, 0}};
-
-bool IsItemSource(std::wstring_view source) {
-    return EndsWithNoCase(source, L".qor") || EndsWithNoCase(source, L".dwg");
-}
 
 std::wstring TrimLineEnd(std::wstring_view text) {
     std::wstring result(text);
@@ -199,7 +196,7 @@ void CDialogAddIzd::FillComponentsFromArray() {
     const std::vector<std::wstring>& texts = *initialComponents;
     for (size_t i = 0; i + 5 <= texts.size(); i += 5) {
         std::wstring source = texts[i];
-        if (EndsWithNoCase(source, L".qor") && source != kDrawingItemFile && os::IsRelativePath(source)) {
+        if (IsQorFile(source) && source != kDrawingItemFile && os::IsRelativePath(source)) {
             source = itemFile.empty() || inDrawing ? SystemUtil::MakePathAbsoluteFromDrawing(source)
                                                    : os::JoinPath(os::ParentFolder(itemFile), source);
         }
@@ -247,7 +244,7 @@ void CDialogAddIzd::RecalcTotals() {
     double area = 0;
     const std::wstring file = GetItemFileName();
     for (const ItemComponent& component : Components()) {
-        if (IsItemSource(component.source)) {
+        if (IsDrawingFile(component.source)) {
             const std::wstring source = EqualsNoCase(component.source, kSameItemFile) ? file : component.source;
             const auto totals = FindMasAndOboz(source, component.profile);
             const double count = ToDoubleWithComma(component.amount);

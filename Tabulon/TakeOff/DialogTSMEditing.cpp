@@ -9,21 +9,13 @@
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/SystemUtil.h"
+#include "Tabulon/Core/Markers.h"
 #include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/Databases/DialogDicti.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
 #include "Tabulon/TakeOff/TakeOffClipboard.h"
 
 namespace tabulon {
-namespace {
-
-constexpr wchar_t kMeshMarker[] = L"S:)";
-
-bool IsItemFileName(std::wstring_view text) {
-    return EndsWithNoCase(text, L".qor") || EndsWithNoCase(text, L".dwg");
-}
-
-}  // namespace
 
 POSITION CDialogTSM::AddRow() {
     const POSITION focus = list_.GetFocusFRow();
@@ -327,7 +319,7 @@ void CDialogTSM::SetParametersFromDatabase(CDialogDB& database, POSITION clicked
     if (result == kDbChosen) lastChoice_ = choice;
     const std::wstring standard = Before(choice.designation, L"|");
     if (result == kDbChosen && !standard.empty() && !choice.file.empty()) m_mapDbText[standard] = choice.file;
-    const bool countedByPiece = choice.file == kMeshMarker || IsItemFileName(choice.file);
+    const bool countedByPiece = !IsMainDbFile(choice.file);
     for (POSITION row : rows) {
         if (!table_.IsDataRow(row) || table_.IsLinkedRow(row)) continue;
         table_.modified = true;

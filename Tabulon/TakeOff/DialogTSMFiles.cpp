@@ -17,6 +17,7 @@
 #include "Shared/Foundation/Path.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Assembly/SpecQuantities.h"
+#include "Tabulon/Core/Markers.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
 #include "Tabulon/TakeOff/DialogXRefManager.h"
@@ -176,7 +177,7 @@ bool CDialogTSM::LoadLinkedFile(std::wstring_view entry, std::vector<std::wstrin
     const auto same = [&](std::wstring_view other) { return EqualsNoCase(other, path); };
     if (same(m_strFile) || std::ranges::any_of(loaded, same)) return true;
     if (!os::FileExists(path)) return false;
-    const bool read = EndsWithNoCase(path, L".dwg") ? ReadMassRecords(path, true) != 0 : ReadTsmFile(path, true) != 0;
+    const bool read = IsDwgFile(path) ? ReadMassRecords(path, true) != 0 : ReadTsmFile(path, true) != 0;
     if (read) loaded.push_back(path);
     return read;
 }

@@ -8,14 +8,13 @@
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Assembly/KolExpression.h"
 #include "Tabulon/Assembly/SpecQuantities.h"
+#include "Tabulon/Core/Markers.h"
 #include "Tabulon/Databases/Items/ItemTotals.h"
 #include "Tabulon/Databases/Meshes/Mesh.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
 
 namespace tabulon {
 namespace {
-
-constexpr wchar_t kMeshMarker[] = L"S:)";
 
 enum SheetCategory { kReinforcement = 0, kEmbedded = 1, kMaterials = 2 };
 
@@ -93,9 +92,9 @@ void CDialogTSM::SetRecordCategories(POSITION row, AttRecArray& records) const {
 void CDialogTSM::RowToRecords(POSITION row, AttRecArray& records) const {
     records.clear();
     const std::wstring file = table_.Text(row, kAssortmentColumn);
-    if (file == kMeshMarker) {
+    if (file == gMeshFileMarker) {
         SplitMeshRow(row, records);
-    } else if (EndsWithNoCase(file, L".qor") || EndsWithNoCase(file, L".dwg")) {
+    } else if (IsDrawingFile(file)) {
         CreateAttRecArrayFromKGI(row, records);
     } else {
         AttRec record;

@@ -18,6 +18,7 @@
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SystemUtil.h"
+#include "Tabulon/Core/Markers.h"
 
 namespace tabulon {
 namespace {
@@ -82,8 +83,6 @@ std::wstring ReadChanges(GcDbObjectId reference) {
     }
     return changes;
 }
-
-bool IsDwgFile(std::wstring_view name) { return EndsWithNoCase(name, L".dwg"); }
 
 }  // namespace
 

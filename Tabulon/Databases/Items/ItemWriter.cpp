@@ -8,6 +8,7 @@
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/SystemUtil.h"
+#include "Tabulon/Core/Markers.h"
 #include "Tabulon/Positions/SpecItem.h"
 
 namespace tabulon {
@@ -55,7 +56,7 @@ Lines ComponentLines(const ItemDraft& draft) {
         const std::wstring numbers = component.amount + (component.area.empty() ? L"" : L"$" + component.area);
         lines.push_back(L"/" + source);
         lines.push_back(component.standard);
-        lines.push_back((EndsWithNoCase(source, L".qor") ? L";" : L"") + component.profile);
+        lines.push_back((IsQorFile(source) ? L";" : L"") + component.profile);
         lines.push_back(Replace(numbers, L",", L"."));
     }
     return lines;

@@ -18,6 +18,7 @@
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Assembly/KolExpression.h"
 #include "Tabulon/Core/DocData.h"
+#include "Tabulon/Core/Markers.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
 
 namespace tabulon {
@@ -207,7 +208,7 @@ os::Spreadsheet ExportCableNeedsToSpreadsheet(CDialogTSM& takeOff) {
 std::wstring DescribeVolumeRow(CDialogTSM& takeOff, POSITION row) {
     const TakeOffTable& table = takeOff.Table();
     std::wstring assortment = table.Text(row, kAssortmentColumn);
-    if (assortment == L"S:)") assortment = L"Сетка";
+    if (assortment == gMeshFileMarker) assortment = L"Сетка";
     const std::wstring steel = table.Text(row, kSteelColumn);
     const std::wstring profile = table.Text(row, kProfileColumn);
     const std::wstring standard = table.Text(row, kGostColumn);
