@@ -89,7 +89,7 @@ GcDbObjectIdArray GatherSpecSources(SpecDefinition& spec) {
     }
     SelectionSet rows;
     CDialogMain::GetPosAndSpecRowsAsArrayId(ids, rows, true, false);
-    if (spec.IsTakeOffKind() && spec.IsChsetFlag(kChsetFromSpecRows)) ids = SelectionToIdArray(rows, false, L"qnBlockST");
+    if (spec.IsTakeOffKind() && spec.IsChsetFlag(kChsetFromSpecRows)) ids = SelectionToIdArray(rows, false, kRowBlockPrefix);
     return ids;
 }
 

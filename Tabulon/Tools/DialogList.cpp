@@ -213,10 +213,10 @@ void CDialogList::AddFile() {
         if (result != CDialogFiles::kOtherFile) return;
     }
     const auto path = AskOpenFileName({.filter = L"Чертежи (*.dwg)|*.dwg||",
-                                       .path = CDrawEntity::GetSettingString(L"General", L"TODFile", L""),
+                                       .path = CDrawEntity::GetSettingString(kGeneralSection, L"TODFile", L""),
                                        .defaultExtension = L"dwg"});
     if (!path) return;
-    CDrawEntity::SetSettingString(L"General", L"TODFile", *path, true);
+    CDrawEntity::SetSettingString(kGeneralSection, L"TODFile", *path, true);
     ReadDrawingFile(*path, true);
 }
 

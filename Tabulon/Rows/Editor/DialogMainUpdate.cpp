@@ -13,11 +13,10 @@
 namespace tabulon {
 namespace {
 
-constexpr wchar_t kUpdatableApp[] = L"Quorin-FLD";
 constexpr int kMostPasses = 10;
 
 int UpdatableCode(GcDbObjectId id) {
-    for (const auto& item : CDrawEntity::GetXData(id, kUpdatableApp))
+    for (const auto& item : CDrawEntity::GetXData(id, kFieldApp))
         if (item.code == 1071) return item.asInt();
     return 0;
 }
@@ -39,7 +38,7 @@ void SetSpecRowsUpdatable(int code) {
 int CDialogMain::GetPosAndSpecRowsAsArrayId(GcDbObjectIdArray& ids, SelectionSet& set, bool rows, bool updatableOnly) {
     LogDebug("CDialogMain::GetPosAndSpecRowsAsArrayId");
     ValueList filter{{0, L"INSERT"}};
-    if (updatableOnly) filter.push_back({1001, kUpdatableApp});
+    if (updatableOnly) filter.push_back({1001, kFieldApp});
     set = gcedSSGetAll(filter);
     if (set.empty()) return 0;
     CreateIdArrayForPos(set, ids, rows);
