@@ -49,6 +49,9 @@ void Host::StartWith(const std::vector<std::wstring>& drawings) {
     auto next = drawings.begin();
     while (!curDoc() && next != drawings.end()) gcDocManager().openDocument(*next++);
     if (!curDoc()) gcDocManager().newDocument();
+    // The menu's program finds no product in the first drawing and leaves it to the main module, which loads its
+    // LISP files there as it starts; in later drawings the program loads them.
+    editor_.RunQueuedText();
     gcrxLoadModule(L"Quorinx64.grx");  // the main module loads the others
     while (next != drawings.end()) gcDocManager().openDocument(*next++);
 }

@@ -50,6 +50,11 @@ RunningEditor::RunningEditor() : frame_(std::make_unique<MainFrame>()), idleWork
     SetExceptionReporter(ReportHandlerFailure);
 }
 
+void RunningEditor::RunQueuedText() {
+    while (TheDispatcher().Step()) {
+    }
+}
+
 void RunningEditor::Stop() {
     if (std::exchange(stopped_, true)) return;
     idleWork_ = {};

@@ -19,6 +19,9 @@ public:
     // code stays in the process until the destructor, so that whatever else points into it can be dropped in between.
     void Stop();
 
+    // Runs what has been queued for the drawings so far, such as the menus' programs, before any input comes.
+    void RunQueuedText();
+
 private:
     std::unique_ptr<editor::MainFrame> frame_;
     LoopHook idleWork_;

@@ -73,10 +73,12 @@ TEST_F(Program, RunsAScriptAndCancelsWhatIsOpenAtItsEnd) {
     EXPECT_THAT(read.output, HasSubstr("\"план.dwg\""));
 }
 
-TEST_F(Program, EachDrawingLoadsTheMenuProgramWithoutEchoingItsValue) {
-    const auto result = Quorin("NEW\n");
+// The first drawing has the product's LISP files from the start-up, so its menu program does not load them again.
+TEST_F(Program, EachDrawingLoadsTheProductsLispOnceWithoutEchoingItsValue) {
+    const auto result = Quorin("(if qn-format-box \"есть\")\nNEW\n(if qn-format-box \"есть\")\n");
     EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_THAT(result.output, HasSubstr("Загрузка Quorin++"));
+    const std::string ask = "Команда: (if qn-format-box \"есть\")\n\"есть\"\n";
+    EXPECT_EQ(result.output, "Загрузка Quorin++ ...\n" + ask + "Команда: NEW\nЗагрузка Quorin++ ...\n" + ask);
     EXPECT_THAT(result.output, Not(testing::ContainsRegex("(^|\n)nil\n")));
 }
 
