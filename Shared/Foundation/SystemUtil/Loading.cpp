@@ -1,6 +1,7 @@
 // SystemUtil: drawing files, sibling modules and LISP files.
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Dxf/DrawingFile.h"
+#include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/ModuleEntry.h"
 #include "Platform/Lisp/Quote.h"
@@ -49,6 +50,9 @@ std::wstring SystemUtil::BrowseDrawingFile() {
 std::unique_ptr<GcDbDatabase> SystemUtil::OpenSideDatabase(std::wstring_view path, bool showError) {
     LoadedDrawing loaded = ReadDrawing(std::wstring(path));
     if (!loaded.database && showError) MessageBox(L"Acad::ErrorStatus: " + loaded.error);
+    // A damaged drawing is still read, as OPEN reads it; the user hears what was lost, and where.
+    for (const std::wstring& warning : loaded.warnings)
+        gcutPrint(Format(L"\nЧертеж %s: %s", std::wstring(path), warning));
     return std::move(loaded.database);
 }
 

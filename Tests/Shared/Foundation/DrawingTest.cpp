@@ -11,9 +11,11 @@
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Editor/Ucs.h"
 #include "Platform/Os/Clock.h"
+#include "Platform/Os/Files.h"
 #include "Shared/Foundation/AnchorUtil.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
 #include "Tests/Support/HostTest.h"
 
 namespace {
@@ -141,6 +143,28 @@ TEST_F(Drawing, ABlockIsImportedInsertedAndReadByTagPatterns) {
     BlockUtil::SetOrAddAttribute(id, L"IDD", L"20Б1", true);
     Open<GcDbAttribute>(mark.attributeIds()[0], kForWrite)->setVisible(false);
     EXPECT_EQ(BlockUtil::GetAttributeMap(id), (BlockUtil::AttributeMap{{L"!ДЛИНА", L"1250"}, {L"IDD", L"20Б1"}}));
+}
+
+// A side drawing cut short inside its entities keeps what came before the cut, and the user is told of the loss.
+TEST_F(Drawing, ASideDrawingCutShortIsReadWithAWord) {
+    constexpr const wchar_t* kLinked = L"C:\\расход.dwg";
+    GcDbDatabase file;
+    for (const double y : {0.0, 10.0})
+        file.appendToCurrentSpace(std::make_unique<GcDbLine>(GcGePoint3d(0, y), GcGePoint3d(10, y)));
+    ASSERT_FALSE(WriteDrawing(file, kLinked));
+    std::unique_ptr<GcDbDatabase> side;
+    EXPECT_EQ(Do([&] { side = SystemUtil::OpenSideDatabase(kLinked); }), L"");
+    ASSERT_TRUE(side);
+
+    std::string bytes = *os::ReadFile(kLinked);
+    const size_t entities = bytes.find("ENTITIES");
+    bytes.resize(bytes.find("AcDbLine", bytes.find("LINE", bytes.find("LINE", entities) + 4)));
+    ASSERT_TRUE(os::WriteFile(kLinked, bytes));
+    const std::wstring printed = Do([&] { side = SystemUtil::OpenSideDatabase(kLinked); });
+    ASSERT_TRUE(side);
+    EXPECT_EQ(All<GcDbLine>(side->modelSpaceId()).size(), 1u);
+    EXPECT_THAT(printed, HasSubstr(L"Чертеж C:\\расход.dwg: Строка "));
+    EXPECT_THAT(printed, HasSubstr(L"файл оборван"));
 }
 
 TEST_F(Drawing, AnchorsGetFreeKeysAndComeBackSorted) {
