@@ -14,8 +14,10 @@
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/Button.h"
 #include "Platform/Windows/Controls/Edit.h"
+#include "Platform/Windows/Controls/ItemList.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Menu.h"
 #include "Platform/Windows/Questions.h"
@@ -289,6 +291,42 @@ struct EveryCommand : HostTest {
         AnswerUntilDone();
     }
 
+    // Chooses each entry of each list and combo box of the dialog that the command opens, a few of each, with what
+    // that asks answered; then presses OK.
+    void ChooseEveryEntry(const std::wstring& command) {
+        SCOPED_TRACE(ToUtf8(command));
+        Start(command);
+        if (CWnd* dialog = GetBlockingDialog()) {
+            const HWND handle = dialog->GetSafeHwnd();
+            const auto isBack = [&] { return GetBlockingDialog() == handle.Get(); };
+            constexpr int kMostEntries = 8;
+            for (const int id : ListsOf(*dialog)) {
+                for (int k = 0; k < kMostEntries && handle && isBack(); ++k) {
+                    const auto* list = dynamic_cast<const CItemList*>(handle.Get()->GetDlgItem(id));
+                    if (!list || !AcceptsInput(*list) || k >= list->GetCount()) break;
+                    const std::wstring entry = list->GetText(k);
+                    if (Trim(entry).empty() || Contains(entry, L"\n")) continue;
+                    SCOPED_TRACE(ToUtf8(entry));
+                    Run(Format(L":choose %d %s", id, entry));
+                    AnswerUntilBack(isBack, 0);
+                }
+            }
+            if (handle && isBack()) Run(L":click 1");
+        }
+        AnswerUntilDone();
+    }
+
+    static std::vector<int> ListsOf(const CWnd& window) {
+        std::vector<int> ids;
+        for (const CWnd* child : window.GetChildren()) {
+            if (dynamic_cast<const CItemList*>(child) && child->GetDlgCtrlID() > 0)
+                ids.push_back(child->GetDlgCtrlID());
+            const auto below = ListsOf(*child);
+            ids.insert(ids.end(), below.begin(), below.end());
+        }
+        return ids;
+    }
+
     // "No" to each question whether to save.
     void SaveNothing() {
         for (int i = 0; i < kMostAnswers && GetOpenQuestion(); ++i) {
@@ -447,6 +485,11 @@ TEST_F(EveryCommand, EachButtonOfItsDialogCanBePressed) {
         AddSomethingToPick();
         PressEveryButton(command);
     }
+}
+
+TEST_F(EveryCommand, EachChoiceOfItsDialogCanBeMade) {
+    AddSomethingToPick();
+    for (const std::wstring& command : ProductCommands()) ChooseEveryEntry(command);
 }
 
 // Bad input gets a message; none is taken as it stands.
