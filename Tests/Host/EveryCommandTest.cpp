@@ -15,6 +15,7 @@
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
+#include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Controls/Button.h"
 #include "Platform/Windows/Controls/Edit.h"
 #include "Platform/Windows/Controls/ItemList.h"
@@ -490,6 +491,17 @@ TEST_F(EveryCommand, EachButtonOfItsDialogCanBePressed) {
 TEST_F(EveryCommand, EachChoiceOfItsDialogCanBeMade) {
     AddSomethingToPick();
     for (const std::wstring& command : ProductCommands()) ChooseEveryEntry(command);
+}
+
+// The electrical specialization and the decimal comma change what many commands and dialogs do.
+TEST_F(EveryCommand, WorksWithTheOtherSpecializationAndTheDecimalComma) {
+    ASSERT_TRUE(os::WriteLines(L"C:\\Quorin\\App\\Quorin_Admin.ini", {L"[General]", L"Specialization=2", L"bZap=1"}));
+    Restart();
+    AddSomethingToPick();
+    for (const std::wstring& command : ProductCommands()) {
+        RunToItsEnd(command);
+        PressEveryButton(command);
+    }
 }
 
 // Bad input gets a message; none is taken as it stands.
