@@ -26,7 +26,7 @@ enum Control {
 using namespace ui;
 
 Element MassGroup() {
-    const auto digits = [](int id) { return Edit(id).Chars(3); };
+    const auto digits = [](int id) { return Edit(id).Chars(3).AlignCenter(); };
     return Group{L"Точность массы (кол-во знаков), кг.",
                  Grid{Row{L"до 0.1", L"0.1- 0.99", L"1- 10", L"10 - 99", L"100 - 1000", L"> 1000"},
                       Row{digits(kBelow01), digits(kBelow1), digits(kBelow10), digits(kBelow100), digits(kUpTo1000),

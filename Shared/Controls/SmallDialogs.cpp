@@ -36,6 +36,29 @@ void ShowWithText(CDialog& dialog, int id, std::wstring_view text) {
     dialog.ShowDlgItem(id, !text.empty());
 }
 
+// The rows of hidden choices are given up: the rows below move up, and the dialog ends that much sooner.
+void CloseHiddenRows(CDialog& dialog) {
+    constexpr int kRows[] = {kRadio1, kRadio2, kRadio3, kRadio4, kCheck, IDOK};
+    const auto lift = [](CWnd& control, int by) {
+        CRect place = control.GetRectInParent();
+        place.OffsetRect(0, -by);
+        control.MoveWindow(place);
+    };
+    int by = 0;
+    for (size_t i = 0; i + 1 < std::size(kRows); ++i) {
+        CWnd& row = dialog.Item(kRows[i]);
+        if (row.HasStyle(WS_VISIBLE)) {
+            lift(row, by);
+        } else {
+            by += dialog.Item(kRows[i + 1]).GetRectInParent().top - row.GetRectInParent().top;
+        }
+    }
+    if (by == 0) return;
+    for (const int id : {IDOK, IDCANCEL}) lift(dialog.Item(id), by);
+    const CRect frame = dialog.GetRectInParent();
+    dialog.SetWindowSize({frame.Width(), frame.Height() - by});
+}
+
 }  // namespace
 
 CDialogRadio::CDialogRadio(CWnd* parent) : CDialog(kRadioTemplate, parent) {}
@@ -51,6 +74,7 @@ bool CDialogRadio::OnInitDialog() {
     ShowWithText(*this, kRadio3, m_strRadio3);
     ShowWithText(*this, kRadio4, m_strRadio4);
     ShowWithText(*this, kCheck, m_strCheck);
+    CloseHiddenRows(*this);
     if (!m_strCaption.empty()) SetWindowText(m_strCaption);
     return CDialog::OnInitDialog();
 }

@@ -22,6 +22,11 @@ TEST_F(SmallDialogs, RadioShowsOnlyTheChoicesThatHaveAText) {
     radio.m_strRadio3 = L"Третий";
     Open(radio);
     for (const int id : {254, 255, 273}) EXPECT_FALSE(radio.Item(id).IsWindowVisible()) << id;
+    // The hidden rows are given up: the third choice takes the second's row, and OK comes one row below it.
+    const auto top = [this](int id) { return radio.Item(id).GetRectInParent().top; };
+    EXPECT_EQ(top(208), top(254));
+    EXPECT_EQ(top(IDOK) - top(208), top(208) - top(253));
+    EXPECT_LT(radio.GetClientRect().bottom, radio.Item(IDOK).GetRectInParent().bottom + top(208) - top(253));
     Run(L":click 208\n:click 1");
     EXPECT_EQ(radio.m_nRadio, 2);
 }
