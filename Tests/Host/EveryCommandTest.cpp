@@ -504,6 +504,18 @@ TEST_F(EveryCommand, WorksWithTheOtherSpecializationAndTheDecimalComma) {
     }
 }
 
+// On a sheet, and in a viewport of it, the scale and the space of new objects are others.
+TEST_F(EveryCommand, WorksOnASheetAndInItsViewport) {
+    Run(L"PSPACE\nVPORTS 20,20 220,120");
+    AddSomethingToPick();
+    for (const std::wstring& command : ProductCommands()) RunToItsEnd(command);
+    Run(L"MSPACE");
+    for (const std::wstring& command : ProductCommands()) {
+        RunToItsEnd(command);
+        PressEveryButton(command);
+    }
+}
+
 // Bad input gets a message; none is taken as it stands.
 TEST_F(EveryCommand, EachDialogTakesJunkInItsEdits) {
     AddSomethingToPick();
