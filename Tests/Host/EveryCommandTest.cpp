@@ -516,6 +516,24 @@ TEST_F(EveryCommand, WorksOnASheetAndInItsViewport) {
     }
 }
 
+// What a command draws is one step to undo, and to redo.
+TEST_F(EveryCommand, IsUndoneAndRedoneAsOneStep) {
+    AddSomethingToPick();
+    for (const std::wstring& command : ProductCommands()) {
+        SCOPED_TRACE(ToUtf8(command));
+        const size_t before = Count();
+        RunToItsEnd(command);
+        const size_t after = Count();
+        // A command that changes nothing leaves no step, and U takes back the one before.
+        Run(L"U");
+        if (after != before) {
+            EXPECT_EQ(Count(), before);
+        }
+        Run(L"REDO");
+        EXPECT_EQ(Count(), after);
+    }
+}
+
 // Bad input gets a message; none is taken as it stands.
 TEST_F(EveryCommand, EachDialogTakesJunkInItsEdits) {
     AddSomethingToPick();
