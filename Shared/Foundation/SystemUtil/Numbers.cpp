@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -50,12 +49,6 @@ std::wstring SystemUtil::DoubleToText(double value) {
 
 std::wstring SystemUtil::FloatToText(float value) {
     return Format(L"%.6g", value);
-}
-
-std::wstring SystemUtil::FormatWithLuprec(double value, int decimals) {
-    if (std::wstring text = DoubleToText(value); !Contains(text, L".")) return text;
-    if (decimals == -1) decimals = gcedGetVarInt(L"LUPREC");
-    return Format(L"%.*f", std::clamp(decimals, 0, kMostDecimals), value);
 }
 
 void ApplyDecimalSeparator(std::wstring& text, bool comma) {
