@@ -562,6 +562,22 @@ TEST_F(EveryCommand, WorksOnWhatTheOthersDrew) {
     EditEveryEntity();
 }
 
+// What the commands drew is moved, copied, turned, scaled, mirrored, audited, erased and brought back by the host's
+// own commands, then exploded, and the commands still work on all that.
+TEST_F(EveryCommand, WorksOnWhatTheHostEdited) {
+    AddSomethingToPick();
+    for (const std::wstring& command : ProductCommands()) RunToItsEnd(command);
+    for (const wchar_t* edit : {L"MOVE\nALL\n\n0,0\n5,5", L"COPY\nALL\n\n0,0\n300,0\n", L"ROTATE\nALL\n\n0,0\n30",
+                                L"SCALE\nALL\n\n0,0\n2", L"MIRROR\nALL\n\n0,0\n0,10\n", L"AUDIT\nY", L"REGEN",
+                                L"ERASE\nALL\n", L"U", L"U", L"REDO", L"UV", L"EXPLODE\nALL\n"}) {
+        SCOPED_TRACE(ToUtf8(edit));
+        Run(edit);
+        AnswerUntilDone();
+    }
+    RunEachOnEverything();
+    SaveAndReopen();
+}
+
 // A modeless window stays open while its drawing closes, and is used then with no drawing and with another one.
 TEST_F(EveryCommand, AWindowOutlivesItsDrawing) {
     for (const std::wstring& command : ProductCommands()) {
