@@ -322,6 +322,7 @@ void CDialogTSM::DrawWithoutPoint() {
         const EditorCommandScope aside(*this);
         drawn = output.draw(*this);
     }
+    // A placement the user cancelled keeps the window with its rows.
     if (drawn) DestroyWindow();
 }
 

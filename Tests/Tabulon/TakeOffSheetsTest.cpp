@@ -222,6 +222,35 @@ TEST_F(TakeOffSheets, TheTechnicalSpecificationSumsByKindSteelAndConstruction) {
     EXPECT_THAT(MTexts(), Contains(L"Балка Б1"));
 }
 
+// Esc at the insertion point draws nothing and must not lose the take-off: the window stays with its unsaved rows,
+// and a later placement draws the sheet and closes it. The element schedule is placed by a path of its own.
+TEST_F(TakeOffSheets, ACancelledPlacementKeepsTheWindowAndItsRows) {
+    for (const bool schedule : {false, true}) {
+        SCOPED_TRACE(schedule ? "element schedule" : "technical specification");
+        if (schedule) {
+            FillElements();
+        } else {
+            FillSteel();
+        }
+        Do([&] { Table().modified = true; });  // rows typed and not saved yet
+        const size_t rows = Table().Children(kRootRow).size();
+        const std::wstring confirm = schedule ? L":answer yes\n" : L"";
+        Run(L":click 1\n:answer no\n" + confirm + L":key Esc");
+        ASSERT_NE(gTsmDialog, nullptr);
+        EXPECT_TRUE(gTsmDialog->IsWindow());
+        EXPECT_TRUE(gTsmDialog->IsWindowVisible());
+        EXPECT_TRUE(Table().modified);
+        EXPECT_EQ(Table().Children(kRootRow).size(), rows);
+        EXPECT_TRUE(All<GcDbLine>().empty());
+        EXPECT_TRUE(Texts().empty());
+
+        Run(L":click 1\n:answer no\n" + confirm + L"0,0");
+        EXPECT_EQ(gTsmDialog, nullptr);
+        EXPECT_FALSE(All<GcDbLine>().empty());
+        Run(L"ERASE\nALL\n\n");
+    }
+}
+
 TEST_F(TakeOffSheets, AWrappedGroupCaptionKeepsClearOfTheColumnLines) {
     Open();
     Do([&] {
@@ -243,6 +272,57 @@ TEST_F(TakeOffSheets, AWrappedGroupCaptionKeepsClearOfTheColumnLines) {
     const double s = CDrawEntity::GetQuorinScale();
     EXPECT_GE(box.minPoint().x, (-60 + 0.5) * s - 1e-6);
     EXPECT_LE(box.maxPoint().x, (-20 - 0.5) * s + 1e-6);
+}
+
+// However large its letters, the caption over the unit columns stays inside its band, and its lines clear of each
+// other and of the band's lines. The narrow columns of the third layout wrap it on two lines and more.
+TEST_F(TakeOffSheets, TheLinesOfAWrappedGroupCaptionKeepClearOfEachOther) {
+    struct Case {
+        int layout;
+        double letters;  // the cell text height
+        double band;     // the height of the caption's band, and its width: one construction and the blank column
+        double width;
+        double total;  // the width of the total column right of it
+    };
+    for (const Case& c :
+         {Case{0, 3.0, 10, 40, 20}, Case{2, 3.0, 8, 30, 25}, Case{2, 3.5, 8, 30, 25}, Case{2, 4.0, 8, 30, 25},
+          Case{2, 5.0, 8, 30, 25}}) {
+        SCOPED_TRACE(testing::Message() << "layout " << c.layout << ", letters " << c.letters);
+        CDrawEntity::SetSettingInt(L"TSM", L"TSM_KolLen", c.layout);
+        CDrawEntity::SetSettingDouble(L"TSM", L"TSM_HMText", c.letters);
+        Open();
+        Do([&] {
+            const POSITION column = Group(L"Колонна К1", L"2");
+            Row(column, {L"Уголки.txt", L"С245 ГОСТ 27772-88", L"Уголок", L"ГОСТ 8509-93", L"50x5", L"100", L"2"});
+            Table().RecalculateEverything();
+        });
+        DrawAt(L"0,0");
+        const std::vector<const GcDbMText*> texts = All<GcDbMText>();
+        const auto caption = std::ranges::find(texts, std::wstring(L"Масса металла по элементам конструкций, т"),
+                                               &GcDbMText::text);
+        ASSERT_NE(caption, texts.end());
+        const MTextLayout layout = (*caption)->layout();
+        EXPECT_GE(layout.lineCount, 2);
+        // The sheet hangs left and down of its point; the unit columns end the total column left of it.
+        const double s = CDrawEntity::GetQuorinScale();
+        const GcGeMatrix3d toWorld = (*caption)->layoutTransform();
+        std::vector<double> baselines;
+        double letters = 0;
+        for (const MTextLayout::Piece& piece : layout.pieces) {
+            const double y = (toWorld * GcGePoint3d(piece.position.x, piece.position.y, 0)).y;
+            if (baselines.empty() || std::abs(baselines.back() - y) > 1e-6) baselines.push_back(y);
+            letters = std::max(letters, piece.style.textSize);
+        }
+        ASSERT_EQ(std::ssize(baselines), layout.lineCount);
+        // A line's letters reach its height above the baseline and a third of it below.
+        EXPECT_LE(baselines.front() + letters, 0 + 1e-6);
+        EXPECT_GE(baselines.back() - letters / 3, -c.band * s - 1e-6);
+        for (size_t i = 1; i < baselines.size(); ++i) EXPECT_GE(baselines[i - 1] - baselines[i], letters * 4 / 3);
+        const auto box = layout.box.transformedBy(toWorld);
+        EXPECT_GE(box.minPoint().x, (-c.total - c.width) * s - 1e-6);
+        EXPECT_LE(box.maxPoint().x, -c.total * s + 1e-6);
+        Run(L"ERASE\nALL\n\n");
+    }
 }
 
 TEST_F(TakeOffSheets, APictureStandsBesideItsNumberUnderAUcs) {

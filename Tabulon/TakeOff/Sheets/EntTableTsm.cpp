@@ -22,6 +22,11 @@ constexpr double kNarrowestGroupCaption = 0.8;
 constexpr double kCaptionMargin = 1;
 // Closer than this the lines of a cell would touch.
 constexpr double kTightestLineSpacing = 0.75;
+// How far the letters of a line reach below its baseline, in text heights.
+constexpr double kDescent = 1.0 / 3;
+// A text too large for its cell is made smaller by this factor at a time, so many times at most.
+constexpr double kShrink = 0.9;
+constexpr int kFitSteps = 20;
 
 GcGePoint3d Right(const GcGePoint3d& point, double distance) {
     return point + GcGeVector3d(distance, 0);
@@ -261,20 +266,35 @@ GcDbObjectId qnEntTableTsm::DrawSpacedMTextCell(GcGiWorldDraw* draw, const GcGeP
                                                 double height, std::wstring_view cellText) {
     const GcDbObjectId id = DrawInsetMTextCell(draw, a, b, height, cellText);
     if (!id) return id;
-    const double inner = height - 2 * sourceDialog.tsm.insetMargin * scale;
-    AdjustMTextSpacing(id, inner, kFitHeight);
-    // Lines that would still run into each other are written smaller instead.
-    auto mtext = Open<GcDbMText>(id, kForWrite);
-    for (int step = 0; mtext && step < 6; ++step) {
-        if (mtext->lineSpacingFactor() >= kTightestLineSpacing) break;
-        mtext->setLineSpacingFactor(1);
-        mtext->setTextHeight(mtext->textHeight() * 0.85);
-        if (mtext->layout().lineCount < 2) break;
-        mtext.close();
-        AdjustMTextSpacing(id, inner, kFitHeight);
-        mtext = Open<GcDbMText>(id, kForWrite);
-    }
+    const double m = sourceDialog.tsm.insetMargin * scale;
+    FitMTextLines(id, std::abs(b.x - a.x) - 2 * m, height - 2 * m - kCaptionMargin * scale);
     return id;
+}
+
+// The lines are first drawn closer together, down to the tightest spacing; when even that does not fit, the letters
+// are made smaller and the spacing tried again. The spacing is worked out from the lines' own pitch, so that it never
+// ends below the tightest one.
+void qnEntTableTsm::FitMTextLines(GcDbObjectId id, double width, double height) {
+    auto mtext = Open<GcDbMText>(id, kForWrite, kEvenIfLocked);
+    if (!mtext || width <= 0 || height <= 0) return;
+    for (int step = 0; step < kFitSteps; ++step) {
+        mtext->setLineSpacingFactor(1);
+        const MTextLayout layout = mtext->layout();
+        const double letters = mtext->textHeight();
+        // The box reaches down to the last baseline; the tails of its letters hang below it.
+        const double needed = layout.box.height() + letters * kDescent;
+        const bool narrowEnough = layout.box.width() <= width + kGeTolerance;
+        if (narrowEnough && needed <= height + kGeTolerance) return;
+        if (narrowEnough && layout.lineCount >= 2) {
+            const double pitch = kMTextLinePitch * letters;
+            const double spacing = 1 - (needed - height) / ((layout.lineCount - 1) * pitch);
+            if (spacing >= kTightestLineSpacing) {
+                mtext->setLineSpacingFactor(spacing);
+                return;
+            }
+        }
+        mtext->setTextHeight(letters * kShrink);
+    }
 }
 
 GcGePoint3d qnEntTableTsm::ToPrimitive(const GcGePoint3d& world) const {

@@ -65,6 +65,8 @@ protected:
     // The same with the line spacing that fits the cell.
     virtual GcDbObjectId DrawSpacedMTextCell(GcGiWorldDraw* draw, const GcGePoint3d& a, const GcGePoint3d& b,
                                              double height, std::wstring_view cellText);
+    // Keeps the lines of a drawn multi-line text inside width x height and clear of each other.
+    void FitMTextLines(GcDbObjectId id, double width, double height);
     // Nothing for an empty text or one that reads as 0.
     void DrawNumberCell(GcGiWorldDraw* draw, const GcGePoint3d& a, const GcGePoint3d& b, double height,
                         std::wstring_view cellText);

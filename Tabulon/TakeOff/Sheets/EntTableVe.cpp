@@ -98,7 +98,7 @@ void qnEntTableVe::OnCellCreated(GcDbObjectId id, size_t cellIndex) {
     InsertBlockRef(block, at + GcGeVector3d(height, 0, 0), height);
 }
 
-void InsertElementSchedule(SheetSource& source, const std::optional<GcGePoint3d>& point, double scaleValue,
+bool InsertElementSchedule(SheetSource& source, const std::optional<GcGePoint3d>& point, double scaleValue,
                            std::wstring_view layer) {
     qnEntTableVe table(source);
     table.anchorLeft = source.ve.topLeft;
@@ -115,7 +115,7 @@ void InsertElementSchedule(SheetSource& source, const std::optional<GcGePoint3d>
         table.noDrag = true;
         table.SetPosition(*point);
     }
-    table.DragLoop();
+    return table.DragLoop();
 }
 
 }  // namespace tabulon

@@ -31,8 +31,8 @@ private:
 };
 
 // Builds, fills and places the element schedule of the source at the point (world coordinates), or where the user
-// places it.
-void InsertElementSchedule(SheetSource& source, const std::optional<GcGePoint3d>& point, double scaleValue,
+// places it; false when the placement was cancelled.
+bool InsertElementSchedule(SheetSource& source, const std::optional<GcGePoint3d>& point, double scaleValue,
                            std::wstring_view layer);
 
 }  // namespace tabulon

@@ -114,10 +114,7 @@ bool TakeOffSheetSource::InsertTsmTable(const std::optional<GcGePoint3d>& point,
     const QnAxDocLock lock;
     if (!lock) return false;
     const int kind = takeOff_.SheetKind();
-    if (kind == kElementSchedule) {
-        InsertElementSchedule(*this, point, scaleValue, layer);
-        return true;
-    }
+    if (kind == kElementSchedule) return InsertElementSchedule(*this, point, scaleValue, layer);
 
     std::unique_ptr<qnEntTableTsm> sheet;
     if (kind == kTechSpec) {
@@ -150,8 +147,7 @@ bool TakeOffSheetSource::InsertTsmTable(const std::optional<GcGePoint3d>& point,
     sheet->scaleSource = scaleValue;
     if (!layer.empty()) sheet->layerName = layer;
     sheet->SetupColumns();
-    sheet->DragLoop();
-    return true;
+    return sheet->DragLoop();
 }
 
 void InstallTakeOffSheets() {

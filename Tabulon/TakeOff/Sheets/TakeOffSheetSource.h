@@ -30,7 +30,7 @@ public:
     // gave up.
     int PrepareData();
     // Draws the prepared sheet of the kind, at the point (world coordinates) or where the user places it. False when
-    // the drawing could not be locked; a cancelled placement counts as done.
+    // nothing was drawn: the drawing could not be locked or the user cancelled the placement.
     bool InsertTsmTable(const std::optional<GcGePoint3d>& point, double scaleValue, std::wstring_view layer);
 
     // ---- The sheet records.
