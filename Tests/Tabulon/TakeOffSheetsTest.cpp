@@ -189,6 +189,20 @@ struct TakeOffSheets : HostTest {
     void DrawAt(std::wstring_view point) {
         Run(L":click 1\n:answer no\n" + std::wstring(point));
     }
+    // The sheet of one construction of one row, placed at 0,0; the caption over its unit columns, if drawn.
+    const GcDbMText* DrawUnitCaption() {
+        Open();
+        Do([&] {
+            const POSITION column = Group(L"Колонна К1", L"2");
+            Row(column, {L"Уголки.txt", L"С245 ГОСТ 27772-88", L"Уголок", L"ГОСТ 8509-93", L"50x5", L"100", L"2"});
+            Table().RecalculateEverything();
+        });
+        DrawAt(L"0,0");
+        const std::vector<const GcDbMText*> texts = All<GcDbMText>();
+        const auto caption = std::ranges::find(texts, std::wstring(L"Масса металла по элементам конструкций, т"),
+                                               &GcDbMText::text);
+        return caption == texts.end() ? nullptr : *caption;
+    }
 };
 
 TEST_F(TakeOffSheets, TheTechnicalSpecificationSumsByKindSteelAndConstruction) {
@@ -252,23 +266,14 @@ TEST_F(TakeOffSheets, ACancelledPlacementKeepsTheWindowAndItsRows) {
 }
 
 TEST_F(TakeOffSheets, AWrappedGroupCaptionKeepsClearOfTheColumnLines) {
-    Open();
-    Do([&] {
-        const POSITION column = Group(L"Колонна К1", L"2");
-        Row(column, {L"Уголки.txt", L"С245 ГОСТ 27772-88", L"Уголок", L"ГОСТ 8509-93", L"50x5", L"100", L"2"});
-        Table().RecalculateEverything();
-    });
-    DrawAt(L"0,0");
     // One construction and the blank unit column: 40 mm under the caption, which is too narrow for it on one line.
     // The sheet is 70 + 40 + 45 + 10 + 2 x 20 + 20 wide and hangs left of its point, so the two columns run from
     // -60 to -20.
-    const std::vector<const GcDbMText*> texts = All<GcDbMText>();
-    const auto caption = std::ranges::find(texts, std::wstring(L"Масса металла по элементам конструкций, т"),
-                                           &GcDbMText::text);
-    ASSERT_NE(caption, texts.end());
-    const MTextLayout layout = (*caption)->layout();
+    const GcDbMText* caption = DrawUnitCaption();
+    ASSERT_NE(caption, nullptr);
+    const MTextLayout layout = caption->layout();
     EXPECT_GE(layout.lineCount, 2);
-    const auto box = layout.box.transformedBy((*caption)->layoutTransform());
+    const auto box = layout.box.transformedBy(caption->layoutTransform());
     const double s = CDrawEntity::GetQuorinScale();
     EXPECT_GE(box.minPoint().x, (-60 + 0.5) * s - 1e-6);
     EXPECT_LE(box.maxPoint().x, (-20 - 0.5) * s + 1e-6);
@@ -290,22 +295,13 @@ TEST_F(TakeOffSheets, TheLinesOfAWrappedGroupCaptionKeepClearOfEachOther) {
         SCOPED_TRACE(testing::Message() << "layout " << c.layout << ", letters " << c.letters);
         CDrawEntity::SetSettingInt(L"TSM", L"TSM_KolLen", c.layout);
         CDrawEntity::SetSettingDouble(L"TSM", L"TSM_HMText", c.letters);
-        Open();
-        Do([&] {
-            const POSITION column = Group(L"Колонна К1", L"2");
-            Row(column, {L"Уголки.txt", L"С245 ГОСТ 27772-88", L"Уголок", L"ГОСТ 8509-93", L"50x5", L"100", L"2"});
-            Table().RecalculateEverything();
-        });
-        DrawAt(L"0,0");
-        const std::vector<const GcDbMText*> texts = All<GcDbMText>();
-        const auto caption = std::ranges::find(texts, std::wstring(L"Масса металла по элементам конструкций, т"),
-                                               &GcDbMText::text);
-        ASSERT_NE(caption, texts.end());
-        const MTextLayout layout = (*caption)->layout();
+        const GcDbMText* caption = DrawUnitCaption();
+        ASSERT_NE(caption, nullptr);
+        const MTextLayout layout = caption->layout();
         EXPECT_GE(layout.lineCount, 2);
         // The sheet hangs left and down of its point; the unit columns end the total column left of it.
         const double s = CDrawEntity::GetQuorinScale();
-        const GcGeMatrix3d toWorld = (*caption)->layoutTransform();
+        const GcGeMatrix3d toWorld = caption->layoutTransform();
         std::vector<double> baselines;
         double letters = 0;
         for (const MTextLayout::Piece& piece : layout.pieces) {
