@@ -79,7 +79,8 @@ bool TagReader::read(Record& record) {
         }
         if (tag->code != kCommentCode) append(record, *tag);
     }
-    return record.type == "ENDSEC";
+    // A file cut between the group code 0 of the next record and its type still ends this record whole.
+    return record.type == "ENDSEC" || cutAtTypeCode_;
 }
 
 void TagReader::append(Record& record, const Tag& tag) {
@@ -110,7 +111,11 @@ std::optional<std::string_view> TagReader::nextLine() {
 std::optional<Tag> TagReader::nextTag() {
     const auto codeLine = nextLine();
     const auto valueLine = nextLine();
-    if (!valueLine) return std::nullopt;
+    if (!valueLine) {
+        int code = -1;
+        cutAtTypeCode_ = codeLine && Parse(WithoutBlanks(*codeLine), code) && code == kTypeCode;
+        return std::nullopt;
+    }
     Tag tag{0, line_, *valueLine};
     if (!Parse(WithoutBlanks(*codeLine), tag.code) || tag.code < 0 || tag.code > kLastCode) {
         throw FormatError{line_ - 1, L"ожидался групповой код"};

@@ -40,7 +40,8 @@ class TagReader {
 public:
     explicit TagReader(std::string_view text);
 
-    // False at the end of the text. A record that the end cuts short is not returned.
+    // False at the end of the text. A record that the end cuts short is not returned; one followed only by the group
+    // code of the next record's type is whole.
     // Throws FormatError at a line that should be a group code and is not.
     bool read(Record& record);
 
@@ -54,6 +55,7 @@ private:
     std::string_view rest_;
     int line_ = 0;
     std::optional<Tag> nextType_;
+    bool cutAtTypeCode_ = false;  // the text ends after a group code 0 that has no value
     std::deque<std::string> joinedTexts_;
 };
 

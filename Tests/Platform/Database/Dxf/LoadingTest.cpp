@@ -172,6 +172,7 @@ TEST(DxfLoading, SaysWhatItDroppedFromADamagedFile) {
         {FileWithEntities("0=CIRCLE|40=nan|0=POINT"), L"запись CIRCLE пропущена"},
         {FileWithEntities("0=POINT|0=VERTEX"), L"запись VERTEX пропущена"},
         {Tags("0=SECTION|2=ENTITIES|0=POINT|0=LINE|10=1"), L"Строка 10: файл оборван"},
+        {Tags("0=SECTION|2=ENTITIES|0=POINT|10=1") + "  0\r\n", L"Строка 9: файл оборван"},
         {FileWithEntities("0=INSERT|2=A", Section("BLOCKS", cycle)), L"Блок \"A\" содержит сам себя"},
         {FileWithEntities("0=INSERT|2=*Model_Space|0=POINT"), L"содержит сам себя"},
         {FileWithEntities("0=INSERT|2=Lost"), L"Блок \"Lost\" не определен"},
