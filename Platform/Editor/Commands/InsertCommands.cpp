@@ -117,6 +117,8 @@ std::unique_ptr<GcDbDatabase> ReadBlockFile(const std::wstring& name) {
     }
     LoadedDrawing loaded = ReadDrawing(*path);
     if (!loaded.database) gcedReportFailure(L"Чертеж " + *path + L" не открыт. " + loaded.error);
+    // A damaged file is still inserted, as OPEN reads it; the user hears what was lost.
+    for (const std::wstring& warning : loaded.warnings) gcutPrint(Format(L"\nЧертеж %s: %s", *path, warning));
     return std::move(loaded.database);
 }
 

@@ -5,6 +5,7 @@
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/SystemVariables.h"
+#include "Platform/Os/Files.h"
 #include "Tests/Support/HostTest.h"
 
 namespace {
@@ -89,6 +90,22 @@ TEST_F(InsertCommand, PlacesTheEntitiesOfAStarredFile) {
     Run(L"OUTER\n100,100\n90");
     EXPECT_THAT(One<GcDbLine>().endPoint(), IsAt(100, 120));
     EXPECT_FALSE(Db().blockTable().has(L"Узел У1"));
+}
+
+TEST_F(InsertCommand, ADamagedFileIsInsertedWithAWordOnWhatWasLost) {
+    WriteFileWithLine(10);
+    // Cut where the entities end: the line is whole, the rest of the file is gone.
+    std::string bytes = os::ReadFile(kFile).value();
+    bytes.resize(bytes.find("ENDSEC", bytes.find("ENTITIES")));
+    ASSERT_TRUE(os::WriteFile(kFile, bytes));
+    DefineCommand(L"OUTER", [] {
+        gcedCommand({L"_-insert", L"*" + std::wstring(kFile), kPauseInput, 2.0});
+        PauseToTheEnd();
+    });
+    const std::wstring output = Run(L"OUTER\n100,100\n0");
+    EXPECT_THAT(output, HasSubstr(L"Узел У1.dwg: Строка"));
+    EXPECT_THAT(output, HasSubstr(L"файл оборван"));
+    EXPECT_EQ(Count(), 1u);
 }
 
 TEST_F(InsertCommand, ReportsWhatItCannotFind) {
