@@ -32,7 +32,9 @@ std::string SourcePath(std::string_view relative) {
 
 ProgramResult RunProgram(const std::string& commandLine) {
     ProgramResult result;
-    FILE* pipe = popen(("{ " + commandLine + "\n} 2>&1").c_str(), "r");
+    // A toolkit started in this process has pointed XDG_RUNTIME_DIR into the home of an earlier test, which is gone;
+    // the program makes its own in its home.
+    FILE* pipe = popen(("{ unset XDG_RUNTIME_DIR; " + commandLine + "\n} 2>&1").c_str(), "r");
     if (!pipe) return result;
     char buffer[4096];
     while (const size_t count = fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, count);
