@@ -22,8 +22,9 @@ void Recalculate2000CablesOver2000Sections(benchmark::State& state) {
         const double y = i * 100.0;
         const std::wstring number = L"К" + std::to_wstring(i + 1);
         const GcDbObjectId section = AddLine(0, y, 10000, y);
-        WritePieceData(section, kSectionApp, kTypeSectionPiece,
-                       ComposeSectionData(i % 2 ? L"2" : L"1", L"500", L"10000", L"Т" + std::to_wstring(i), L"0", 0, 0));
+        WritePieceData(
+            section, kSectionApp, kTypeSectionPiece,
+            ComposeSectionData(i % 2 ? L"2" : L"1", L"500", L"10000", L"Т" + std::to_wstring(i), L"0", 0, 0));
         auto cable = std::make_unique<GcDbPolyline>();
         cable->appendVertex({1000, y});
         cable->appendVertex({9000, y});

@@ -17,8 +17,12 @@ void TakeIn5000Rows(benchmark::State& state) {
     for (int i = 0; i < 50; ++i) konstrs.push_back(CreateKonstrRecord({.name = L"К" + std::to_wstring(i + 1)}));
     AttRecArray records;
     for (int i = 0; i < 5000; ++i) {
-        AttRec record{.Class = L"Уголок", .Idd = std::to_wstring(50 + i % 100), .Pos = std::to_wstring(i),
-                      .Kol = i % 7 == 0 ? L"2x3" : L"4", .Mass = L"3.5", .Steel = L"С245",
+        AttRec record{.Class = L"Уголок",
+                      .Idd = std::to_wstring(50 + i % 100),
+                      .Pos = std::to_wstring(i),
+                      .Kol = i % 7 == 0 ? L"2x3" : L"4",
+                      .Mass = L"3.5",
+                      .Steel = L"С245",
                       .Length = i % 2 ? L"" : std::to_wstring(1000 + i)};
         record.KonstrNumber = konstrs[i % konstrs.size()];
         records.push_back(std::move(record));

@@ -62,12 +62,23 @@ PaletteProperty Enumerated(const wchar_t* name, std::vector<int> values, std::ws
 // What a user calls each kind; a kind not named here shows its DXF name.
 std::wstring KindName(std::wstring_view dxfName) {
     static const std::pair<std::wstring_view, std::wstring_view> kNames[] = {
-        {L"LINE", L"Отрезок"},          {L"LWPOLYLINE", L"Полилиния"},        {L"POLYLINE", L"Полилиния"},
-        {L"CIRCLE", L"Круг"},           {L"ARC", L"Дуга"},                    {L"ELLIPSE", L"Эллипс"},
-        {L"SPLINE", L"Сплайн"},         {L"POINT", L"Точка"},                 {L"TEXT", L"Текст"},
-        {L"MTEXT", L"Многострочный текст"}, {L"INSERT", L"Вхождение блока"}, {L"ATTDEF", L"Определение атрибута"},
-        {L"HATCH", L"Штриховка"},       {L"DIMENSION", L"Размер"},            {L"SOLID", L"Фигура"},
-        {L"LEADER", L"Выноска"},        {L"VIEWPORT", L"Видовой экран"},
+        {L"LINE", L"Отрезок"},
+        {L"LWPOLYLINE", L"Полилиния"},
+        {L"POLYLINE", L"Полилиния"},
+        {L"CIRCLE", L"Круг"},
+        {L"ARC", L"Дуга"},
+        {L"ELLIPSE", L"Эллипс"},
+        {L"SPLINE", L"Сплайн"},
+        {L"POINT", L"Точка"},
+        {L"TEXT", L"Текст"},
+        {L"MTEXT", L"Многострочный текст"},
+        {L"INSERT", L"Вхождение блока"},
+        {L"ATTDEF", L"Определение атрибута"},
+        {L"HATCH", L"Штриховка"},
+        {L"DIMENSION", L"Размер"},
+        {L"SOLID", L"Фигура"},
+        {L"LEADER", L"Выноска"},
+        {L"VIEWPORT", L"Видовой экран"},
     };
     for (const auto& [dxf, name] : kNames) {
         if (dxf == dxfName) return std::wstring(name);

@@ -23,6 +23,6 @@ bool gcedIsMenuGroupLoaded(std::wstring_view name);
 void AddMenuGroup(const MenuGroup& group);  // replaces a group of the same name
 bool RemoveMenuGroup(std::wstring_view name);
 
-// A menu file is an INI file that names its group in [Menu] Group. Loads it and gives the group's name; nothing when the
-// file names no group.
+// A menu file is an INI file that names its group in [Menu] Group. Loads it and gives the group's name; nothing when
+// the file names no group.
 std::optional<std::wstring> LoadMenuFile(const std::wstring& path);

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <map>
 
+#include "Platform/Os/Clock.h"
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Format.h"
-#include "Platform/Os/Clock.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Mapping.h"
 #include "Platform/Os/Path.h"

@@ -25,7 +25,8 @@ void FillMenu(QMenu& view, const CMenu& menu, const std::function<void(int id)>&
             action->setCheckable(item.checked);
             action->setChecked(item.checked);
             QObject::connect(action, &QAction::triggered, [chosen, id = item.id] { chosen(id); });
-            if (highlighted) QObject::connect(action, &QAction::hovered, [highlighted, id = item.id] { highlighted(id); });
+            if (highlighted)
+                QObject::connect(action, &QAction::hovered, [highlighted, id = item.id] { highlighted(id); });
         }
     }
 }

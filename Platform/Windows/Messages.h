@@ -57,7 +57,7 @@ enum : UINT {
     WM_HSCROLL = 0x0114,     // wParam: PackCommand(position, SB_ code); lParam: the bar's handle
     WM_VSCROLL = 0x0115,
     WM_MENUSELECT = 0x011F,  // wParam: PackCommand(the highlighted item's command, 0), or kMenuClosed
-    WM_MOUSEMOVE = 0x0200,  // mouse messages: wParam: MK_ flags; lParam: PackPoint in the window
+    WM_MOUSEMOVE = 0x0200,   // mouse messages: wParam: MK_ flags; lParam: PackPoint in the window
     WM_LBUTTONDOWN = 0x0201,
     WM_LBUTTONUP = 0x0202,
     WM_LBUTTONDBLCLK = 0x0203,

@@ -87,7 +87,7 @@ struct AttRec {
     int KonstrNumber = 0;
     int GroupNumber = 0;
     int AutoNumber = 0;
-    int Updatable = 0;  // the code of the XData "Quorin-FLD"
+    int Updatable = 0;      // the code of the XData "Quorin-FLD"
     int SectionNumber = 0;  // of the specification's sections, from 1; 0 without sections
     int SheetCategory = 0;  // of the steel consumption sheet: 0 reinforcement, 1 embedded parts, 2 materials
 };

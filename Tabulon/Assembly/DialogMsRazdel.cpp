@@ -74,8 +74,8 @@ RazdelTexts BuildRazdelTexts(const std::vector<RazdelRow>& rows, const RazdelFla
     }
     if (texts.sections.empty()) return texts;
     const auto flag = [](bool on) { return on ? L'1' : L'0'; };
-    texts.sections = std::wstring{flag(flags.underline), flag(flags.emptyRow), flag(flags.centre), L'#'} +
-                     texts.sections;
+    texts.sections =
+        std::wstring{flag(flags.underline), flag(flags.emptyRow), flag(flags.centre), L'#'} + texts.sections;
     if (withDefault) texts.sections += L'$' + defaultName;
     return texts;
 }
@@ -112,7 +112,8 @@ bool CDialogMsRazdel::OnInitDialog() {
     m_List.SetRowSelect(false);
     m_List.SetImageList(CImageList(LoadPicture(kRowIcons), kIconSize, kIconMask));
     const int edit = m_List.AddControlProfile(FLCP_EDIT);
-    if (m_nMode == kDictionary) m_List.InsertFColumn(-1, L"Взять", 40, LVCFMT_LEFT, m_List.AddControlProfile(FLCP_CHECKBOX));
+    if (m_nMode == kDictionary)
+        m_List.InsertFColumn(-1, L"Взять", 40, LVCFMT_LEFT, m_List.AddControlProfile(FLCP_CHECKBOX));
     m_List.InsertFColumn(-1, L"Наименование раздела", 250, LVCFMT_LEFT, edit);
     m_List.InsertFColumn(-1, L"Номера позиций и префиксы", 300, LVCFMT_LEFT, edit);
     // The column flags may be typed, or set in the row editor's flag boxes through the cell's button.
@@ -143,15 +144,15 @@ std::vector<RazdelRow> CDialogMsRazdel::ReadRows() const {
     const int name = NameColumn();
     for (const POSITION row : m_List.GetFChildren(kRootRow)) {
         rows.push_back({m_List.GetFItemText(row, name), m_List.GetFItemText(row, name + 1),
-                        m_List.GetFItemText(row, name + 2),
-                        m_nMode == kDictionary && m_List.GetFItemCheck(row, 0) == 1, m_List.GetFRowBold(row)});
+                        m_List.GetFItemText(row, name + 2), m_nMode == kDictionary && m_List.GetFItemCheck(row, 0) == 1,
+                        m_List.GetFRowBold(row)});
     }
     return rows;
 }
 
 bool CDialogMsRazdel::BuildTexts(bool takenOnly, std::wstring& sections, std::wstring& columns) {
-    const RazdelTexts texts = BuildRazdelTexts(ReadRows(), {m_bUnderline, m_bEmptyRow, m_bCentre}, takenOnly,
-                                               m_nMode == kOneSpecification);
+    const RazdelTexts texts =
+        BuildRazdelTexts(ReadRows(), {m_bUnderline, m_bEmptyRow, m_bCentre}, takenOnly, m_nMode == kOneSpecification);
     sections = texts.sections;
     columns = texts.columns;
     if (!texts.faultyRow) return true;

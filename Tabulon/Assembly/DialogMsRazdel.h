@@ -21,7 +21,7 @@ struct RazdelRow {
     std::wstring name;
     std::wstring numbers;
     std::wstring columns;
-    bool take = false;    // "Взять", in the dictionary
+    bool take = false;       // "Взять", in the dictionary
     bool isDefault = false;  // drawn bold
 };
 

@@ -139,14 +139,10 @@ void CDialogSpecList::InitList() {
         int profile;
     } columns[] = {
         {L"Поз.", 240, m_nProfEdit},  // the tree: indent, check box, icon and "<Конструкция не задана>"
-        {L"Файл", 100, m_nProfButton},
-        {L"Класс", 100, m_nProfButton},
-        {L"ГОСТ", 90, m_nProfButton},
-        {L"№ профиля", 100, m_nProfButton},
-        {L"Сталь", 100, m_nProfButton},
-        {L"Длина", 60, -1},
-        {L"Кол", 60, m_nProfEdit},
-        {m_nMode == kFromSpecRows ? L"Примечание" : L"Нов. поз.", 120, -1},
+        {L"Файл", 100, m_nProfButton},  {L"Класс", 100, m_nProfButton},
+        {L"ГОСТ", 90, m_nProfButton},   {L"№ профиля", 100, m_nProfButton},
+        {L"Сталь", 100, m_nProfButton}, {L"Длина", 60, -1},
+        {L"Кол", 60, m_nProfEdit},      {m_nMode == kFromSpecRows ? L"Примечание" : L"Нов. поз.", 120, -1},
     };
     for (int column = 0; column < kColumnCount; ++column)
         m_List.InsertFColumn(column, columns[column].caption, columns[column].width, LVCFMT_LEFT,

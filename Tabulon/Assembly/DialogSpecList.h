@@ -82,10 +82,10 @@ public:
     static constexpr int kTemplateId = 259;
 
     enum Control {
-        kAccept = 390,         // "Вставить"; the command that a caller sends to a hidden list
-        kCheck = 321,          // "Проверить"
-        kNotFound = 324,       // "Не определены"
-        kCheckKolOnly = 311,   // "Только количество"; on import "Переопределять существующие"
+        kAccept = 390,    // "Вставить"; the command that a caller sends to a hidden list
+        kCheck = 321,     // "Проверить"
+        kNotFound = 324,  // "Не определены"
+        kCheckKolOnly = 311,  // "Только количество"; on import "Переопределять существующие"
         kFindText = 391,
         kReplaceText = 392,
         kFindLabel = 236,
@@ -96,7 +96,7 @@ public:
         kUpdatable = 423,
         kWithTable = 424,
         kKonstrOption = 425,
-        kKolKon = 313,         // "Их кол-во"
+        kKolKon = 313,  // "Их кол-во"
         kGoTo = 245,
         kGoToLabel = 412,
         kType = 246,
@@ -150,7 +150,7 @@ public:
     RazdelArray m_ArrayRazdel;
     int m_nKolColumns = 0;  // extra quantity columns of a group specification
     std::wstring m_strFile;
-    GcDbDatabase* m_pDatabase = nullptr;                   // not owned
+    GcDbDatabase* m_pDatabase = nullptr;                          // not owned
     const std::vector<std::wstring>* m_pKonstrNumbers = nullptr;  // of another drawing; "0" takes what has none
     int m_nType = 0;
     CComboBox* m_pcType = nullptr;  // the caller's combo "Тип", copied into the list's own
@@ -165,7 +165,7 @@ public:
     std::vector<std::wstring> m_arrKonstrFilter;
     std::wstring m_strKonstrFilter;
     bool m_bKonstrFilterExclude = true;
-    GcDbObjectIdArray* m_pIds = nullptr;  // not owned
+    GcDbObjectIdArray* m_pIds = nullptr;     // not owned
     std::map<int, int> m_MapKonstrSeparate;  // constructions kept apart from their groups
     std::map<int, double> m_MapKonstrCount;  // the count by which a construction or group multiplies
     AttRecArray m_ArrayGroupSpec;            // the result

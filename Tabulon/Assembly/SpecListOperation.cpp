@@ -159,8 +159,7 @@ int CDialogSpecList::OnEditEnd(XFList_Notify& notify) {
         }
     }
     // Only the length makes an automatic position anew; any other column keeps the row's length for it.
-    if (notify.column != kNewPosColumn)
-        ModifyRow(row, notify.column == kLengthColumn ? notify.text : std::wstring());
+    if (notify.column != kNewPosColumn) ModifyRow(row, notify.column == kLengthColumn ? notify.text : std::wstring());
     return result;
 }
 

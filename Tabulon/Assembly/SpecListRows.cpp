@@ -196,7 +196,8 @@ POSITION CDialogSpecList::AddRowFromAttRec(const std::wstring& key, const AttRec
         } else if (quantityIndex < std::ssize(record.Quantities)) {
             quantity = record.Quantities[quantityIndex];
         }
-        if (const std::optional<double> value = SystemUtil::EvaluateExpression(quantity)) quantity = SystemUtil::DoubleToText(*value);
+        if (const std::optional<double> value = SystemUtil::EvaluateExpression(quantity))
+            quantity = SystemUtil::DoubleToText(*value);
     }
     m_List.SetFItemText(row, kKolColumn, quantity);
 

@@ -44,7 +44,8 @@ std::wstring MultiplyQuantityText(std::wstring_view quantity, double factor) {
     if (factor == 0) return std::wstring(quantity);
     if (!Contains(quantity, L"|")) return SystemUtil::DoubleToText(ToDoubleWithComma(quantity) * factor);
     const Sides sides = SplitSides(quantity);
-    return SystemUtil::DoubleToText(ToDoubleWithComma(sides.left) * factor) + kBar + SystemUtil::DoubleToText(ToDoubleWithComma(sides.right) * factor);
+    return SystemUtil::DoubleToText(ToDoubleWithComma(sides.left) * factor) + kBar +
+           SystemUtil::DoubleToText(ToDoubleWithComma(sides.right) * factor);
 }
 
 std::wstring PieceQuantity(std::wstring_view quantity) {

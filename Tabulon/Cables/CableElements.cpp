@@ -37,8 +37,8 @@ std::optional<TaggedEntity> ReadTaggedEntity(GcDbObjectId id, std::wstring_view 
 
     TaggedEntity tagged{.data = typed->text};
     if (const auto* line = entity->as<GcDbLine>()) {
-        tagged.pieces.push_back({kStraightPiece, line->startPoint(), line->endPoint(),
-                                 line->startPoint().distanceTo(line->endPoint())});
+        tagged.pieces.push_back(
+            {kStraightPiece, line->startPoint(), line->endPoint(), line->startPoint().distanceTo(line->endPoint())});
     } else if (const auto* polyline = entity->as<GcDbPolyline>()) {
         // The closing segment of a closed polyline has never been read.
         for (size_t i = 0; i + 1 < polyline->numVerts(); ++i) {
@@ -77,8 +77,7 @@ std::optional<ElCablePiece> ParseCable(const PieceGeometry& geometry, const KeyV
 }
 
 template <class Piece, class Parse>
-int ReadPieces(GcDbObjectId id, std::wstring_view application, int typeCode, std::vector<Piece>& pieces,
-               Parse parse) {
+int ReadPieces(GcDbObjectId id, std::wstring_view application, int typeCode, std::vector<Piece>& pieces, Parse parse) {
     const auto tagged = ReadTaggedEntity(id, application, typeCode);
     if (!tagged) return 0;
     const KeyValues values = ParseKeyValues(tagged->data);
@@ -198,8 +197,8 @@ bool WritePieceData(GcDbObjectId id, std::wstring_view application, int typeCode
 std::wstring MakeCableTimeId() {
     const os::LocalTime now = os::LocalNow();
     std::wstring text;
-    for (const int number : {now.year - 2000, now.month, now.day, now.hour, now.minute, now.second,
-                             now.millisecond / 10})
+    for (const int number :
+         {now.year - 2000, now.month, now.day, now.hour, now.minute, now.second, now.millisecond / 10})
         CDrawEntity::AppendTwoDigits(text, number);
     return TrimLeft(text, L"0");
 }

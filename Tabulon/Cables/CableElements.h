@@ -40,10 +40,10 @@ struct PieceGeometry {
 struct ElSectPiece {
     PieceGeometry geometry;
     GcDbObjectId entityId;
-    std::wstring type;  // the number of its laying type, as text
-    double area = 0;    // free cross-section, mm²
-    double length = 0;  // straight: mm from the geometry; vertical: the riser's height in metres
-    std::wstring pos;   // the designation
+    std::wstring type;       // the number of its laying type, as text
+    double area = 0;         // free cross-section, mm²
+    double length = 0;       // straight: mm from the geometry; vertical: the riser's height in metres
+    std::wstring pos;        // the designation
     double addedLength = 0;  // metres added to every cable length counted on it
     // Worked out by the recalculation.
     double cableArea = 0;
@@ -79,8 +79,7 @@ std::map<std::wstring, std::wstring> ParseKeyValues(std::wstring_view text);
 
 // The data texts, in the order in which they have always been written.
 std::wstring ComposeSectionData(std::wstring_view type, std::wstring_view area, std::wstring_view height,
-                                std::wstring_view pos, std::wstring_view addedLength, double cableArea,
-                                int cableCount);
+                                std::wstring_view pos, std::wstring_view addedLength, double cableArea, int cableCount);
 std::wstring ComposeSectionData(const ElSectPiece& piece);
 std::wstring ComposeCableData(std::wstring_view number, std::wstring_view rowHandle, std::int64_t timeId);
 

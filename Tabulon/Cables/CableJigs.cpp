@@ -13,8 +13,8 @@ namespace tabulon {
 // ---- The common part.
 
 GcDbObjectId qnEntElPick::DrawElement(GcGiWorldDraw* draw) {
-    const GcDbObjectId id = kind == kVerticalPiece ? DrawPoint(draw, positionUcs)
-                                                   : DrawLine(draw, positionUcs, ToUcs(secondPosition));
+    const GcDbObjectId id =
+        kind == kVerticalPiece ? DrawPoint(draw, positionUcs) : DrawLine(draw, positionUcs, ToUcs(secondPosition));
     if (!draw && id) WriteXData(id);
     return id;
 }

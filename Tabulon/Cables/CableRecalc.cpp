@@ -93,9 +93,8 @@ std::wstring FormatCableLength(double value, const CableRounding& rounding) {
     const int decimals = std::max(rounding.decimals, 0);
     long long factor = 1;
     for (int i = 0; i < decimals; ++i) factor *= 10;
-    std::wstring text = decimals > 0
-                            ? FixedDecimals(std::ceil(WithoutNoise(value * factor)) / factor, decimals)
-                            : std::to_wstring(static_cast<long long>(std::ceil(WithoutNoise(value))));
+    std::wstring text = decimals > 0 ? FixedDecimals(std::ceil(WithoutNoise(value * factor)) / factor, decimals)
+                                     : std::to_wstring(static_cast<long long>(std::ceil(WithoutNoise(value))));
     if (rounding.roundTo05 && !text.empty()) {
         const wchar_t last = text.back();
         const double shown = ToDouble(text);
@@ -213,12 +212,11 @@ std::vector<int> MatchSectionMarkers(ElSectPiece& section, const std::vector<Att
     const PieceGeometry& on = section.geometry;
     for (int i = 0; i < std::ssize(markers); ++i) {
         const GcGePoint3d& point = markers[i].InsertPoint;
-        const bool belongs =
-            section.Kind() == kVerticalPiece
-                ? point.isEqualTo(on.first)
-                // A marker on an end belongs to no straight piece: that point is left to a riser.
-                : !point.isEqualTo(on.first) && !point.isEqualTo(on.second) &&
-                      CDrawEntity::IsPointOnSegment2d(point, on.first, on.second, kOnSegmentTolerance);
+        const bool belongs = section.Kind() == kVerticalPiece
+                                 ? point.isEqualTo(on.first)
+                                 // A marker on an end belongs to no straight piece: that point is left to a riser.
+                                 : !point.isEqualTo(on.first) && !point.isEqualTo(on.second) &&
+                                       CDrawEntity::IsPointOnSegment2d(point, on.first, on.second, kOnSegmentTolerance);
         if (belongs) found.push_back(i);
     }
     if (found.empty()) section.flags |= kNoMarkerFlag;
@@ -238,8 +236,8 @@ void UpdateRowBlock(AttRec& row, bool format, bool moveToTop, const CableRoundin
     // Only what changes is opened for writing, so that an unchanged drawing stays unchanged.
     if (row.BlockName.empty()) {
         // A leader flag keeps the list of its cables in its XData.
-        const ValueList data{{kDxfRegAppName, kFieldApp}, {kDxfXdInteger32, kTypeLeaderFlag},
-                             {kDxfXdAsciiString, marker.cableList}};
+        const ValueList data{
+            {kDxfRegAppName, kFieldApp}, {kDxfXdInteger32, kTypeLeaderFlag}, {kDxfXdAsciiString, marker.cableList}};
         if (reference->xData(kFieldApp) != data) CDrawEntity::SetXData(row.RefId, data);
     } else {
         for (const GcDbObjectId id : reference->attributeIds()) {
@@ -289,8 +287,8 @@ void AppendToNote(std::wstring& note, const std::wstring& designation) {
     }
     if (note.ends_with(L',')) return;
     const size_t comma = note.rfind(L',');
-    const std::wstring_view last = comma == std::wstring::npos ? std::wstring_view(note)
-                                                              : std::wstring_view(note).substr(comma + 1);
+    const std::wstring_view last =
+        comma == std::wstring::npos ? std::wstring_view(note) : std::wstring_view(note).substr(comma + 1);
     if (last != designation) note += L',' + designation;
 }
 

@@ -81,8 +81,7 @@ void SetRowAttributeByTag(GcDbAttribute& attribute, const AttRec& row, const Mar
 void WriteSectionTotals(SectionList& sections, std::vector<AttRec>& markers, const CableRounding& rounding);
 
 // The cable lengths of the rows worked out, from the given pieces; no drawing is read or written.
-void ComputeCableLengths(SectionList& sections, CableList& cables, std::vector<AttRec>& rows,
-                         const LayingTypes& types);
+void ComputeCableLengths(SectionList& sections, CableList& cables, std::vector<AttRec>& rows, const LayingTypes& types);
 // The whole recalculation of the current drawing.
 void RecalcElData();
 

@@ -126,9 +126,10 @@ bool CDialogElSect::GetData() {
     const bool drawnBefore =
         std::ranges::any_of(allSections_, [this](const ElSectPiece& piece) { return piece.pos == m_strPos; });
     return !drawnBefore ||
-           MessageBox(L"Участок с таким номером позиции уже вычерчен. Хотите вычертить еще один участок с таким же "
-                      L"номером?",
-                      MB_YESNO | MB_ICONQUESTION) == IDYES;
+           MessageBox(
+               L"Участок с таким номером позиции уже вычерчен. Хотите вычертить еще один участок с таким же "
+               L"номером?",
+               MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void CDialogElSect::OnOptions() {

@@ -29,8 +29,8 @@ using namespace ui;
 const DialogTemplate kTemplate{
     CDialogElsectOptions::kTemplateId, L"Настройки",
     Column{
-        Row{Control<CListCtrl>(kList).Size(470, 180),
-            Column{Button(kUp, L"Выше"), Button(kDown, L"Ниже"), Button(kAdd, L"Добавить"), Button(kDelete, L"Удалить")}},
+        Row{Control<CListCtrl>(kList).Size(470, 180), Column{Button(kUp, L"Выше"), Button(kDown, L"Ниже"),
+                                                             Button(kAdd, L"Добавить"), Button(kDelete, L"Удалить")}},
         Check(kSquare, L"Считать заполнение по квадратному сечению"),
         Check(kRound05, L"Округлять до 0 и 5 в большую сторону"),
         Row{L"Количество знаков округления длины кабеля", Edit(kDecimals).Width(40)},

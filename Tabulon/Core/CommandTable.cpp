@@ -13,6 +13,7 @@
 #include "Tabulon/Positions/Dialog/MarkKonstr.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/Rows/FromPositions/SpecCommands.h"
+#include "Tabulon/TakeOff/DialogTSM.h"
 #include "Tabulon/Tools/DialogAddons.h"
 #include "Tabulon/Tools/DialogBeam.h"
 #include "Tabulon/Tools/DialogItemBlock.h"
@@ -20,7 +21,6 @@
 #include "Tabulon/Tools/SteelSample.h"
 #include "Tabulon/Tools/TableCommands.h"
 #include "Tabulon/Tools/ToolCommands.h"
-#include "Tabulon/TakeOff/DialogTSM.h"
 
 namespace tabulon {
 namespace {

@@ -16,8 +16,7 @@ CMenu SpecListChecks() {
 }
 
 CMenu SpecListMenu() {
-    CMenu menu{{kMenuSelectInDrawing, L"Выделить на чертеже"}, {kMenuDeleteRecord, L"Удалить"},
-               MenuItem::Separator()};
+    CMenu menu{{kMenuSelectInDrawing, L"Выделить на чертеже"}, {kMenuDeleteRecord, L"Удалить"}, MenuItem::Separator()};
     const CMenu checks = SpecListChecks();
     for (const MenuItem& item : checks.Items()) menu.AppendMenu(item);
     return menu;
@@ -75,25 +74,20 @@ bool RunRowsContextCommand(CFListCtrl& list, int id) {
     const POSITION row = list.GetFocusFRow();
     const bool hasRow = list.IsValidRow(row);
     switch (id) {
-    case kMenuAddRecord:
-        list.Select(list.InsertFRow(kRootRow, FLIP_LAST), 0);
-        return true;
-    case kMenuCopyRecord:
-        if (hasRow) {
-            const POSITION copy = list.InsertFRow(kRootRow, row);
-            for (int column = 0; column < list.GetFColumnCount(); ++column)
-                list.SetFItemText(copy, column, list.GetFItemText(row, column));
-            list.Select(copy);
-        }
-        return true;
-    case kMenuDeleteRecord:
-        if (hasRow) list.DeleteFRow(row);
-        return true;
-    case kMenuDeleteAllRecords:
-        list.DeleteFRow(kRootRow);
-        return true;
-    default:
-        return false;
+        case kMenuAddRecord: list.Select(list.InsertFRow(kRootRow, FLIP_LAST), 0); return true;
+        case kMenuCopyRecord:
+            if (hasRow) {
+                const POSITION copy = list.InsertFRow(kRootRow, row);
+                for (int column = 0; column < list.GetFColumnCount(); ++column)
+                    list.SetFItemText(copy, column, list.GetFItemText(row, column));
+                list.Select(copy);
+            }
+            return true;
+        case kMenuDeleteRecord:
+            if (hasRow) list.DeleteFRow(row);
+            return true;
+        case kMenuDeleteAllRecords: list.DeleteFRow(kRootRow); return true;
+        default: return false;
     }
 }
 

@@ -18,14 +18,14 @@ constexpr int kContextMenuResource = 222;
 
 // Positions of the pop-ups in the resource.
 enum ContextPopup {
-    kPopupContext = 0,     // rows of an editable list: component lists, the colour table
-    kPopupIzdelie = 1,     // the list of item files
-    kPopupTsm = 2,         // the rows of a metal take-off
-    kPopupSpecList = 3,    // a position row of the specification list
-    kPopupSpecList2 = 4,   // the position column of a construction row
-    kPopupSpecList3 = 5,   // any other row of the specification list
-    kPopupKonstr = 6,      // the constructions dialog in its multiple-choice modes
-    kPopupElCable = 7,     // the cable list
+    kPopupContext = 0,    // rows of an editable list: component lists, the colour table
+    kPopupIzdelie = 1,    // the list of item files
+    kPopupTsm = 2,        // the rows of a metal take-off
+    kPopupSpecList = 3,   // a position row of the specification list
+    kPopupSpecList2 = 4,  // the position column of a construction row
+    kPopupSpecList3 = 5,  // any other row of the specification list
+    kPopupKonstr = 6,     // the constructions dialog in its multiple-choice modes
+    kPopupElCable = 7,    // the cable list
     kPopupCount
 };
 

@@ -68,7 +68,8 @@ void CDocData::LoadLayingTypes(std::wstring_view text) {
 void CDocData::CollectFieldRows(std::wstring_view prefix) {
     if (!fieldRows.empty()) return;
     const std::wstring pattern = (prefix.empty() ? std::wstring(kRowBlockPrefix) + L"31" : std::wstring(prefix)) + L"*";
-    for (const GcDbObjectId id : gcedSSGetAll({{kDxfStart, L"INSERT"}, {kDxfName, pattern}, {kDxfRegAppName, kFieldApp}}))
+    for (const GcDbObjectId id :
+         gcedSSGetAll({{kDxfStart, L"INSERT"}, {kDxfName, pattern}, {kDxfRegAppName, kFieldApp}}))
         if (auto row = ReadPosRecord(id, {.columnCount = kColumnsFromBlockName})) fieldRows.push_back(std::move(*row));
 }
 

@@ -38,7 +38,7 @@ private:
     void MarkInsertedBlock();
 
     std::optional<GcDbObjectId> insertMarkId_;  // the drawing's last entity before the insertion
-    std::vector<GcDbObjectId> lockedLayers_;     // by LockCableLayers
+    std::vector<GcDbObjectId> lockedLayers_;    // by LockCableLayers
 };
 
 extern std::unique_ptr<qnEditorReactor> gEditorReactor;

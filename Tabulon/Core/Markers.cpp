@@ -4,9 +4,15 @@
 
 namespace tabulon {
 
-bool IsDrawingFile(std::wstring_view file) { return IsDwgFile(file) || IsQorFile(file); }
-bool IsDwgFile(std::wstring_view file) { return EndsWithNoCase(file, L".dwg"); }
-bool IsQorFile(std::wstring_view file) { return EndsWithNoCase(file, L".qor"); }
+bool IsDrawingFile(std::wstring_view file) {
+    return IsDwgFile(file) || IsQorFile(file);
+}
+bool IsDwgFile(std::wstring_view file) {
+    return EndsWithNoCase(file, L".dwg");
+}
+bool IsQorFile(std::wstring_view file) {
+    return EndsWithNoCase(file, L".qor");
+}
 
 bool IsMainDbFile(std::wstring_view file) {
     return file != gMeshFileMarker && !IsDrawingFile(file);

@@ -19,7 +19,6 @@
 namespace tabulon {
 namespace {
 
-
 bool gDblClickEnabled = true;
 
 void Send(std::wstring_view command) {

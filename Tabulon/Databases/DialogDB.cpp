@@ -62,30 +62,30 @@ void PresetChoice(CDialogDB& dialog, const DbChoice& choice) {
 
 void TakeChoice(CDialogDB& dialog, DbChoice& choice) {
     switch (dialog.currentPage) {
-    case CDialogDB::kItemsPage: {
-        const CDialogDBIzd& items = dialog.ItemsPage();
-        choice = {.file = items.currentFile, .element = items.chosenItem, .mass = items.mass};
-        break;
-    }
-    case CDialogDB::kMeshesPage: {
-        const CDialogDBSetka& meshes = dialog.MeshesPage();
-        choice = {.file = std::wstring(gMeshFileMarker),
-                  .className = meshes.texts.bars,
-                  .element = meshes.texts.record,
-                  .mass = meshes.mesh.mass};
-        break;
-    }
-    default: {
-        const CDialogDBMain& main = dialog.MainPage();
-        choice = {.file = main.baseName,
-                  .className = main.className,
-                  .element = main.element,
-                  .steel = main.steel,
-                  .massKind = SignOf(main.unitMass),
-                  .designation = Before(main.designation, L"|"),
-                  .mass = main.mass,
-                  .area = main.area};
-    }
+        case CDialogDB::kItemsPage: {
+            const CDialogDBIzd& items = dialog.ItemsPage();
+            choice = {.file = items.currentFile, .element = items.chosenItem, .mass = items.mass};
+            break;
+        }
+        case CDialogDB::kMeshesPage: {
+            const CDialogDBSetka& meshes = dialog.MeshesPage();
+            choice = {.file = std::wstring(gMeshFileMarker),
+                      .className = meshes.texts.bars,
+                      .element = meshes.texts.record,
+                      .mass = meshes.mesh.mass};
+            break;
+        }
+        default: {
+            const CDialogDBMain& main = dialog.MainPage();
+            choice = {.file = main.baseName,
+                      .className = main.className,
+                      .element = main.element,
+                      .steel = main.steel,
+                      .massKind = SignOf(main.unitMass),
+                      .designation = Before(main.designation, L"|"),
+                      .mass = main.mass,
+                      .area = main.area};
+        }
     }
 }
 
@@ -103,7 +103,6 @@ void RunItemEditor(CDialogDB& dialog) {
     gItemChoice.clear();
     dialog.currentPage = CDialogDB::kItemsPage;
 }
-
 
 CDialogDB::CDialogDB(CWnd* parent)
     : CDialog(kTemplate, parent),
@@ -153,9 +152,9 @@ void CDialogDB::RefreshPages() {
 bool CDialogDB::SendData(bool close) {
     bool accepted = false;
     switch (tabs_.GetCurSel()) {
-    case kItemsPage: accepted = itemsPage_->ApplySelection(close); break;
-    case kMeshesPage: accepted = meshesPage_->ApplySelection(); break;
-    default: accepted = mainPage_->ApplySelection(close);
+        case kItemsPage: accepted = itemsPage_->ApplySelection(close); break;
+        case kMeshesPage: accepted = meshesPage_->ApplySelection(); break;
+        default: accepted = mainPage_->ApplySelection(close);
     }
     if (!accepted) return false;
     currentPage = std::max<int>(tabs_.GetCurSel(), kMainPage);

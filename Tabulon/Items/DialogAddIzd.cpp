@@ -11,10 +11,10 @@
 #include "Platform/Windows/Menu.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/FileUtil.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Core/ContextMenus.h"
-#include "Shared/Foundation/FileUtil.h"
 #include "Tabulon/Core/Markers.h"
 #include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/Databases/DialogDBMain.h"
@@ -101,8 +101,7 @@ std::wstring CleanMassText(std::wstring_view text) {
     return (uncounted ? L"0|" : L"") + cleaned;
 }
 
-CDialogAddIzd::CDialogAddIzd(CWnd* parent)
-    : CGcUiDialog(kTemplate, parent), chooser_(std::make_unique<CDialogDB>()) {
+CDialogAddIzd::CDialogAddIzd(CWnd* parent) : CGcUiDialog(kTemplate, parent), chooser_(std::make_unique<CDialogDB>()) {
     OnClick(kTakeFromDrawing, &CDialogAddIzd::OnBnClickedFromDrawing);
     OnClick(kAdd, &CDialogAddIzd::OnBnClickedAdd);
     OnClick(kAddAndClose, &CDialogAddIzd::OnBnClickedAddAndClose);
@@ -296,8 +295,8 @@ bool CDialogAddIzd::TakeValues() {
 
 bool CDialogAddIzd::AddIzd() {
     const std::wstring file = GetItemFileName();
-    ItemDraft draft{.name = itemName, .designation = designation, .kind = static_cast<ItemKind>(kind),
-                    .components = Components()};
+    ItemDraft draft{
+        .name = itemName, .designation = designation, .kind = static_cast<ItemKind>(kind), .components = Components()};
     const ItemWriteMode mode = shownModally_ ? ItemWriteMode::kInteractive : ItemWriteMode::kSilent;
     if (!tabulon::AddIzd(file, draft, mode)) return false;
     const std::wstring name = Trim(itemName);
@@ -316,8 +315,7 @@ bool CDialogAddIzd::AddIzd() {
 }
 
 bool CDialogAddIzd::DeleteItem(std::wstring_view name) {
-    if (MessageBox(L"Удалить изделие " + std::wstring(name) + L" ?", MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return false;
+    if (MessageBox(L"Удалить изделие " + std::wstring(name) + L" ?", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
     if (!DeleteIzd(GetItemFileName(), name)) return false;
     std::erase(names, std::wstring(name));
     if (names_.IsWindow()) names_.DeleteString(names_.FindStringExact(-1, name));
@@ -382,8 +380,8 @@ void CDialogAddIzd::OnBnClickedDelete() {
 }
 
 void CDialogAddIzd::OnBnClickedBrowse() {
-    const auto file = AskOpenFileName(
-        {.filter = L"Файлы базы изделий (*.qor;*.dwg)|*.qor;*.dwg||", .defaultExtension = L"qor"});
+    const auto file =
+        AskOpenFileName({.filter = L"Файлы базы изделий (*.qor;*.dwg)|*.qor;*.dwg||", .defaultExtension = L"qor"});
     inDrawing = IsDlgButtonChecked(kInDrawing) != 0;
     if (!file || inDrawing) return;
     SetDlgItemText(kFile, *file);

@@ -58,7 +58,7 @@ public:
     std::wstring dbFolder;  // carried for the command
     int kind = kReinforcementItem;
     const std::vector<std::wstring>* initialComponents = nullptr;  // five texts each; the caller's
-    std::vector<std::wstring> names;  // of the file, as the list shows them
+    std::vector<std::wstring> names;                               // of the file, as the list shows them
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

@@ -66,9 +66,10 @@ struct Pair {
 };
 constexpr Pair kPairs[] = {{kL4Differs, kL3, kL4}, {kL2Differs, kL1, kL2}, {kS2Differs, kS1, kS2}};
 
-const std::vector<int> kCommonControls{1,   2,   kOptions, kChooseType, kPicture, kMark, kUnderline, kMarkCaption,
-                                       kLink, kLength, kHeight, kB1, kB2, kA1, kA2, 294, 295, 368, 370, 374, 376,
-                                       330, 331, 328, 327, 329, 340, 341, 338, 337, 339, kWriteToFile, kBrowse, kScale};
+const std::vector<int> kCommonControls{
+    1,   2,   kOptions, kChooseType, kPicture, kMark, kUnderline, kMarkCaption, kLink,   kLength, kHeight, kB1,
+    kB2, kA1, kA2,      294,         295,      368,   370,        374,          376,     330,     331,     328,
+    327, 329, 340,      341,         338,      337,   339,        kWriteToFile, kBrowse, kScale};
 
 using namespace ui;
 
@@ -86,9 +87,9 @@ const DialogTemplate kTemplate{
     Column{
         Row{Picture(kPicture, 380, 120).AlignTop(),
             Column{Row{Label(L"Марка изделия").Id(kMarkCaption), Edit(kMark).Chars(10), Button(kChooseType, L"...")},
-                   Check(kUnderline, L"Подчеркнуть"),
-                   Row{L"Масштабный коэффициент", Edit(kScale).Chars(6)},
-                   Button(kOptions, L"Настройки")}.AlignTop()},
+                   Check(kUnderline, L"Подчеркнуть"), Row{L"Масштабный коэффициент", Edit(kScale).Chars(6)},
+                   Button(kOptions, L"Настройки")}
+                .AlignTop()},
         Row{Column{Group{L"Продольная арматура", BarRow(L"Продольная d1", kD1), BarRow(L"Продольная d2", kD2),
                          BarRow(L"Продольная d4", kD4), Value(L"Шаг продольной арматуры S", 297, kS),
                          Row{Label(L"Отступ L1").Id(344), Edit(kL1).Chars(7), Check(kL2Differs, L"L2"),
@@ -111,12 +112,10 @@ const DialogTemplate kTemplate{
                          Grid{Row{Label(L"Длина L").Id(294), Edit(kLength).Chars(7), Label(L"Высота h").Id(295),
                                   Edit(kHeight).Chars(7)},
                               Row{Label(L"a1").Id(374), Edit(kA1).Chars(7), Label(L"a2").Id(376), Edit(kA2).Chars(7)},
-                              Row{Label(L"b1").Id(368), Edit(kB1).Chars(7), Label(L"b2").Id(370),
-                                  Edit(kB2).Chars(7)}}}}
+                              Row{Label(L"b1").Id(368), Edit(kB1).Chars(7), Label(L"b2").Id(370), Edit(kB2).Chars(7)}}}}
                 .AlignTop()},
         Row{Check(kWriteToFile, L"Записать в файл qor"), Edit(kFile).Grow(), Button(kBrowse, L"Обзор")},
-        Row{L"Ссылка", Edit(kLink).Grow()},
-        OkCancel()}};
+        Row{L"Ссылка", Edit(kLink).Grow()}, OkCancel()}};
 
 void ExchangeBar(CDataExchange& dx, const BarControls& controls, ItemBar& bar) {
     DDX_Text(dx, controls.base, bar.file);
@@ -164,8 +163,8 @@ void CDialogIzdelie::LoadSettings() {
     params.typeCode = CDrawEntity::ReadDictInt(L"ID_IZD", kIzdelieDict).value_or(kItemMesh);
     text(L"MARKA", params.mark);
     if (auto underline = CDrawEntity::ReadDictInt(L"ULINE", kIzdelieDict)) params.underline = *underline != 0;
-    const std::pair<const wchar_t*, ItemBar*> bars[] = {{L"1", &params.d1}, {L"2", &params.d2}, {L"3", &params.d3},
-                                                        {L"4", &params.d4}};
+    const std::pair<const wchar_t*, ItemBar*> bars[] = {
+        {L"1", &params.d1}, {L"2", &params.d2}, {L"3", &params.d3}, {L"4", &params.d4}};
     for (const auto& [number, bar] : bars) {
         text(std::wstring(L"FD") + number, bar->file);
         text(std::wstring(L"KD") + number, bar->steelClass);
@@ -270,8 +269,8 @@ void CDialogIzdelie::DoDataExchange(CDataExchange& dx) {
     ExchangeBar(dx, kD3, params.d3);
     ExchangeBar(dx, kD4, params.d4);
     const std::pair<int, double*> values[] = {
-        {kS, &params.S},   {kL1, &params.L1}, {kL2, &params.L2}, {kL3, &params.L3}, {kL4, &params.L4},
-        {kC, &params.C},   {kS1, &params.S1}, {kS2, &params.S2}, {kS3, &params.S3}, {kLength, &params.L},
+        {kS, &params.S},      {kL1, &params.L1}, {kL2, &params.L2}, {kL3, &params.L3}, {kL4, &params.L4},
+        {kC, &params.C},      {kS1, &params.S1}, {kS2, &params.S2}, {kS3, &params.S3}, {kLength, &params.L},
         {kHeight, &params.H}, {kA1, &params.A1}, {kA2, &params.A2}, {kB1, &params.B1}, {kB2, &params.B2}};
     for (const auto& [id, value] : values) DDX_Text(dx, id, *value);
     DDX_Check(dx, kWriteToFile, params.writeToFile);
@@ -301,8 +300,7 @@ void CDialogIzdelie::OnPairCheck(int check) {
 
 void CDialogIzdelie::FollowFirstValue(int first) {
     for (const Pair& pair : kPairs) {
-        if (pair.first == first && !IsDlgButtonChecked(pair.check))
-            SetDlgItemText(pair.second, GetDlgItemText(first));
+        if (pair.first == first && !IsDlgButtonChecked(pair.check)) SetDlgItemText(pair.second, GetDlgItemText(first));
     }
 }
 

@@ -17,27 +17,27 @@ using namespace ui;
 
 const DialogTemplate kTemplate{
     C::kTemplateId, L"Настройки",
-    Column{Row{CurrentOrOther(L"Цвет линии арматуры", C::kLineColorCurrent, DropList(C::kLineColor)),
-               CurrentOrOther(L"Вес линии арматуры", C::kLineWeightCurrent, DropList(C::kLineWeight))},
-           Row{CurrentOrOther(L"Цвет размеров", C::kDimColorCurrent, DropList(C::kDimColor)),
-               CurrentOrOther(L"Вес размеров", C::kDimWeightCurrent, DropList(C::kDimWeight))},
-           Group{L"Размеры",
-                 Row{L"Стиль размера", DropList(C::kDimStyle).Grow(), Check(C::kCurrentDimStyle, L"Текущий")},
-                 Check(C::kScaleDims, L"Масштабировать размеры"),
-                 Row{L"Отступ первого гориз. размера", Edit(C::kFirstHorzOffset)},
-                 Row{L"Отступ первого верт. размера", Edit(C::kFirstVertOffset)},
-                 Row{L"Отступ второго размера", Edit(C::kSecondOffset)}},
-           Group{L"Марка изделия", Row{L"Отступ текста марки изделия", Edit(C::kMarkOffset)},
-                 Row{L"Высота тектста", Edit(C::kMarkHeight)}},
-           Group{L"Параметры отображения",
-                 Grid{Row{L"Верхний выпуск", Edit(C::kTopOutlet), L"Нижний выпуск", Edit(C::kBottomOutlet)},
-                      Row{L"Левый выпуск", Edit(C::kLeftOutlet), L"Правый выпуск", Edit(C::kRightOutlet)}},
-                 Row{L"Отступ доборного вертикального стержня", Edit(C::kVerticalBarOffset)},
-                 Row{L"Отступ доборного горизонтального стержня", Edit(C::kHorizontalBarOffset)}},
-           Row{Button(C::kPosSettings, L"Настройка позиций"), Button(C::kSpecSettings, L"Настройка спецификации"),
-               Stretch()},
-           Row{Button(C::kSaveDefault, L"Сохранить по умолчанию"), Stretch(), DefaultButton(IDOK, L"OK"),
-               Button(IDCANCEL, L"Отмена")}}};
+    Column{
+        Row{CurrentOrOther(L"Цвет линии арматуры", C::kLineColorCurrent, DropList(C::kLineColor)),
+            CurrentOrOther(L"Вес линии арматуры", C::kLineWeightCurrent, DropList(C::kLineWeight))},
+        Row{CurrentOrOther(L"Цвет размеров", C::kDimColorCurrent, DropList(C::kDimColor)),
+            CurrentOrOther(L"Вес размеров", C::kDimWeightCurrent, DropList(C::kDimWeight))},
+        Group{L"Размеры", Row{L"Стиль размера", DropList(C::kDimStyle).Grow(), Check(C::kCurrentDimStyle, L"Текущий")},
+              Check(C::kScaleDims, L"Масштабировать размеры"),
+              Row{L"Отступ первого гориз. размера", Edit(C::kFirstHorzOffset)},
+              Row{L"Отступ первого верт. размера", Edit(C::kFirstVertOffset)},
+              Row{L"Отступ второго размера", Edit(C::kSecondOffset)}},
+        Group{L"Марка изделия", Row{L"Отступ текста марки изделия", Edit(C::kMarkOffset)},
+              Row{L"Высота тектста", Edit(C::kMarkHeight)}},
+        Group{L"Параметры отображения",
+              Grid{Row{L"Верхний выпуск", Edit(C::kTopOutlet), L"Нижний выпуск", Edit(C::kBottomOutlet)},
+                   Row{L"Левый выпуск", Edit(C::kLeftOutlet), L"Правый выпуск", Edit(C::kRightOutlet)}},
+              Row{L"Отступ доборного вертикального стержня", Edit(C::kVerticalBarOffset)},
+              Row{L"Отступ доборного горизонтального стержня", Edit(C::kHorizontalBarOffset)}},
+        Row{Button(C::kPosSettings, L"Настройка позиций"), Button(C::kSpecSettings, L"Настройка спецификации"),
+            Stretch()},
+        Row{Button(C::kSaveDefault, L"Сохранить по умолчанию"), Stretch(), DefaultButton(IDOK, L"OK"),
+            Button(IDCANCEL, L"Отмена")}}};
 
 }  // namespace
 

@@ -19,9 +19,9 @@ Element TypeButton(int id) {
 }
 
 const DialogTemplate kMeshTemplate{265, L"Сетки", Column{TypeButton(kFirstType), TypeButton(kSecondType).Hidden()}};
-const DialogTemplate kFrameTemplate{318, L"Каркасы плоские",
-                                    Column{TypeButton(kFirstType), TypeButton(kSecondType), TypeButton(kThirdType),
-                                           TypeButton(kFourthType)}};
+const DialogTemplate kFrameTemplate{
+    318, L"Каркасы плоские",
+    Column{TypeButton(kFirstType), TypeButton(kSecondType), TypeButton(kThirdType), TypeButton(kFourthType)}};
 const DialogTemplate kPickerTemplate{CDialogIzdelieType::kTemplateId, L"Выбор изделия",
                                      Column{Tabs(kTabs, {265, 318}), OkCancel()}};
 
@@ -116,8 +116,8 @@ CDialogIzdelieKarkasKR::CDialogIzdelieKarkasKR() : CDialogIzdelieRoot(kFrameTemp
 }
 
 void CDialogIzdelieKarkasKR::AddTypeControls() {
-    enabledControls.insert(enabledControls.end(), {330, 331, 328, 327, 329, 335, 336, 333, 332, 334, 340, 341, 338,
-                                                   337, 339, 366, 367});
+    enabledControls.insert(enabledControls.end(),
+                           {330, 331, 328, 327, 329, 335, 336, 333, 332, 334, 340, 341, 338, 337, 339, 366, 367});
     const std::vector<int> supportZones{357, 358, 311, 362, 353, 354, 312, 356};
     const std::vector<int> extraBar{344, 342, 313, 343, 349, 350, 347, 346, 348, 351, 352};
     if (chosenIndex == 1 || chosenIndex == 3)

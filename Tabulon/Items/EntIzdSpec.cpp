@@ -20,9 +20,9 @@
 namespace tabulon {
 namespace {
 
-constexpr double kRowsOffset = 15;     // the rows begin right of the title column
-constexpr double kTitleWidth = 14;     // of the mark and the mass, on paper
-constexpr double kMassColumnX = 110;   // from the middle of the title column
+constexpr double kRowsOffset = 15;    // the rows begin right of the title column
+constexpr double kTitleWidth = 14;    // of the mark and the mass, on paper
+constexpr double kMassColumnX = 110;  // from the middle of the title column
 
 // A specification counts as the item's only when both point at each other.
 GcDbObjectId LinkedSpecification(GcDbObjectId item) {

@@ -92,9 +92,9 @@ GcEdJig::DragStatus qnIzdelie::Drag() {
         secondPicked_ = firstPicked_;
         stage = 1;
     }
-    const DragStatus status = DragPoint(
-        {.prompt = L"\n[P -редактировать]Укажите вторую точку: ", .allowEnter = true, .base = firstPicked_},
-        secondPicked_);
+    const DragStatus status =
+        DragPoint({.prompt = L"\n[P -редактировать]Укажите вторую точку: ", .allowEnter = true, .base = firstPicked_},
+                  secondPicked_);
     if (status == kNormal) stage = 2;
     return status;
 }
@@ -183,8 +183,7 @@ void qnIzdelie::BuildBarRecords() {
     const ItemParams& p = Params();
     ClearBarRecords();
     AddBarRecord(p.d1, p.L, Format(L"%s%d", L"шаг ", static_cast<int>(p.S)), PitchBarCount(p.H - p.B1 - p.B2, p.S));
-    AddBarRecord(p.d3, p.H, Format(L"%s%d", L"шаг ", static_cast<int>(p.S3)),
-                 PitchBarCount(p.L - p.A1 - p.A2, p.S3));
+    AddBarRecord(p.d3, p.H, Format(L"%s%d", L"шаг ", static_cast<int>(p.S3)), PitchBarCount(p.L - p.A1 - p.A2, p.S3));
 }
 
 // ---- The geometry.
@@ -355,8 +354,7 @@ int qnIzdelie::ItemKonstrNumber() const {
     return number ? number : CreateKonstrRecord({.name = mark});
 }
 
-void qnIzdelie::DrawBarPosition(GcGiWorldDraw* draw, const GcGePoint3d& start, const GcGePoint3d& end,
-                                size_t index) {
+void qnIzdelie::DrawBarPosition(GcGiWorldDraw* draw, const GcGePoint3d& start, const GcGePoint3d& end, size_t index) {
     const AttRec& bar = barRecords_[index];
     const std::wstring number = std::to_wstring(PositionNumber(index));
     int konstr = 0;
@@ -459,45 +457,45 @@ void qnIzdelie::TakeXData(const TypedValue& item, double& value) {
 int qnIzdelie::ReadKindXData(const TypedValue& item, int tailIndex) {
     ItemParams& p = dialog_->params;
     switch (tailIndex) {
-    case 1: TakeXData(item, p.S); return 0;
-    case 2: TakeXData(item, p.S3); return 0;
-    default: return tailIndex - 2;
+        case 1: TakeXData(item, p.S); return 0;
+        case 2: TakeXData(item, p.S3); return 0;
+        default: return tailIndex - 2;
     }
 }
 
 void qnIzdelie::ReadXDataItem(const TypedValue& item, int index) {
     ItemParams& p = dialog_->params;
     switch (index) {
-    case 2: TakeXData(item, p.mark); break;
-    case 4: TakeXData(item, p.d1.file); break;
-    case 5: TakeXData(item, p.d1.steelClass); break;
-    case 6: TakeXData(item, p.d1.element); break;
-    case 7: TakeXData(item, p.d3.file); break;
-    case 8: TakeXData(item, p.d3.steelClass); break;
-    case 9: TakeXData(item, p.d3.element); break;
-    case 10: TakeXData(item, p.L); break;
-    case 11: TakeXData(item, p.H); break;
-    case 12: TakeXData(item, p.A1); break;
-    case 13: TakeXData(item, p.A2); break;
-    case 14: TakeXData(item, p.B1); break;
-    case 15: TakeXData(item, p.B2); break;
-    case 16: TakeXData(item, p.file); break;
-    case 17: TakeXData(item, p.link); break;
-    case 18:
-        if (item.code == kDxfXdAsciiString) SetFlags(item.asText());
-        break;
-    case 19:
-        TakeXData(item, p.scale);
-        scaleSource = scale = p.scale;
-        break;
-    case 20: TakeXData(item, outlets.top); break;
-    case 21: TakeXData(item, outlets.bottom); break;
-    case 22: TakeXData(item, outlets.left); break;
-    case 23: TakeXData(item, outlets.right); break;
-    case 24: TakeXData(item, outlets.horizontalBar); break;
-    case 25: TakeXData(item, outlets.verticalBar); break;
-    default:
-        if (index > 25) ReadKindXData(item, index - 25);
+        case 2: TakeXData(item, p.mark); break;
+        case 4: TakeXData(item, p.d1.file); break;
+        case 5: TakeXData(item, p.d1.steelClass); break;
+        case 6: TakeXData(item, p.d1.element); break;
+        case 7: TakeXData(item, p.d3.file); break;
+        case 8: TakeXData(item, p.d3.steelClass); break;
+        case 9: TakeXData(item, p.d3.element); break;
+        case 10: TakeXData(item, p.L); break;
+        case 11: TakeXData(item, p.H); break;
+        case 12: TakeXData(item, p.A1); break;
+        case 13: TakeXData(item, p.A2); break;
+        case 14: TakeXData(item, p.B1); break;
+        case 15: TakeXData(item, p.B2); break;
+        case 16: TakeXData(item, p.file); break;
+        case 17: TakeXData(item, p.link); break;
+        case 18:
+            if (item.code == kDxfXdAsciiString) SetFlags(item.asText());
+            break;
+        case 19:
+            TakeXData(item, p.scale);
+            scaleSource = scale = p.scale;
+            break;
+        case 20: TakeXData(item, outlets.top); break;
+        case 21: TakeXData(item, outlets.bottom); break;
+        case 22: TakeXData(item, outlets.left); break;
+        case 23: TakeXData(item, outlets.right); break;
+        case 24: TakeXData(item, outlets.horizontalBar); break;
+        case 25: TakeXData(item, outlets.verticalBar); break;
+        default:
+            if (index > 25) ReadKindXData(item, index - 25);
     }
 }
 

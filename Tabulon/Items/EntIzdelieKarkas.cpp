@@ -97,11 +97,11 @@ void qnIzdelieKarkas::AppendKindXData(ValueList& chain) const {
 int qnIzdelieKarkas::ReadKindXData(const TypedValue& item, int tailIndex) {
     ItemParams& p = dialog_->params;
     switch (tailIndex) {
-    case 1: TakeXData(item, p.d2.file); return 0;
-    case 2: TakeXData(item, p.d2.steelClass); return 0;
-    case 3: TakeXData(item, p.d2.element); return 0;
-    case 4: TakeXData(item, p.S3); return 0;
-    default: return tailIndex - 4;
+        case 1: TakeXData(item, p.d2.file); return 0;
+        case 2: TakeXData(item, p.d2.steelClass); return 0;
+        case 3: TakeXData(item, p.d2.element); return 0;
+        case 4: TakeXData(item, p.S3); return 0;
+        default: return tailIndex - 4;
     }
 }
 
@@ -196,14 +196,14 @@ int qnIzdelieKarkasDop::ReadKindXData(const TypedValue& item, int tailIndex) {
     const int rest = qnIzdelieKarkas::ReadKindXData(item, tailIndex);
     ItemParams& p = dialog_->params;
     switch (rest) {
-    case 0: return 0;
-    case 1: TakeXData(item, p.d4.file); return 0;
-    case 2: TakeXData(item, p.d4.steelClass); return 0;
-    case 3: TakeXData(item, p.d4.element); return 0;
-    case 4: TakeXData(item, p.L1); return 0;
-    case 5: TakeXData(item, p.L2); return 0;
-    case 6: TakeXData(item, p.C); return 0;
-    default: return rest - 6;
+        case 0: return 0;
+        case 1: TakeXData(item, p.d4.file); return 0;
+        case 2: TakeXData(item, p.d4.steelClass); return 0;
+        case 3: TakeXData(item, p.d4.element); return 0;
+        case 4: TakeXData(item, p.L1); return 0;
+        case 5: TakeXData(item, p.L2); return 0;
+        case 6: TakeXData(item, p.C); return 0;
+        default: return rest - 6;
     }
 }
 
@@ -232,12 +232,12 @@ int qnIzdelieKarkasOporDop::ReadKindXData(const TypedValue& item, int tailIndex)
 
 std::unique_ptr<qnIzdelie> CreateIzdelieOfKind(int typeCode) {
     switch (typeCode) {
-    case kItemMesh: return std::make_unique<qnIzdelie>();
-    case kItemFrame: return std::make_unique<qnIzdelieKarkas>();
-    case kItemFrameSupport: return std::make_unique<qnIzdelieKarkasOpor>();
-    case kItemFrameExtra: return std::make_unique<qnIzdelieKarkasDop>();
-    case kItemFrameSupportExtra: return std::make_unique<qnIzdelieKarkasOporDop>();
-    default: return nullptr;
+        case kItemMesh: return std::make_unique<qnIzdelie>();
+        case kItemFrame: return std::make_unique<qnIzdelieKarkas>();
+        case kItemFrameSupport: return std::make_unique<qnIzdelieKarkasOpor>();
+        case kItemFrameExtra: return std::make_unique<qnIzdelieKarkasDop>();
+        case kItemFrameSupportExtra: return std::make_unique<qnIzdelieKarkasOporDop>();
+        default: return nullptr;
     }
 }
 

@@ -1,15 +1,14 @@
 #include "Tabulon/Items/ItemCommands.h"
 
-#include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
-#include "Shared/Foundation/BlockUtil.h"
-#include "Tabulon/Positions/PosRecordReader.h"
 #include "Platform/Windows/Questions.h"
+#include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/OrthoModeScope.h"
@@ -20,6 +19,7 @@
 #include "Tabulon/Items/EntIzdSpec.h"
 #include "Tabulon/Items/EntIzdelie.h"
 #include "Tabulon/Items/ItemRows.h"
+#include "Tabulon/Positions/PosRecordReader.h"
 
 namespace tabulon {
 namespace {

@@ -27,12 +27,12 @@ struct ItemParams {
     int typeCode = kItemMesh;
     std::wstring mark = L"С-0";
     bool underline = true;
-    ItemBar d1, d2, d3, d4;  // longitudinal, top longitudinal, transverse, additional longitudinal
-    double L1 = 0, L2 = 0;   // the additional bar stops short of the ends by these
-    double L3 = 0, L4 = 0;   // the lengths of the support zones
-    double C = 80;           // the additional bar above the bottom bar
-    double B1 = 25, B2 = 25;  // outlets of the transverse bars below and above the longitudinal ones
-    double S = 100;           // pitch of the longitudinal bars of a mesh
+    ItemBar d1, d2, d3, d4;     // longitudinal, top longitudinal, transverse, additional longitudinal
+    double L1 = 0, L2 = 0;      // the additional bar stops short of the ends by these
+    double L3 = 0, L4 = 0;      // the lengths of the support zones
+    double C = 80;              // the additional bar above the bottom bar
+    double B1 = 25, B2 = 25;    // outlets of the transverse bars below and above the longitudinal ones
+    double S = 100;             // pitch of the longitudinal bars of a mesh
     double S1 = 100, S2 = 100;  // pitches in the support zones
     double S3 = 100;            // pitch of the transverse bars
     double A1 = 25, A2 = 25;    // outlets of the longitudinal bars beyond the first and the last transverse bar

@@ -51,8 +51,10 @@ void AppendMeshRows(std::vector<std::wstring>& rows, const AttRec& record, doubl
 
 void AppendSteelRow(std::vector<std::wstring>& rows, const AttRec& record, double quantity) {
     std::wstring profile = record.Idd;
-    if (StartsWithNoCase(record.Class, L"ЛИСТ")) profile = MakeDashNumber(record.Idd);
-    else if (StartsWithNoCase(record.Class, L"ПОЛОСА")) profile = L"-" + record.Idd;
+    if (StartsWithNoCase(record.Class, L"ЛИСТ"))
+        profile = MakeDashNumber(record.Idd);
+    else if (StartsWithNoCase(record.Class, L"ПОЛОСА"))
+        profile = L"-" + record.Idd;
     const std::wstring mass = Mass(quantity * ToDoubleWithComma(record.Mass));
     const std::wstring& areaSource = record.UnitMass.empty() ? record.Note : record.UnitMass;
     const double area = ToDouble(mass) / 1000 * ToDoubleWithComma(areaSource);
@@ -78,9 +80,8 @@ std::wstring BuildItemRows(std::vector<std::wstring>& rows, const AttRec& record
         choice.column = 1;
     }
     const size_t extra = static_cast<size_t>(std::max(choice.column - 2, 0));
-    const std::wstring quantityText = choice.column > 1 && extra < record.Quantities.size()
-                                          ? record.Quantities[extra]
-                                          : record.Kol;
+    const std::wstring quantityText =
+        choice.column > 1 && extra < record.Quantities.size() ? record.Quantities[extra] : record.Kol;
     const std::wstring quantityDotted = Replace(quantityText, L",", L".");
     const double quantity = ToDouble(quantityDotted);
 
@@ -94,9 +95,9 @@ std::wstring BuildItemRows(std::vector<std::wstring>& rows, const AttRec& record
     } else if (record.Steel.empty() && !record.DbFile.empty()) {
         const double mass = ToDoubleWithComma(record.Mass);
         const bool rebar = StartsWithNoCase(record.DbFile, L"АРМАТУРА");
-        Append(rows, {GetBracketName(record.Class), record.Gost.empty() ? record.Designation : record.Gost,
-                      (rebar ? L"%%c" : L"") + record.Idd, mass != 0 ? Mass(quantity * mass) : L"0|" + quantityDotted,
-                      L""});
+        Append(rows,
+               {GetBracketName(record.Class), record.Gost.empty() ? record.Designation : record.Gost,
+                (rebar ? L"%%c" : L"") + record.Idd, mass != 0 ? Mass(quantity * mass) : L"0|" + quantityDotted, L""});
     } else if (!record.Steel.empty()) {
         AppendSteelRow(rows, record, quantity);
     }

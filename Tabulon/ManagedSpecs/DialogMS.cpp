@@ -71,7 +71,9 @@ KonstrEntry SplitKonstrEntry(const std::wstring& entry) {
 
 }  // namespace
 
-CDialogMS::CDialogMS(CWnd* parent) : CDialogQuorin(kManagerTemplate, parent) { BindHandlers(); }
+CDialogMS::CDialogMS(CWnd* parent) : CDialogQuorin(kManagerTemplate, parent) {
+    BindHandlers();
+}
 
 // The base dialog's OK and "save as default" are not this dialog's: only its own buttons end it.
 void CDialogMS::BindHandlers() {
@@ -259,7 +261,9 @@ void CDialogMS::OnGroupChanged() {
     m_List.ShowWindow(SW_SHOW);
 }
 
-bool CDialogMS::IsStoredSetSelected() const { return GroupNumber(GetCurrentGroupId()) > kLastBuiltInGroup; }
+bool CDialogMS::IsStoredSetSelected() const {
+    return GroupNumber(GetCurrentGroupId()) > kLastBuiltInGroup;
+}
 
 void CDialogMS::OnSpecSelected(XFList_Notify&) {
     LogDebug("CDialogMS::OnLbnSelchangeList");
@@ -334,10 +338,11 @@ bool CDialogMS::BuildDefinition(SpecDefinition& spec) {
 }
 
 void CDialogMS::SetAreaTexts(int mode, const std::wstring& text) {
-    CheckRadioButton(kAreaWhole, kAreaSpecs, mode == kFrame            ? kAreaFrame
-                                             : mode == kBoundingObjects ? kAreaObjects
-                                             : mode == kOtherSpecs      ? kAreaSpecs
-                                                                        : kAreaWhole);
+    CheckRadioButton(kAreaWhole, kAreaSpecs,
+                     mode == kFrame             ? kAreaFrame
+                     : mode == kBoundingObjects ? kAreaObjects
+                     : mode == kOtherSpecs      ? kAreaSpecs
+                                                : kAreaWhole);
     m_nAreaMode = mode;
     SetDlgItemText(kFrameText, mode == kFrame ? text : L"");
     SetDlgItemText(kObjectsText, mode == kBoundingObjects ? text : L"");
@@ -435,8 +440,7 @@ void CDialogMS::OnDelete() {
     const std::wstring id = GetSpecRowId(m_List, row);
     if (id.empty()) return;
     const bool fromSet = IsStoredSetSelected();
-    const std::wstring question =
-        L"Удалить спецификацию \"" + name + L"\"" + (fromSet ? L" из набора?" : L" из базы?");
+    const std::wstring question = L"Удалить спецификацию \"" + name + L"\"" + (fromSet ? L" из набора?" : L" из базы?");
     if (MessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     if (fromSet) {
         m_List.DeleteFRow(row);
@@ -479,8 +483,9 @@ void CDialogMS::OnRegenerate() {
         MessageBox(L"Не выделена спецификация.", MB_OK | MB_ICONERROR);
         return;
     }
-    if (MessageBox(L"Вы действительно хотите перестроить спецификацию? Вся информация о выидимости ячеек будет утеряна.",
-                   MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (MessageBox(
+            L"Вы действительно хотите перестроить спецификацию? Вся информация о выидимости ячеек будет утеряна.",
+            MB_YESNO | MB_ICONQUESTION) == IDYES)
         EndWithResult(kRegenerate);
 }
 
@@ -586,8 +591,8 @@ void CDialogMS::OnChooseLayers() {
 }
 
 void CDialogMS::OnChooseKonstr() {
-    const std::wstring chosen = MarkKonstr(GetDlgItemText(kKonstrText), CDialogKonstr::kKonstrs,
-                                           CDialogKonstr::kSeveralMarked);
+    const std::wstring chosen =
+        MarkKonstr(GetDlgItemText(kKonstrText), CDialogKonstr::kKonstrs, CDialogKonstr::kSeveralMarked);
     if (!chosen.empty()) SetDlgItemText(kKonstrText, chosen);
     CheckDlgButton(kUseKonstr, !GetDlgItemText(kKonstrText).empty());
 }

@@ -89,7 +89,9 @@ CDialogMainMS::CDialogMainMS() : CDialogMain(nullptr) {}
 
 CDialogMainMS::~CDialogMainMS() = default;
 
-void CDialogMainMS::PostNcDestroy() { m_pTable.reset(); }
+void CDialogMainMS::PostNcDestroy() {
+    m_pTable.reset();
+}
 
 int CDialogMainMS::RowIndex(const AttRec& row) const {
     if (!m_pNewRows || m_pNewRows->empty()) return -1;
@@ -188,10 +190,9 @@ void CDialogMainMS::InitArrayAttRecFromOldOrSetDefault(AttRecArray& rows) {
     for (size_t i = 0; i < rows.size(); ++i) {
         AttRec& row = rows[i];
         if (!m_bRegenerate && m_pOldRows) {
-            const auto old = std::find_if(m_pOldRows->begin() + (m_pOldRows->empty() ? 0 : 1), m_pOldRows->end(),
-                                          [&](const AttRec& o) {
-                                              return o.Pos == row.Pos && o.KonstrNumber == row.KonstrNumber;
-                                          });
+            const auto old =
+                std::find_if(m_pOldRows->begin() + (m_pOldRows->empty() ? 0 : 1), m_pOldRows->end(),
+                             [&](const AttRec& o) { return o.Pos == row.Pos && o.KonstrNumber == row.KonstrNumber; });
             if (old != m_pOldRows->end()) {
                 TakeRowFlags(row, *old);
                 row.TotalVisible = templateRow.TotalVisible;
@@ -358,7 +359,8 @@ int CDialogMainMS::GetRowCountForBlankSpec(const AttRecArray& rows, int a, int b
                 if (IsPlainSpecType(form)) {
                     m_arrPartBreaks.push_back(parts);
                     fill = 0;
-                    if (i + 1 < rows.size()) m_arrRowStates[i + 1].startsPart = static_cast<int>(m_arrPartBreaks.size());
+                    if (i + 1 < rows.size())
+                        m_arrRowStates[i + 1].startsPart = static_cast<int>(m_arrPartBreaks.size());
                 } else {
                     int j = 0;
                     for (size_t k = i + 1; k-- > 0 && rows[k].KonstrNumber == row.KonstrNumber;) ++j;

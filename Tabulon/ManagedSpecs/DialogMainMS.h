@@ -23,14 +23,14 @@ public:
     CDialogMainMS();
     ~CDialogMainMS() override;
 
-    int m_bRegenerate = 0;                 // ignore the old rows
-    SpecDefinition* m_pSpec = nullptr;     // not owned
+    int m_bRegenerate = 0;                    // ignore the old rows
+    SpecDefinition* m_pSpec = nullptr;        // not owned
     const AttRecArray* m_pOldRows = nullptr;  // the template row first, then the old table's rows; not owned
-    AttRecArray* m_pNewRows = nullptr;     // not owned
+    AttRecArray* m_pNewRows = nullptr;        // not owned
     std::unique_ptr<GcGePoint3d> m_pFirstPoint;
     std::unique_ptr<qnEntTable> m_pTable;  // shared by the parts of one output
     int m_nCurPart = 0;
-    std::vector<int> m_arrPartBreaks;      // line counts at which the table is split
+    std::vector<int> m_arrPartBreaks;        // line counts at which the table is split
     CDialogSpecList* m_pSpecList = nullptr;  // not owned
 
     void AdjustRowInsertPoint(const AttRec& row, GcGePoint3d& point, bool fromPositions, int flags) override;

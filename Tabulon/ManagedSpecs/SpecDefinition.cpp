@@ -45,21 +45,33 @@ int GetColumnFlag(std::wstring_view flags, int i) {
     return c == L'2' ? 2 : c == L'1' ? 1 : 0;
 }
 
-int SpecDefinition::GetType() const { return ToInt(GetParamValue(m_strParams, kParamType, L"0")); }
+int SpecDefinition::GetType() const {
+    return ToInt(GetParamValue(m_strParams, kParamType, L"0"));
+}
 
 double SpecDefinition::GetScaleParam() const {
     return ToDoubleWithComma(GetParamValue(m_strParams, kParamScale, L"-1"));
 }
 
-std::wstring SpecDefinition::GetHandle() const { return GetParamValue(m_strParams, kParamHandle); }
+std::wstring SpecDefinition::GetHandle() const {
+    return GetParamValue(m_strParams, kParamHandle);
+}
 
-GcDbObjectId SpecDefinition::GetGroupId() const { return CDrawEntity::HandleTextToId(GetHandle()); }
+GcDbObjectId SpecDefinition::GetGroupId() const {
+    return CDrawEntity::HandleTextToId(GetHandle());
+}
 
-std::wstring SpecDefinition::GetLayerParam() const { return GetParamValue(m_strParams, kParamLayer); }
+std::wstring SpecDefinition::GetLayerParam() const {
+    return GetParamValue(m_strParams, kParamLayer);
+}
 
-std::wstring SpecDefinition::GetPartRows() const { return GetParamValue(m_strParams, kParamPartRows, L"0"); }
+std::wstring SpecDefinition::GetPartRows() const {
+    return GetParamValue(m_strParams, kParamPartRows, L"0");
+}
 
-std::wstring SpecDefinition::GetPartSpacing() const { return GetParamValue(m_strParams, kParamPartSpacing, L"15"); }
+std::wstring SpecDefinition::GetPartSpacing() const {
+    return GetParamValue(m_strParams, kParamPartSpacing, L"15");
+}
 
 std::wstring SpecDefinition::GetOptions() const {
     return Replace(GetParamValue(m_strOptions, kParamOptions), L"&", L";");
@@ -74,13 +86,19 @@ bool SpecDefinition::IsChsetFlag(int i) {
     return CharAt(m_strChset, i) == L'1';
 }
 
-bool SpecDefinition::HasFrameArea() const { return Contains(m_strArea, L","); }
+bool SpecDefinition::HasFrameArea() const {
+    return Contains(m_strArea, L",");
+}
 
-bool SpecDefinition::IsSpecListArea() const { return CharAt(m_strArea, 0) == L';'; }
+bool SpecDefinition::IsSpecListArea() const {
+    return CharAt(m_strArea, 0) == L';';
+}
 
 namespace {
 
-int Truncated(double value) { return static_cast<int>(std::trunc(value)); }
+int Truncated(double value) {
+    return static_cast<int>(std::trunc(value));
+}
 
 }  // namespace
 

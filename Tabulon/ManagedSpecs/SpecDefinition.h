@@ -41,11 +41,11 @@ inline constexpr std::wstring_view kDefaultChspec = L"111111000";
 enum ChsetFlag {
     kChsetUpdatable = 0,
     kChsetPreview = 1,
-    kChsetKonstrNames = 2,     // forms below 1000
-    kChsetKonstrKolMass = 3,   // forms below 1000
+    kChsetKonstrNames = 2,    // forms below 1000
+    kChsetKonstrKolMass = 3,  // forms below 1000
     kChsetTitle = 4,
-    kChsetFromSpecRows = 5,    // take-off kinds
-    kChsetTakeMass = 6,        // take-off kinds
+    kChsetFromSpecRows = 5,  // take-off kinds
+    kChsetTakeMass = 6,      // take-off kinds
     kChsetCentreSections = 7,
     kChsetUnderlineSections = 8,
 };
@@ -78,11 +78,11 @@ class SpecDefinition {
 public:
     // ---- Stored.
     std::wstring m_strName;
-    std::wstring m_strId;       // key in "QUORIN_MS"; empty while not stored
-    std::wstring m_strArea;     // empty, "X1,Y1,X2,Y2", ";key;key;" or "handle;handle"
-    std::wstring m_strLayers;   // ","-separated; empty: every layer
-    std::wstring m_strKonstr;   // ";"-separated numbers, each optionally after "!", "+" or "*"
-    std::wstring m_strGroup;    // consulted only while m_strKonstr is empty
+    std::wstring m_strId;      // key in "QUORIN_MS"; empty while not stored
+    std::wstring m_strArea;    // empty, "X1,Y1,X2,Y2", ";key;key;" or "handle;handle"
+    std::wstring m_strLayers;  // ","-separated; empty: every layer
+    std::wstring m_strKonstr;  // ";"-separated numbers, each optionally after "!", "+" or "*"
+    std::wstring m_strGroup;   // consulted only while m_strKonstr is empty
     std::wstring m_strParams;
     std::wstring m_strOptions;  // holds "Opt="
 

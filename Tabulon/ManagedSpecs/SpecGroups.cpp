@@ -3,23 +3,23 @@
 #include <cmath>
 
 #include "Platform/Database/Database.h"
-#include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Database/Group.h"
+#include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DrawEntity.h"
-#include "Tabulon/ManagedSpecs/SpecUtil.h"
 #include "Tabulon/ManagedSpecs/SpecUpdater.h"
+#include "Tabulon/ManagedSpecs/SpecUtil.h"
 #include "Tabulon/Positions/PosRecordReader.h"
 
 namespace tabulon {
 
 std::wstring SpecGroupKey(std::wstring_view name) {
     std::wstring key(name);
-    std::replace_if(key.begin(), key.end(), [](wchar_t c) { return Contains(L"*,;:", std::wstring_view(&c, 1)); },
-                    L'_');
+    std::replace_if(
+        key.begin(), key.end(), [](wchar_t c) { return Contains(L"*,;:", std::wstring_view(&c, 1)); }, L'_');
     return key;
 }
 

@@ -12,6 +12,7 @@ inline constexpr std::wstring_view kSpecSetPrefix = L"$";
 
 // A key made from the clock (month, day, hour, second and hundredths, `add` hundredths later). A stamp repeats every
 // minute, so it is stepped on until the dictionary has no entry of that key behind the prefix: nothing is overwritten.
-std::wstring NewTimeStampId(int add = 0, std::wstring_view prefix = {}, std::wstring_view dictionary = kManagedSpecDict);
+std::wstring NewTimeStampId(int add = 0, std::wstring_view prefix = {},
+                            std::wstring_view dictionary = kManagedSpecDict);
 
 }  // namespace tabulon

@@ -15,16 +15,15 @@ namespace {
 using namespace ui;
 using S = CDialogMsSet;
 
-const DialogTemplate kSetTemplate{
-    S::kTemplateId, L"Набор спецификаций",
-    Column{
-        Row{Control<CListCtrl>(S::kMembers).Size(420, 260).Grow(),
-            Column{Button(S::kUp, L"Выше"), Button(S::kDown, L"Ниже"), Space(8), Button(S::kAdd, L"Добавить"),
-                   Button(S::kRemove, L"Удалить")}
-                .AlignTop()},
-        Row{Label(L"Наименование набора"), Edit(S::kName).Grow()},
-        Row{Stretch(), DefaultButton(IDOK, L"ОК"), Button(IDCANCEL, L"Отмена")},
-    }};
+const DialogTemplate kSetTemplate{S::kTemplateId, L"Набор спецификаций",
+                                  Column{
+                                      Row{Control<CListCtrl>(S::kMembers).Size(420, 260).Grow(),
+                                          Column{Button(S::kUp, L"Выше"), Button(S::kDown, L"Ниже"), Space(8),
+                                                 Button(S::kAdd, L"Добавить"), Button(S::kRemove, L"Удалить")}
+                                              .AlignTop()},
+                                      Row{Label(L"Наименование набора"), Edit(S::kName).Grow()},
+                                      Row{Stretch(), DefaultButton(IDOK, L"ОК"), Button(IDCANCEL, L"Отмена")},
+                                  }};
 
 }  // namespace
 

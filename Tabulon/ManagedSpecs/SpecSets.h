@@ -44,7 +44,7 @@ public:
 
     explicit CDialogMsSet(CWnd* parent = nullptr);
 
-    std::wstring m_strId;    // in: empty for a new set, else the key without "$"; after OK the stored key
+    std::wstring m_strId;  // in: empty for a new set, else the key without "$"; after OK the stored key
     std::wstring m_strName;
 
     bool GatherSet(SpecDefinition& set);

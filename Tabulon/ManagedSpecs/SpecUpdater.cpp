@@ -89,7 +89,8 @@ GcDbObjectIdArray GatherSpecSources(SpecDefinition& spec) {
     }
     SelectionSet rows;
     CDialogMain::GetPosAndSpecRowsAsArrayId(ids, rows, true, false);
-    if (spec.IsTakeOffKind() && spec.IsChsetFlag(kChsetFromSpecRows)) ids = SelectionToIdArray(rows, false, kRowBlockPrefix);
+    if (spec.IsTakeOffKind() && spec.IsChsetFlag(kChsetFromSpecRows))
+        ids = SelectionToIdArray(rows, false, kRowBlockPrefix);
     return ids;
 }
 
@@ -117,7 +118,8 @@ CSpecUpdater::Outcome CSpecUpdater::UpdateOne(std::wstring_view id, bool preview
     }
     FilterSpecSources(spec, ids);
     if (ids.empty()) {
-        MessageBox(L"Не найдено позиций, удовлетворяющих параметрам выбора для спецификации \"" + spec.m_strName + L"\"");
+        MessageBox(L"Не найдено позиций, удовлетворяющих параметрам выбора для спецификации \"" + spec.m_strName +
+                   L"\"");
         return kFailed;
     }
     const bool inPlace = spec.IsInDrawing();

@@ -20,8 +20,8 @@ namespace {
 
 // The eight stored texts in the order of the chain; the first three carry group code 1, the rest 1000.
 std::wstring SpecDefinition::*const kChainFields[] = {
-    &SpecDefinition::m_strName,   &SpecDefinition::m_strArea,   &SpecDefinition::m_strId,
-    &SpecDefinition::m_strLayers, &SpecDefinition::m_strKonstr, &SpecDefinition::m_strGroup,
+    &SpecDefinition::m_strName,   &SpecDefinition::m_strArea,    &SpecDefinition::m_strId,
+    &SpecDefinition::m_strLayers, &SpecDefinition::m_strKonstr,  &SpecDefinition::m_strGroup,
     &SpecDefinition::m_strParams, &SpecDefinition::m_strOptions,
 };
 constexpr size_t kGroupOneFields = 3;

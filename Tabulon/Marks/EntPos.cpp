@@ -137,8 +137,7 @@ GcGeVector3d qnEntPos::DrawLeaderBranches(GcGiWorldDraw* draw, bool hostLeader, 
     }
     if (kind == kTick) {
         const GcGeVector3d leader = second - first;
-        const GcGeVector3d row =
-            elementPointsUcs.size() < 2 ? leader : elementPointsUcs[1] - elementPointsUcs[0];
+        const GcGeVector3d row = elementPointsUcs.size() < 2 ? leader : elementPointsUcs[1] - elementPointsUcs[0];
         along = GcGeVector3d(-row.y, row.x, 0);
         const double size = tickSize / 2 * scale;
         half = leader.isZeroLength() ? GcGeVector3d(size, size, 0) : (leader.normal() * size).rotatedBy(kPi / 4);

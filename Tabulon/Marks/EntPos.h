@@ -41,8 +41,8 @@ public:
     PosMarkSettings settings;
     GcGePoint3dArray elementPoints;  // picked on the elements, in world coordinates
     GcGePoint3dArray elementPointsUcs;
-    GcDbObjectId ownerId;  // the block record that receives the mark; null: the current space
-    int kind = kPlainMark;  // or a BranchKind, or a PosJigKind
+    GcDbObjectId ownerId;    // the block record that receives the mark; null: the current space
+    int kind = kPlainMark;   // or a BranchKind, or a PosJigKind
     bool composite = false;  // the block "qnBPC"
     // Clear: the shelf starts at the second point, and the jig draws its own lines to the element.
     bool leaderToFirstPoint = true;

@@ -20,8 +20,7 @@ GcEdJig::DragStatus qnEntPosPoint::Drag() {
 GcEdJig::DragStatus qnEntPosPoint::PickElements() {
     for (;;) {
         const bool anyPicked = !elementPoints.empty();
-        const std::optional<GcGePoint3d> previous =
-            anyPicked ? std::optional(elementPoints.back()) : std::nullopt;
+        const std::optional<GcGePoint3d> previous = anyPicked ? std::optional(elementPoints.back()) : std::nullopt;
         // The last entry follows the cursor until the point is given.
         elementPoints.push_back(previous.value_or(GcGePoint3d()));
         elementPointsUcs.push_back(ToUcs(elementPoints.back()));

@@ -52,8 +52,8 @@ GcGePoint3d Placed(const GcGePoint3d& base, const GcGePoint3d& inBlock, double s
     return base + GcGeVector3d(inBlock.x * scale, inBlock.y * scale);
 }
 
-std::unique_ptr<GcDbAttribute> MakeAttribute(const GcDbAttributeDefinition& definition,
-                                             const PosMarkSettings& settings, const GcGePoint3d& base, double scale) {
+std::unique_ptr<GcDbAttribute> MakeAttribute(const GcDbAttributeDefinition& definition, const PosMarkSettings& settings,
+                                             const GcGePoint3d& base, double scale) {
     auto attribute = std::make_unique<GcDbAttribute>();
     attribute->setPropertiesFrom(definition);
     attribute->setAttributeFromBlock(definition);

@@ -14,7 +14,7 @@ inline constexpr std::wstring_view kPosBlockName = L"qnBlockPos";
 inline constexpr std::wstring_view kCompositePosBlockName = L"qnBPC";
 
 struct PlacedPosBlock {
-    GcDbObjectId id;      // null when nothing was created
+    GcDbObjectId id;       // null when nothing was created
     double textWidth = 0;  // of the wider of the first two texts, which the shelf must carry
 };
 

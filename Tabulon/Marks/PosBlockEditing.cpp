@@ -5,12 +5,12 @@
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Editor/Ucs.h"
-#include "Shared/Foundation/DocLock.h"
-#include "Shared/Foundation/Log.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/BlockUtil.h"
+#include "Shared/Foundation/DocLock.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/Log.h"
 #include "Tabulon/Core/UpkeepLinks.h"
 #include "Tabulon/Marks/PosEntityReactor.h"
 #include "Tabulon/Positions/KonstrStore.h"
@@ -28,7 +28,8 @@ void PlaceAbove(GcDbText& text, const GcGePoint3d& insertion, double offset) {
     text.setPosition(text.position() + shift);
 }
 
-void SetTextProperty(GcDbAttribute& attribute, int kind, const PosPropertyValue& value, const GcDbBlockReference& block) {
+void SetTextProperty(GcDbAttribute& attribute, int kind, const PosPropertyValue& value,
+                     const GcDbBlockReference& block) {
     const double scale = std::abs(block.scaleFactors().sx);
     if (kind == kPosTextStyle) {
         if (const auto* style = std::get_if<GcDbObjectId>(&value)) attribute.setTextStyle(*style);
@@ -70,7 +71,8 @@ void SetPosBlockProperty(int kind, GcDbObjectId blockId, const PosPropertyValue&
             Rescale(*block, value);
         } else {
             for (const GcDbObjectId id : block->attributeIds())
-                if (auto attribute = Open<GcDbAttribute>(id, kForWrite)) SetTextProperty(*attribute, kind, value, *block);
+                if (auto attribute = Open<GcDbAttribute>(id, kForWrite))
+                    SetTextProperty(*attribute, kind, value, *block);
         }
     }
     // The position reactor has noted the mark as it was; its leader and shelf follow now.

@@ -12,13 +12,13 @@ namespace tabulon {
 
 // The ids of the properties as the palette shows them.
 enum PosBlockProperty {
-    kPosScale = 0,         // "Масштаб": the absolute X scale becomes the absolute value
-    kPosTextHeight = 1,    // "Высота текста": on paper, times the X scale
-    kPosTextOblique = 2,   // "Наклон текста": degrees
-    kPosTextWidth = 3,     // "Сжатие текста"
-    kPosTextStyle = 4,     // "Стиль текста": the style's id
-    kPosUpperOffset = 5,   // "Верхний отступ": of ПОЗИЦИЯ above the insertion point, on paper
-    kPosLowerOffset = 6,   // "Нижний отступ": of НТЕКСТ below it
+    kPosScale = 0,        // "Масштаб": the absolute X scale becomes the absolute value
+    kPosTextHeight = 1,   // "Высота текста": on paper, times the X scale
+    kPosTextOblique = 2,  // "Наклон текста": degrees
+    kPosTextWidth = 3,    // "Сжатие текста"
+    kPosTextStyle = 4,    // "Стиль текста": the style's id
+    kPosUpperOffset = 5,  // "Верхний отступ": of ПОЗИЦИЯ above the insertion point, on paper
+    kPosLowerOffset = 6,  // "Нижний отступ": of НТЕКСТ below it
 };
 
 using PosPropertyValue = std::variant<double, GcDbObjectId>;

@@ -9,10 +9,10 @@
 #include "Platform/Database/Fields/Evaluation.h"
 #include "Platform/Editor/Ucs.h"
 #include "Platform/Os/Numbers.h"
+#include "Platform/Os/Text.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
-#include "Platform/Os/Text.h"
 #include "Tabulon/Core/UpkeepLinks.h"
 #include "Tabulon/Databases/Items/ItemWriter.h"
 #include "Tabulon/Marks/PosLeader.h"
@@ -146,8 +146,8 @@ void qnPosEntityReactor::UpdateObjWithFields() {
     busy_ = true;
     for (const GcDbObjectId id : dynBlockIds_) {
         LogDebug("qnPosEntityReactor::UpdateObjWithFields", L"acdbEvaluateFields");
-        const bool recomputed = HasPlainAttribute(id, L"ДЛИНА") && HasPlainAttribute(id, L"КОЛИЧЕСТВО") &&
-                                UpdatePosFromBlockParams(id);
+        const bool recomputed =
+            HasPlainAttribute(id, L"ДЛИНА") && HasPlainAttribute(id, L"КОЛИЧЕСТВО") && UpdatePosFromBlockParams(id);
         gcdbEvaluateFields(id);
         // Fields that show other fields of the block need a second round.
         if (!recomputed) gcdbEvaluateFields(id);
@@ -180,8 +180,8 @@ void qnPosEntityReactor::CheckColorForBlock() const {
             const auto attribute = BlockUtil::GetAttributeData(id, tag);
             return attribute ? attribute->value : std::wstring();
         };
-        const ElementKey element{.file = text(L"FILE"), .klass = text(L"CLASS"), .profile = text(L"IDD"),
-                                 .steel = text(L"СТАЛЬ")};
+        const ElementKey element{
+            .file = text(L"FILE"), .klass = text(L"CLASS"), .profile = text(L"IDD"), .steel = text(L"СТАЛЬ")};
         if (element.profile.empty()) continue;
         const int color = FindColorForElement(element);
         CDrawEntity look;

@@ -17,8 +17,8 @@ enum Control {
 using namespace ui;
 const DialogTemplate kTemplate{
     286, L"Настройки автопозиционирования",
-    Column{Group{L"Длина в номере", Radio(kCentimetres, L"Длина в сантиметрах"), Radio(kMillimetres, L"Длина в милиметрах"),
-                 Radio(kDecimetres, L"Длина в дециметрах")},
+    Column{Group{L"Длина в номере", Radio(kCentimetres, L"Длина в сантиметрах"),
+                 Radio(kMillimetres, L"Длина в милиметрах"), Radio(kDecimetres, L"Длина в дециметрах")},
            Row{Label(L"Разделитель номера профиля  и длины"), Edit(kSeparator).Chars(4)},
            Check(kRounding, L"При съёме длины с объекта значение округлять до 0 в конце"),
            Check(kDimlfac, L"Умножать на значение системной переменной DIMLFAC"),

@@ -183,26 +183,19 @@ void CDialogTSM::FillKindCombo() {
 
 bool CDialogTSM::UsesTonnes() const {
     switch (m_nType) {
-        case kSteelSheet:
-            return m_OptVyb.m_bTonna != 0;
-        case kCableNeeds:
-            return false;
-        default:
-            return true;
+        case kSteelSheet: return m_OptVyb.m_bTonna != 0;
+        case kCableNeeds: return false;
+        default: return true;
     }
 }
 
 // The page of the kind holds the list: stored, or the managed specification's own when it rebuilds one.
 std::wstring CDialogTSM::GetExclusionList() const {
     switch (m_nType) {
-        case kTechSpec:
-            return m_Options.m_strExludeRazdel;
-        case kSteelSheet:
-            return m_OptVyb.m_strExludeRazdel;
-        case kElementSchedule:
-            return m_OptVE.m_strExludeRazdel;
-        default:
-            return {};
+        case kTechSpec: return m_Options.m_strExludeRazdel;
+        case kSteelSheet: return m_OptVyb.m_strExludeRazdel;
+        case kElementSchedule: return m_OptVE.m_strExludeRazdel;
+        default: return {};
     }
 }
 
@@ -296,8 +289,7 @@ int CDialogTSM::ShowMessage(std::wstring_view text, UINT style, int) {
 bool CDialogTSM::QuerySaveChanges() {
     if (!table_.modified) return true;
     ShowWindow(SW_SHOW);
-    const int answer =
-        MessageBox(L"Сохранить изменнения в файле?\n" + m_strFile, MB_YESNOCANCEL | MB_ICONQUESTION);
+    const int answer = MessageBox(L"Сохранить изменнения в файле?\n" + m_strFile, MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDYES) return m_strFile.empty() ? SaveTsmFileAs() : WriteTsmFile() != 0;
     if (answer == IDNO) return true;
     return curDoc() == nullptr;

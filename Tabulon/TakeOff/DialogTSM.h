@@ -13,8 +13,8 @@
 
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Platform/Windows/Controls/SpinButton.h"
-#include "Platform/Windows/Questions.h"
 #include "Platform/Windows/GcUiDialog.h"
+#include "Platform/Windows/Questions.h"
 #include "Shared/Controls/CoolButton.h"
 #include "Shared/Foundation/AttRec.h"
 #include "Tabulon/Databases/DialogDB.h"
@@ -28,7 +28,6 @@ namespace tabulon {
 class CDialogTSMFromDwg;
 class CDialogSpecList;
 class CDialogDB;
-
 
 class CDialogTSM : public CGcUiDialog {
 public:

@@ -67,8 +67,7 @@ void CDialogTSM::AddGroup(bool insert) {
 void CDialogTSM::DeleteGroup() {
     const POSITION focus = list_.GetFocusFRow();
     if (!table_.IsGroupRow(focus)) return;
-    const std::wstring question =
-        L"Удалить конструкцию (группу) \"" + table_.Text(focus, kAssortmentColumn) + L"\" ?";
+    const std::wstring question = L"Удалить конструкцию (группу) \"" + table_.Text(focus, kAssortmentColumn) + L"\" ?";
     if (MessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
     list_.DeleteFRow(focus);
     table_.modified = true;

@@ -90,8 +90,8 @@ int CDialogTSM::ReadTsmFile(std::wstring_view path, bool linked) {
         return 0;
     }
     const TsmDocument& document = *read.document;
-    const int added = LoadTsmDocument(table_, document, merge ? linked ? TsmLoad::kLinked : TsmLoad::kMerge
-                                                                : TsmLoad::kOpen);
+    const int added =
+        LoadTsmDocument(table_, document, merge ? linked ? TsmLoad::kLinked : TsmLoad::kMerge : TsmLoad::kOpen);
     if (!merge) {
         CRect window = document.window;
         CRect frame = GetMainWindow() ? GetMainWindow()->GetWindowRect() : CRect{};
@@ -234,8 +234,7 @@ int CDialogTSM::ReadMassRecords(std::wstring_view path, bool linked) {
     return 1;
 }
 
-void CDialogTSM::AddMassRecords(const AttRecArray& records, const std::map<std::wstring, double>& counts,
-                                bool linked) {
+void CDialogTSM::AddMassRecords(const AttRecArray& records, const std::map<std::wstring, double>& counts, bool linked) {
     std::vector<std::wstring> filter;
     const int mode = SplitExclusionList(filter);
     for (const AttRec& record : records) {

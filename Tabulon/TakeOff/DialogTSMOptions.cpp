@@ -19,14 +19,12 @@ using namespace ui;
 
 const DialogTemplate kTemplate{
     440, L"Настройки",
-    Column{Row{Group{L"Текст",
-                     Row{L"Высота текста (массы)", Edit(C::kMassHeight)},
+    Column{Row{Group{L"Текст", Row{L"Высота текста (массы)", Edit(C::kMassHeight)},
                      Row{L"Высота заголовка", Edit(C::kCaptionHeight)},
                      Row{L"Высота Мтекста (наименования)", Edit(C::kNameHeight)},
                      Row{L"Межстрочный интервал  Мтекста", Edit(C::kLineSpacing)},
                      Row{L"Отступы Мтекста", Edit(C::kNameMargin)}},
-               Group{L"Таблица",
-                     Row{L"Столбцы по ", DropList(C::kColumnVariant).Grow()},
+               Group{L"Таблица", Row{L"Столбцы по ", DropList(C::kColumnVariant).Grow()},
                      Check(C::kAreaColumn, L"Формировать столбец \"Площадь покраски\""),
                      Check(C::kTotalsRows, L"Формировать итоговые строки по профилям и сталям"),
                      Check(C::kStructuresRow, L"Формировать итоговую строку \"Масса конструкций\""),
@@ -160,8 +158,8 @@ void CDialogTSMOptions::ParseOptString() {
     for (size_t i = 0; i < 5; ++i) {
         if (has(i)) *reals[i] = ToDoubleWithComma(pieces[i]);
     }
-    int* ints[] = {&m_bItRows, &m_bItRowMK, &m_bArea, &m_nKolLen, &m_bAddRow, &m_bSteelGost, &m_bZvezd,
-                   &m_bNumEmpty, &m_bSteelLine, &m_bCaption};
+    int* ints[] = {&m_bItRows,    &m_bItRowMK, &m_bArea,     &m_nKolLen,    &m_bAddRow,
+                   &m_bSteelGost, &m_bZvezd,   &m_bNumEmpty, &m_bSteelLine, &m_bCaption};
     for (size_t i = 0; i < 10; ++i) {
         if (has(5 + i)) *ints[i] = ToInt(pieces[5 + i]);
     }

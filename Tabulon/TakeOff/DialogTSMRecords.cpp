@@ -19,7 +19,8 @@ namespace {
 enum SheetCategory { kReinforcement = 0, kEmbedded = 1, kMaterials = 2 };
 
 bool ContainsAny(std::wstring_view text, const std::vector<std::wstring>& entries) {
-    return std::ranges::any_of(entries, [&](const std::wstring& entry) { return !entry.empty() && Contains(text, entry); });
+    return std::ranges::any_of(entries,
+                               [&](const std::wstring& entry) { return !entry.empty() && Contains(text, entry); });
 }
 
 // "Уголок 50x5 (гн.)" is the profile "Уголок 50x5".
@@ -49,12 +50,9 @@ int CDialogTSM::SplitExclusionList(std::vector<std::wstring>& entries) const {
 bool CDialogTSM::IsExcludedByCategory(const AttRec& record) const {
     if (m_nType != kSteelSheet) return false;
     switch (m_OptVyb.m_nIncMat) {
-        case 1:
-            return record.SheetCategory == kMaterials;
-        case 2:
-            return record.SheetCategory != kMaterials;
-        default:
-            return false;
+        case 1: return record.SheetCategory == kMaterials;
+        case 2: return record.SheetCategory != kMaterials;
+        default: return false;
     }
 }
 

@@ -14,12 +14,11 @@ namespace {
 using X = CDialogXRefManager;
 using namespace ui;
 
-const DialogTemplate kTemplate{
-    10011, L"Менеджер ссылок",
-    Column{Row{ListBox(X::kFiles).Size(420, 160).Grow(), Spin(X::kSpin)},
-           Row{Button(X::kAdd, L"Добавить"), Button(X::kDelete, L"Удалить"), Stretch(),
-               DefaultButton(IDOK, L"Обновить"), Button(IDCANCEL, L"Закрыть")}},
-    WS_THICKFRAME};
+const DialogTemplate kTemplate{10011, L"Менеджер ссылок",
+                               Column{Row{ListBox(X::kFiles).Size(420, 160).Grow(), Spin(X::kSpin)},
+                                      Row{Button(X::kAdd, L"Добавить"), Button(X::kDelete, L"Удалить"), Stretch(),
+                                          DefaultButton(IDOK, L"Обновить"), Button(IDCANCEL, L"Закрыть")}},
+                               WS_THICKFRAME};
 
 }  // namespace
 
@@ -42,8 +41,8 @@ bool CDialogXRefManager::OnInitDialog() {
 }
 
 void CDialogXRefManager::OnAdd() {
-    const auto path = AskOpenFileName(
-        {.filter = L"Файлы данных (*.tsm;*.dwg)|*.tsm;*.dwg||", .defaultExtension = L"tsm"});
+    const auto path =
+        AskOpenFileName({.filter = L"Файлы данных (*.tsm;*.dwg)|*.tsm;*.dwg||", .defaultExtension = L"tsm"});
     if (!path) return;
     for (int i = 0; i < m_List.GetCount(); ++i) {
         if (EqualsNoCase(m_List.GetText(i), *path)) {

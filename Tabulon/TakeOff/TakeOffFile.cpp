@@ -22,8 +22,7 @@ TsmRow MakeRow(const TakeOffTable& table, POSITION row, std::wstring_view drawin
     return record;
 }
 
-void AddGroup(const TakeOffTable& table, POSITION group, std::wstring_view drawingItemFile,
-              std::vector<TsmRow>& into) {
+void AddGroup(const TakeOffTable& table, POSITION group, std::wstring_view drawingItemFile, std::vector<TsmRow>& into) {
     if (!table.HasOwnDataRow(group)) return;
     TsmRow record = MakeRow(table, group, drawingItemFile);
     for (POSITION child : table.Children(group)) {

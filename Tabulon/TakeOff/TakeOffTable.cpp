@@ -13,9 +13,9 @@ struct ColumnSpec {
     ColumnFormat format;
 };
 
-constexpr ColumnSpec kLeadingColumns[] = {{L"№", 65, LVCFMT_RIGHT},     {L"Сортамент", 90, LVCFMT_LEFT},
-                                          {L"Сталь", 70, LVCFMT_LEFT},  {L"Профиль", 70, LVCFMT_LEFT},
-                                          {L"ГОСТ", 70, LVCFMT_LEFT},   {L"Номер", 60, LVCFMT_LEFT}};
+constexpr ColumnSpec kLeadingColumns[] = {{L"№", 65, LVCFMT_RIGHT},    {L"Сортамент", 90, LVCFMT_LEFT},
+                                          {L"Сталь", 70, LVCFMT_LEFT}, {L"Профиль", 70, LVCFMT_LEFT},
+                                          {L"ГОСТ", 70, LVCFMT_LEFT},  {L"Номер", 60, LVCFMT_LEFT}};
 constexpr ColumnSpec kGroupColumns[] = {{L"№ поз", 60, LVCFMT_LEFT},
                                         {L"кг.", 60, LVCFMT_LEFT},
                                         {L"м / м2", 60, LVCFMT_LEFT},
@@ -41,8 +41,10 @@ void TakeOffTable::SetupColumns(int groups) {
         profileEditCheck = list_.AddControlProfile(FLCP_EDIT | FLCP_CHECKBOX);
     }
     groups_ = 0;
-    for (const ColumnSpec& column : kLeadingColumns) list_.InsertFColumn(-1, column.caption, column.width, column.format);
-    for (const ColumnSpec& column : kTrailingColumns) list_.InsertFColumn(-1, column.caption, column.width, column.format);
+    for (const ColumnSpec& column : kLeadingColumns)
+        list_.InsertFColumn(-1, column.caption, column.width, column.format);
+    for (const ColumnSpec& column : kTrailingColumns)
+        list_.InsertFColumn(-1, column.caption, column.width, column.format);
     AddConsumptionGroups(std::max(groups, 1));
     list_.SetColor(FLCF_COLUMN, {}, TotalColumn(), FLCOLOR_DEFAULT, kGroupColor);
     list_.SetColor(FLCF_COLUMN, {}, AreaColumn(), FLCOLOR_DEFAULT, kGroupColor);
@@ -82,9 +84,7 @@ void TakeOffTable::AddConsumptionGroups(int groups) {
 
 void TakeOffTable::SetKindCaptions() {
     if (list_.GetFColumnCount() != ColumnCount()) return;
-    const wchar_t* total = numbers_.kind == kCableNeeds ? L"Итог, м."
-                           : numbers_.tonnes            ? L"Итог, т."
-                                                        : L"Итог, кг.";
+    const wchar_t* total = numbers_.kind == kCableNeeds ? L"Итог, м." : numbers_.tonnes ? L"Итог, т." : L"Итог, кг.";
     list_.SetFColumnText(TotalColumn(), total);
     list_.SetFColumnText(ColumnCount() - 4, numbers_.kind == kCableNeeds ? L"Длина, м." : L"Масса");
 }
@@ -111,7 +111,8 @@ void TakeOffTable::RemoveTotalsRow(POSITION row) {
 
 void TakeOffTable::SetDataRowProfiles(POSITION row) {
     list_.SetFItemProfile(row, kNumberColumn, profileEditCheck);
-    for (int column = kAssortmentColumn; column <= kIddColumn; ++column) list_.SetFItemProfile(row, column, profileButton);
+    for (int column = kAssortmentColumn; column <= kIddColumn; ++column)
+        list_.SetFItemProfile(row, column, profileButton);
     list_.SetFItemProfile(row, NoteColumn(), profileEdit);
     for (int group = 0; group < groups_; ++group) {
         list_.SetFItemProfile(row, GroupColumn(group, kPosColumn), profileEditButton);

@@ -37,8 +37,14 @@ inline constexpr wchar_t kGrandTotalsText[] = L"Всего:";
 inline constexpr wchar_t kSubtotalsText[] = L"Итого:";
 
 // Row images of bitmap 274.
-enum TakeOffImage { kImageGroupClosed = 0, kImageGroupOpen = 1, kImageSheet = 2, kImageItemClosed = 3,
-                    kImageItemOpen = 4, kImageFlag = 5 };
+enum TakeOffImage {
+    kImageGroupClosed = 0,
+    kImageGroupOpen = 1,
+    kImageSheet = 2,
+    kImageItemClosed = 3,
+    kImageItemOpen = 4,
+    kImageFlag = 5
+};
 
 inline constexpr COLORREF kGroupColor = RGB(200, 220, 250);
 inline constexpr COLORREF kNotFoundColor = RGB(250, 192, 192);
@@ -51,8 +57,8 @@ inline constexpr COLORREF kGrandTotalsColor = RGB(200, 250, 250);
 // What the computation needs to know besides the rows.
 struct TakeOffNumbers {
     int kind = kTechSpec;
-    bool tonnes = true;      // the total column holds tonnes, else kilograms (or metres of cable)
-    int ownPrecision = 1;    // 1: the precision text below; 0: the specifications' rules by magnitude
+    bool tonnes = true;             // the total column holds tonnes, else kilograms (or metres of cable)
+    int ownPrecision = 1;           // 1: the precision text below; 0: the specifications' rules by magnitude
     std::wstring precision = L"3";  // "2.6": 2 decimals for group masses, 6 for totals and areas
     std::vector<std::wstring> materials{L"Бетон", L"Щебень", L"Песок"};  // steels counted without unit mass
 };

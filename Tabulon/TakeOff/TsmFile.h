@@ -46,9 +46,9 @@ struct TsmDocument {
     int focusColumn = -1;
     std::vector<int> widths;
     int topCount = 0;
-    std::vector<TsmRow> konstrs;       // the construction groups
-    std::vector<std::wstring> files;   // linked data files
-    int dataRows = 0;                  // counted while reading
+    std::vector<TsmRow> konstrs;      // the construction groups
+    std::vector<std::wstring> files;  // linked data files
+    int dataRows = 0;                 // counted while reading
 };
 
 struct TsmReadResult {

@@ -4,8 +4,8 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Open.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
-#include "Platform/Editor/Document.h"
 #include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/Document.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Path.h"
@@ -26,15 +26,14 @@ namespace {
 using namespace ui;
 using D = CDialogList;
 
-const DialogTemplate kTemplate{
-    D::kTemplateId, L"Комплект чертежей",
-    Column{
-        Control<CFListCtrl>(D::kList).Size(780, 620),
-        Row{Label(D::kStatus, L"Листы отсутствуют"), Button(D::kAddFile, L"Добавить файл"),
-            Button(D::kAddFolder, L"Добавить папку"), Button(D::kGrouping, L"Без группировки"),
-            DefaultButton(D::kOutput, L"Вывести")},
-    },
-    WS_THICKFRAME};
+const DialogTemplate kTemplate{D::kTemplateId, L"Комплект чертежей",
+                               Column{
+                                   Control<CFListCtrl>(D::kList).Size(780, 620),
+                                   Row{Label(D::kStatus, L"Листы отсутствуют"), Button(D::kAddFile, L"Добавить файл"),
+                                       Button(D::kAddFolder, L"Добавить папку"),
+                                       Button(D::kGrouping, L"Без группировки"), DefaultButton(D::kOutput, L"Вывести")},
+                               },
+                               WS_THICKFRAME};
 
 const DialogTemplate kFilesTemplate{
     CDialogFiles::kTemplateId, L"Отрыть файл",
@@ -57,10 +56,13 @@ struct FormColumn {
 };
 // The sheet texts shown in each column of the two forms.
 const std::vector<FormColumn> kFormColumns[2] = {
-    {{L"Лист", 80, SheetInfo::kNumber}, {L"Наименование", 500, SheetInfo::kName},
+    {{L"Лист", 80, SheetInfo::kNumber},
+     {L"Наименование", 500, SheetInfo::kName},
      {L"Примечание", 150, SheetInfo::kChanges}},
-    {{L"Лист", 60, SheetInfo::kNumber}, {L"Формат", 80, SheetInfo::kFormat},
-     {L"Обозначение", 360, SheetInfo::kDesignation}, {L"Наименование", 510, SheetInfo::kName}},
+    {{L"Лист", 60, SheetInfo::kNumber},
+     {L"Формат", 80, SheetInfo::kFormat},
+     {L"Обозначение", 360, SheetInfo::kDesignation},
+     {L"Наименование", 510, SheetInfo::kName}},
 };
 constexpr int kTreeColumns[2] = {1, 2};
 // The columns put out for a sheet, in their order; form 1 adds an empty text.
@@ -120,7 +122,9 @@ CDialogList::CDialogList(CWnd* parent) : CDialog(kTemplate, parent) {
     OnNotification(kList, FLN_CHECKCLICK, &CDialogList::OnCheckClick);
 }
 
-void CDialogList::DoDataExchange(CDataExchange& dx) { DDX_Control(dx, kList, m_List); }
+void CDialogList::DoDataExchange(CDataExchange& dx) {
+    DDX_Control(dx, kList, m_List);
+}
 
 bool CDialogList::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -200,7 +204,9 @@ int CDialogList::SheetCount() const {
     return count;
 }
 
-void CDialogList::OnAddFile() { AddFile(); }
+void CDialogList::OnAddFile() {
+    AddFile();
+}
 
 void CDialogList::AddFile() {
     if (gcDocManager().documentCount() > 1) {

@@ -22,12 +22,11 @@ enum Control {
 };
 
 using namespace ui;
-const DialogTemplate kTemplate{301, L"Отверстие",
-                               Column{Row{Check(kEnlarge, L"Увеличить по ширине на"), Stretch(), Edit(kMargin).Chars(5)},
-                                      Row{Check(kAxis, L"По оси с диаметром"), Stretch(), Edit(kDiameter).Chars(5)},
-                                      Check(kSlab, L"В перекрытии"),
-                                      Row{Label(L"Высота"), Edit(kHeight).Chars(5), Label(L"Отметка"),
-                                          Edit(kLevel).Chars(7)}}};
+const DialogTemplate kTemplate{
+    301, L"Отверстие",
+    Column{Row{Check(kEnlarge, L"Увеличить по ширине на"), Stretch(), Edit(kMargin).Chars(5)},
+           Row{Check(kAxis, L"По оси с диаметром"), Stretch(), Edit(kDiameter).Chars(5)}, Check(kSlab, L"В перекрытии"),
+           Row{Label(L"Высота"), Edit(kHeight).Chars(5), Label(L"Отметка"), Edit(kLevel).Chars(7)}}};
 
 }  // namespace
 

@@ -59,10 +59,10 @@ std::wstring BuildSteelSampleExpression(int cmdEcho) {
     // Without the routine the expression says so and still restores CMDECHO, which an error would skip.
     const std::wstring missing =
         QuoteLispString(L"\nНе загружена функция выборки стали " + std::wstring(kRoutine) + L".");
-    return L"(progn (setq qor1 " + SystemUtil::DoubleToText(scale) + L") (setq htxt_v " + SystemUtil::DoubleToText(height) + L") (if " +
-           std::wstring(kRoutine) + L" (" + std::wstring(kRoutine) + L" " + BuildOverrideList() +
-           TextStyleArgument() + L" " + QuoteLispString(iniPath) + L" nil) (princ " + missing +
-           L")) (SETVAR \"CMDECHO\" " + std::to_wstring(cmdEcho) + L") (princ)) ";
+    return L"(progn (setq qor1 " + SystemUtil::DoubleToText(scale) + L") (setq htxt_v " +
+           SystemUtil::DoubleToText(height) + L") (if " + std::wstring(kRoutine) + L" (" + std::wstring(kRoutine) +
+           L" " + BuildOverrideList() + TextStyleArgument() + L" " + QuoteLispString(iniPath) + L" nil) (princ " +
+           missing + L")) (SETVAR \"CMDECHO\" " + std::to_wstring(cmdEcho) + L") (princ)) ";
 }
 
 void calcvyb_qn() {

@@ -29,7 +29,9 @@ struct SheetListKind {
 const SheetListKind kSheetListKinds[] = {
     {L"Ведомость чертежей основного комплекта",
      L"tod.ini",
-     {{L"Лист", L"15.0", true, false}, {L"Наименование", L"135.0", false, true}, {L"Примечание", L"35.0", false, false}}},
+     {{L"Лист", L"15.0", true, false},
+      {L"Наименование", L"135.0", false, true},
+      {L"Примечание", L"35.0", false, false}}},
     {L"Содержание листов альбома (изделия)",
      L"tod-izd.ini",
      {{L"Формат", L"15.0", true, false},

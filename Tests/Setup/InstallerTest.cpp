@@ -40,7 +40,8 @@ TEST_F(Installer, ASecondRunChangesNothing) {
 }
 
 TEST_F(Installer, AUserRunsItByLoadingItOnce) {
-    const std::wstring printed = Run(L"APPLOAD\nC:\\Quorin\\SetupQuorinx64.grx\nAPPLOAD\nC:\\Quorin\\SetupQuorinx64.grx");
+    const std::wstring printed =
+        Run(L"APPLOAD\nC:\\Quorin\\SetupQuorinx64.grx\nAPPLOAD\nC:\\Quorin\\SetupQuorinx64.grx");
 
     EXPECT_THAT(printed, HasSubstr(L"Установка утилит Quorin++...."));
     EXPECT_THAT(printed, HasSubstr(L"Модуль SetupQuorinx64.grx уже загружен."));

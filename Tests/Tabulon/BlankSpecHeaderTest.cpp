@@ -38,8 +38,12 @@ struct BlankSpecHeader : HostTest {
 
 TEST_F(BlankSpecHeader, TheGeneralFormAndItsQuantityColumns) {
     const Header plain = Build({.form = 0});
-    EXPECT_EQ(plain.columns, (Columns{{L"Поз.", 15}, {L"Обозначение", 60}, {L"Наименование", 65}, {L"Кол.", 10},
-                                      {L"Macca|ед.,кг.", 15}, {L"Примечание", 20}}));
+    EXPECT_EQ(plain.columns, (Columns{{L"Поз.", 15},
+                                      {L"Обозначение", 60},
+                                      {L"Наименование", 65},
+                                      {L"Кол.", 10},
+                                      {L"Macca|ед.,кг.", 15},
+                                      {L"Примечание", 20}}));
     EXPECT_GEOMETRY(plain.geometry, 75, 0, 65);
     EXPECT_TRUE(plain.ends.empty());
 
@@ -88,8 +92,13 @@ TEST_F(BlankSpecHeader, LocalNamesAndFileLayouts) {
 
     // A file layout always does; its geometry follows its widths.
     const Header file = Build({.form = -1, .layout = &layout});
-    EXPECT_EQ(file.columns, (Columns{{L"Фор-|мат", 10}, {L"Номер", 15}, {L"Обозначение", 60}, {L"Наименование", 65},
-                                     {L"Шт", 10}, {L"Macca|ед.,кг.", 15}, {L"Примечание", 20}}));
+    EXPECT_EQ(file.columns, (Columns{{L"Фор-|мат", 10},
+                                     {L"Номер", 15},
+                                     {L"Обозначение", 60},
+                                     {L"Наименование", 65},
+                                     {L"Шт", 10},
+                                     {L"Macca|ед.,кг.", 15},
+                                     {L"Примечание", 20}}));
     EXPECT_GEOMETRY(file.geometry, 85, 0, 65);
     const Header two = Build({.form = -1, .layout = &layout, .extraKolCount = 1});
     EXPECT_EQ(two.columns[4].first, L"Шт1");
@@ -120,11 +129,8 @@ TEST(QuantityTexts, PartsAreWorkedOutSideBySide) {
         const wchar_t* scaled;  // `added` times the factor
         const wchar_t* sum;     // `old` plus that
     } kCases[] = {
-        {L"4", L"3", 2, L"6", L"10"},
-        {L"4", L"2|3", 1, L"2|3", L"6|3"},
-        {L"1|1", L"2|3", 2, L"4|6", L"5|7"},
-        {L"", L"2x3", 1, L"2x3", L"6"},
-        {L"1", L"2x3", 0.5, L"3", L"4"},
+        {L"4", L"3", 2, L"6", L"10"},   {L"4", L"2|3", 1, L"2|3", L"6|3"}, {L"1|1", L"2|3", 2, L"4|6", L"5|7"},
+        {L"", L"2x3", 1, L"2x3", L"6"}, {L"1", L"2x3", 0.5, L"3", L"4"},
     };
     for (const auto& c : kCases) {
         EXPECT_EQ(ScaleQuantity(c.added, c.factor), c.scaled) << c.added;

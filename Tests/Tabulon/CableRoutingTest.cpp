@@ -125,13 +125,13 @@ TEST_F(CableRouting, LengthsPerLayingTypeFillsAndNotesFollowTheRoute) {
     Run(L"UV");
     // Tray: (10 + 5) × 1.1 = 16.5, riser (3 + 0.5) × 1.1 = 3.85, both of the first type: 20.35, up to 20.4. Trench:
     // 2 + 10 = 12. The note lists the sections in the order the cable meets them.
-    EXPECT_THAT(RowValues(L"К1"),
-                ElementsAre(Pair(L"КОЛИЧЕСТВО", L"20.4"), Pair(L"КОЛИЧЕСТВО1", L"12.0"), Pair(L"КОЛИЧЕСТВО2", L"-"),
-                            Pair(L"ВСЕГО", L"32.4"), Pair(L"ПРИМЕЧАНИЕ", L"Т1,Т2,С1"),
-                            Pair(L"ПРИМЕЧАНИЕ1", L"не трогать")));
+    EXPECT_THAT(RowValues(L"К1"), ElementsAre(Pair(L"КОЛИЧЕСТВО", L"20.4"), Pair(L"КОЛИЧЕСТВО1", L"12.0"),
+                                              Pair(L"КОЛИЧЕСТВО2", L"-"), Pair(L"ВСЕГО", L"32.4"),
+                                              Pair(L"ПРИМЕЧАНИЕ", L"Т1,Т2,С1"), Pair(L"ПРИМЕЧАНИЕ1", L"не трогать")));
     // 3x2,5 has an outer cross-section of 69.4 mm², which fills the square of 88.4 mm² around it.
     std::vector<std::wstring> data;
-    for (const auto* line : All<GcDbLine>()) data.push_back(CDrawEntity::GetXData(line->objectId(), kSectionApp)[2].asText());
+    for (const auto* line : All<GcDbLine>())
+        data.push_back(CDrawEntity::GetXData(line->objectId(), kSectionApp)[2].asText());
     EXPECT_THAT(data[0], HasSubstr(L"Pos=Т1;DLen=0;CArea=88.3628"));
     EXPECT_THAT(data[2], HasSubstr(L"Type=2;Area=1000;Height=10000;Pos=Т2;DLen=0;CArea=88.3628"));
 
@@ -148,10 +148,9 @@ TEST_F(CableRouting, LengthsPerLayingTypeFillsAndNotesFollowTheRoute) {
         trench->setEndPoint({20000, 6000});
     });
     Run(L"UV");
-    EXPECT_THAT(RowValues(L"К1"),
-                ElementsAre(Pair(L"КОЛИЧЕСТВО", L"20.4"), Pair(L"КОЛИЧЕСТВО1", L"-"), Pair(L"КОЛИЧЕСТВО2", L"-"),
-                            Pair(L"ВСЕГО", L"20.4"), Pair(L"ПРИМЕЧАНИЕ", L"Т1,С1"),
-                            Pair(L"ПРИМЕЧАНИЕ1", L"не трогать")));
+    EXPECT_THAT(RowValues(L"К1"), ElementsAre(Pair(L"КОЛИЧЕСТВО", L"20.4"), Pair(L"КОЛИЧЕСТВО1", L"-"),
+                                              Pair(L"КОЛИЧЕСТВО2", L"-"), Pair(L"ВСЕГО", L"20.4"),
+                                              Pair(L"ПРИМЕЧАНИЕ", L"Т1,С1"), Pair(L"ПРИМЕЧАНИЕ1", L"не трогать")));
 
     // Everything is kept in the drawing.
     Run(L"SAVEAS\nC:\\route.dwg\nCLOSE\nOPEN\nC:\\route.dwg\nUV");
@@ -174,11 +173,12 @@ TEST_F(CableRouting, TheListsShowTheRowsFillsAndLostCablesAndRenameACable) {
 
     // The tray is over its limit of 40 %, the lost cable has its own section, which comes first.
     Run(L"ELCHECK_QN");
-    EXPECT_EQ(Run(L":print 270"), L"\n[ ]!Не найдены\t\tСписок \"потерянных\" кабелей"
-                                  L"\n[ ]С1\t44%     (88/200) - 1 шт.\t"
-                                  L"\n[ ]Т1\t44%     (88/200) - 1 шт.\t"
-                                  L"\n[ ]Т1\t44%     (88/200) - 1 шт.\t"
-                                  L"\n[ ]Т2\t9%     (88/1000) - 1 шт.\t");
+    EXPECT_EQ(Run(L":print 270"),
+              L"\n[ ]!Не найдены\t\tСписок \"потерянных\" кабелей"
+              L"\n[ ]С1\t44%     (88/200) - 1 шт.\t"
+              L"\n[ ]Т1\t44%     (88/200) - 1 шт.\t"
+              L"\n[ ]Т1\t44%     (88/200) - 1 шт.\t"
+              L"\n[ ]Т2\t9%     (88/1000) - 1 шт.\t");
     Run(L":cell 270 0 0 [+]\n:cell 270 1 0 [+]");
     EXPECT_THAT(Run(L":print 270"), HasSubstr(L"[ ]К2\tВВГ 3x50\tНе найден участок, к которому принадлежит кабель"));
     Run(L":click 2");
@@ -210,15 +210,9 @@ TEST(CableLengths, AreRoundedUpAtTheLastDecimalWithoutFloatingPointNoise) {
     const LengthCase cases[] = {
         {1.1, 2, false, L"1.10"},       // 1.1 × 100 is a hair above 110
         {0.1 + 0.2, 1, false, L"0.3"},  // 0.30000000000000004
-        {3.85, 0, false, L"4"},
-        {20.35, 1, false, L"20.4"},
-        {11.2, 0, true, L"15"},
-        {11.21, 1, true, L"11.5"},
-        {12.3, 1, true, L"12.5"},
-        {12.7, 1, true, L"13.0"},
-        {17, 0, true, L"20"},
-        {20, 0, true, L"20"},
-        {12.37, 2, true, L"12.40"},
+        {3.85, 0, false, L"4"},        {20.35, 1, false, L"20.4"}, {11.2, 0, true, L"15"},
+        {11.21, 1, true, L"11.5"},     {12.3, 1, true, L"12.5"},   {12.7, 1, true, L"13.0"},
+        {17, 0, true, L"20"},          {20, 0, true, L"20"},       {12.37, 2, true, L"12.40"},
     };
     for (const LengthCase& c : cases) {
         EXPECT_EQ(FormatCableLength(c.value, {.decimals = c.decimals, .roundTo05 = c.roundTo05}), c.shown)

@@ -42,7 +42,8 @@ TEST_F(ColumnLayoutsText, AFormGivesTheEditorItsWidths) {
     EXPECT_EQ(std::tuple(item.Wp, item.Wo, item.Wn, item.Wk, item.Wm, item.Wr, item.Wz, item.Wf, item.Wx),
               std::tuple(10, 0, 60, 10, 15, 0, 0, 0, 5));
     const ColumnWidths kmd = WidthsOfForm(kKmdForm, {});
-    EXPECT_EQ(std::tuple(kmd.Wp, kmd.Wo, kmd.Wn, kmd.Wk, kmd.Wm, kmd.Wr, kmd.Wx), std::tuple(10, 18, 35, 7.5, 15, 30, 20));
+    EXPECT_EQ(std::tuple(kmd.Wp, kmd.Wo, kmd.Wn, kmd.Wk, kmd.Wm, kmd.Wr, kmd.Wx),
+              std::tuple(10, 18, 35, 7.5, 15, 30, 20));
     EXPECT_EQ(WidthsOfForm(kCableLogForm, {}).Wx, 85);
     EXPECT_EQ(WidthsOfForm(4, {.Wx = 7}).Wx, 7);
     EXPECT_TRUE(ColumnLayouts::IsBuiltInName(L"спецификация металла"));
@@ -71,10 +72,12 @@ struct LayoutDialog : HostTest {
 TEST_F(LayoutDialog, ALayoutIsAddedEditedAndSaved) {
     ASSERT_TRUE(os::WriteLines(ColumnLayouts::DefaultFilePath(), {}));  // in place of the shipped layouts
     Run(L"COLUMNS\n:choose 319 Спецификация изделия");
-    EXPECT_EQ(ControlText(270), L"[ФОРМАТ]\t0\t\n[ЗОНА]\t0\t\n[ПОЗИЦИЯ]\t10\t\n[ОБОЗНАЧЕНИЕ]\t0\t\n[НАИМЕНОВАНИЕ]\t60\t\n"
-                                L"[КОЛИЧЕСТВО]\t10\t\n[МАССА]\t15\t\n[ПРИМЕЧАНИЕ]\t0\t\n[ВСЕГО]\t0\t");
+    EXPECT_EQ(ControlText(270),
+              L"[ФОРМАТ]\t0\t\n[ЗОНА]\t0\t\n[ПОЗИЦИЯ]\t10\t\n[ОБОЗНАЧЕНИЕ]\t0\t\n[НАИМЕНОВАНИЕ]\t60\t\n"
+              L"[КОЛИЧЕСТВО]\t10\t\n[МАССА]\t15\t\n[ПРИМЕЧАНИЕ]\t0\t\n[ВСЕГО]\t0\t");
     // A built-in layout cannot be deleted, and no layout can be added twice.
-    EXPECT_THAT(Run(L":click 230\n:answer yes"), HasSubstr(L"Cпецификацию \"Спецификация изделия\" удалить невозможно."));
+    EXPECT_THAT(Run(L":click 230\n:answer yes"),
+                HasSubstr(L"Cпецификацию \"Спецификация изделия\" удалить невозможно."));
     Run(L":click 262\n:set 317 Моя\n:click 1");
     EXPECT_THAT(Run(L":click 262\n:set 317 моя\n:click 1\n:set 317 Моя\n:click 1\n:click 2"),
                 HasSubstr(L"Недопустимый ввод."));

@@ -38,8 +38,9 @@ TEST_F(DatabaseDialog, SilentCheckAnswersWithTheElementOrRefusesQuietly) {
 
     const std::wstring folder = L"C:\\Users\\User\\Documents\\Bases";
     os::CreateFolder(folder);
-    ASSERT_TRUE(os::WriteTextFile(folder + L"\\Б.txt",
-                                  L"Болт\nГОСТ 7798\n$[ПРОФИЛЬ]\n\nМ12x50$0.5\n/\nПруток\nГОСТ 2590\nшаблон\n\n10$0.617\n/\n"));
+    ASSERT_TRUE(
+        os::WriteTextFile(folder + L"\\Б.txt",
+                          L"Болт\nГОСТ 7798\n$[ПРОФИЛЬ]\n\nМ12x50$0.5\n/\nПруток\nГОСТ 2590\nшаблон\n\n10$0.617\n/\n"));
     CDrawEntity::SetSettingString(L"Settings", L"DBPath", folder);
 
     choice = {.file = L"Б", .className = L"болт", .element = L"М12x50"};
@@ -90,9 +91,10 @@ const std::wstring kBases = L"C:\\Users\\User\\Documents\\Bases";
 struct LinkedPages : HostTest {
     LinkedPages() {
         os::CreateFolder(kBases);
-        EXPECT_TRUE(os::WriteTextFile(kBases + L"\\Б.txt",
-                                      L"Болт\nГОСТ 7798\n$[ПРОФИЛЬ]\nоцинкованный\nМ12x50$0.5$0.04\nМ12x60$0.6\n/\n"
-                                      L"Лист$-\nГОСТ 19903\n/[ПРОФИЛЬ]$[СТАЛЬ]\n$Т|Ш\\[E1]|x|[E2]$[x]U[]U0.00785\n/\n"));
+        EXPECT_TRUE(
+            os::WriteTextFile(kBases + L"\\Б.txt",
+                              L"Болт\nГОСТ 7798\n$[ПРОФИЛЬ]\nоцинкованный\nМ12x50$0.5$0.04\nМ12x60$0.6\n/\n"
+                              L"Лист$-\nГОСТ 19903\n/[ПРОФИЛЬ]$[СТАЛЬ]\n$Т|Ш\\[E1]|x|[E2]$[x]U[]U0.00785\n/\n"));
         CDrawEntity::SetSettingString(L"Settings", L"DBPath", kBases);
         row.FILE = L"Б";
     }

@@ -16,9 +16,7 @@ struct DrawingWindows : HostTest {
         }
         return false;
     }
-    static void Activate(GcApDocument* document) {
-        gcDocManager().activateDocument(document);
-    }
+    static void Activate(GcApDocument* document) { gcDocManager().activateDocument(document); }
 };
 
 constexpr std::wstring_view kRowEditor = L"Заполнение спецификаций";

@@ -64,7 +64,8 @@ struct Hole : HostTest {
 };
 
 TEST_F(Hole, AnOpeningAlongItsAxisTakesTwoPointsAndLeavesItsTexts) {
-    const std::wstring output = Run(LR"(
+    const std::wstring output =
+        Run(LR"(
         HOLE_QN
         :window Отверстие
         :check 313 1

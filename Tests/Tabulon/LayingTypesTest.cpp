@@ -29,8 +29,8 @@ TEST(LayingTypes, TheDefaultGivesFourTypesAndOneBadRecordSpoilsAll) {
     EXPECT_THAT(ParseLayingTypes(L"7;Лоток;40,5;1.2"),
                 Optional(ElementsAre(AllOf(Field(&ElSectType::fillLimit, 40), Field(&ElSectType::factor, 1.2),
                                            Field(&ElSectType::addTotal, 0)))));
-    for (const wchar_t* bad : {L"01;В канале;100", L"01;В канале;100;1;0$$02;В земле;100;1;0",
-                               L"01;В канале;100;1;0$02;В земле"}) {
+    for (const wchar_t* bad :
+         {L"01;В канале;100", L"01;В канале;100;1;0$$02;В земле;100;1;0", L"01;В канале;100;1;0$02;В земле"}) {
         EXPECT_EQ(ParseLayingTypes(bad), std::nullopt) << testing::PrintToString(std::wstring(bad));
     }
 }

@@ -204,8 +204,13 @@ TEST_F(Marks, ItemRecordsAreRecoveredFromRows) {
     // A mesh row is recorded under the marker by its composed text, as the position dialog records a mesh; the
     // reader has taken its IDD, which holds the bar masses, out of the element.
     AddInsert(L"qnBlockST1", {0, 40},
-              {{L"ПОЗИЦИЯ", L"8"}, {L"IDD", L"0.222|0.395"}, {L"FILE", L"S:)"}, {L"CLASS", L"6A-I/8A-III"},
-               {L"СЕТКА", L"4С"}, {L"НАИМЕНОВАНИЕ1", L"6A-I-100"}, {L"НАИМЕНОВАНИЕ2", L"8A-III-200"},
+              {{L"ПОЗИЦИЯ", L"8"},
+               {L"IDD", L"0.222|0.395"},
+               {L"FILE", L"S:)"},
+               {L"CLASS", L"6A-I/8A-III"},
+               {L"СЕТКА", L"4С"},
+               {L"НАИМЕНОВАНИЕ1", L"6A-I-100"},
+               {L"НАИМЕНОВАНИЕ2", L"8A-III-200"},
                {L"РАЗМЕРЫ", L"105x425"}});
     RunOnBlock(L"RECOVERPOS_QN");
     const auto mesh = tabulon::CSpecItem::ReadByKey(L"8", 0).value();

@@ -39,9 +39,9 @@ struct Palette : HostTest {
 TEST_F(Palette, MarksAndRowsShowTheirOwnRows) {
     const GcDbObjectId mark = AddInsert(L"qnBlockPos", {}, {{L"ПОЗИЦИЯ", L"1"}, {L"НТЕКСТ", L""}});
     const GcDbObjectId row = AddInsert(L"qnBlockST1", {0, -20}, {{L"НАИМЕНОВАНИЕ", L"Балка"}});
-    EXPECT_THAT(QuorinRows(mark), ElementsAre(L"Конструкция", L"Стиль текста", L"Масштаб", L"Высота текста",
-                                              L"Наклон текста", L"Сжатие текста", L"Верхний отступ",
-                                              L"Нижний отступ", L"Обновляемая", L"Группа"));
+    EXPECT_THAT(QuorinRows(mark),
+                ElementsAre(L"Конструкция", L"Стиль текста", L"Масштаб", L"Высота текста", L"Наклон текста",
+                            L"Сжатие текста", L"Верхний отступ", L"Нижний отступ", L"Обновляемая", L"Группа"));
     EXPECT_THAT(QuorinRows(row), ElementsAre(L"Конструкция", L"Стиль текста", L"Масштаб", L"Высота текста",
                                              L"Наклон текста", L"Сжатие текста", L"Обновляемая"));
     EXPECT_THAT(QuorinRows(AddLine(0, 0, 10, 0)), IsEmpty());

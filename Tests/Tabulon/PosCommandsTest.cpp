@@ -36,7 +36,8 @@ TEST_F(PosCommands, APlainMarkToEitherSide) {
         Run(L"NEW");
         Do([] { CDrawEntity::SetQuorinScale(100); });
         Place(L"POS_QN", L"", L"0,0\n" + std::to_wstring(side * 1000) + L",500");
-        EXPECT_THAT(Leader(), ElementsAre(IsAt(0, 0), IsAt(side * (1000 - half), 500), IsAt(side * (1000 + half), 500)));
+        EXPECT_THAT(Leader(),
+                    ElementsAre(IsAt(0, 0), IsAt(side * (1000 - half), 500), IsAt(side * (1000 + half), 500)));
         EXPECT_THAT(Mark().position(), IsAt(side * 1000, 500));
         EXPECT_EQ(Mark().scaleFactors().sx, side * 100);
         EXPECT_EQ(AttributeOf(Mark(), L"ПОЗИЦИЯ").height(), 300);
@@ -85,8 +86,8 @@ TEST_F(PosCommands, ParallelBranchesToEitherSide) {
     Run(L"NEW");
     Do([] { CDrawEntity::SetQuorinScale(100); });
     Place(L"POSG_QN", L"0,0\n1000,0\n\n", L"500,1000\n-500,2000");
-    EXPECT_THAT(Leader(), ElementsAre(IsAt(3500.0 / 3, 1000.0 / 3), IsAt(-500, 2000),
-                                      IsAt(-500 - 2 * HalfShelf(), 2000)));
+    EXPECT_THAT(Leader(),
+                ElementsAre(IsAt(3500.0 / 3, 1000.0 / 3), IsAt(-500, 2000), IsAt(-500 - 2 * HalfShelf(), 2000)));
     ASSERT_EQ(Lines().size(), 2);
     EXPECT_THAT(Lines()[0].second, IsAt(500, 1000));
 }

@@ -29,23 +29,25 @@ struct PosDialog : HostTest {
         DefineCommand(
             L"TESTPOS",
             [this] {
-            CDialogPosTab dialog;
-            dialog.SetPositionsToEdit(gcedSSGetFirst());
-            if (lengthSource) dialog.SetLengthSource(lengthSource);
-            if (dialog.DoModal() != IDOK || dialog.EditedPosition()) return;
-            placed = AddInsert(L"qnBlockPos", {100, 100},
-                               {{L"ПОЗИЦИЯ", dialog.page.upperText},
-                                {L"НТЕКСТ", dialog.page.lowerText},
-                                {L"КОЛИЧЕСТВО", dialog.page.quantityText}});
-            dialog.WriteMarkData(placed);
-            dialog.PutPropsToObject(placed);
+                CDialogPosTab dialog;
+                dialog.SetPositionsToEdit(gcedSSGetFirst());
+                if (lengthSource) dialog.SetLengthSource(lengthSource);
+                if (dialog.DoModal() != IDOK || dialog.EditedPosition()) return;
+                placed = AddInsert(L"qnBlockPos", {100, 100},
+                                   {{L"ПОЗИЦИЯ", dialog.page.upperText},
+                                    {L"НТЕКСТ", dialog.page.lowerText},
+                                    {L"КОЛИЧЕСТВО", dialog.page.quantityText}});
+                dialog.WriteMarkData(placed);
+                dialog.PutPropsToObject(placed);
             },
             kCmdModal | kCmdUsePickSet);
     }
     ~PosDialog() override { StopDocDataManager(); }
 
     // The rebar of diameter 10 in the shipped base.
-    void ChooseRebar() { Run(L":click 207\n:choose 208 Арматура\n:choose 209 A-III\n:choose 210 10\n:doubleclick 210"); }
+    void ChooseRebar() {
+        Run(L":click 207\n:choose 208 Арматура\n:choose 209 A-III\n:choose 210 10\n:doubleclick 210");
+    }
 
     GcDbObjectId lengthSource;
     GcDbObjectId placed;
@@ -170,7 +172,8 @@ TEST_F(PosDialog, MarksOfDifferentNumbersStoreNoRecordUnderTheMixedValue) {
 }
 
 TEST_F(PosDialog, ADynamicMarkInRunningMetresCountsInItsTotal) {
-    ASSERT_FALSE(CompileBlockSource(Db(), LR"(
+    ASSERT_FALSE(CompileBlockSource(Db(),
+                                    LR"(
         block qnBlockPos-L1
           line 0,0 1000,0
           distance Смещение 1000
@@ -187,7 +190,8 @@ TEST_F(PosDialog, ADynamicMarkInRunningMetresCountsInItsTotal) {
     EXPECT_EQ(AttributeValue(mark, L"КОЛИЧЕСТВО"), L"1");
 
     // A plain mark takes the quantity itself, and its МП is the user's.
-    const GcDbObjectId plain = AddInsert(L"qnBlockPos", {0, 50}, {{L"ПОЗИЦИЯ", L"3"}, {L"КОЛИЧЕСТВО", L""}, {L"МП", L"x"}});
+    const GcDbObjectId plain =
+        AddInsert(L"qnBlockPos", {0, 50}, {{L"ПОЗИЦИЯ", L"3"}, {L"КОЛИЧЕСТВО", L""}, {L"МП", L"x"}});
     gcedSSSetFirst({plain});
     Run(L"TESTPOS\n:set 204 4\n:click 1");
     EXPECT_EQ(AttributeValue(*Peek<GcDbBlockReference>(plain), L"КОЛИЧЕСТВО"), L"4");
@@ -309,7 +313,8 @@ TEST_F(Konstrs, NamesAreUniqueAndPartsHoldNoSeparator) {
     EXPECT_THAT(Run(L":click 264"), HasSubstr(L"Конструкция уже существует."));
     EXPECT_THAT(Run(L":set 271 Кр-3\n:set 223 1$5\n:click 262"), HasSubstr(L"Символ '$' не допустим."));
     EXPECT_THAT(Run(L":set 271 Кр;3\n:set 223 1,5\n:click 262"), HasSubstr(L"Символ ';' не допустим."));
-    EXPECT_THAT(KonstrList::ReadAll(), ElementsAre(Field(&KonstrRecord::name, L"Кр-1"), Field(&KonstrRecord::name, L"Кр-2")));
+    EXPECT_THAT(KonstrList::ReadAll(),
+                ElementsAre(Field(&KonstrRecord::name, L"Кр-1"), Field(&KonstrRecord::name, L"Кр-2")));
 
     // A group belongs to the construction named before the backslash.
     Run(L":choose 228 Группы\n:set 271 Кр-1\\Связи\n:click 262\n:choose 270 Связи");

@@ -18,7 +18,7 @@ TEST_F(PosTexts, QuantitiesMayBeExpressions) {
     const struct {
         std::wstring typed, value;
         bool evaluated;
-    } kCases[] = {{L"2x3", L"6", true},     {L"2х1,5+1", L"4", true}, {L"9:2", L"4.5", true}, {L"$(7)", L"7", false},
+    } kCases[] = {{L"2x3", L"6", true},    {L"2х1,5+1", L"4", true}, {L"9:2", L"4.5", true},    {L"$(7)", L"7", false},
                   {L"1,5", L"1,5", false}, {L"2х", L"2х", false},    {L"-2+3", L"-2+3", false}, {L"", L"", false}};
     for (const auto& [typed, value, evaluated] : kCases) {
         SCOPED_TRACE(typed);

@@ -56,12 +56,12 @@ TEST_F(RowBlockText, TheKindFollowsTheTemplateTheMeshAndTheDesignation) {
 }
 
 TEST_F(RowBlockText, AnOrdinaryGeneralRow) {
-    EXPECT_THAT(Attributes(0, kOrdinaryRow, 1),
-                ElementsAre(Placed{L"ПОЗИЦИЯ", 0, 6}, Placed{L"ОБОЗНАЧЕНИЕ", 15, 6}, Placed{L"НАИМЕНОВАНИЕ", 77, 6},
-                            Placed{L"ДЛИНА", 138, 6}, Placed{L"КОЛИЧЕСТВО", 140, 6}, Placed{L"МАССА", 150, 6},
-                            Placed{L"ПРИМЕЧАНИЕ", 165, 6}, Placed{L"FILE", 0, 0}, Placed{L"CLASS", 0, 0},
-                            Placed{L"GOST", 0, 0}, Placed{L"IDD", 0, 0}, Placed{L"РАЗДЕЛ", 0, 0},
-                            Placed{L"СТАЛЬ", 0, 0}));
+    EXPECT_THAT(
+        Attributes(0, kOrdinaryRow, 1),
+        ElementsAre(Placed{L"ПОЗИЦИЯ", 0, 6}, Placed{L"ОБОЗНАЧЕНИЕ", 15, 6}, Placed{L"НАИМЕНОВАНИЕ", 77, 6},
+                    Placed{L"ДЛИНА", 138, 6}, Placed{L"КОЛИЧЕСТВО", 140, 6}, Placed{L"МАССА", 150, 6},
+                    Placed{L"ПРИМЕЧАНИЕ", 165, 6}, Placed{L"FILE", 0, 0}, Placed{L"CLASS", 0, 0}, Placed{L"GOST", 0, 0},
+                    Placed{L"IDD", 0, 0}, Placed{L"РАЗДЕЛ", 0, 0}, Placed{L"СТАЛЬ", 0, 0}));
     const auto items = LayoutRowBlock(0, kOrdinaryRow, 1, kGeneral, {});
     const auto& position = std::get<AttributeSpec>(items[0]);
     EXPECT_EQ(std::tuple(position.mode, position.width, position.margin), std::tuple(5, 15, 0.75));
@@ -75,12 +75,12 @@ TEST_F(RowBlockText, OptionalColumnsAndSeveralQuantities) {
     narrow.Wz = 5;
     narrow.Wr = 0;
     const auto withFormat = Attributes(0, 11, 3, narrow);
-    EXPECT_THAT(std::vector(withFormat.begin(), withFormat.begin() + 12),
-                ElementsAre(Placed{L"ФОРМАТ", 0, 6}, Placed{L"ЗОНА", 10, 6}, Placed{L"ПОЗИЦИЯ", 15, 6},
-                            Placed{L"ОБОЗНАЧЕНИЕ", 32, 6}, Placed{L"ОБОЗНАЧЕНИЕ2", 88, 6},
-                            Placed{L"НАИМЕНОВАНИЕ", 92, 6}, Placed{L"ДЛИНА", 153, 6}, Placed{L"КОЛИЧЕСТВО", 155, 6},
-                            Placed{L"КОЛИЧЕСТВО1", 165, 6}, Placed{L"КОЛИЧЕСТВО2", 175, 6}, Placed{L"ВСЕГО", 185, 6},
-                            Placed{L"МАССА", 195, 6}));
+    EXPECT_THAT(
+        std::vector(withFormat.begin(), withFormat.begin() + 12),
+        ElementsAre(Placed{L"ФОРМАТ", 0, 6}, Placed{L"ЗОНА", 10, 6}, Placed{L"ПОЗИЦИЯ", 15, 6},
+                    Placed{L"ОБОЗНАЧЕНИЕ", 32, 6}, Placed{L"ОБОЗНАЧЕНИЕ2", 88, 6}, Placed{L"НАИМЕНОВАНИЕ", 92, 6},
+                    Placed{L"ДЛИНА", 153, 6}, Placed{L"КОЛИЧЕСТВО", 155, 6}, Placed{L"КОЛИЧЕСТВО1", 165, 6},
+                    Placed{L"КОЛИЧЕСТВО2", 175, 6}, Placed{L"ВСЕГО", 185, 6}, Placed{L"МАССА", 195, 6}));
     // A split designation has no hidden steel.
     EXPECT_EQ(std::get<0>(withFormat.back()), L"РАЗДЕЛ");
 }
@@ -104,12 +104,12 @@ TEST_F(RowBlockText, AFractionRowHasTwoLinesAndASeparator) {
 }
 
 TEST_F(RowBlockText, TheFixedFormsHaveTheirOwnColumns) {
-    EXPECT_THAT(Attributes(kKmdForm, 2, 1, WidthsOfForm(kKmdForm, {})),
-                ElementsAre(Placed{L"ПОЗИЦИЯ", 0, 6}, Placed{L"ПРОФИЛЬ", 10, 6}, Placed{L"ДЛИНА", 45, 6},
-                            Placed{L"КОЛИЧЕСТВО", 65, 6}, Placed{L"КОЛИЧЕСТВОН", 72.5, 6}, Placed{L"МАССА", 80, 6},
-                            Placed{L"МАССАВ", 95, 6}, Placed{L"СТАЛЬ", 122, 6}, Placed{L"ОБОЗНАЧЕНИЕ", 140, 6},
-                            Placed{L"FILE", 0, 0}, Placed{L"CLASS", 0, 0}, Placed{L"GOST", 0, 0},
-                            Placed{L"IDD", 0, 0}));
+    EXPECT_THAT(
+        Attributes(kKmdForm, 2, 1, WidthsOfForm(kKmdForm, {})),
+        ElementsAre(Placed{L"ПОЗИЦИЯ", 0, 6}, Placed{L"ПРОФИЛЬ", 10, 6}, Placed{L"ДЛИНА", 45, 6},
+                    Placed{L"КОЛИЧЕСТВО", 65, 6}, Placed{L"КОЛИЧЕСТВОН", 72.5, 6}, Placed{L"МАССА", 80, 6},
+                    Placed{L"МАССАВ", 95, 6}, Placed{L"СТАЛЬ", 122, 6}, Placed{L"ОБОЗНАЧЕНИЕ", 140, 6},
+                    Placed{L"FILE", 0, 0}, Placed{L"CLASS", 0, 0}, Placed{L"GOST", 0, 0}, Placed{L"IDD", 0, 0}));
     ColumnWidths noProfile = WidthsOfForm(kKmdForm, {});
     noProfile.Wn = 0;
     EXPECT_EQ(Attributes(kKmdForm, 1, 1, noProfile)[1], (Placed{L"ДЛИНА", 10, 6}));

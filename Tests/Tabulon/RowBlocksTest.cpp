@@ -43,10 +43,19 @@ struct RowBlocks : HostTest {
                                         .isMesh = !mesh.empty(),
                                         .designation = row.Oboz});
         const int columns = static_cast<int>(row.ExtraKol.size()) + 1;
-        RowInsertion insertion{.point = point, .mode = mode, .oldRow = old, .form = form, .kind = kind,
-                               .quantityColumns = columns, .quantityWidth = widths.Wk,
-                               .totalVisible = row.TotalVisible, .text = gTableSettings};
-        insertion.block = DefineRowBlock({.form = form, .kind = kind, .quantityColumns = columns, .widths = widths,
+        RowInsertion insertion{.point = point,
+                               .mode = mode,
+                               .oldRow = old,
+                               .form = form,
+                               .kind = kind,
+                               .quantityColumns = columns,
+                               .quantityWidth = widths.Wk,
+                               .totalVisible = row.TotalVisible,
+                               .text = gTableSettings};
+        insertion.block = DefineRowBlock({.form = form,
+                                          .kind = kind,
+                                          .quantityColumns = columns,
+                                          .widths = widths,
                                           .oldBlockName = old ? old->BlockName : L""});
         const RowValueSettings settings{.emptyQuantity = L"", .areaUnit = L"м2"};
         insertion.fill = [&](GcDbAttribute& attribute) {
@@ -71,8 +80,13 @@ struct RowBlocks : HostTest {
 const ColumnWidths kGeneral = WidthsOfForm(0, {});
 
 TEST_F(RowBlocks, ATypedRowLiesInItsCellsAndMovesThePointDown) {
-    const Written row = Write({.Pos = L"1", .Oboz = L"ГОСТ 8509-93", .Name = L"Уголок", .NProf = L"50x5", .Kol = L"4",
-                               .Mas = L"3,77", .Prim = L"прим."},
+    const Written row = Write({.Pos = L"1",
+                               .Oboz = L"ГОСТ 8509-93",
+                               .Name = L"Уголок",
+                               .NProf = L"50x5",
+                               .Kol = L"4",
+                               .Mas = L"3,77",
+                               .Prim = L"прим."},
                               0, kGeneral, {100, 200, 0});
     EXPECT_EQ(row.name, L"qnBlockST1-1-1");
     EXPECT_THAT(row.next, IsAt(100, 192));
@@ -104,10 +118,20 @@ TEST_F(RowBlocks, ATypedRowLiesInItsCellsAndMovesThePointDown) {
 }
 
 TEST_F(RowBlocks, ADatabaseRowWeighsItsLengthAndKeepsItsKeys) {
-    const Written row = Write({.Pos = L"2", .Name = L"Уголок", .NProf = L"50x5", .Len = L"2000", .Kol = L"2",
-                               .UnitMass = L"3.77", .Steel = L"С245", .GOST = L"ГОСТ 8509-93",
-                               .NameT = L"[ПРОФИЛЬ]$ $[№ПРОФИЛЯ]", .FILE = L"Прокат.txt", .CLASS = L"Уголки",
-                               .REC = L"12", .MasL = 3.77, .MassInNote = true},
+    const Written row = Write({.Pos = L"2",
+                               .Name = L"Уголок",
+                               .NProf = L"50x5",
+                               .Len = L"2000",
+                               .Kol = L"2",
+                               .UnitMass = L"3.77",
+                               .Steel = L"С245",
+                               .GOST = L"ГОСТ 8509-93",
+                               .NameT = L"[ПРОФИЛЬ]$ $[№ПРОФИЛЯ]",
+                               .FILE = L"Прокат.txt",
+                               .CLASS = L"Уголки",
+                               .REC = L"12",
+                               .MasL = 3.77,
+                               .MassInNote = true},
                               0, kGeneral, {0, 0, 0});
     const GcDbBlockReference& reference = Reference(row.id);
     EXPECT_EQ(::AttributeValue(reference, L"НАИМЕНОВАНИЕ"), L"Уголок 50x5");
@@ -132,8 +156,13 @@ TEST_F(RowBlocks, ADatabaseRowWeighsItsLengthAndKeepsItsKeys) {
 }
 
 TEST_F(RowBlocks, AMeshRowTakesTwoRowHeights) {
-    const Written row = Write({.Pos = L"3", .NProf = L"С-1|5Вр-I-200/5Вр-I-200|2950x1450|25+25/25", .Kol = L"1",
-                               .Mas = L"4,5", .FILEIZD = L"S:)", .IZD = L"С-1", .SourceKind = kFromMesh},
+    const Written row = Write({.Pos = L"3",
+                               .NProf = L"С-1|5Вр-I-200/5Вр-I-200|2950x1450|25+25/25",
+                               .Kol = L"1",
+                               .Mas = L"4,5",
+                               .FILEIZD = L"S:)",
+                               .IZD = L"С-1",
+                               .SourceKind = kFromMesh},
                               0, kGeneral, {0, 0, 0});
     EXPECT_EQ(row.name, L"qnBlockST1-6-1");
     EXPECT_THAT(row.next, IsAt(0, -16));
@@ -152,12 +181,16 @@ TEST_F(RowBlocks, AMeshRowTakesTwoRowHeights) {
 }
 
 TEST_F(RowBlocks, AMeshWrittenAgainIsCountedAnew) {
-    RowFields row{.NProf = L"4С|10A-III-100/6A-I-100|105x425|25+25/25+25", .Kol = L"2", .Mas = L"1",
-                  .CLASS = L"Арматура|A-III|ГОСТ 5781|0.6170$Арматура|A-I|ГОСТ 5781|0.2220", .FILEIZD = L"S:)",
+    RowFields row{.NProf = L"4С|10A-III-100/6A-I-100|105x425|25+25/25+25",
+                  .Kol = L"2",
+                  .Mas = L"1",
+                  .CLASS = L"Арматура|A-III|ГОСТ 5781|0.6170$Арматура|A-I|ГОСТ 5781|0.2220",
+                  .FILEIZD = L"S:)",
                   .SourceKind = kFromMesh};
     EXPECT_EQ(PrepareMeshRow(row, false).value().size(), 4u);
     EXPECT_EQ(row.Mas, L"1");
-    EXPECT_THAT(PrepareMeshRow(row, true).value(), ElementsAre(L"4С", L"10A-III-100/6A-I-100", L"105x425", L"25+25/25+25"));
+    EXPECT_THAT(PrepareMeshRow(row, true).value(),
+                ElementsAre(L"4С", L"10A-III-100/6A-I-100", L"105x425", L"25+25/25+25"));
     EXPECT_EQ(row.Mas, L"38.8");  // 0.617 x 4.25 x 11 and 0.222 x 1.05 x 43
     EXPECT_EQ(row.MasV, L"77.6");
     EXPECT_EQ(row.IZD, L"28.8|10.0");
@@ -168,21 +201,26 @@ TEST_F(RowBlocks, AMeshWrittenAgainIsCountedAnew) {
 }
 
 TEST_F(RowBlocks, TheKmdAndCableFormsHaveTheirOwnColumns) {
-    const Written kmd = Write({.Pos = L"5", .Name = L"Уголок", .NProf = L"50x5", .Len = L"2000", .Kol = L"3|4",
-                               .Mas = L"2", .Steel = L"С245 ГОСТ 27772"},
+    const Written kmd = Write({.Pos = L"5",
+                               .Name = L"Уголок",
+                               .NProf = L"50x5",
+                               .Len = L"2000",
+                               .Kol = L"3|4",
+                               .Mas = L"2",
+                               .Steel = L"С245 ГОСТ 27772"},
                               kKmdForm, WidthsOfForm(kKmdForm, {}), {0, 0, 0});
     EXPECT_EQ(kmd.name, L"qnBlockST21-1-1");
     EXPECT_THAT(AttributeValues(Reference(kmd.id)),
-                ElementsAre(std::pair{L"ПОЗИЦИЯ", L"5"}, std::pair{L"ПРОФИЛЬ", L"Уголок 50x5"}, std::pair{L"ДЛИНА", L""},
-                            std::pair{L"КОЛИЧЕСТВО", L"3"}, std::pair{L"КОЛИЧЕСТВОН", L"4"}, std::pair{L"МАССА", L"2"},
-                            std::pair{L"МАССАВ", L"14.0"}, std::pair{L"СТАЛЬ", L"С245"},
+                ElementsAre(std::pair{L"ПОЗИЦИЯ", L"5"}, std::pair{L"ПРОФИЛЬ", L"Уголок 50x5"},
+                            std::pair{L"ДЛИНА", L""}, std::pair{L"КОЛИЧЕСТВО", L"3"}, std::pair{L"КОЛИЧЕСТВОН", L"4"},
+                            std::pair{L"МАССА", L"2"}, std::pair{L"МАССАВ", L"14.0"}, std::pair{L"СТАЛЬ", L"С245"},
                             std::pair{L"ОБОЗНАЧЕНИЕ", L""}, std::pair{L"FILE", L""}, std::pair{L"CLASS", L""},
                             std::pair{L"GOST", L""}, std::pair{L"IDD", L""}));
     EXPECT_THAT(Anchor(kmd.id, L"МАССАВ"), IsAt(102.5, -6));
 
-    const Written cable = Write({.Pos = L"1", .Oboz = L"ВВГ", .Name = L"3x2,5", .Kol = L"1", .Steel = L"ЩР-1|Д-3",
-                                 .Razdel = L"Освещение"},
-                                kCableLogForm, WidthsOfForm(kCableLogForm, {}), {0, -20, 0});
+    const Written cable = Write(
+        {.Pos = L"1", .Oboz = L"ВВГ", .Name = L"3x2,5", .Kol = L"1", .Steel = L"ЩР-1|Д-3", .Razdel = L"Освещение"},
+        kCableLogForm, WidthsOfForm(kCableLogForm, {}), {0, -20, 0});
     EXPECT_EQ(cable.name, L"qnBlockST31-1-1");
     EXPECT_EQ(::AttributeValue(Reference(cable.id), L"НАЧАЛО"), L"ЩР-1");
     EXPECT_EQ(::AttributeValue(Reference(cable.id), L"КОНЕЦ"), L"Д-3");
@@ -199,8 +237,8 @@ TEST_F(RowBlocks, TheKmdAndCableFormsHaveTheirOwnColumns) {
 
 TEST_F(RowBlocks, SeveralQuantityColumnsWithAndWithoutTheirTotal) {
     ColumnLayouts layouts;
-    layouts.LoadText({L"$Моя", L"[ПОЗИЦИЯ]=10", L"[НАИМЕНОВАНИЕ]=50", L"[КОЛИЧЕСТВО]=12", L"[МАССА]=16",
-                      L"[ПРИМЕЧАНИЕ]=20"});
+    layouts.LoadText(
+        {L"$Моя", L"[ПОЗИЦИЯ]=10", L"[НАИМЕНОВАНИЕ]=50", L"[КОЛИЧЕСТВО]=12", L"[МАССА]=16", L"[ПРИМЕЧАНИЕ]=20"});
     const ColumnWidths widths = WidthsOfLayout(layouts.Find(L"Моя").value(), {});
     RowFields fields{.Pos = L"1", .Name = L"Болт", .Kol = L"2", .ExtraKol = {L"3", L"1,5"}, .Mas = L"2"};
     fields.TotalVisible = false;
@@ -266,8 +304,8 @@ TEST_F(RowBlocks, AnotherDefinitionReplacesTheRowInItsPlaceAndLayer) {
         reference->setColorIndex(3);
     }
     const AttRec old = ReadPosRecord(first.id).value();
-    const Written second = Write({.Pos = L"1", .Kol = L"2", .ExtraKol = {L"5"}}, 0, kGeneral, {10, 10, 0}, &old,
-                                 kRewritePicked);
+    const Written second =
+        Write({.Pos = L"1", .Kol = L"2", .ExtraKol = {L"5"}}, 0, kGeneral, {10, 10, 0}, &old, kRewritePicked);
     EXPECT_EQ(second.name, L"qnBlockST1-1-2");
     EXPECT_NE(second.id, first.id);
     EXPECT_FALSE(CDrawEntity::ObjectExists(first.id));

@@ -26,8 +26,8 @@ std::wstring Line(std::wstring_view pos, std::wstring_view y, std::wstring_view 
 TEST(RowClipboardText, LinesOfEveryEndingAreReadAndOrderedFromTheTopDown) {
     std::wstring fortyFields = Line(L"9", L"0");
     fortyFields.erase(fortyFields.rfind(L'\t', fortyFields.size() - 4) + 1);
-    const std::wstring text = Line(L"1", L"10") + Line(L"2", L"20", L"\n") + fortyFields + L"\r\n" +
-                              Line(L"3", L"10") + Line(L"4", L"5", L"");
+    const std::wstring text = Line(L"1", L"10") + Line(L"2", L"20", L"\n") + fortyFields + L"\r\n" + Line(L"3", L"10") +
+                              Line(L"4", L"5", L"");
     const AttRecArray rows = ParseClipboardRows(text);
     std::vector<std::wstring> positions;
     for (const AttRec& row : rows) positions.push_back(row.Pos);

@@ -13,11 +13,18 @@ struct EditorRows : HostTest {
 
     // The last row of the user: an angle of the shipped base, as the database page leaves it in the row.
     static void LastRow(std::wstring_view number, std::wstring_view length) {
-        const std::pair<std::wstring_view, std::wstring_view> kRow[] = {
-            {L"FILE", L"Уголки"}, {L"CLASS", L"Уголок равнополочный"}, {L"Name", L"Уголок равнополочный"},
-            {L"NProf", number},       {L"REC", number},                     {L"IZD", L""},
-            {L"FILEIZD", L""},        {L"Steel", L"С245"},                  {L"Len", length},
-            {L"Kol", L"3"},           {L"Pos", L"4"},                       {L"SPType", L"0"}};
+        const std::pair<std::wstring_view, std::wstring_view> kRow[] = {{L"FILE", L"Уголки"},
+                                                                        {L"CLASS", L"Уголок равнополочный"},
+                                                                        {L"Name", L"Уголок равнополочный"},
+                                                                        {L"NProf", number},
+                                                                        {L"REC", number},
+                                                                        {L"IZD", L""},
+                                                                        {L"FILEIZD", L""},
+                                                                        {L"Steel", L"С245"},
+                                                                        {L"Len", length},
+                                                                        {L"Kol", L"3"},
+                                                                        {L"Pos", L"4"},
+                                                                        {L"SPType", L"0"}};
         for (const auto& [key, value] : kRow) CDrawEntity::WriteUserIni(L"Tabulon", key, value);
         CDrawEntity::WriteUserIni(L"Settings", L"DBPath", L"C:\\Quorin\\App\\DB");
     }
@@ -49,7 +56,7 @@ TEST_F(EditorRows, ADatabaseRowTakesItsMassPerMetreAndItsTemplate) {
 TEST_F(EditorRows, TheKmdFormWritesTheProfileTheLengthAndTheTotalMass) {
     LastRow(L"50x5", L"2000");
     ASSERT_TRUE(os::WriteLines(L"C:\\Quorin\\App\\Columns.ini", {}));  // no file layouts of the user's
-    CDrawEntity::WriteUserIni(L"Tabulon", L"SPType", L"3");  // after the three built-in layouts
+    CDrawEntity::WriteUserIni(L"Tabulon", L"SPType", L"3");            // after the three built-in layouts
     Run(L"TEXTSPEC_QN\n:set 203 Уголок равнополочный\n:set 204 3\n:click 1\n0,0");
     EXPECT_EQ(ControlText(245), L"Спецификация КМД");
     // A fraction row by its template, in the columns of the form; it still steps down two rows.

@@ -6,12 +6,12 @@
 #include "Platform/Editor/ModuleEntry.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Menu.h"
-#include "Platform/Windows/Wnd.h"
 #include "Platform/Windows/WindowScript.h"
+#include "Platform/Windows/Wnd.h"
 #include "Shared/Foundation/DrawEntity.h"
-#include "Tests/Support/HostTest.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tests/Support/HostTest.h"
 #include "Tests/Support/LayoutCheck.h"
 
 namespace {
@@ -21,7 +21,8 @@ using testing::Contains;
 constexpr std::wstring_view kCaption = L"Заполнение спецификаций";
 
 // Position 1, an angle of 1500 mm, two pieces of 5.6 kg, its total mass in the note.
-constexpr std::wstring_view kTypedRow = LR"(
+constexpr std::wstring_view kTypedRow =
+    LR"(
     :set 201 1
     :set 202 ГОСТ 8509-93
     :set 203 Уголок 50x5
@@ -134,10 +135,12 @@ TEST_F(RowEditor, TheSumOfPickedRowsCountsBothPartsOfAQuantityAndBecomesAText) {
 
 TEST_F(RowEditor, TheMassOfAnItemRowIsCheckedAgainstItsItemFile) {
     const std::wstring file = L"C:\\Users\\User\\Documents\\items.qor";
-    ASSERT_TRUE(os::WriteTextFile(file, L"МН-1\n;МН-1.01\n/С245\nГОСТ 103$ПОЛОСА\n-10x100\n1.57$0.04\n"
-                                        L"/./.qor\n\n;А-1\n2\n/\n$А-1\n/A-I\nГОСТ 5781\n%%c8\n0.5\n/\n"));
-    AddInsert(L"qnBlockST1-1-1", {0, 0},
-              {{L"FILE", file}, {L"IDD", L"А-1"}, {L"НАИМЕНОВАНИЕ", L"А-1"}, {L"МАССА", L"0.4"}, {L"КОЛИЧЕСТВО", L"1"}});
+    ASSERT_TRUE(os::WriteTextFile(file,
+                                  L"МН-1\n;МН-1.01\n/С245\nГОСТ 103$ПОЛОСА\n-10x100\n1.57$0.04\n"
+                                  L"/./.qor\n\n;А-1\n2\n/\n$А-1\n/A-I\nГОСТ 5781\n%%c8\n0.5\n/\n"));
+    AddInsert(
+        L"qnBlockST1-1-1", {0, 0},
+        {{L"FILE", file}, {L"IDD", L"А-1"}, {L"НАИМЕНОВАНИЕ", L"А-1"}, {L"МАССА", L"0.4"}, {L"КОЛИЧЕСТВО", L"1"}});
     AddInsert(L"qnBlockST1-1-1", {0, -8}, {{L"НАИМЕНОВАНИЕ", L"Лист"}, {L"МАССА", L"3"}});
     Run(L"TEXTSPEC_QN");
     EXPECT_THAT(Run(L":click 421\nALL\n\n"), HasSubstr(L"Была изменена масса у следующих изделий:\nА-1 (0.4 на 0.5)"));
@@ -149,12 +152,17 @@ TEST_F(RowEditor, TheMassOfAnItemRowIsCheckedAgainstItsItemFile) {
 // keeps its note.
 TEST_F(RowEditor, TheMassCheckWritesEachRowsOwnTotalMassIntoItsNote) {
     const std::wstring file = L"C:\\Users\\User\\Documents\\items.qor";
-    ASSERT_TRUE(os::WriteTextFile(file, L"МН-1\n;МН-1.01\n/С245\nГОСТ 103$ПОЛОСА\n-10x100\n1.57$0.04\n"
-                                        L"/./.qor\n\n;А-1\n2\n/\n$А-1\n/A-I\nГОСТ 5781\n%%c8\n0.5\n/\n"));
+    ASSERT_TRUE(os::WriteTextFile(file,
+                                  L"МН-1\n;МН-1.01\n/С245\nГОСТ 103$ПОЛОСА\n-10x100\n1.57$0.04\n"
+                                  L"/./.qor\n\n;А-1\n2\n/\n$А-1\n/A-I\nГОСТ 5781\n%%c8\n0.5\n/\n"));
     const auto row = [&](const wchar_t* kol, const wchar_t* note, int massInNote, double y) {
         const GcDbObjectId id = AddInsert(L"qnBlockST1-1-1", {0, y},
-                                          {{L"FILE", file}, {L"IDD", L"А-1"}, {L"НАИМЕНОВАНИЕ", L"А-1"},
-                                           {L"МАССА", L"0.4"}, {L"КОЛИЧЕСТВО", kol}, {L"ПРИМЕЧАНИЕ", note}});
+                                          {{L"FILE", file},
+                                           {L"IDD", L"А-1"},
+                                           {L"НАИМЕНОВАНИЕ", L"А-1"},
+                                           {L"МАССА", L"0.4"},
+                                           {L"КОЛИЧЕСТВО", kol},
+                                           {L"ПРИМЕЧАНИЕ", note}});
         CDrawEntity::SetXData(id, {{kDxfRegAppName, kQuorinApp}, {1071, massInNote}, {1071, 0}});
         return id;
     };
@@ -324,8 +332,8 @@ TEST_F(RowEditor, TheZoneMenuOffersTheDrawingsPhrasesAndReplacesTheText) {
 TEST_F(RowEditor, EveryStripButtonHasATooltipAndTheStripFitsInEachForm) {
     Run(L"TEXTSPEC_QN");
     CWnd& editor = *GetScriptWindow();
-    for (int id : {208, 220, 224, 215, 229, 233, 306, 421, 250, 226, 230, 228, 227, 270, 1, 207, 269, 271, 272, 273, 274,
-                   275}) {
+    for (int id :
+         {208, 220, 224, 215, 229, 233, 306, 421, 250, 226, 230, 228, 227, 270, 1, 207, 269, 271, 272, 273, 274, 275}) {
         CWnd& button = editor.Item(id);
         EXPECT_FALSE(button.GetToolTipAt(button.GetClientRect().CenterPoint()).empty()) << id;
     }

@@ -3,9 +3,9 @@
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Rows/Layouts/ColumnLayout.h"
 #include "Tabulon/Rows/Values/AttributeValues.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 #include "Tabulon/Rows/Values/NameTemplates.h"
 #include "Tabulon/Rows/Values/Quantities.h"
-#include "Tabulon/Rows/Values/FieldTexts.h"
 #include "Tests/Support/HostTest.h"
 
 namespace tabulon {
@@ -41,12 +41,12 @@ TEST_F(RowValues, TheUnitMassFollowsTheElement) {
         double mass;
         MassKind kind;
     } kCases[] = {
-        {Material(12.3, L"1500"), 18.45, kComputedMass},  // per metre times the length
-        {metres, 12.3, kDatabaseMass},                    // counted in metres
+        {Material(12.3, L"1500"), 18.45, kComputedMass},   // per metre times the length
+        {metres, 12.3, kDatabaseMass},                     // counted in metres
         {Material(12.3, L"", L"5"), 12.3, kComputedMass},  // no length but a mass
         {Material(12.3, L"", L""), 0, kComputedMass},
         {Material(-4.6, L"3000"), 4.6, kDatabaseMass},  // per piece, whatever the length
-        {byArea, 11.5, kDatabaseMass},                   // an area of 2,5 m²: the comma counts
+        {byArea, 11.5, kDatabaseMass},                  // an area of 2,5 m²: the comma counts
         {perSquareMetre, 25, kComputedMass},
         {Material(0, L"1500", L"7,25"), 7.25, kDatabaseMass},  // the typed mass
     };
@@ -125,9 +125,18 @@ TEST_F(RowValues, SmallTextRules) {
 }
 
 TEST_F(RowValues, AttributesTakeTheirFieldsInTheirForm) {
-    RowFields row{.Pos = L"10.5", .Oboz = L"ГОСТ 8509|ГОСТ 535", .Name = L"Уголок", .NProf = L"50x5", .Len = L"1500",
-                  .Kol = L"3|4", .Mas = L"3.77", .UnitMass = L"m", .Steel = L"С245 ГОСТ 27772", .FILE = L"Прокат.txt",
-                  .REC = L"17", .MasL = 3.77};
+    RowFields row{.Pos = L"10.5",
+                  .Oboz = L"ГОСТ 8509|ГОСТ 535",
+                  .Name = L"Уголок",
+                  .NProf = L"50x5",
+                  .Len = L"1500",
+                  .Kol = L"3|4",
+                  .Mas = L"3.77",
+                  .UnitMass = L"m",
+                  .Steel = L"С245 ГОСТ 27772",
+                  .FILE = L"Прокат.txt",
+                  .REC = L"17",
+                  .MasL = 3.77};
     EXPECT_EQ(Value(L"ОБОЗНАЧЕНИЕ", row), L"ГОСТ 8509");
     EXPECT_EQ(Value(L"ОБОЗНАЧЕНИЕ2", row), L"ГОСТ 535");
     EXPECT_EQ(Value(L"КОЛИЧЕСТВО", row), L"3");
@@ -160,8 +169,13 @@ TEST_F(RowValues, AttributesTakeTheirFieldsInTheirForm) {
 }
 
 TEST_F(RowValues, QuantitiesItemsAndMeshes) {
-    RowFields row{.Kol = L"", .Total = L"0", .ExtraKol = {L"2,5", L""}, .FILE = L"", .FILEIZD = L"Узлы.qor",
-                  .IZD = L"Кр-1", .SourceKind = kFromItem};
+    RowFields row{.Kol = L"",
+                  .Total = L"0",
+                  .ExtraKol = {L"2,5", L""},
+                  .FILE = L"",
+                  .FILEIZD = L"Узлы.qor",
+                  .IZD = L"Кр-1",
+                  .SourceKind = kFromItem};
     EXPECT_EQ(Value(L"КОЛИЧЕСТВО", row), L"-");
     EXPECT_EQ(Value(L"ВСЕГО", row), L"-");
     EXPECT_EQ(Value(L"КОЛИЧЕСТВО1", row), L"2.5");
@@ -188,8 +202,13 @@ TEST_F(RowValues, QuantitiesItemsAndMeshes) {
 }
 
 TEST_F(RowValues, NameTemplates) {
-    RowFields row{.Oboz = L"ГОСТ 8509", .Name = L"Уголок [L]", .NProf = L"50x5", .Len = L"1500", .Kol = L"2",
-                  .Steel = L"С245  ГОСТ 27772 ", .GOST = L"ГОСТ 8509-93"};
+    RowFields row{.Oboz = L"ГОСТ 8509",
+                  .Name = L"Уголок [L]",
+                  .NProf = L"50x5",
+                  .Len = L"1500",
+                  .Kol = L"2",
+                  .Steel = L"С245  ГОСТ 27772 ",
+                  .GOST = L"ГОСТ 8509-93"};
     const std::pair<std::wstring, std::wstring> kCases[] = {
         {L"[ПРОФИЛЬ]", L"Уголок [L]"},
         {L"[НАИМЕНОВАНИЕ]", L"L"},
@@ -223,8 +242,8 @@ TEST_F(RowValues, NameTemplates) {
 
 TEST_F(RowValues, CalculatedAttributesByHowTheRowIsCounted) {
     const std::wstring file = os::JoinPath(CDrawEntity::GetModuleFolder(), L"calcatt.ini");
-    ASSERT_TRUE(os::WriteLines(file, {L"$дл-K=шт.", L"  $ДЛ=[ДЛИНА]$ мм  ", L"$Пусто=", L"без знака", L"",
-                                      L"$ПОСЛЕ=не читается"}));
+    ASSERT_TRUE(os::WriteLines(
+        file, {L"$дл-K=шт.", L"  $ДЛ=[ДЛИНА]$ мм  ", L"$Пусто=", L"без знака", L"", L"$ПОСЛЕ=не читается"}));
     CalcAttTemplates templates;
     LoadCalcAtt(templates);
     EXPECT_THAT(templates, ElementsAre(std::pair{L"$ДЛ", L"[ДЛИНА]$ мм"}, std::pair{L"$ДЛ-K", L"шт."}));

@@ -16,21 +16,26 @@ struct SheetTables : HostTest {
 
     static GcDbObjectId AddRoom(double x, const std::wstring& number, const std::wstring& name,
                                 std::wstring_view block = L"qnArea") {
-        return AddInsert(block, {x, 0}, {{L"НОМЕР", number}, {L"НАИМЕНОВАНИЕ", name}, {L"ПЛОЩАДЬ", L"12,5"},
-                                         {L"КАТЕГОРИЯ", L"Д"}});
+        return AddInsert(block, {x, 0},
+                         {{L"НОМЕР", number}, {L"НАИМЕНОВАНИЕ", name}, {L"ПЛОЩАДЬ", L"12,5"}, {L"КАТЕГОРИЯ", L"Д"}});
     }
 };
 
 TEST_F(SheetTables, ASheetListGathersTheSheetsOfTwoDrawingsInNumberOrder) {
     AddInsert(L"qnFormat", {0, 0}, {{L"!НОМЕР", L"10"}, {L"НАИМЕНОВАНИЕ_ЛИСТА", L"Разрез 1-1"}});
     AddInsert(L"qnFormat", {500, 0},
-              {{L"!НОМЕР", L""}, {L"!НОМЕР_ЛИСТА", L"2"}, {L"НАИМЕНОВАНИЕ_ЛИСТА2", L"План"},
+              {{L"!НОМЕР", L""},
+               {L"!НОМЕР_ЛИСТА", L"2"},
+               {L"НАИМЕНОВАНИЕ_ЛИСТА2", L"План"},
                {L"НАИМЕНОВАНИЕ_ЛИСТА3", L"на отм. 0,000"}});
     AddInsert(L"qnFormat", {900, 0}, {{L"ИЗМЕНЕНИЕ1", L"1"}});  // neither number nor name: no sheet
     SaveAndReopen(L"C:\\Users\\User\\Documents\\КЖ-2.dwg");
     Run(L"NEW");
     AddInsert(L"qnFormat", {0, 0},
-              {{L"!НОМЕР", L"1"}, {L"НАИМЕНОВАНИЕ_ЛИСТА", L"Общие данные"}, {L"ИЗМЕНЕНИЕ1", L"1"}, {L"ЛИСТ1", L"3"},
+              {{L"!НОМЕР", L"1"},
+               {L"НАИМЕНОВАНИЕ_ЛИСТА", L"Общие данные"},
+               {L"ИЗМЕНЕНИЕ1", L"1"},
+               {L"ЛИСТ1", L"3"},
                {L"ИЗМЕНЕНИЕ2", L"2"}});
 
     Run(L"TOD_QN\n:click 1");
@@ -39,13 +44,14 @@ TEST_F(SheetTables, ASheetListGathersTheSheetsOfTwoDrawingsInNumberOrder) {
     Run(L":click 229\n:choose 270 КЖ-2.dwg\n:click 1");
     EXPECT_EQ(ControlText(223), L"Всего 3 листов в 2 файлах.");
     Run(L":click 222");
-    EXPECT_EQ(ControlText(257), L"[x]1\tОбщие данные\tИзм.1(3);2\n"
-                                L"[x]2\tПлан на отм. 0,000\t\n"
-                                L"[x]10\tРазрез 1-1\t");
+    EXPECT_EQ(ControlText(257),
+              L"[x]1\tОбщие данные\tИзм.1(3);2\n"
+              L"[x]2\tПлан на отм. 0,000\t\n"
+              L"[x]10\tРазрез 1-1\t");
     Run(L":cell 257 1 0 [ ]\n:click 424\n0,0");
     // No "tod.ini": the built-in columns and no caption.
     EXPECT_THAT(Texts(), testing::IsSupersetOf({L"Лист", L"Наименование", L"Примечание", L"1", L"Общие данные",
-                                                 L"Изм.1(3);2", L"10", L"Разрез 1-1"}));
+                                                L"Изм.1(3);2", L"10", L"Разрез 1-1"}));
     EXPECT_THAT(Texts(), Not(testing::Contains(L"План на отм. 0,000")));
 }
 
@@ -53,12 +59,15 @@ TEST_F(SheetTables, TheAlbumFormTakesItsColumnsFromItsFile) {
     ASSERT_TRUE(os::WriteLines(L"C:\\Quorin\\App\\Conf\\tod-izd.ini",
                                {L"[Default]", L"CAPTION=Содержание альбома", L"COLUMN2=Обозна-|чение"}));
     AddInsert(L"qnFormat", {0, 0},
-              {{L"!НОМЕР", L"3"}, {L"НАИМЕНОВАНИЕ_ЛИСТА", L"Плита П1"}, {L"!ФОРМАТ", L"А3"}, {L"!ШИФР", L"12-КЖИ"},
+              {{L"!НОМЕР", L"3"},
+               {L"НАИМЕНОВАНИЕ_ЛИСТА", L"Плита П1"},
+               {L"!ФОРМАТ", L"А3"},
+               {L"!ШИФР", L"12-КЖИ"},
                {L"!РАЗДЕЛ", L".1"}});
     SaveAndReopen(L"C:\\Users\\User\\Documents\\album.dwg");
     Run(L"TOD_QN\n:click 254\n:click 1\n:click 222\n:click 424\n0,0");
-    EXPECT_THAT(Texts(), testing::IsSupersetOf({L"Содержание альбома", L"Обозна-", L"чение", L"А3", L"12-КЖИ.1",
-                                                 L"Плита П1", L"3"}));
+    EXPECT_THAT(Texts(), testing::IsSupersetOf(
+                             {L"Содержание альбома", L"Обозна-", L"чение", L"А3", L"12-КЖИ.1", L"Плита П1", L"3"}));
 }
 
 TEST_F(SheetTables, ARoomScheduleHasOneRowForEachNumberAndCellsThatFollowTheirRooms) {

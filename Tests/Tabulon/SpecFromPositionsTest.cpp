@@ -5,14 +5,14 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/Text.h"
-#include "Tabulon/Positions/KonstrStore.h"
-#include "Shared/Foundation/BlockUtil.h"
-#include "Shared/Foundation/DrawEntity.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Platform/Windows/Wnd.h"
-#include "Platform/Os/TextFile.h"
+#include "Shared/Foundation/BlockUtil.h"
+#include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Positions/PosRecordReader.h"
 #include "Tabulon/Positions/PosXData.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
@@ -27,12 +27,17 @@ struct SpecFromPositions : HostTest {
     SpecFromPositions() : HostTest({kTabulonModule}) {}
 
     void Angle(const std::wstring& pos, int kol, const std::wstring& at) {
-        Run(L"POS_QN\n:set 201 " + pos + L"\n:set 204 " + std::to_wstring(kol) + L"\n:click 207\n:choose 208 Уголки\n:choose 209 Уголок равнополочный\n:choose 210 50x5\n"
-            L":set 212 С245\n:doubleclick 210\n:set 209 6000\n:click 1\n" + at);
+        Run(L"POS_QN\n:set 201 " + pos + L"\n:set 204 " + std::to_wstring(kol) +
+            L"\n:click 207\n:choose 208 Уголки\n:choose 209 Уголок равнополочный\n:choose 210 50x5\n"
+            L":set 212 С245\n:doubleclick 210\n:set 209 6000\n:click 1\n" +
+            at);
     }
     void Rebar(const std::wstring& pos, int kol, const std::wstring& at, const std::wstring& diameter = L"10") {
-        Run(L"POS_QN\n:set 201 " + pos + L"\n:set 204 " + std::to_wstring(kol) + L"\n:click 207\n:choose 208 Арматура\n:choose 209 A-III\n:choose 210 " + diameter + L"\n:doubleclick 210\n"
-            L":set 209 1500\n:click 1\n" + at);
+        Run(L"POS_QN\n:set 201 " + pos + L"\n:set 204 " + std::to_wstring(kol) +
+            L"\n:click 207\n:choose 208 Арматура\n:choose 209 A-III\n:choose 210 " + diameter +
+            L"\n:doubleclick 210\n"
+            L":set 209 1500\n:click 1\n" +
+            at);
     }
     // Marks 1 (2 + 1 angles) and 2 (3 bars).
     void ThreeMarks() {
@@ -94,8 +99,12 @@ TEST_F(SpecFromPositions, ConstructionsGetTheirTitleRowsInTheTable) {
     WriteKonstrRecord({L"Рама", 2});
     const auto mark = [](const wchar_t* pos, const wchar_t* kol, const wchar_t* bar, int konstr, double x) {
         const GcDbObjectId id = AddInsert(L"qnBlockPos", {x, 0},
-                                          {{L"ПОЗИЦИЯ", pos}, {L"КОЛИЧЕСТВО", kol}, {L"FILE", L"Арматура"},
-                                           {L"CLASS", L"A-III"}, {L"IDD", bar}, {L"ДЛИНА", L"1000"}});
+                                          {{L"ПОЗИЦИЯ", pos},
+                                           {L"КОЛИЧЕСТВО", kol},
+                                           {L"FILE", L"Арматура"},
+                                           {L"CLASS", L"A-III"},
+                                           {L"IDD", bar},
+                                           {L"ДЛИНА", L"1000"}});
         PosXData{.konstrNumber = konstr}.Write(id);
     };
     mark(L"1", L"2", L"10", 1, 0);
@@ -124,8 +133,12 @@ TEST_F(SpecFromPositions, KmdTitlesStandInTheMarkColumnWithTheMassOfTheirConstru
     WriteKonstrRecord({L"Рама", 2});
     const auto mark = [](const wchar_t* pos, const wchar_t* kol, const wchar_t* bar, int konstr, double x) {
         const GcDbObjectId id = AddInsert(L"qnBlockPos", {x, 0},
-                                          {{L"ПОЗИЦИЯ", pos}, {L"КОЛИЧЕСТВО", kol}, {L"FILE", L"Арматура"},
-                                           {L"CLASS", L"A-III"}, {L"IDD", bar}, {L"ДЛИНА", L"1000"}});
+                                          {{L"ПОЗИЦИЯ", pos},
+                                           {L"КОЛИЧЕСТВО", kol},
+                                           {L"FILE", L"Арматура"},
+                                           {L"CLASS", L"A-III"},
+                                           {L"IDD", bar},
+                                           {L"ДЛИНА", L"1000"}});
         PosXData{.konstrNumber = konstr}.Write(id);
     };
     mark(L"1", L"2", L"10", 1, 0);
@@ -195,8 +208,12 @@ TEST_F(SpecFromPositions, MarksMovedToAnotherConstructionKeepTheirElementOnlyWit
 TEST_F(SpecFromPositions, ARowWhoseElementIsMissingIsReportedAndTheOthersFollow) {
     for (const auto& [pos, bar, x] : {std::tuple{L"1", L"99", 0.0}, std::tuple{L"2", L"12", 1000.0}})
         AddInsert(L"qnBlockPos", {x, 0},
-                  {{L"ПОЗИЦИЯ", pos}, {L"КОЛИЧЕСТВО", L"1"}, {L"FILE", L"Арматура"}, {L"CLASS", L"A-III"},
-                   {L"IDD", bar}, {L"ДЛИНА", L"1000"}});
+                  {{L"ПОЗИЦИЯ", pos},
+                   {L"КОЛИЧЕСТВО", L"1"},
+                   {L"FILE", L"Арматура"},
+                   {L"CLASS", L"A-III"},
+                   {L"IDD", bar},
+                   {L"ДЛИНА", L"1000"}});
     const std::wstring output = Run(L"SPEC_QN\nALL\n\n:click 390\n0,0");
     EXPECT_THAT(output, HasSubstr(L"Внимание!!! Позиция: 1 - Элемент не найден в базе: Арматура -- A-III -- 99"));
     ASSERT_EQ(Inserts(L"qnBlockST*").size(), 1u);
@@ -207,12 +224,16 @@ TEST_F(SpecFromPositions, AConstructionsMassLeavesOutARowWhoseElementIsMissing) 
     WriteKonstrRecord({L"Каркас", 1});
     for (const auto& [pos, bar, x] : {std::tuple{L"1", L"10", 0.0}, std::tuple{L"2", L"99", 1000.0}}) {
         const GcDbObjectId id = AddInsert(L"qnBlockPos", {x, 0},
-                                          {{L"ПОЗИЦИЯ", pos}, {L"КОЛИЧЕСТВО", L"2"}, {L"FILE", L"Арматура"},
-                                           {L"CLASS", L"A-III"}, {L"IDD", bar}, {L"ДЛИНА", L"1000"}});
+                                          {{L"ПОЗИЦИЯ", pos},
+                                           {L"КОЛИЧЕСТВО", L"2"},
+                                           {L"FILE", L"Арматура"},
+                                           {L"CLASS", L"A-III"},
+                                           {L"IDD", bar},
+                                           {L"ДЛИНА", L"1000"}});
         PosXData{.konstrNumber = 1}.Write(id);
     }
-    const std::wstring output = Run(
-        L"SPEC_QN\nALL\n\n:choose 246 Спецификация КМД\n:check 425 1\n:check 313 1\n:check 424 1\n:click 390\n0,0");
+    const std::wstring output =
+        Run(L"SPEC_QN\nALL\n\n:choose 246 Спецификация КМД\n:check 425 1\n:check 313 1\n:check 424 1\n:click 390\n0,0");
     EXPECT_THAT(output, HasSubstr(L"Элемент не найден в базе"));
     EXPECT_EQ(Inserts(L"qnBlockST21-*").size(), 1u);
     EXPECT_THAT(Texts(), testing::Contains(L"1.24"));  // 2 x 0.62, and nothing for the missing one
@@ -276,9 +297,15 @@ struct HiddenCheck {
 // note that shows the total mass.
 TEST_F(SpecFromPositions, OnlyTheQuantitiesOfEveryColumnChangeInPlace) {
     const GcDbObjectId id = AddInsert(L"qnBlockST1-1-3", {0, 0},
-                                      {{L"ПОЗИЦИЯ", L"2"}, {L"НАИМЕНОВАНИЕ", L"Стержень"}, {L"КОЛИЧЕСТВО", L"1"},
-                                       {L"КОЛИЧЕСТВОН", L"-"}, {L"КОЛИЧЕСТВО1", L"1"}, {L"КОЛИЧЕСТВО2", L"1"},
-                                       {L"ВСЕГО", L"3"}, {L"МАССА", L"1,5"}, {L"МАССАВ", L"4.50"},
+                                      {{L"ПОЗИЦИЯ", L"2"},
+                                       {L"НАИМЕНОВАНИЕ", L"Стержень"},
+                                       {L"КОЛИЧЕСТВО", L"1"},
+                                       {L"КОЛИЧЕСТВОН", L"-"},
+                                       {L"КОЛИЧЕСТВО1", L"1"},
+                                       {L"КОЛИЧЕСТВО2", L"1"},
+                                       {L"ВСЕГО", L"3"},
+                                       {L"МАССА", L"1,5"},
+                                       {L"МАССАВ", L"4.50"},
                                        {L"ПРИМЕЧАНИЕ", L"4.50"}});
     ASSERT_TRUE(CDrawEntity::SetXData(id, {{kDxfRegAppName, kQuorinApp}, {1071, 1}, {1071, 0}}));
     CDrawEntity::SetSettingInt(L"Tabulon", L"CheckKolOnly", 1);
@@ -296,8 +323,8 @@ TEST_F(SpecFromPositions, OnlyTheQuantitiesOfEveryColumnChangeInPlace) {
     EXPECT_EQ(AttributeValue(row, L"КОЛИЧЕСТВОН"), L"1");
     EXPECT_EQ(AttributeValue(row, L"КОЛИЧЕСТВО1"), L"4");
     EXPECT_EQ(AttributeValue(row, L"КОЛИЧЕСТВО2"), L"5");
-    EXPECT_EQ(AttributeValue(row, L"ВСЕГО"), L"12");         // 2 + 1 + 4 + 5
-    EXPECT_EQ(AttributeValue(row, L"МАССАВ"), L"18.0");      // 12 x 1.5
+    EXPECT_EQ(AttributeValue(row, L"ВСЕГО"), L"12");     // 2 + 1 + 4 + 5
+    EXPECT_EQ(AttributeValue(row, L"МАССАВ"), L"18.0");  // 12 x 1.5
     EXPECT_EQ(AttributeValue(row, L"ПРИМЕЧАНИЕ"), L"18.0");
 }
 
@@ -327,9 +354,9 @@ TEST_F(SpecFromPositions, AMeshRowTakesTheMeshOfItsOwnMark) {
 
 TEST_F(SpecFromPositions, ACheckOfRowsWithTwoColumnsAsksInWhichTheMarksCount) {
     Rebar(L"2", 3, L"4000,0\n4500,800");
-    const GcDbObjectId row = AddInsert(
-        L"qnBlockST1-1-2", {10000, 0},
-        {{L"ПОЗИЦИЯ", L"2"}, {L"КОЛИЧЕСТВО", L"1"}, {L"КОЛИЧЕСТВО1", L"5"}, {L"ВСЕГО", L"6"}});
+    const GcDbObjectId row =
+        AddInsert(L"qnBlockST1-1-2", {10000, 0},
+                  {{L"ПОЗИЦИЯ", L"2"}, {L"КОЛИЧЕСТВО", L"1"}, {L"КОЛИЧЕСТВО1", L"5"}, {L"ВСЕГО", L"6"}});
     CDrawEntity::SetSettingInt(L"Tabulon", L"CheckKolOnly", 1);
     Run(L"SPEC_QN\nALL\n\n:check 311 1\n:click 321\nW\n9000,-100\n11000,100\n\n");
     // One number for each column the rows have.
@@ -375,10 +402,16 @@ TEST_F(SpecFromPositions, TableOffersTheShippedLayoutsAndBlanks) {
 // A welded mesh is written on two rows, and its blank table has both for it, with no line between them.
 TEST_F(SpecFromPositions, AMeshTakesTwoRowsOfItsBlankTable) {
     AddInsert(L"qnBlockPos", {0, 0},
-              {{L"ПОЗИЦИЯ", L"С1"}, {L"КОЛИЧЕСТВО", L"2"}, {L"FILE", L"S:)"},
-               {L"CLASS", L"Арматура|A-III|ГОСТ 5781|0.6170$Арматура|A-I|ГОСТ 5781|0.2220"}, {L"СЕТКА", L"4С"},
-               {L"НАИМЕНОВАНИЕ1", L"10A-III-100"}, {L"НАИМЕНОВАНИЕ2", L"6A-I-100"}, {L"РАЗМЕРЫ", L"105x425"},
-               {L"ВЫПУСКИ1", L"25+25"}, {L"ВЫПУСКИ2", L"25+25"}});
+              {{L"ПОЗИЦИЯ", L"С1"},
+               {L"КОЛИЧЕСТВО", L"2"},
+               {L"FILE", L"S:)"},
+               {L"CLASS", L"Арматура|A-III|ГОСТ 5781|0.6170$Арматура|A-I|ГОСТ 5781|0.2220"},
+               {L"СЕТКА", L"4С"},
+               {L"НАИМЕНОВАНИЕ1", L"10A-III-100"},
+               {L"НАИМЕНОВАНИЕ2", L"6A-I-100"},
+               {L"РАЗМЕРЫ", L"105x425"},
+               {L"ВЫПУСКИ1", L"25+25"},
+               {L"ВЫПУСКИ2", L"25+25"}});
     Run(L"SPEC_QN\nALL\n\n:check 424 1\n:click 390\n0,0");
     ASSERT_EQ(Inserts(L"qnBlockST1-6-1").size(), 1u);
     EXPECT_THAT(Inserts(L"qnBlockST1-6-1")[0]->position(), IsAt(-185, -15));
@@ -465,8 +498,11 @@ TEST_F(SpecFromPositions, PickedRowsEditedTogetherKeepTheirOwnSectionAndMarkAndL
     // A mark among the pre-selected rows is no row, even one that names its element: it is neither loaded nor
     // written over.
     const GcDbObjectId mark = AddInsert(L"qnBlockPos", {8000, 0},
-                                        {{L"ПОЗИЦИЯ", L"4"}, {L"КОЛИЧЕСТВО", L"1"}, {L"FILE", L"Уголки"},
-                                         {L"CLASS", L"Уголок равнополочный"}, {L"IDD", L"50x5"}});
+                                        {{L"ПОЗИЦИЯ", L"4"},
+                                         {L"КОЛИЧЕСТВО", L"1"},
+                                         {L"FILE", L"Уголки"},
+                                         {L"CLASS", L"Уголок равнополочный"},
+                                         {L"IDD", L"50x5"}});
     gcedSSSetFirst({angle, mark, bar});
     Run(L"TEXTSPEC_QN");
     EXPECT_EQ(ControlText(201), L"<>");
@@ -541,9 +577,9 @@ TEST_F(SpecFromPositions, APlainRecordWithoutAnElementKeyIsWrittenUnderItsOwnNam
 }
 
 TEST_F(SpecFromPositions, APickedRowGivesBackOnlyThePartOfItsNameThatItsTemplateLeftFree) {
-    ASSERT_TRUE(os::WriteLines(L"C:\\Quorin\\App\\DB\\Балки.txt",
-                               {L"Балка сварная$Балка", L"ГОСТ 0000", L"Балка $[НАИМЕНОВАНИЕ]$ из $[№ПРОФИЛЯ]$ L=$[ДЛИНА]", L"",
-                                L"Б1$10"}));
+    ASSERT_TRUE(os::WriteLines(
+        L"C:\\Quorin\\App\\DB\\Балки.txt",
+        {L"Балка сварная$Балка", L"ГОСТ 0000", L"Балка $[НАИМЕНОВАНИЕ]$ из $[№ПРОФИЛЯ]$ L=$[ДЛИНА]", L"", L"Б1$10"}));
     Run(L"TEXTSPEC_QN\n:set 201 1\n:click 207\n:choose 228 Основная база\n:choose 208 Балки\n"
         L":choose 209 Балка сварная\n:choose 210 Б1\n:click 1");
     Run(L":set 203 подкрановая\n:set 209 3000\n:set 204 1\n:click 1\n0,0");

@@ -15,11 +15,16 @@ struct SteelSample : HostTest {
 
 TEST_F(SteelSample, TheRoutineGetsTheTableValuesTheUsedOverridesAndTheUserFile) {
     const std::wstring quoted = L"Швеллер \"П\" \\";
-    for (const auto& [key, value] :
-         std::vector<std::pair<std::wstring, std::wstring>>{{L"Count", L"3"}, {L"bUse1", L"1"}, {L"Class1", quoted},
-                                                            {L"Profil1", L"[ 10"}, {L"GOST1", L"8240"},
-                                                            {L"Pref1", L"["}, {L"bUse2", L"0"}, {L"Class2", L"Лист"},
-                                                            {L"bUse3", L"1"}, {L"Class3", L""}})
+    for (const auto& [key, value] : std::vector<std::pair<std::wstring, std::wstring>>{{L"Count", L"3"},
+                                                                                       {L"bUse1", L"1"},
+                                                                                       {L"Class1", quoted},
+                                                                                       {L"Profil1", L"[ 10"},
+                                                                                       {L"GOST1", L"8240"},
+                                                                                       {L"Pref1", L"["},
+                                                                                       {L"bUse2", L"0"},
+                                                                                       {L"Class2", L"Лист"},
+                                                                                       {L"bUse3", L"1"},
+                                                                                       {L"Class3", L""}})
         CDrawEntity::WriteUserIni(L"Overrides", key, value);
     CDrawEntity::SetQuorinScale(50);
     DefineStandIn();
@@ -28,8 +33,8 @@ TEST_F(SteelSample, TheRoutineGetsTheTableValuesTheUsedOverridesAndTheUserFile) 
     std::wstring ini = CDrawEntity::GetUserIniPath();
     std::replace(ini.begin(), ini.end(), L'\\', L'/');
     // Without a fixed scale both values come negative: the height is the unscaled "THeigh" of 3.
-    EXPECT_THAT(printed, HasSubstr(L"(-1 -3 ((\"Швеллер \\\"П\\\" \\\\\" \"[ 10\" \"8240\" \"[\")) nil \"" + ini +
-                                   L"\" nil)"));
+    EXPECT_THAT(printed,
+                HasSubstr(L"(-1 -3 ((\"Швеллер \\\"П\\\" \\\\\" \"[ 10\" \"8240\" \"[\")) nil \"" + ini + L"\" nil)"));
     EXPECT_EQ(gcedGetVarInt(L"CMDECHO"), 1);
 
     CDrawEntity::WriteUserIni(L"Settings", L"MasVyb", L"0");

@@ -129,7 +129,7 @@ TEST_F(TakeOffComputation, ASubGroupCountedOnceSkipsTheCountOfItsConstruction) {
     table.SetText(sub, kCountColumn, L"$2");
     Row({L"200", L"", L"1"}, sub);
     table.RecalculateEverything();
-    EXPECT_EQ(Total(sub), L"0.4");              // 0.2 x 2
+    EXPECT_EQ(Total(sub), L"0.4");               // 0.2 x 2
     EXPECT_EQ(Total(LastChild(group)), L"0.1");  // the subtotal holds the plain rows only
     EXPECT_EQ(Total(group), L"0.7");             // 0.1 x 3 + 0.4
 }
@@ -170,14 +170,20 @@ TEST_F(TakeOffComputation, NumbersFollowThePrecisionText) {
         const wchar_t* text;
     };
     const Case cases[] = {
-        {1, L"2.6", 12.3456, false, L"12.35"}, {1, L"2.6", 0.0123456, true, L"0.012346"},
-        {1, L"2/6", 0.0123456, true, L"0.012346"}, {1, L"2,6", 12.3456, false, L"12.35"},
-        {1, L".6", 12.3456, false, L"12"},     {1, L".6", 1.5, true, L"1.500000"},
-        {1, L"2.", 1.23456, true, L"1.23"},    {1, L"0", 2.5, true, L"2"},
+        {1, L"2.6", 12.3456, false, L"12.35"},
+        {1, L"2.6", 0.0123456, true, L"0.012346"},
+        {1, L"2/6", 0.0123456, true, L"0.012346"},
+        {1, L"2,6", 12.3456, false, L"12.35"},
+        {1, L".6", 12.3456, false, L"12"},
+        {1, L".6", 1.5, true, L"1.500000"},
+        {1, L"2.", 1.23456, true, L"1.23"},
+        {1, L"0", 2.5, true, L"2"},
         {1, L"5", 1.5, false, L"1.50000"},
         // Off, or a precision with a "-", the decimals go by magnitude.
-        {0, L"3", 0.0123, true, L"0.01"},      {0, L"3", 57.24, true, L"57.2"},
-        {0, L"3", 3517.6, false, L"3518"},     {1, L"-3", 57.24, true, L"57.2"},
+        {0, L"3", 0.0123, true, L"0.01"},
+        {0, L"3", 57.24, true, L"57.2"},
+        {0, L"3", 3517.6, false, L"3518"},
+        {1, L"-3", 57.24, true, L"57.2"},
     };
     for (const Case& c : cases) {
         table.Numbers().ownPrecision = c.own;
@@ -201,10 +207,14 @@ TEST_F(TakeOffComputation, HiddenNumbersKeepTheirDigits) {
         double value;
     };
     const Case cases[] = {
-        {L"7.85", 7, 58, 7.85},          {L"0.05", 0, 50, 0.05},  {L"2,5", 2, 5, 2.5},
-        {L"12", 12, 0, 12},              {L"", 0, 0, 0},          {L"-0.5", 0, 5, 0.5},
+        {L"7.85", 7, 58, 7.85},
+        {L"0.05", 0, 50, 0.05},
+        {L"2,5", 2, 5, 2.5},
+        {L"12", 12, 0, 12},
+        {L"", 0, 0, 0},
+        {L"-0.5", 0, 5, 0.5},
         {L"0.1234567891234", 0, 987654321, 0.123456789},  // rounded to nine decimals, not wrapped
-        {L"1.5e-3", 0, 5100, 0.0015},                      // an exponent is a number, not a fraction
+        {L"1.5e-3", 0, 5100, 0.0015},                     // an exponent is a number, not a fraction
     };
     for (const Case& c : cases) {
         table.SetHiddenNumber(c.text, row, kUnitMassCells);

@@ -20,17 +20,17 @@ struct TakeOffSheetData : HostTest {
 TEST_F(TakeOffSheetData, PrefixesComeFromTheSectionsOfTsmIniUpToItsFirstEmptyLine) {
     const std::wstring style = CDrawEntity::GetTextStyleData(CDrawEntity::ResolveTextStyleId({}))->name;
     ASSERT_TRUE(os::WriteLines(L"C:\\Quorin\\App\\Conf\\tsm.ini",
-                               {L"ГОСТ 103", L"$f:*", L"ГОСТ 82", L"$L", L"  ГOCT 8509-93**  ", L"ГОСТ 8240", L"$F:" + style,
-                                L"$[", L"гост 8240", L"", L"$f:*", L"$Ø", L"ГОСТ 2590", L"[Table]"}));
+                               {L"ГОСТ 103", L"$f:*", L"ГОСТ 82", L"$L", L"  ГOCT 8509-93**  ", L"ГОСТ 8240",
+                                L"$F:" + style, L"$[", L"гост 8240", L"", L"$f:*", L"$Ø", L"ГОСТ 2590", L"[Table]"}));
     CDialogTSM& takeOff = Open();
     Do([&] { takeOff.LoadPrefixMap(true); });
     const auto& map = takeOff.PrefixMap();
     EXPECT_EQ(map.size(), 3u);
-    EXPECT_EQ(map.at(L"ГОСТ 82"), L"");           // before the first prefix of its section
-    EXPECT_EQ(map.at(L"ГОСТ 8509-93"), L"L");     // Latin letters after "Г" made Cyrillic
-    EXPECT_EQ(map.at(L"ГОСТ 8240"), L"[");        // the text style's own section is read last
-    EXPECT_FALSE(map.contains(L"ГОСТ 2590"));      // behind the empty line
-    EXPECT_FALSE(map.contains(L"ГОСТ 103"));       // outside a section
+    EXPECT_EQ(map.at(L"ГОСТ 82"), L"");        // before the first prefix of its section
+    EXPECT_EQ(map.at(L"ГОСТ 8509-93"), L"L");  // Latin letters after "Г" made Cyrillic
+    EXPECT_EQ(map.at(L"ГОСТ 8240"), L"[");     // the text style's own section is read last
+    EXPECT_FALSE(map.contains(L"ГОСТ 2590"));  // behind the empty line
+    EXPECT_FALSE(map.contains(L"ГОСТ 103"));   // outside a section
 
     struct Case {
         const wchar_t* name;
@@ -145,11 +145,11 @@ TEST_F(TakeOffSheetData, TheScheduleWalksTheRowsOfAGroupBeforeItsSubGroups) {
         table.RecalculateEverything();
         takeOff.List().Select(table.Children(konstr)[1], 1);
     });
-    EXPECT_THAT(Do([&] {
-                    takeOff.ConfirmPrepareSchedule(
-                        [&](POSITION row) { walked.push_back(table.Text(row, kIddColumn)); });
-                }),
-                HasSubstr(L"Подготовить данные для группы конструкций \"Рама\" ?"));
+    EXPECT_THAT(
+        Do([&] {
+            takeOff.ConfirmPrepareSchedule([&](POSITION row) { walked.push_back(table.Text(row, kIddColumn)); });
+        }),
+        HasSubstr(L"Подготовить данные для группы конструкций \"Рама\" ?"));
     Run(L":answer yes");
     EXPECT_THAT(walked, ElementsAre(L"в раме", L"в изделии"));
 }

@@ -2,13 +2,13 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/MText.h"
-#include "Platform/Database/Text/MTextLayout.h"
 #include "Platform/Database/Entities/Text.h"
+#include "Platform/Database/Text/MTextLayout.h"
 #include "Platform/Editor/Ucs.h"
 #include "Platform/Os/Clipboard.h"
 #include "Platform/Os/Encoding.h"
-#include "Platform/Os/Format.h"
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Os/TextFile.h"
@@ -133,7 +133,8 @@ struct TakeOffSheets : HostTest {
         CDrawEntity::SetSettingInt(kGeneralSection, L"Specialization", 2);  // the electrical take-off
         Open();
         Do([&] {
-            const auto cable = [&](POSITION group, const wchar_t* mark, const wchar_t* section, const wchar_t* lengths) {
+            const auto cable = [&](POSITION group, const wchar_t* mark, const wchar_t* section,
+                                   const wchar_t* lengths) {
                 const POSITION row = Row(group, {L"Кабели.txt", L"", mark, L"ГОСТ 31996", section, L"", L"1"});
                 Table().SetText(row, kLengthColumn, lengths);
             };
@@ -142,7 +143,7 @@ struct TakeOffSheets : HostTest {
             cable(first, L"ВВГнг", L"3x2.5", L"10");
             const POSITION second = Group(L"Щит 2", L"1");
             cable(second, L"АВВГ", L"4x16", L"5+5");
-            cable(second, L"КВВГ", L"7x1.5", L"");  // no length, no terminations
+            cable(second, L"КВВГ", L"7x1.5", L"");                          // no length, no terminations
             cable(Group(L"Шкаф", L"1", second), L"ВВГнг", L"3x1.5", L"2");  // a cable inside a sub-group
             Table().RecalculateEverything();
         });
@@ -171,11 +172,11 @@ struct TakeOffSheets : HostTest {
             const POSITION web = Row(beam, {L"Листовой прокат.txt", L"С245 ГОСТ 27772-88", L"Лист", L"ГОСТ 19903-74",
                                             L"-10x200", L"15.7", L"1"});
             Table().SetText(web, kPosColumn, L"1");
-            const POSITION flange = Row(beam, {L"Уголки.txt", L"С245 ГОСТ 27772-88", L"Уголок", L"ГОСТ 8509-93",
-                                               L"50x5", L"3.77", L"2"});
+            const POSITION flange =
+                Row(beam, {L"Уголки.txt", L"С245 ГОСТ 27772-88", L"Уголок", L"ГОСТ 8509-93", L"50x5", L"3.77", L"2"});
             Table().SetText(flange, kPosColumn, L"2");
-            const POSITION plate = Row(beams, {L"Листовой прокат.txt", L"С255 ГОСТ 27772-88", L"Лист",
-                                               L"ГОСТ 19903-74", L"-8x100", L"6.28", L"4"});
+            const POSITION plate = Row(beams, {L"Листовой прокат.txt", L"С255 ГОСТ 27772-88", L"Лист", L"ГОСТ 19903-74",
+                                               L"-8x100", L"6.28", L"4"});
             Table().SetText(plate, kPosColumn, L"5");
             Table().RecalculateEverything();
             Table().List().Select(beams);  // the whole table is prepared
@@ -186,9 +187,7 @@ struct TakeOffSheets : HostTest {
         const std::string reader = "/usr/bin/python3 -X utf8 '" + SourcePath("Tests/Support/print_workbook.py") + "' ";
         return SplitLines(FromUtf8(RunProgram(reader + "'" + os::NativePath(path) + "'").output));
     }
-    void DrawAt(std::wstring_view point) {
-        Run(L":click 1\n:answer no\n" + std::wstring(point));
-    }
+    void DrawAt(std::wstring_view point) { Run(L":click 1\n:answer no\n" + std::wstring(point)); }
     // The sheet of one construction of one row, placed at 0,0; the caption over its unit columns, if drawn.
     const GcDbMText* DrawUnitCaption() {
         Open();
@@ -199,8 +198,8 @@ struct TakeOffSheets : HostTest {
         });
         DrawAt(L"0,0");
         const std::vector<const GcDbMText*> texts = All<GcDbMText>();
-        const auto caption = std::ranges::find(texts, std::wstring(L"Масса металла по элементам конструкций, т"),
-                                               &GcDbMText::text);
+        const auto caption =
+            std::ranges::find(texts, std::wstring(L"Масса металла по элементам конструкций, т"), &GcDbMText::text);
         return caption == texts.end() ? nullptr : *caption;
     }
 };
@@ -213,8 +212,8 @@ TEST_F(TakeOffSheets, TheTechnicalSpecificationSumsByKindSteelAndConstruction) {
     // Angles get the prefix of their standard from the shipped "tsm.ini".
     EXPECT_THAT(SheetRow(L"L50x5"), ElementsAre(L"L50x5", L"1", L"0.400", L"0.030", L"0.430"));
     // The kind and steel cells span the two rows and the blank row under them.
-    EXPECT_THAT(SheetRow(L"L63x5"), ElementsAre(L"Уголок\nГОСТ 8509-93", L"С245\nГОСТ 27772-88", L"L63x5", L"2",
-                                                L"0.100", L"0.100"));
+    EXPECT_THAT(SheetRow(L"L63x5"),
+                ElementsAre(L"Уголок\nГОСТ 8509-93", L"С245\nГОСТ 27772-88", L"L63x5", L"2", L"0.100", L"0.100"));
     EXPECT_THAT(SheetRow(L"20Б1"), ElementsAre(L"20Б1", L"3", L"0.500", L"0.500"));
     // A beam has no prefix but a section picture, in front of its number at the number's height.
     const std::vector<const GcDbText*> texts = All<GcDbText>();
@@ -222,7 +221,8 @@ TEST_F(TakeOffSheets, TheTechnicalSpecificationSumsByKindSteelAndConstruction) {
     const GcDbBlockReference& picture = *Inserts(L"Двутавр").at(0);
     EXPECT_THAT(picture.position(), IsAt(beam.position().x - 1, beam.position().y));
     EXPECT_DOUBLE_EQ(picture.scaleFactors().sx, beam.height());
-    EXPECT_THAT(SheetRow(L"Всего масса металла"), ElementsAre(L"Всего масса металла", L"4", L"1.000", L"0.030", L"1.030"));
+    EXPECT_THAT(SheetRow(L"Всего масса металла"),
+                ElementsAre(L"Всего масса металла", L"4", L"1.000", L"0.030", L"1.030"));
     // Grades in the order of the steel list, each with the sums of its rows.
     EXPECT_THAT(SheetRow(L"С245"), ElementsAre(L"С245", L"5", L"0.500", L"0.030", L"0.530"));
     EXPECT_THAT(SheetRow(L"С255"), ElementsAre(L"С255", L"6", L"0.500", L"0.500"));
@@ -289,9 +289,8 @@ TEST_F(TakeOffSheets, TheLinesOfAWrappedGroupCaptionKeepClearOfEachOther) {
         double width;
         double total;  // the width of the total column right of it
     };
-    for (const Case& c :
-         {Case{0, 3.0, 10, 40, 20}, Case{2, 3.0, 8, 30, 25}, Case{2, 3.5, 8, 30, 25}, Case{2, 4.0, 8, 30, 25},
-          Case{2, 5.0, 8, 30, 25}}) {
+    for (const Case& c : {Case{0, 3.0, 10, 40, 20}, Case{2, 3.0, 8, 30, 25}, Case{2, 3.5, 8, 30, 25},
+                          Case{2, 4.0, 8, 30, 25}, Case{2, 5.0, 8, 30, 25}}) {
         SCOPED_TRACE(testing::Message() << "layout " << c.layout << ", letters " << c.letters);
         CDrawEntity::SetSettingInt(L"TSM", L"TSM_KolLen", c.layout);
         CDrawEntity::SetSettingDouble(L"TSM", L"TSM_HMText", c.letters);
@@ -381,9 +380,9 @@ TEST_F(TakeOffSheets, TheListGoesIntoAWorkbookWithNumbersAsNumbersAndTextsAsThey
              L"J5 n 2",
              L"K5 n 200",
              L"L5 n 0.2",
-             L"N5 s =2+2",     // a text that begins with "=" stays a text
-             L"G6 s 1,5",      // a position is no number
-             L"N6 s м. 1,5",   // nor is a note
+             L"N5 s =2+2",    // a text that begins with "=" stays a text
+             L"G6 s 1,5",     // a position is no number
+             L"N6 s м. 1,5",  // nor is a note
              L"B8 s Итого: bold italic",
              L"B9 s Балка Б1 bold",
              L"L10 n 0.03",
@@ -418,12 +417,12 @@ TEST_F(TakeOffSheets, TheWorkbookListsEveryRowOfTheTreePastEmptyGroupsAndSubGrou
             cells.push_back(cell);
     }
     // 10 kg counted twice by the support, 5 kg straight in the column.
-    EXPECT_THAT(cells, ElementsAre(L"B4 s Пустая bold", L"L4 n 0 bold", L"B5 s Итого: bold italic",
-                                   L"L5 n 0 bold italic", L"B6 s Колонна К1 bold", L"L6 n 0.025 bold",
-                                   L"B7 s Уголки.txt", L"F7 s 63x5", L"L7 n 0.005", L"B8 s Опора bold",
-                                   L"L8 n 0.02 bold", L"B9 s Уголки.txt", L"F9 s 50x5", L"L9 n 0.01",
-                                   L"B10 s Итого: bold italic", L"L10 n 0.01 bold italic", L"B11 s Итого: bold italic",
-                                   L"L11 n 0.025 bold italic", L"L12 n 0.025 bold italic"));
+    EXPECT_THAT(
+        cells, ElementsAre(L"B4 s Пустая bold", L"L4 n 0 bold", L"B5 s Итого: bold italic", L"L5 n 0 bold italic",
+                           L"B6 s Колонна К1 bold", L"L6 n 0.025 bold", L"B7 s Уголки.txt", L"F7 s 63x5", L"L7 n 0.005",
+                           L"B8 s Опора bold", L"L8 n 0.02 bold", L"B9 s Уголки.txt", L"F9 s 50x5", L"L9 n 0.01",
+                           L"B10 s Итого: bold italic", L"L10 n 0.01 bold italic", L"B11 s Итого: bold italic",
+                           L"L11 n 0.025 bold italic", L"L12 n 0.025 bold italic"));
 }
 
 TEST_F(TakeOffSheets, TheVolumesOfWorkGoToTheClipboardPerConstruction) {
@@ -459,9 +458,8 @@ TEST_F(TakeOffSheets, CableNeedsAreSummedPerCableAndLayingType) {
                                    L"A3 n 1", L"B3 s АВВГ 4x16", L"C3 f =SUM(D3:G3)", L"D3 n 5", L"E3 n 5", L"H3 n 2",
                                    L"A4 f =A3+1", L"B4 s ВВГнг 3x1.5", L"C4 f =SUM(D4:G4)", L"D4 n 2", L"H4 n 2",
                                    L"A5 f =A4+1", L"B5 s ВВГнг 3x2.5", L"C5 f =SUM(D5:G5)", L"D5 n 22.5", L"E5 n 0",
-                                   L"F5 n 3", L"H5 n 4",
-                                   L"A6 f =A5+1", L"B6 s КВВГ 7x1.5", L"C6 f =SUM(D6:G6)", L"H6 n 0",
-                                   L"B7 s ИТОГО bold", L"C7 f =SUM(C3:C6) bold", L"D7 f =SUM(D3:D6) bold",
+                                   L"F5 n 3", L"H5 n 4", L"A6 f =A5+1", L"B6 s КВВГ 7x1.5", L"C6 f =SUM(D6:G6)",
+                                   L"H6 n 0", L"B7 s ИТОГО bold", L"C7 f =SUM(C3:C6) bold", L"D7 f =SUM(D3:D6) bold",
                                    L"E7 f =SUM(E3:E6) bold", L"F7 f =SUM(F3:F6) bold", L"G7 f =SUM(G3:G6) bold"));
 }
 
@@ -473,12 +471,10 @@ TEST_F(TakeOffSheets, ACableWorkbookWithoutLayingTypesSumsToZero) {
     // Nothing to lay the lengths on, so no length and no terminations; the terminations move up to D.
     EXPECT_THAT(Workbook(L"C:\\Users\\User\\Documents\\Ведомость потребности в кабелях.xlsx"),
                 ElementsAre(L"A2 s п/п bold", L"B2 s НАИМЕНОВАНИЕ bold", L"C2 s Всего, м bold",
-                            L"D2 s Количество разделок bold", L"E2 s ПРИМЕЧ. bold",
-                            L"A3 n 1", L"B3 s АВВГ 4x16", L"C3 n 0", L"D3 n 0",
-                            L"A4 f =A3+1", L"B4 s ВВГнг 3x1.5", L"C4 n 0", L"D4 n 0",
-                            L"A5 f =A4+1", L"B5 s ВВГнг 3x2.5", L"C5 n 0", L"D5 n 0",
-                            L"A6 f =A5+1", L"B6 s КВВГ 7x1.5", L"C6 n 0", L"D6 n 0",
-                            L"B7 s ИТОГО bold", L"C7 f =SUM(C3:C6) bold"));
+                            L"D2 s Количество разделок bold", L"E2 s ПРИМЕЧ. bold", L"A3 n 1", L"B3 s АВВГ 4x16",
+                            L"C3 n 0", L"D3 n 0", L"A4 f =A3+1", L"B4 s ВВГнг 3x1.5", L"C4 n 0", L"D4 n 0",
+                            L"A5 f =A4+1", L"B5 s ВВГнг 3x2.5", L"C5 n 0", L"D5 n 0", L"A6 f =A5+1", L"B6 s КВВГ 7x1.5",
+                            L"C6 n 0", L"D6 n 0", L"B7 s ИТОГО bold", L"C7 f =SUM(C3:C6) bold"));
 }
 
 TEST_F(TakeOffSheets, ACableWorkbookWithoutCablesHasZeroTotalsAndNoNumber) {
@@ -494,11 +490,10 @@ TEST_F(TakeOffSheets, ACableWorkbookWithoutCablesHasZeroTotalsAndNoNumber) {
     });
     Run(L":click 379");
     EXPECT_THAT(Workbook(L"C:\\Users\\User\\Documents\\Ведомость потребности в кабелях.xlsx"),
-                ElementsAre(L"A2 s п/п bold", L"B2 s НАИМЕНОВАНИЕ bold", L"C2 s Всего, м bold",
-                            L"D2 s В канале bold", L"E2 s В земле bold", L"F2 s В трубе bold",
-                            L"G2 s По констр bold", L"H2 s Количество разделок bold", L"I2 s ПРИМЕЧ. bold",
-                            L"B3 s ИТОГО bold", L"C3 n 0 bold", L"D3 n 0 bold", L"E3 n 0 bold", L"F3 n 0 bold",
-                            L"G3 n 0 bold"));
+                ElementsAre(L"A2 s п/п bold", L"B2 s НАИМЕНОВАНИЕ bold", L"C2 s Всего, м bold", L"D2 s В канале bold",
+                            L"E2 s В земле bold", L"F2 s В трубе bold", L"G2 s По констр bold",
+                            L"H2 s Количество разделок bold", L"I2 s ПРИМЕЧ. bold", L"B3 s ИТОГО bold", L"C3 n 0 bold",
+                            L"D3 n 0 bold", L"E3 n 0 bold", L"F3 n 0 bold", L"G3 n 0 bold"));
 }
 
 TEST_F(TakeOffSheets, TheSteelSheetGathersItemsByStandardAndGrade) {
@@ -529,8 +524,8 @@ TEST_F(TakeOffSheets, TheSubGroupUnderAConstructionNamesTheSteelSheetTable) {
         const struct {
             const wchar_t* name;
             int table;
-        } cases[] = {{L"Закладные", 1}, {L"ЗАКЛАДНЫЕ", 1}, {L"арматурные", 0}, {L"Материалы", 2},
-                     {L"Закладные изделия", -1}};
+        } cases[] = {
+            {L"Закладные", 1}, {L"ЗАКЛАДНЫЕ", 1}, {L"арматурные", 0}, {L"Материалы", 2}, {L"Закладные изделия", -1}};
         for (const auto& c : cases) {
             const POSITION part = Group(c.name, L"1", column);
             const POSITION row =
@@ -555,8 +550,8 @@ TEST_F(TakeOffSheets, TheSteelSheetTotalsRowWeighsByCountAndKeepsAMassWithoutIts
     EXPECT_THAT(SheetRow(L"Колонна К1"),
                 ElementsAre(L"Колонна К1", L"2", L"8.88", L"7.90", L"16.8", L"16.8", L"7.54", L"7.54", L"7.54"));
     // Each column's total: 8.88 x 2 + 4.44, 7.90 x 2, 16.78 x 2 + 4.44 twice, 7.54 x 2 three times.
-    EXPECT_THAT(SheetRow(L"Итого", true), ElementsAre(L"Итого", L"3", L"22.2", L"15.8", L"38.0", L"38.0", L"15.1",
-                                                     L"15.1", L"15.1"));
+    EXPECT_THAT(SheetRow(L"Итого", true),
+                ElementsAre(L"Итого", L"3", L"22.2", L"15.8", L"38.0", L"38.0", L"15.1", L"15.1", L"15.1"));
 }
 
 TEST_F(TakeOffSheets, TheSteelSheetAsksWhetherToCountTheConstructions) {
@@ -579,7 +574,9 @@ TEST_F(TakeOffSheets, MassesOfItemsCanBeBlocksThatCarryWhatTheyBelongTo) {
     ASSERT_EQ(masses.size(), 4u);  // the two bars in the column, the bar in the beam and the angle; no sums
     EXPECT_THAT(AttributeValues(InsertWith(L"MASS", L"4.44")),
                 testing::IsSupersetOf({std::pair<std::wstring, std::wstring>{L"KONSTR", L"Балка Б1"},
-                                       {L"CLASS", L"А500С"}, {L"IDD", L"%%c12"}, {L"GOST", L"ГОСТ 34028-2016"},
+                                       {L"CLASS", L"А500С"},
+                                       {L"IDD", L"%%c12"},
+                                       {L"GOST", L"ГОСТ 34028-2016"},
                                        {L"IZD", L"Арматурные"}}));
     EXPECT_EQ(AttributeValue(InsertWith(L"MASS", L"7.54"), L"IZD"), L"Закладные");
 }
@@ -665,8 +662,10 @@ struct TakeOffSpecs : HostTest {
     // Rebar of 1.5 m.
     void Rebar(const std::wstring& pos, int kol, const std::wstring& at, const std::wstring& diameter = L"10") {
         Run(L"POS_QN\n:set 201 " + pos + L"\n:set 204 " + std::to_wstring(kol) +
-            L"\n:click 207\n:choose 208 Арматура\n:choose 209 A-III\n:choose 210 " + diameter + L"\n:doubleclick 210\n"
-            L":set 209 1500\n:click 1\n" + at);
+            L"\n:click 207\n:choose 208 Арматура\n:choose 209 A-III\n:choose 210 " + diameter +
+            L"\n:doubleclick 210\n"
+            L":set 209 1500\n:click 1\n" +
+            at);
     }
     static SpecDefinition Stored(const std::wstring& name) {
         SpecDefinition spec;
@@ -727,10 +726,17 @@ struct SheetOptions : HostTest {
     SheetOptions() : HostTest({kTabulonModule}) {}
 
     static void StoreTwoOverrides() {
-        for (const auto& [key, value] : {std::pair<const wchar_t*, const wchar_t*>{L"Count", L"2"}, {L"UseOverrides", L"1"},
-                                         {L"bUse1", L"1"}, {L"Class1", L"А500С"}, {L"Profil1", L"12"},
-                                         {L"GOST1", L"ГОСТ 34028-2016"}, {L"Pref1", L"%%c"}, {L"bUse2", L"0"},
-                                         {L"Class2", L"С245"}, {L"Profil2", L"10"}, {L"GOST2", L"ГОСТ 19903-2015"},
+        for (const auto& [key, value] : {std::pair<const wchar_t*, const wchar_t*>{L"Count", L"2"},
+                                         {L"UseOverrides", L"1"},
+                                         {L"bUse1", L"1"},
+                                         {L"Class1", L"А500С"},
+                                         {L"Profil1", L"12"},
+                                         {L"GOST1", L"ГОСТ 34028-2016"},
+                                         {L"Pref1", L"%%c"},
+                                         {L"bUse2", L"0"},
+                                         {L"Class2", L"С245"},
+                                         {L"Profil2", L"10"},
+                                         {L"GOST2", L"ГОСТ 19903-2015"},
                                          {L"Pref2", L"-"}}) {
             CDrawEntity::WriteUserIni(L"Overrides", key, value);
         }
@@ -774,7 +780,7 @@ TEST_F(SheetOptions, OptionTextsKeepTheirFieldsAndRefuseADollar) {
             const wchar_t* precision;
             const wchar_t* block;
         };
-        for (const Case& c : {Case{L"2$4$1$Выборка$$0$1$1$0$qnMassT$0", L"", L""},      // 11 fields: no precision
+        for (const Case& c : {Case{L"2$4$1$Выборка$$0$1$1$0$qnMassT$0", L"", L""},  // 11 fields: no precision
                               Case{L"2$4$1$Выборка$$0$1$1$1$qnMassT$0$2.6", L"2.6", L"qnMassT"},
                               Case{L"2$4$1$Выборка$$0$1$1$1$qnMassT$0$<Настройки>", L"", L"qnMassT"}}) {
             vyb.OptString = c.text;
@@ -835,7 +841,8 @@ struct TsmTable : TakeOffSheets {
             table.PlaceAt({0, 0, 0});
         });
     }
-    static ::tabulon::SheetRow Record(const wchar_t* kind, const wchar_t* steel, const wchar_t* size, const wchar_t* mass) {
+    static ::tabulon::SheetRow Record(const wchar_t* kind, const wchar_t* steel, const wchar_t* size,
+                                      const wchar_t* mass) {
         return {kind, L"Уголок", steel, size, L"", mass, L"", L""};
     }
 
@@ -878,7 +885,8 @@ TEST_F(TsmTable, TotalsRowsCloseEachSteelAndKindAndTheirNumbersRunOn) {
           Record(L"ГОСТ 8240-97", L"С245 ГОСТ 27772-88", L"10П", L"0.4")});
     std::vector<std::vector<std::wstring>> totals;
     for (const GcDbMText* label : All<GcDbMText>()) {
-        if (label->text() == L"Итого" || label->text() == L"Всего профиля") totals.push_back(RowAt(label->location().y));
+        if (label->text() == L"Итого" || label->text() == L"Всего профиля")
+            totals.push_back(RowAt(label->location().y));
     }
     // After each steel an "Итого" with the steel's sum, after each kind a "Всего профиля" with the kind's.
     EXPECT_THAT(totals, UnorderedElementsAre(ElementsAre(L"Итого", L"2", L"0.100", L"0.100"),

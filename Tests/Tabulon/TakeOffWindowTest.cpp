@@ -185,8 +185,7 @@ TEST_F(TakeOffWindow, ASavedTakeOffOpensAgainAndADamagedFileChangesNothing) {
 
 TEST_F(TakeOffWindow, NothingIsSavedFromAnEmptyTableAndAFailedWriteKeepsTheChanges) {
     Open();
-    EXPECT_THAT(Run(L":click 318\n:answer C:\\Users\\User\\Documents\\пусто.tsm"),
-                HasSubstr(L"Сохранять нечего."));
+    EXPECT_THAT(Run(L":click 318\n:answer C:\\Users\\User\\Documents\\пусто.tsm"), HasSubstr(L"Сохранять нечего."));
     EXPECT_FALSE(os::FileExists(L"C:\\Users\\User\\Documents\\пусто.tsm"));
     TypeTwoRows();
     EXPECT_THAT(Run(L":click 318\n:answer C:\\Нет такой папки\\a.tsm"), HasSubstr(L"Не удалось записать файл"));
@@ -203,10 +202,11 @@ TEST_F(TakeOffWindow, ALinkedFileIsCountedOnceAndAMissingOneIsNamed) {
     row.cells[10].text = L"100";
     row.cells[11].text = L"0.1";
     row.cells[12].text = L"0";
-    linked.konstrs = {TsmRow{.isGroup = true, .name = L"Колонна К1", .cells = std::vector<TsmCell>(14), .children = {row}}};
+    linked.konstrs = {
+        TsmRow{.isGroup = true, .name = L"Колонна К1", .cells = std::vector<TsmCell>(14), .children = {row}}};
     linked.konstrs[0].cells[1].text = L"Колонна К1";
     linked.konstrs[0].cells[9].text = L"2";  // the group of the same name takes the linked file's count
-    linked.files = {L"другой.tsm"};  // links are not followed further
+    linked.files = {L"другой.tsm"};          // links are not followed further
     ASSERT_TRUE(os::WriteFile(std::wstring(kFolder) + L"общий.tsm", SerializeTsm(linked)));
     ASSERT_TRUE(os::WriteFile(std::wstring(kFolder) + L"другой.tsm", SerializeTsm(linked)));
 
@@ -227,16 +227,21 @@ TEST_F(TakeOffWindow, ALinkedFileIsCountedOnceAndAMissingOneIsNamed) {
     Run(L":click 2");
     Open();
     Run(L":answer " + own);
-    EXPECT_THAT(TakeOff().LinkedFiles(), ElementsAre(L".\\общий.tsm", std::wstring(kFolder) + L"ОБЩИЙ.tsm", own,
-                                                     L"нет.tsm"));
+    EXPECT_THAT(TakeOff().LinkedFiles(),
+                ElementsAre(L".\\общий.tsm", std::wstring(kFolder) + L"ОБЩИЙ.tsm", own, L"нет.tsm"));
     EXPECT_EQ(Lines().size(), 6u);
     EXPECT_EQ(Cell(0, 11), L"1.450");
 }
 
 TEST_F(TakeOffWindow, MassRecordsOfALinkedDrawingBecomeRowsOfTheirItems) {
     ASSERT_NE(CreateKonstrRecord({.name = L"Балка Б1", .quantity = L"3"}), 0);
-    AddInsert(L"qnMassT", {0, 0}, {{L"MASS", L"12"}, {L"KONSTR", L"Балка Б1"}, {L"CLASS", L"С245"},
-                                   {L"IDD", L"20"}, {L"GOST", L"ГОСТ 8240"}, {L"IZD", L"Швеллер"}});
+    AddInsert(L"qnMassT", {0, 0},
+              {{L"MASS", L"12"},
+               {L"KONSTR", L"Балка Б1"},
+               {L"CLASS", L"С245"},
+               {L"IDD", L"20"},
+               {L"GOST", L"ГОСТ 8240"},
+               {L"IZD", L"Швеллер"}});
     // Another case of the name; without IZD this record must not take the item of the one before.
     AddInsert(L"QNMASSx", {0, 10}, {{L"MASS", L"7"}, {L"KONSTR", L"Стойка"}, {L"CLASS", L"С345"}});
     const std::wstring drawing = std::wstring(kFolder) + L"расход.dwg";
@@ -290,9 +295,13 @@ namespace {
 TEST_F(TakeOffWindow, PositionsPickedInTheDrawingArriveThroughTheSpecificationList) {
     WriteKonstrRecord({L"Каркас", 1});
     for (const auto& [pos, kol] : {std::pair{L"1", L"2"}, std::pair{L"2", L"3"}}) {
-        const GcDbObjectId id = AddInsert(L"qnBlockPos", {}, {{L"ПОЗИЦИЯ", pos}, {L"КОЛИЧЕСТВО", kol},
-                                                              {L"FILE", L"Арматура.txt"}, {L"CLASS", L"А400"},
-                                                              {L"IDD", L"12"}, {L"ДЛИНА", L"1200"}});
+        const GcDbObjectId id = AddInsert(L"qnBlockPos", {},
+                                          {{L"ПОЗИЦИЯ", pos},
+                                           {L"КОЛИЧЕСТВО", kol},
+                                           {L"FILE", L"Арматура.txt"},
+                                           {L"CLASS", L"А400"},
+                                           {L"IDD", L"12"},
+                                           {L"ДЛИНА", L"1200"}});
         PosXData{.konstrNumber = 1}.Write(id);
     }
     Open();
@@ -355,7 +364,8 @@ TEST_F(TakeOffWindow, TheLinkManagerAddsEachFileOnceAndTurnsPathsRelative) {
     TypeTwoRows();
     Run(L":click 318\n:answer " + std::wstring(kFolder) + L"свой.tsm");
     Run(L":click 380\n:click 229\n:answer C:\\Users\\User\\Documents\\общий.tsm");
-    EXPECT_THAT(Run(L":click 229\n:answer c:\\users\\user\\documents\\ОБЩИЙ.TSM"), HasSubstr(L"уже присутствует в списке"));
+    EXPECT_THAT(Run(L":click 229\n:answer c:\\users\\user\\documents\\ОБЩИЙ.TSM"),
+                HasSubstr(L"уже присутствует в списке"));
     Run(L":choose 270 C:\\Users\\User\\Documents\\общий.tsm\n:context 270\n"
         L":menu Преобразовать в относительный/абсолютный путь");
     EXPECT_EQ(ControlText(270), L".\\общий.tsm");

@@ -1,8 +1,8 @@
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Editor/Selection.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/TextFile.h"
-#include "Platform/Editor/Selection.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
 

@@ -112,7 +112,8 @@ TEST_F(TsmFile, ATakeOffIsWrittenByteForByte) {
     table.RecalculateEverything();  // adds "Итого:" and "Всего:", neither of which is saved
 
     TsmDocument document = MakeTsmDocument(table, L".\\plan.dwg");
-    for (int column = 0; column < 14; ++column) document.widths[column] = 50 + column;  // a list without a window has none
+    for (int column = 0; column < 14; ++column)
+        document.widths[column] = 50 + column;  // a list without a window has none
     document.window = {10, 20, 810, 620};
     document.files = {L"..\\Общие\\лестницы.tsm"};
     Bytes expected;
@@ -120,11 +121,34 @@ TEST_F(TsmFile, ATakeOffIsWrittenByteForByte) {
     for (int column = 0; column < 14; ++column) expected.Int(50 + column);
     expected.Int(2);  // the group and "Всего:"
     expected.Int(1).Int(0).Text(L"Колонна К1").Int(1);
-    expected.Cells({{L"", 0}, {L"Колонна К1", 0}, {L"", 0}, {L"", 0}, {L"", 0}, {L"", 0}, {L"", 0}, {L"", 0},
-                    {L"", 0}, {L"", 0}, {L"", 0}, {L"0.010", 0}, {L"0.000", 0}, {L"", 0}});
-    expected.Int(0).Int(0).Cells({{L"", 0}, {L".\\plan.dwg", 0}, {L"", 58}, {L"", 0}, {L"", 0}, {L"", 0},
-                                  {L"", 0}, {L"5", 0}, {L"", 0}, {L"2", 0}, {L"10.000", 0}, {L"0.010", 0},
-                                  {L"0.000", 0}, {L"", 0}});
+    expected.Cells({{L"", 0},
+                    {L"Колонна К1", 0},
+                    {L"", 0},
+                    {L"", 0},
+                    {L"", 0},
+                    {L"", 0},
+                    {L"", 0},
+                    {L"", 0},
+                    {L"", 0},
+                    {L"", 0},
+                    {L"", 0},
+                    {L"0.010", 0},
+                    {L"0.000", 0},
+                    {L"", 0}});
+    expected.Int(0).Int(0).Cells({{L"", 0},
+                                  {L".\\plan.dwg", 0},
+                                  {L"", 58},
+                                  {L"", 0},
+                                  {L"", 0},
+                                  {L"", 0},
+                                  {L"", 0},
+                                  {L"5", 0},
+                                  {L"", 0},
+                                  {L"2", 0},
+                                  {L"10.000", 0},
+                                  {L"0.010", 0},
+                                  {L"0.000", 0},
+                                  {L"", 0}});
     expected.Int(-2).Int(-1).Int(1).Text(L"..\\Общие\\лестницы.tsm");
     EXPECT_EQ(SerializeTsm(document), expected.data);
 }
@@ -237,14 +261,14 @@ TEST_F(TsmFile, AnImportFindsItsGroupsUnderTheirRealParentsAndMapsColumnsByRole)
     document.groups = 2;
     document.columns = 19;
     TsmRow row{.cells = std::vector<TsmCell>(19)};
-    row.cells[7] = {L"5", 0};    // "кг." of the first group
-    row.cells[12] = {L"3", 0};   // "кг." of the second
+    row.cells[7] = {L"5", 0};     // "кг." of the first group
+    row.cells[12] = {L"3", 0};    // "кг." of the second
     row.cells[16] = {L"0.1", 0};  // the total
     row.cells[18] = {L"примечание", 0};
     TsmRow plate{.isGroup = true, .name = L"Пластина", .cells = std::vector<TsmCell>(19), .children = {row}};
     TsmRow itemGroup{.isGroup = true, .name = L"Изделие", .cells = std::vector<TsmCell>(19), .children = {plate}};
-    document.konstrs = {TsmRow{.isGroup = true, .name = L"Колонна К1", .cells = std::vector<TsmCell>(19),
-                               .children = {itemGroup}}};
+    document.konstrs = {
+        TsmRow{.isGroup = true, .name = L"Колонна К1", .cells = std::vector<TsmCell>(19), .children = {itemGroup}}};
 
     EXPECT_EQ(LoadTsmDocument(table, document, TsmLoad::kMerge), 1);
     EXPECT_EQ(table.Groups(), 2);

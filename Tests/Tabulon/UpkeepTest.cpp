@@ -41,7 +41,9 @@ TEST_F(Upkeep, OverkillLeavesTheCableLayersAsTheUserHadThem) {
 
 // A reactor of the test's own, joined to links of its own.
 struct OwnReactor : Upkeep {
-    OwnReactor() { Do([this] { reactor = std::make_unique<qnEditorReactor>(); }); }
+    OwnReactor() {
+        Do([this] { reactor = std::make_unique<qnEditorReactor>(); });
+    }
     void TearDown() override {
         gUpkeepLinks = {};
         reactor.reset();

@@ -13,10 +13,13 @@ void AddMarks(int marks) {
     const int positions = marks / 10;
     for (int i = 0; i < marks; ++i) {
         const int pos = i % positions + 1;
-        const GcDbObjectId id =
-            AddInsert(L"qnBlockPos", {i * 10.0, 0},
-                      {{L"ПОЗИЦИЯ", std::to_wstring(pos)}, {L"КОЛИЧЕСТВО", L"1"}, {L"FILE", L"Арматура"},
-                       {L"CLASS", L"A-III"}, {L"IDD", L"10"}, {L"ДЛИНА", std::to_wstring(1000 + pos)}});
+        const GcDbObjectId id = AddInsert(L"qnBlockPos", {i * 10.0, 0},
+                                          {{L"ПОЗИЦИЯ", std::to_wstring(pos)},
+                                           {L"КОЛИЧЕСТВО", L"1"},
+                                           {L"FILE", L"Арматура"},
+                                           {L"CLASS", L"A-III"},
+                                           {L"IDD", L"10"},
+                                           {L"ДЛИНА", std::to_wstring(1000 + pos)}});
         tabulon::SetUpdatableMark(1, id);
     }
 }

@@ -65,7 +65,8 @@ void UnloadMenu() {
 void LoadApplication() {
     const auto name = gcedGetFileName(L"Загрузить приложение", FileUse::kOpen, L"Модули (*.grx)|*.grx||");
     if (!name || name->empty()) return;
-    if (gcrxModuleIsLoaded(os::FileName(*name))) return gcutPrint(L"\nМодуль " + os::FileName(*name) + L" уже загружен.");
+    if (gcrxModuleIsLoaded(os::FileName(*name)))
+        return gcutPrint(L"\nМодуль " + os::FileName(*name) + L" уже загружен.");
     gcrxLoadModule(*name);  // a failure is reported by the loader
 }
 

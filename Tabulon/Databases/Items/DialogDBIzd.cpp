@@ -10,8 +10,8 @@
 #include "Platform/Windows/Controls/ProgressBar.h"
 #include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Questions.h"
-#include "Shared/Foundation/DocLock.h"
 #include "Shared/Foundation/Conventions.h"
+#include "Shared/Foundation/DocLock.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/SystemUtil.h"
@@ -57,7 +57,8 @@ const DialogTemplate kTemplate{
                    Label(L"Масса").Id(kMassLabel), Edit(kMass).Chars(8).ReadOnly()}}
             .Grow()
             .GrowDown(),
-        Column{ListBox(kItems).Sorted().Width(220).Lines(16).GrowDown(), Row{Stretch(), Button(kNewItem, L"Новое изделие")}}
+        Column{ListBox(kItems).Sorted().Width(220).Lines(16).GrowDown(),
+               Row{Stretch(), Button(kNewItem, L"Новое изделие")}}
             .GrowDown()}};
 
 std::wstring FileOfEntry(std::wstring_view entry) {
@@ -303,8 +304,8 @@ bool CDialogDBIzd::FindData(std::wstring_view wanted) {
 }
 
 void CDialogDBIzd::OnBnClickedAddFile() {
-    const auto path = AskOpenFileName({.filter = L"Файлы базы данных (*.qor)|*.qor|Файлы чертежей (*.dwg)|*.dwg||",
-                                       .defaultExtension = L"qor"});
+    const auto path = AskOpenFileName(
+        {.filter = L"Файлы базы данных (*.qor)|*.qor|Файлы чертежей (*.dwg)|*.dwg||", .defaultExtension = L"qor"});
     if (!path) return;
     CDialogIzdAdd question;
     question.path = *path;
@@ -358,7 +359,7 @@ bool CDialogDBIzd::OnCommand(int id, int code, CWnd* control) {
 void CDialogDBIzd::ToggleRelativePath(int index) {
     const std::wstring entry = files_.GetText(index);
     const std::wstring changed = os::IsRelativePath(entry) ? SystemUtil::MakePathAbsoluteFromDrawing(entry)
-                                                       : SystemUtil::MakePathRelativeToDrawing(entry);
+                                                           : SystemUtil::MakePathRelativeToDrawing(entry);
     if (changed.size() > 4 && changed != entry) {
         files_.SetItemText(index, changed);
         return;

@@ -34,7 +34,7 @@ public:
     // the row's information line, when the file does not hold it.
     bool FindData(std::wstring_view name);
 
-    bool linked = true;          // the choice goes into the row editor's current row
+    bool linked = true;           // the choice goes into the row editor's current row
     bool choiceOptional = false;  // OK passes without an item
     bool reloadPending = false;   // the lists are to be read again for `currentFile` and `chosenItem`
 

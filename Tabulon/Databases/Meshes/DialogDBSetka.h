@@ -25,7 +25,7 @@ public:
     Mesh mesh;
     std::wstring standard;  // the document of the mesh; that of the settings when it is left empty
 
-    bool linked = true;     // preset from the row editor's current row, and writes the choice into it
+    bool linked = true;      // preset from the row editor's current row, and writes the choice into it
     std::wstring sourceKey;  // "S:)" when `texts` hold a mesh
     MeshTexts texts;         // as loaded, and after ApplySelection the choice
 

@@ -27,9 +27,9 @@ struct ColumnSpec {
     int width;
     int kind;
 };
-constexpr ColumnSpec kColumns[] = {{L"Цвет", 80, FLCP_EDIT | FLCP_BUTTON}, {L"Линия", 80, FLCP_EDIT},
-                                   {L"Файл", 140, FLCP_BUTTON},          {L"Класс", 140, FLCP_BUTTON},
-                                   {L"№ профиля", 140, FLCP_BUTTON},     {L"Сталь", 140, FLCP_BUTTON}};
+constexpr ColumnSpec kColumns[] = {
+    {L"Цвет", 80, FLCP_EDIT | FLCP_BUTTON}, {L"Линия", 80, FLCP_EDIT},        {L"Файл", 140, FLCP_BUTTON},
+    {L"Класс", 140, FLCP_BUTTON},           {L"№ профиля", 140, FLCP_BUTTON}, {L"Сталь", 140, FLCP_BUTTON}};
 
 }  // namespace
 

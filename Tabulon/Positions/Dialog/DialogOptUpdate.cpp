@@ -15,11 +15,11 @@ constexpr Bit kBits[] = {{kOnRegen, kUpdateOnRegen}, {kOnSave, kUpdateOnSave}, {
 
 using namespace ui;
 
-const DialogTemplate kTemplate{CDialogOptUpdate::kTemplateId, L"Настройки автообновления",
-                               Column{Group{L"Обновлять спецификации и поля", Check(kOnRegen, L"При регенерации чертежа"),
-                                            Check(kOnSave, L"Перед сохранением чертежа"),
-                                            Check(kOnPlot, L"Перед печатью чертежа")},
-                                      Label(L"Для обновления можно также использовать команду UV"), SaveDefaultAndOk()}};
+const DialogTemplate kTemplate{
+    CDialogOptUpdate::kTemplateId, L"Настройки автообновления",
+    Column{Group{L"Обновлять спецификации и поля", Check(kOnRegen, L"При регенерации чертежа"),
+                 Check(kOnSave, L"Перед сохранением чертежа"), Check(kOnPlot, L"Перед печатью чертежа")},
+           Label(L"Для обновления можно также использовать команду UV"), SaveDefaultAndOk()}};
 
 }  // namespace
 

@@ -13,8 +13,9 @@ using namespace ui;
 // Neither OK nor "Отмена": Esc and the close box leave it without a choice.
 const DialogTemplate kTemplate{
     CDialogPosNoFind::kTemplateId, L"Лишние позиции спецификации",
-    Column{Label(L"Обнаружены лишние позиции спецификации:"), ListBox(kRows).Sorted().Size(300, 200),
-           Row{Stretch(), Button(CDialogPosNoFind::kSelect, L"Выделить"), Button(CDialogPosNoFind::kZero, L"Обнулить")}}};
+    Column{
+        Label(L"Обнаружены лишние позиции спецификации:"), ListBox(kRows).Sorted().Size(300, 200),
+        Row{Stretch(), Button(CDialogPosNoFind::kSelect, L"Выделить"), Button(CDialogPosNoFind::kZero, L"Обнулить")}}};
 
 }  // namespace
 

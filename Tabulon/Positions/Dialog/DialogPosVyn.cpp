@@ -30,14 +30,13 @@ using namespace ui;
 
 const DialogTemplate kTemplate{
     CDialogPosVyn::kTemplateId, L"Установка позиции",
-    Column{Row{L"Стиль текста", DropList(kStyle).Grow()},
-           Grid{Row{L"Высота текста", Edit(kHeight), Space()},
-                Row{L"Высота нижнего текста", Edit(kLowerHeight), Space()},
-                Row{L"Угол наклона", Edit(kOblique), Check(kObliqueByStyle, L"по стилю")},
-                Row{L"Степень сжатия", Edit(kWidth), Check(kWidthByStyle, L"по стилю")}},
-           Group{L"Отступ текста от полки",
-                 Row{L"Вверх", Edit(kOffsetUp), L"Вниз", Edit(kOffsetDown),
-                     Row{L"По горизонтали", Edit(kOffsetHorizontal)}.Hidden()}}}};
+    Column{
+        Row{L"Стиль текста", DropList(kStyle).Grow()},
+        Grid{Row{L"Высота текста", Edit(kHeight), Space()}, Row{L"Высота нижнего текста", Edit(kLowerHeight), Space()},
+             Row{L"Угол наклона", Edit(kOblique), Check(kObliqueByStyle, L"по стилю")},
+             Row{L"Степень сжатия", Edit(kWidth), Check(kWidthByStyle, L"по стилю")}},
+        Group{L"Отступ текста от полки", Row{L"Вверх", Edit(kOffsetUp), L"Вниз", Edit(kOffsetDown),
+                                             Row{L"По горизонтали", Edit(kOffsetHorizontal)}.Hidden()}}}};
 
 }  // namespace
 
@@ -85,8 +84,7 @@ bool CDialogPosVyn::TakeStyleSelection() {
 void CDialogPosVyn::ApplyStyleValues() {
     if (GetSafeHwnd() && !UpdateData()) return;
     if (obliqueByStyle || widthByStyle) {
-        const GcDbObjectId style =
-            GetSafeHwnd() ? CDrawEntity::GetSelectedComboId(Item<CComboBox>(kStyle)) : textStyle;
+        const GcDbObjectId style = GetSafeHwnd() ? CDrawEntity::GetSelectedComboId(Item<CComboBox>(kStyle)) : textStyle;
         if (const auto data = CDrawEntity::GetTextStyleData(CDrawEntity::ResolveTextStyleId(style))) {
             if (obliqueByStyle) oblique = data->oblique;
             if (widthByStyle) widthFactor = data->widthFactor;

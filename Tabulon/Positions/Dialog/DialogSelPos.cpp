@@ -9,11 +9,11 @@ enum ControlId { kAllRadio = 253, kWithoutQuantityRadio = 254, kWithQuantityRadi
 
 using namespace ui;
 
-const DialogTemplate kTemplate{CDialogSelPos::kTemplateId, L"Выделение позиций",
-                               Column{Group{L"Выделить позиции", Radio(kAllRadio, L"Все"),
-                                            Radio(kWithoutQuantityRadio, L"С количеством равным 0"),
-                                            Radio(kWithQuantityRadio, L"С количеством НЕ равным 0")},
-                                      OkCancel()}};
+const DialogTemplate kTemplate{
+    CDialogSelPos::kTemplateId, L"Выделение позиций",
+    Column{Group{L"Выделить позиции", Radio(kAllRadio, L"Все"), Radio(kWithoutQuantityRadio, L"С количеством равным 0"),
+                 Radio(kWithQuantityRadio, L"С количеством НЕ равным 0")},
+           OkCancel()}};
 
 }  // namespace
 

@@ -6,10 +6,10 @@
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Tabulon/Positions/Dialog/DialogKonstr.h"
-#include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/Positions/Dialog/DialogSelPos.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Positions/PosXData.h"
+#include "Tabulon/Rows/Editor/DialogMain.h"
 
 namespace tabulon {
 namespace {

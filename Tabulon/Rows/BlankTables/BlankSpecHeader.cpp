@@ -35,7 +35,9 @@ struct FormHeader {
     double groupHeight = 0;
 };
 
-FormColumn Kol(double width, int form = -1) { return {nullptr, 0, kQuantitySlot, width, form}; }
+FormColumn Kol(double width, int form = -1) {
+    return {nullptr, 0, kQuantitySlot, width, form};
+}
 
 const FormHeader& HeaderOfForm(int form) {
     static const FormHeader kGeneral{{{L"Поз.", 15, kPosSlot},
@@ -134,8 +136,8 @@ SpecTableGeometry AppendLayoutHeader(qnEntTable& table, BlankHeaderInputs inputs
     const struct {
         ColumnSlot slot;
         const wchar_t* caption;
-    } kLeading[] = {{kFormatSlot, L"Фор-|мат"}, {kZoneSlot, L"Зона"}, {kPosSlot, L"Поз."},
-                    {kDesignationSlot, L"Обозначение"}};
+    } kLeading[] = {
+        {kFormatSlot, L"Фор-|мат"}, {kZoneSlot, L"Зона"}, {kPosSlot, L"Поз."}, {kDesignationSlot, L"Обозначение"}};
     for (const auto& column : kLeading) {
         const int width = layout.Width(column.slot);
         if (width == 0) continue;
@@ -252,7 +254,9 @@ void AddKolColumns(qnEntTable& table, const BlankHeaderInputs& inputs, double wi
     table.groupCaptions[firstKey] = title;
 }
 
-bool IsKolTag(std::wstring_view tag) { return EqualsNoCase(Left(tag, 10), L"КОЛИЧЕСТВО"); }
+bool IsKolTag(std::wstring_view tag) {
+    return EqualsNoCase(Left(tag, 10), L"КОЛИЧЕСТВО");
+}
 
 void ResetKolColumnAndTotal(GcDbObjectId rowId, int n) {
     const std::wstring columnTag = n <= 1 ? std::wstring(L"КОЛИЧЕСТВО") : L"КОЛИЧЕСТВО" + std::to_wstring(n - 1);

@@ -25,11 +25,11 @@ struct SpecTableGeometry {
 
 // What the header of one form depends on besides the form.
 struct BlankHeaderInputs {
-    int form = 0;                  // 0, 1, 2 the built-in layouts, 20, 21, 30 the fixed forms, -1 a file layout
+    int form = 0;  // 0, 1, 2 the built-in layouts, 20, 21, 30 the fixed forms, -1 a file layout
     const ColumnLayoutRecord* layout = nullptr;  // the layout of that name; null when there is none
-    bool localNames = false;       // "General"/"bLocTable": built-in layouts and fixed forms take local names
-    int extraKolCount = 0;         // quantity columns besides КОЛИЧЕСТВО
-    bool totalColumn = false;      // a "Всего" column after the quantities
+    bool localNames = false;   // "General"/"bLocTable": built-in layouts and fixed forms take local names
+    int extraKolCount = 0;     // quantity columns besides КОЛИЧЕСТВО
+    bool totalColumn = false;  // a "Всего" column after the quantities
     // The caption of quantity column n; an empty one is referred to by its index.
     std::function<std::wstring(const std::wstring& caption, int n)> indexedName;
 };

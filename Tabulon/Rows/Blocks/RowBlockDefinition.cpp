@@ -67,12 +67,14 @@ DefinedRowBlock DefineRowBlock(const RowBlockRequest& request) {
     auto block = database->blockTable().add(name);
     if (!block) return {};
     block->setOrigin(GcGePoint3d());
-    AppendRowBlockItems(*block, LayoutRowBlock(request.form, request.kind, request.quantityColumns, request.widths,
-                                               request.metrics));
+    AppendRowBlockItems(
+        *block, LayoutRowBlock(request.form, request.kind, request.quantityColumns, request.widths, request.metrics));
     return {name, block.id()};
 }
 
-std::wstring CustomRowBlockFile() { return os::JoinPath(CDrawEntity::GetBlocksFolder(), L"qnBlockST.dwg"); }
+std::wstring CustomRowBlockFile() {
+    return os::JoinPath(CDrawEntity::GetBlocksFolder(), L"qnBlockST.dwg");
+}
 
 bool CheckCustomDefBlock(std::wstring_view name) {
     LogDebug("CDialogMain::CheckCustomDefBlock");

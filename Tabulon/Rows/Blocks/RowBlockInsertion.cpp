@@ -48,7 +48,8 @@ void RestoreFitSpan(GcDbAttribute& attribute, const GcDbAttributeDefinition& def
     if (definition.horizontalMode() != kTextFit || attribute.horizontalMode() != kTextCenter) return;
     const GcGePoint3d centre = attribute.alignmentPoint();
     GcGeVector3d direction = centre - attribute.position();
-    if (direction.isZeroLength()) direction = GcGeVector3d(std::cos(attribute.rotation()), std::sin(attribute.rotation()));
+    if (direction.isZeroLength())
+        direction = GcGeVector3d(std::cos(attribute.rotation()), std::sin(attribute.rotation()));
     const double half = definition.position().distanceTo(definition.alignmentPoint()) / 2 * scale;
     const GcGeVector3d v = direction.normal() * half;
     attribute.setHorizontalMode(kTextFit);
@@ -112,15 +113,18 @@ private:
                 SetTextProperties(*attribute, insertion_);
             } else {
                 attribute->setTag(definition->tag());
-                if (insertion_.oldRow->TextWidthFactor > 0) attribute->setWidthFactor(insertion_.oldRow->TextWidthFactor);
+                if (insertion_.oldRow->TextWidthFactor > 0)
+                    attribute->setWidthFactor(insertion_.oldRow->TextWidthFactor);
                 RestoreFitSpan(*attribute, *definition, scale_);
             }
             if (insertion_.fill) insertion_.fill(*attribute);
             const std::wstring& tag = definition->tag();
             if (tag == L"НАИМЕНОВАНИЕ" && insertion_.kind == kOrdinaryRow) nameId_ = attribute.id();
             if (tag == L"ДЛИНА") lengthId_ = attribute.id();
-            if (tag == L"МАССА" || tag == L"ПРИМЕЧАНИЕ") MoveForTotal(*attribute, transform, created || added, totalWasShown);
-            const bool redrawnLater = !IsFixedForm(insertion_.form) && (attribute.id() == nameId_ || attribute.id() == lengthId_);
+            if (tag == L"МАССА" || tag == L"ПРИМЕЧАНИЕ")
+                MoveForTotal(*attribute, transform, created || added, totalWasShown);
+            const bool redrawnLater =
+                !IsFixedForm(insertion_.form) && (attribute.id() == nameId_ || attribute.id() == lengthId_);
             if (!redrawnLater) FitRowText(*attribute, attribute->widthFactor());
         }
     }

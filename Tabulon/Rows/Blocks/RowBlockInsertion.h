@@ -17,8 +17,8 @@ namespace tabulon {
 
 // Who asks for the row, and what happens to the insertion point afterwards.
 enum RowInsertMode {
-    kRewritePicked = 0,  // the old row is always given; the point stays
-    kAddFromEditor = 1,  // the point moves one row down
+    kRewritePicked = 0,     // the old row is always given; the point stays
+    kAddFromEditor = 1,     // the point moves one row down
     kAddFromPositions = 2,  // the point moves down unless an old row is rewritten
 };
 
@@ -42,8 +42,8 @@ struct RowInsertion {
 };
 
 struct InsertedRow {
-    GcDbObjectId id;          // null when nothing was written
-    GcGePoint3d nextPoint;    // where the next row goes
+    GcDbObjectId id;        // null when nothing was written
+    GcGePoint3d nextPoint;  // where the next row goes
 };
 
 InsertedRow InsertRowBlock(const RowInsertion& insertion);

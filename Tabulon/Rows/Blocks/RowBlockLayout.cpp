@@ -35,8 +35,8 @@ public:
 
     void Add(std::wstring_view tag, std::wstring_view prompt, int mode, double x, double depth, double width,
              double margin) {
-        items.emplace_back(AttributeSpec{std::wstring(tag), std::wstring(prompt), mode, false, GcGePoint3d(x, -depth),
-                                         width, margin});
+        items.emplace_back(
+            AttributeSpec{std::wstring(tag), std::wstring(prompt), mode, false, GcGePoint3d(x, -depth), width, margin});
     }
     void Fit(std::wstring_view tag, std::wstring_view prompt, double x, double depth, double width) {
         Add(tag, prompt, kFit, x, depth, width, kCellMargin);
@@ -89,7 +89,8 @@ void DefineGeneralRowAttributes(Builder& row, int kind, int columns, const Colum
     NameColumn(row, kind, x0, w.Wn, depths);
     const double xq = x0 + w.Wn;
     row.Fit(L"КОЛИЧЕСТВО", L"Количество", xq, b, w.Wk);
-    for (int i = 1; i < columns; ++i) row.Fit(L"КОЛИЧЕСТВО" + std::to_wstring(i), L"Количество", xq + i * w.Wk, b, w.Wk);
+    for (int i = 1; i < columns; ++i)
+        row.Fit(L"КОЛИЧЕСТВО" + std::to_wstring(i), L"Количество", xq + i * w.Wk, b, w.Wk);
     if (columns > 1) row.Fit(L"ВСЕГО", L"Всего", xq + columns * w.Wk, b, w.Wk);
     const int massColumn = columns == 1 ? 1 : columns + 1;
     const double xm = xq + massColumn * w.Wk;
@@ -178,8 +179,12 @@ AttributeSpec HiddenKey(std::wstring_view tag) {
     return {std::wstring(tag), std::wstring(tag), kRight, true, GcGePoint3d(), 0, 0};
 }
 
-bool FormHasRazdel(int form) { return !IsFixedForm(form); }
-bool FormHasHiddenSteel(int form, int kind) { return kind == kOrdinaryRow && !IsFixedForm(form); }
+bool FormHasRazdel(int form) {
+    return !IsFixedForm(form);
+}
+bool FormHasHiddenSteel(int form, int kind) {
+    return kind == kOrdinaryRow && !IsFixedForm(form);
+}
 
 std::vector<RowBlockItem> LayoutRowBlock(int form, int kind, int quantityColumns, const ColumnWidths& widths,
                                          const RowMetrics& metrics) {

@@ -7,7 +7,9 @@
 namespace tabulon {
 namespace {
 
-int BaseKind(int kind) { return kind > kSplitDesignation ? kind - kSplitDesignation : kind; }
+int BaseKind(int kind) {
+    return kind > kSplitDesignation ? kind - kSplitDesignation : kind;
+}
 
 // The pairs of one content in one or two rows.
 bool SameContent(int a, int b) {

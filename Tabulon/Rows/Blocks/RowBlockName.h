@@ -36,9 +36,9 @@ struct RowKindInputs {
     std::wstring_view nameTemplate;  // beginning with "/": a fraction
     std::wstring_view meshOutlets;   // of a mesh row, its fourth part; empty for other rows
     bool isMesh = false;
-    bool compactRows = false;        // "Settings"/"Line8"
-    bool splitDesignation = false;   // "Tabulon"/"AddOboz"
-    std::wstring_view designation;   // a "|" splits it too
+    bool compactRows = false;       // "Settings"/"Line8"
+    bool splitDesignation = false;  // "Tabulon"/"AddOboz"
+    std::wstring_view designation;  // a "|" splits it too
 };
 int ChooseRowKind(const RowKindInputs& inputs);
 

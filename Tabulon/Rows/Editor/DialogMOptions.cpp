@@ -112,7 +112,9 @@ CDialogMOptions::CDialogMOptions(CWnd* parent) : CDialog(kTemplate, parent) {
     });
 }
 
-void CDialogMOptions::DoDataExchange(CDataExchange& dx) { DDX_Control(dx, kTabs, m_Tab); }
+void CDialogMOptions::DoDataExchange(CDataExchange& dx) {
+    DDX_Control(dx, kTabs, m_Tab);
+}
 
 bool CDialogMOptions::OnInitDialog() {
     CDialog::OnInitDialog();

@@ -1,6 +1,5 @@
 // The life of the row editor: how it is opened and closed, its keys, its activation, OK and Cancel, the running
 // insertion points, and the base behaviour of its own virtual operations.
-#include "Tabulon/Core/Markers.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 
 #include "Platform/Database/Database.h"
@@ -15,12 +14,13 @@
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Jigs/EntBlankSpec.h"
-#include "Tabulon/Rows/TableSettings.h"
+#include "Tabulon/Core/Markers.h"
 #include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/Positions/Dialog/DialogPos.h"
 #include "Tabulon/Rows/Blocks/RowBlockInsertion.h"
-#include "Tabulon/Rows/Values/RowFields.h"
+#include "Tabulon/Rows/TableSettings.h"
 #include "Tabulon/Rows/Values/FieldTexts.h"
+#include "Tabulon/Rows/Values/RowFields.h"
 
 namespace tabulon {
 
@@ -65,7 +65,9 @@ CDialogMain& OpenRowEditor() {
     return editor;
 }
 
-void textspec_qn() { OpenRowEditor(); }
+void textspec_qn() {
+    OpenRowEditor();
+}
 
 void CloseRowEditor() {
     if (!gRowEditor || !gRowEditor->GetSafeHwnd()) return;
@@ -200,7 +202,9 @@ std::wstring CDialogMain::CurrentSpaceKey() const {
     return database ? CDrawEntity::IdToHandleText(database->currentSpaceId()) : std::wstring();
 }
 
-void CDialogMain::StoreInsertPoint(const GcGePoint3d& point) { SetSpaceInsertPoint(CurrentSpaceKey(), point); }
+void CDialogMain::StoreInsertPoint(const GcGePoint3d& point) {
+    SetSpaceInsertPoint(CurrentSpaceKey(), point);
+}
 
 bool CDialogMain::GetInsertPoint(GcGePoint3d& point) const {
     const auto found = InsertPointMap.find(CurrentSpaceKey());
@@ -226,7 +230,9 @@ GcGePoint3d CDialogMain::SetSpaceInsertPoint(const std::wstring& spaceKey, const
     return point;
 }
 
-double CDialogMain::GetSpecScale(double scale) { return scale; }
+double CDialogMain::GetSpecScale(double scale) {
+    return scale;
+}
 
 void CDialogMain::SetFlagBoxesThreeState(bool threeState) {
     for (int id : {kCheckFormat, kCheckZona, kCheckPos, kCheckOboz, kCheckOboz2, kCheckRunningMetres, kCheckMas,
@@ -234,24 +240,38 @@ void CDialogMain::SetFlagBoxesThreeState(bool threeState) {
         Item(id).ModifyStyle(BS_TYPEMASK, threeState ? BS_AUTO3STATE : BS_AUTOCHECKBOX);
 }
 
-bool CDialogMain::AddRazdelRowsBeforeRow(AttRecArray&, int, int, SpecTableGeometry&) { return true; }
+bool CDialogMain::AddRazdelRowsBeforeRow(AttRecArray&, int, int, SpecTableGeometry&) {
+    return true;
+}
 
 int CDialogMain::GetRowCountForBlankSpec(const AttRecArray& rows, int a, int b) {
     return static_cast<int>(rows.size()) + a * b * 2;
 }
 
-bool CDialogMain::NeedRecalcMassForRow(const AttRec&, bool flag) { return !flag; }
+bool CDialogMain::NeedRecalcMassForRow(const AttRec&, bool flag) {
+    return !flag;
+}
 
-bool CDialogMain::FormatKonstrTitle(std::wstring&) { return false; }
+bool CDialogMain::FormatKonstrTitle(std::wstring&) {
+    return false;
+}
 
-void CDialogMain::DeleteBlankSpecEntity(std::unique_ptr<qnEntTable> table) { table.reset(); }
+void CDialogMain::DeleteBlankSpecEntity(std::unique_ptr<qnEntTable> table) {
+    table.reset();
+}
 
-bool CDialogMain::HasTotalColumn() { return IsDlgButtonChecked(kCheckTotal) != 0; }
+bool CDialogMain::HasTotalColumn() {
+    return IsDlgButtonChecked(kCheckTotal) != 0;
+}
 
-std::wstring CDialogMain::MakeIndexedName(const std::wstring& header, int n) { return header + std::to_wstring(n); }
+std::wstring CDialogMain::MakeIndexedName(const std::wstring& header, int n) {
+    return header + std::to_wstring(n);
+}
 
 void CDialogMain::InitArrayAttRecFromOldOrSetDefault(AttRecArray&) {}
 
-std::unique_ptr<qnEntTable> CDialogMain::CreateEntTableEntityForBlankSpec() { return std::make_unique<qnEntBlankSpec>(); }
+std::unique_ptr<qnEntTable> CDialogMain::CreateEntTableEntityForBlankSpec() {
+    return std::make_unique<qnEntBlankSpec>();
+}
 
 }  // namespace tabulon

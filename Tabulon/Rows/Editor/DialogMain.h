@@ -66,8 +66,8 @@ enum RowEditorControl : int {
     kCheckZona = 221,
     kCheckFormat = 222,
     kCheckMas = 223,
-    kCheckTotal = 225,  // hidden
-    kCheckOboz2 = 232,  // hidden
+    kCheckTotal = 225,       // hidden
+    kCheckOboz2 = 232,       // hidden
     kCheckMassToNote = 277,  // "Масса"
     // The command strip.
     kButtonDatabase = 207,
@@ -121,11 +121,11 @@ inline constexpr wchar_t kBlankTablePointKey[] = L"FPTFT";
 // Shared by every row editor of the module and by the row writers.
 // The scale and the text of the rows are those of the tables, gTableSettings.
 struct RowEditorValues {
-    double DXText = 2;   // text offsets in a cell
+    double DXText = 2;  // text offsets in a cell
     double DYText = 2;
-    int ExtraKolCount = 0;  // quantity columns besides КОЛИЧЕСТВО
-    bool EmtyKol = true;       // an empty quantity is written as "-"
-    std::wstring M2 = L"м2";   // the unit of quantities counted by area
+    int ExtraKolCount = 0;    // quantity columns besides КОЛИЧЕСТВО
+    bool EmtyKol = true;      // an empty quantity is written as "-"
+    std::wstring M2 = L"м2";  // the unit of quantities counted by area
     std::wstring DefaultKonstr;
 };
 extern RowEditorValues gRowValues;
@@ -156,9 +156,9 @@ public:
     std::wstring REC;
     std::wstring FILEIZD;  // an item file, or the marker of the mesh base
     std::wstring IZD;
-    std::wstring Razdel;     // the unit of a cable row
-    std::wstring UnitMass;   // kept in the XData of the row's МАССА
-    double MasL = 0;  // > 0 mass per metre, < 0 minus the mass of a piece, 0 the typed mass counts
+    std::wstring Razdel;    // the unit of a cable row
+    std::wstring UnitMass;  // kept in the XData of the row's МАССА
+    double MasL = 0;        // > 0 mass per metre, < 0 minus the mass of a piece, 0 the typed mass counts
 
     // ---- Column flags: 0, 1, or 2 while picked rows differ.
     int PosVisible = 1;
@@ -183,14 +183,14 @@ public:
     int CrossShown = 0;
     std::map<std::wstring, GcGePoint3d> InsertPointMap;  // by the handle of a space, in the UCS of the pick
     GcDbObjectId OwnerId;                                // rows go there when set
-    int SourceKind = 0;  // SourceKind of the row's values
+    int SourceKind = 0;                                  // SourceKind of the row's values
     int IdKonstr = 0;
     int Updatable = 0;
     int NoSave = 0;
     GcDbObjectIdArray PickedIds;
     AttRecArray PickedRows;
     std::wstring StatusText;
-    std::wstring ModuleFolder;  // upper case
+    std::wstring ModuleFolder;                       // upper case
     std::map<int, GcDbObjectIdArray> EditedRowsMap;  // rewritten rows by construction
 
     // Phrase lists: the user's and the drawing's.
@@ -354,10 +354,10 @@ public:
     static int DoUpdateSpecification();
     int UpdateSpecification(GcDbObjectIdArray& ids, SelectionSet& rows, CDialogSpecList* list);
 
-    int Quiet = 0;        // messages go to the command line
-    bool KolKon = false;  // construction titles carry the construction's count or mass
+    int Quiet = 0;                // messages go to the command line
+    bool KolKon = false;          // construction titles carry the construction's count or mass
     double KonstrMassWidth = 15;  // of the cell the construction's mass text stands in, mm on paper
-    GcDbObjectId LastRowId;  // the row block written last
+    GcDbObjectId LastRowId;       // the row block written last
 
     // ---- Quantities and masses.
     int RecalcMas(int lookup, int exchange, int setDesignation, int setProfile);
@@ -452,7 +452,7 @@ protected:
         bool before_;
     };
     bool changingWindow_ = false;
-    bool applying_ = false;  // the picked rows are being written: a deactivation must not forget them
+    bool applying_ = false;   // the picked rows are being written: a deactivation must not forget them
     bool applyMode_ = false;  // the OK button reads "Принять изменения"
     int formIndex_ = 0;
     std::map<int, int> templateLeft_;  // of the row edits, before the form moved them
@@ -506,8 +506,7 @@ extern CDialogMain* gRowEditor;
 // to the edits of the previous one, and comes back with it; the hidden one starts without extra columns.
 class RowEditorScope {
 public:
-    explicit RowEditorScope(CDialogMain& editor)
-        : previous_(gRowEditor), extraKolCount_(gRowValues.ExtraKolCount) {
+    explicit RowEditorScope(CDialogMain& editor) : previous_(gRowEditor), extraKolCount_(gRowValues.ExtraKolCount) {
         gRowEditor = &editor;
         gRowValues.ExtraKolCount = 0;
     }

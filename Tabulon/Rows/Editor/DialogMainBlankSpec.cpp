@@ -3,9 +3,9 @@
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
+#include "Platform/Windows/Controls/ComboBox.h"
 #include "Shared/Controls/Dialog1.h"
 #include "Shared/Controls/SmallDialogs.h"
-#include "Platform/Windows/Controls/ComboBox.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Jigs/EntBlankSpec.h"
 #include "Tabulon/Core/Markers.h"
@@ -25,7 +25,7 @@ bool gLocalNames = false;
 // the mark of a construction and its mass stand in cells that span the construction's rows.
 struct BlankTablePlan {
     int extraRows = 0;
-    std::vector<int> twoLineRows;                  // the first of the two
+    std::vector<int> twoLineRows;                 // the first of the two
     std::vector<std::pair<int, int>> konstrRows;  // first and last of each construction, forms 1 and 20
 };
 BlankTablePlan gPlan;
@@ -52,8 +52,8 @@ BlankTablePlan PlanBlankTable(const AttRecArray& rows, bool titles, bool plainFo
 
 }  // namespace
 
-void CDialogMain::AddColumnsForBlankSpec(qnEntTable& table, SpecTableGeometry& geometry,
-                                         const std::wstring& layoutName, CDialogColumns* layoutSource) {
+void CDialogMain::AddColumnsForBlankSpec(qnEntTable& table, SpecTableGeometry& geometry, const std::wstring& layoutName,
+                                         CDialogColumns* layoutSource) {
     const ColumnLayouts& source = layoutSource ? layoutSource->layouts : layouts;
     std::wstring name = layoutName;
     int form = -1;
@@ -70,9 +70,12 @@ void CDialogMain::AddColumnsForBlankSpec(qnEntTable& table, SpecTableGeometry& g
         for (size_t i = 0; i < builtIn.size(); ++i)
             if (builtIn[i] == name) form = static_cast<int>(i);
         if (form < 0) {
-            if (name == kKmdFormName) form = kKmdForm;
-            else if (name == kShippingFormName) form = kShippingForm;
-            else if (name == kCableLogFormName) form = kCableLogForm;
+            if (name == kKmdFormName)
+                form = kKmdForm;
+            else if (name == kShippingFormName)
+                form = kShippingForm;
+            else if (name == kCableLogFormName)
+                form = kCableLogForm;
         }
     }
     const std::optional<ColumnLayoutRecord> record = source.Find(name);

@@ -4,16 +4,16 @@
 #include <unordered_map>
 
 #include "Platform/Database/Database.h"
+#include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
-#include "Platform/Editor/Display.h"
 #include "Platform/Database/Fields/Evaluation.h"
 #include "Platform/Database/Layout.h"
 #include "Platform/Editor/CommandLine.h"
+#include "Platform/Editor/Display.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Ucs.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
-#include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/BlockUtil.h"
@@ -105,7 +105,6 @@ void TakeRecord(AttRec& row, const AttRec& p) {
     if (!row.Profile.empty() && !p.Profile.empty()) row.Profile = p.Profile;
     if (!p.Note.empty()) row.Note = p.Note;
 }
-
 
 // What the quantities of a drawn row became: one column (tag, old and new text), or all of them.
 struct QuantityChange {

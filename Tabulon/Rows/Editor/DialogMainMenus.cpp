@@ -7,9 +7,9 @@
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Jigs/EntText.h"
+#include "Tabulon/Core/MessageFilter.h"
 #include "Tabulon/Databases/DialogDicti.h"
 #include "Tabulon/Databases/DialogDimension.h"
-#include "Tabulon/Core/MessageFilter.h"
 #include "Tabulon/Positions/Dialog/DialogPos.h"
 #include "Tabulon/Positions/Dialog/MarkKonstr.h"
 #include "Tabulon/Positions/KonstrStore.h"
@@ -81,13 +81,17 @@ void CDialogMain::ShowPhraseMenu(int button) {
     ShowDictionaryMenu(kind->base, lists.user, lists.drawing).TrackPopupMenu(point, *this);
 }
 
-void CDialogMain::OnBnClickedDictText() { ShowPhraseMenu(kButtonDictText); }
-void CDialogMain::OnBnClickedDictPrim() { ShowPhraseMenu(kButtonDictPrim); }
+void CDialogMain::OnBnClickedDictText() {
+    ShowPhraseMenu(kButtonDictText);
+}
+void CDialogMain::OnBnClickedDictPrim() {
+    ShowPhraseMenu(kButtonDictPrim);
+}
 
 bool CDialogMain::OnCommand(int id, int code, CWnd* control) {
     // The ranges hold only clicks and menu choices: a notification of an edit passes.
-    const bool isCommand = code == BN_CLICKED &&
-                           (id == IDOK || (id >= 201 && id <= 9999) || (id >= kKonstrNone && id < kKonstrLast));
+    const bool isCommand =
+        code == BN_CLICKED && (id == IDOK || (id >= 201 && id <= 9999) || (id >= kKonstrNone && id < kKonstrLast));
     if (isCommand && CDrawEntity::GetCmdActive()) {
         MessageBox(L"Завершите активную команду AutoCAD", MB_OK);
         return true;
@@ -206,7 +210,9 @@ void CDialogMain::OnBnClickedKonstr() {
     ShowKonstrMenu({button.right, button.bottom});
 }
 
-void CDialogMain::ShowKonstrMenu(CPoint point) { MakeKonstrMenu().TrackPopupMenu(point, *this); }
+void CDialogMain::ShowKonstrMenu(CPoint point) {
+    MakeKonstrMenu().TrackPopupMenu(point, *this);
+}
 
 void CDialogMain::ShowKonstrInCaption() {
     if (IdKonstr != 0) CDialogPosTab::SetCurrentKonstr(IdKonstr, this);
@@ -233,7 +239,9 @@ void CDialogMain::OnBnClickedStartEnd() {
 
 // ---- Mass triggers.
 
-void CDialogMain::OnBnClickedMassa() { RecalcPMas(); }
+void CDialogMain::OnBnClickedMassa() {
+    RecalcPMas();
+}
 void CDialogMain::OnEnKillfocusEditMas() {
     LogDebug("CDialogMain::OnEnKillfocusEditMas");
     RecalcPMas();
@@ -273,7 +281,9 @@ void CDialogMain::OnSize(CSize size) {
     if (!IsIconic() && size.cx > 0 && size.cy > 0) LoadSpecTableSettings();
 }
 
-void CDialogMain::OnCaptionDblClk() { PickCurrentKonstr(0); }
+void CDialogMain::OnCaptionDblClk() {
+    PickCurrentKonstr(0);
+}
 
 }  // namespace tabulon
 

@@ -12,7 +12,9 @@ constexpr int kApplyImage1 = 228;
 
 }  // namespace
 
-CDialogMainModal::CDialogMainModal() : CDialogMain(nullptr) { NoSave = 1; }
+CDialogMainModal::CDialogMainModal() : CDialogMain(nullptr) {
+    NoSave = 1;
+}
 
 bool CDialogMainModal::OnInitDialog() {
     LogDebug("CDialogMainModal::OnInitDialog");
@@ -24,7 +26,7 @@ bool CDialogMainModal::OnInitDialog() {
         if (button->GetDlgCtrlID() == IDOK) SetupBitmapButton(*button, kApplyImage1, kApplyImage0, L"ОК", true);
     }
     ShowDlgItem(kCheckOboz2, false);
-    static constexpr int kKept[] = {IDOK,       kCheckPos,   kCheckOboz,  kCheckNote, kCheckZona,
+    static constexpr int kKept[] = {IDOK,         kCheckPos, kCheckOboz,  kCheckNote, kCheckZona,
                                     kCheckFormat, kCheckMas, kCheckTotal, kSpinKol,   kCheckMassToNote};
     for (CWnd* control : GetChildren()) {
         if (std::ranges::find(kKept, control->GetDlgCtrlID()) == std::end(kKept)) control->EnableWindow(false);
@@ -39,10 +41,18 @@ void CDialogMainModal::SetFlagBoxesThreeState(bool threeState) {
         Item(id).ModifyStyle(BS_TYPEMASK, threeState ? BS_AUTO3STATE : BS_AUTOCHECKBOX);
 }
 
-bool CDialogMainModal::PreTranslateMessage(const MSG& message) { return CGcUiDialog::PreTranslateMessage(message); }
-void CDialogMainModal::OnOK() { CGcUiDialog::OnOK(); }
-void CDialogMainModal::OnCancel() { CGcUiDialog::OnCancel(); }
-bool CDialogMainModal::OnCommand(int id, int code, CWnd* control) { return CGcUiDialog::OnCommand(id, code, control); }
+bool CDialogMainModal::PreTranslateMessage(const MSG& message) {
+    return CGcUiDialog::PreTranslateMessage(message);
+}
+void CDialogMainModal::OnOK() {
+    CGcUiDialog::OnOK();
+}
+void CDialogMainModal::OnCancel() {
+    CGcUiDialog::OnCancel();
+}
+bool CDialogMainModal::OnCommand(int id, int code, CWnd* control) {
+    return CGcUiDialog::OnCommand(id, code, control);
+}
 void CDialogMainModal::PostNcDestroy() {}
 
 }  // namespace tabulon

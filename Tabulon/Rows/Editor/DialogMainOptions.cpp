@@ -2,8 +2,8 @@
 #include "Platform/Editor/DocManager.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
-#include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/Rows/Editor/DialogMOptions.h"
+#include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/Rows/TableSettings.h"
 
 namespace tabulon {

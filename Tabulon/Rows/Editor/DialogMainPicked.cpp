@@ -1,11 +1,11 @@
 // Editing rows that are drawn already: the user picks row blocks of one form, the editor shows their values with "<>"
 // wherever they differ, and OK writes every picked row again, each keeping its own value wherever the marker was
 // left.
-#include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Editor/CommandLine.h"
-#include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Display.h"
+#include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Editor/Ucs.h"
 #include "Platform/Os/Numbers.h"
@@ -323,15 +323,36 @@ void CDialogMain::ApplyToPickedRows() {
     const CDialogMain& e = *this;
     struct Edited {
         int flags[10];
-        std::wstring Razdel, FILE, FILEIZD, CLASS, REC, IZD, Pos, Format, Zona, Oboz, GOST, Name, NProf, Kol, Total, Mas,
-            Len, Prim, Steel, UnitMass;
+        std::wstring Razdel, FILE, FILEIZD, CLASS, REC, IZD, Pos, Format, Zona, Oboz, GOST, Name, NProf, Kol, Total,
+            Mas, Len, Prim, Steel, UnitMass;
         std::vector<std::wstring> extra;
         int konstr;
         int updatable;
-    } edited{{e.PosVisible, e.FormatVisible, e.ZoneVisible, e.DesignationVisible, e.Designation2Visible,
-              e.MassVisible, e.NoteVisible, e.XDataCode, e.RunningMetres, e.TotalVisible},
-             Razdel, FILE, FILEIZD, CLASS, REC, IZD, Pos, Format, Zona, Oboz, GOST, Name, NProf, Kol, Total, Mas, Len,
-             Prim, Steel, UnitMass, {}, IdKonstr, Updatable};
+    } edited{{e.PosVisible, e.FormatVisible, e.ZoneVisible, e.DesignationVisible, e.Designation2Visible, e.MassVisible,
+              e.NoteVisible, e.XDataCode, e.RunningMetres, e.TotalVisible},
+             Razdel,
+             FILE,
+             FILEIZD,
+             CLASS,
+             REC,
+             IZD,
+             Pos,
+             Format,
+             Zona,
+             Oboz,
+             GOST,
+             Name,
+             NProf,
+             Kol,
+             Total,
+             Mas,
+             Len,
+             Prim,
+             Steel,
+             UnitMass,
+             {},
+             IdKonstr,
+             Updatable};
     for (int n = 1; n <= gRowValues.ExtraKolCount; ++n) edited.extra.push_back(GetDlgItemText(kExtraKolBaseId + n));
     const std::wstring marker(kMixedValue);
     // A row whose element is not found any more keeps what it shows, not what the row before it left in the editor:
@@ -372,11 +393,11 @@ void CDialogMain::ApplyToPickedRows() {
         }
         Pos = edited.Pos;
         if (const size_t at = Pos.find(marker); at != std::wstring::npos) Pos.replace(at, marker.size(), r.Pos);
-        const bool own[10] = {r.PosVisible,  r.FormatVisible, r.ZoneVisible,    r.DesignationVisible,
-                              r.Designation2Visible, r.MassVisible, r.NoteVisible, r.XDataCode != 0,
-                              r.RunningMetres, r.TotalVisible};
-        int* flags[10] = {&PosVisible,  &FormatVisible, &ZoneVisible,   &DesignationVisible, &Designation2Visible,
-                          &MassVisible, &NoteVisible,   &XDataCode,     &RunningMetres,      &TotalVisible};
+        const bool own[10] = {r.PosVisible,          r.FormatVisible, r.ZoneVisible, r.DesignationVisible,
+                              r.Designation2Visible, r.MassVisible,   r.NoteVisible, r.XDataCode != 0,
+                              r.RunningMetres,       r.TotalVisible};
+        int* flags[10] = {&PosVisible,  &FormatVisible, &ZoneVisible, &DesignationVisible, &Designation2Visible,
+                          &MassVisible, &NoteVisible,   &XDataCode,   &RunningMetres,      &TotalVisible};
         for (int f = 0; f < 10; ++f) *flags[f] = edited.flags[f] == kMixedFlag ? own[f] : edited.flags[f];
         Format = Pick(edited.Format, r.Format, marker);
         Zona = Pick(edited.Zona, r.Zone, marker);

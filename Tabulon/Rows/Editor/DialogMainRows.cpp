@@ -3,17 +3,18 @@
 // itself, the block definitions and the attribute texts are functions of values beside the editor.
 #include <cmath>
 
+#include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/Display.h"
 #include "Platform/Os/Numbers.h"
-#include "Platform/Windows/Questions.h"
 #include "Platform/Os/Text.h"
-#include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Platform/Windows/Controls/Edit.h"
 #include "Platform/Windows/Controls/Static.h"
+#include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/Log.h"
+#include "Tabulon/Core/Markers.h"
 #include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/Databases/DialogDBMain.h"
 #include "Tabulon/Databases/Items/DialogDBIzd.h"
@@ -21,14 +22,13 @@
 #include "Tabulon/Rows/Blocks/MeshRows.h"
 #include "Tabulon/Rows/Blocks/RowBlockInsertion.h"
 #include "Tabulon/Rows/Blocks/RowBlockName.h"
-#include "Tabulon/Core/Markers.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
-#include "Tabulon/Rows/RowTexts.h"
 #include "Tabulon/Rows/Layouts/FormCombo.h"
+#include "Tabulon/Rows/RowTexts.h"
 #include "Tabulon/Rows/Values/AttributeValues.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 #include "Tabulon/Rows/Values/NameTemplates.h"
 #include "Tabulon/Rows/Values/Quantities.h"
-#include "Tabulon/Rows/Values/FieldTexts.h"
 
 namespace tabulon {
 
@@ -121,7 +121,9 @@ int CDialogMain::GetSpecType() const {
     return std::max(0, combo.GetCurSel());
 }
 
-bool CDialogMain::IsPlainSpecType(int form) { return form != 1 && form != kKmdForm; }
+bool CDialogMain::IsPlainSpecType(int form) {
+    return form != 1 && form != kKmdForm;
+}
 
 void CDialogMain::FillFormCombo() {
     auto& combo = Item<CComboBox>(kComboType);
@@ -160,12 +162,13 @@ void CDialogMain::OnCbnSelchangeType() {
     const std::vector<int> zoneGroup{kEditZona, kCaptionZona, kCheckZona, kButtonDictZona};
     const std::vector<int> obozGroup{kEditOboz, kCaptionOboz, kCheckOboz, kButtonDictOboz};
     const std::vector<int> noteGroup{kEditPrim, kCaptionPrim, kCheckMassToNote, kCheckNote, kButtonDictPrim};
-    const std::vector<int> fromOboz{kEditOboz,    kCaptionOboz,     kCheckOboz,     kButtonDictOboz, kCheckOboz2,
-                                    kEditName,    kCaptionName,     kButtonDictName, kEditNProf,     kCaptionNProf,
-                                    kButtonDatabase, kEditSteel,    kCaptionSteel,  kButtonStartEnd, kEditKol,
-                                    kEditTotal,   kFrameKol,        kCheckTotal,    kSpinKol,       kEditLen,
-                                    kCheckRunningMetres, kCaptionLen, kEditMas,     kCaptionMas,    kCheckMas,
-                                    kEditPrim,    kCaptionPrim,     kCheckMassToNote, kCheckNote,   kButtonDictPrim};
+    const std::vector<int> fromOboz{
+        kEditOboz,           kCaptionOboz, kCheckOboz,       kButtonDictOboz, kCheckOboz2,
+        kEditName,           kCaptionName, kButtonDictName,  kEditNProf,      kCaptionNProf,
+        kButtonDatabase,     kEditSteel,   kCaptionSteel,    kButtonStartEnd, kEditKol,
+        kEditTotal,          kFrameKol,    kCheckTotal,      kSpinKol,        kEditLen,
+        kCheckRunningMetres, kCaptionLen,  kEditMas,         kCaptionMas,     kCheckMas,
+        kEditPrim,           kCaptionPrim, kCheckMassToNote, kCheckNote,      kButtonDictPrim};
     std::vector<int> fromZone = zoneGroup;
     fromZone.insert(fromZone.end(), {kEditPos, kCaptionPos, kCheckPos});
     fromZone.insert(fromZone.end(), fromOboz.begin(), fromOboz.end());
@@ -276,8 +279,8 @@ int CDialogMain::GrowEditKol() {
                                        base + j, {}, WS_EX_CLIENTEDGE);
         if (edit) edit->SetFont(GetFont());
         const CRect below(rect.left, kol.bottom, rect.right, kol.bottom + kol.Height());
-        CWnd* caption = CWnd::CreateOwned(std::make_unique<CStatic>(), Item(kStatusLine).GetStyle() | WS_VISIBLE,
-                                          below, this, 2 * base + j, std::to_wstring(j + 1));
+        CWnd* caption = CWnd::CreateOwned(std::make_unique<CStatic>(), Item(kStatusLine).GetStyle() | WS_VISIBLE, below,
+                                          this, 2 * base + j, std::to_wstring(j + 1));
         if (caption) caption->SetFont(GetFont());
         added += j == 1 ? 2 : 1;  // the total appears with the first extra column
     }
@@ -287,7 +290,8 @@ int CDialogMain::GrowEditKol() {
                        kCheckMassToNote})
             MoveControl(id, dx, true);
         for (int id : {kFrameKol, kFrameStrip}) MoveControl(id, dx, false);
-        for (int id : {static_cast<int>(IDOK), static_cast<int>(kButtonKonstr), static_cast<int>(kButtonDictPrim)}) MoveControl(id, dx, true);
+        for (int id : {static_cast<int>(IDOK), static_cast<int>(kButtonKonstr), static_cast<int>(kButtonDictPrim)})
+            MoveControl(id, dx, true);
     }
     ShowDlgItem({kEditTotal, kCheckTotal}, n > 0);
     CRect window = GetRectInParent();
@@ -308,7 +312,9 @@ void CDialogMain::OnDeltaposSpinKol(int delta) {
     GrowEditKol();
 }
 
-bool CDialogMain::NameHasLengthField() const { return tabulon::NameHasLengthField(Fields()); }
+bool CDialogMain::NameHasLengthField() const {
+    return tabulon::NameHasLengthField(Fields());
+}
 
 void CDialogMain::OnKillfocusEditName() {
     LogDebug("CDialogMain::OnKillfocusEditName");
@@ -390,7 +396,8 @@ bool CDialogMain::AddBlock(GcGePoint3d& point, int mode, const AttRec* oldRow) {
     LastRowId = inserted.id;
     AddXDataToSpecRow(inserted.id, XDataCode != 0, IdKonstr, Updatable);
     // A typed row that names a construction or a group gives it its quantity: that of the last column.
-    if (FILE.empty() && FILEIZD.empty()) PropagateKonstrQuantity(NProf, row.ExtraKol.empty() ? Kol : row.ExtraKol.back());
+    if (FILE.empty() && FILEIZD.empty())
+        PropagateKonstrQuantity(NProf, row.ExtraKol.empty() ? Kol : row.ExtraKol.back());
     if (mode != kRewritePicked && !(mode == kAddFromPositions && oldRow)) {
         point = inserted.nextPoint;
         StoreInsertPoint(point);

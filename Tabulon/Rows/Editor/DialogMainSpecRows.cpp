@@ -64,10 +64,10 @@ void CDialogMain::AddSpecRows(int result, bool updateMode, AttRecArray& rows, bo
         }
         if (!rows.empty()) {
             const bool insert =
-                !updateMode || MessageBox(L"Появились новые позиции. Нажмите \"ОК\" для вставки их в чертеж. ",
-                                          MB_OKCANCEL) == IDOK;
-            if (insert && !InsertSpecBlocksFromPos(rows, groupCount, konstrTitles, blankTable, updateMode, factor,
-                                                   scale, column))
+                !updateMode ||
+                MessageBox(L"Появились новые позиции. Нажмите \"ОК\" для вставки их в чертеж. ", MB_OKCANCEL) == IDOK;
+            if (insert &&
+                !InsertSpecBlocksFromPos(rows, groupCount, konstrTitles, blankTable, updateMode, factor, scale, column))
                 return;
         }
         PickedIds = std::move(leftoverRows);
@@ -122,8 +122,7 @@ void CDialogMain::AddSpecBlocksFromPos(AttRecArray& rows, double scale, double f
             }
             previous = row.BlockName;
         }
-        if (!AddRazdelRowsBeforeRow(rows, static_cast<int>(i), newKonstr ? 1 : 0, hookGeometry))
-            break;
+        if (!AddRazdelRowsBeforeRow(rows, static_cast<int>(i), newKonstr ? 1 : 0, hookGeometry)) break;
         const double unitMass = AddBlockFromPos(row, scale, 0);
         // A row whose element is missing was not written, and has no mass to add.
         if (unitMass >= 0) konstrMass += SumBarredQuantity(column > 1 ? row.Quantities.back() : row.Kol, unitMass);

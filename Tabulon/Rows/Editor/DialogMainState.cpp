@@ -27,18 +27,14 @@ constexpr TextKey kRowTextKeys[] = {
     {L"Len", &CDialogMain::Len},
 };
 constexpr TextKey kElementKeys[] = {
-    {L"FILE", &CDialogMain::FILE},
-    {L"CLASS", &CDialogMain::CLASS},
-    {L"REC", &CDialogMain::REC},
-    {L"FILEIZD", &CDialogMain::FILEIZD},
-    {L"IZD", &CDialogMain::IZD},
+    {L"FILE", &CDialogMain::FILE},       {L"CLASS", &CDialogMain::CLASS}, {L"REC", &CDialogMain::REC},
+    {L"FILEIZD", &CDialogMain::FILEIZD}, {L"IZD", &CDialogMain::IZD},
 };
 
 // The column flags in the order of the "Check" string. The drawing's copy leaves out the last.
 constexpr int CDialogMain::*kCheckFlags[] = {
-    &CDialogMain::PosVisible,    &CDialogMain::DesignationVisible, &CDialogMain::RunningMetres,
-    &CDialogMain::NoteVisible,   &CDialogMain::XDataCode,          &CDialogMain::FormatVisible,
-    &CDialogMain::ZoneVisible,   &CDialogMain::MassVisible,
+    &CDialogMain::PosVisible, &CDialogMain::DesignationVisible, &CDialogMain::RunningMetres, &CDialogMain::NoteVisible,
+    &CDialogMain::XDataCode,  &CDialogMain::FormatVisible,      &CDialogMain::ZoneVisible,   &CDialogMain::MassVisible,
 };
 constexpr size_t kIniCheckLength = 8;
 constexpr size_t kDrawingCheckLength = 7;
@@ -115,7 +111,8 @@ int CDialogMain::RestoreRowState() {
     LoadSpecTableSettings();
     // The drawing keeps its current construction under "IdKonstrSP"; a value of the user's files goes first.
     IdKonstr = CDrawEntity::GetSettingInt(kSection, L"IdKonstr", CDrawEntity::ReadDictInt(L"IdKonstrSP").value_or(0));
-    for (const TextKey& key : kRowTextKeys) this->*key.member = CDrawEntity::GetSettingString(kSection, key.key, this->*key.member);
+    for (const TextKey& key : kRowTextKeys)
+        this->*key.member = CDrawEntity::GetSettingString(kSection, key.key, this->*key.member);
 
     // The drawing holds "MasL" as text, which the real-valued read would pass over.
     const std::wstring adminMasL = CDrawEntity::ReadSettingsFile(kSection, L"MasL", {}, true);
@@ -131,7 +128,8 @@ int CDialogMain::RestoreRowState() {
     MasL = static_cast<float>(masL);
 
     ReadCheckString(CDrawEntity::GetSettingString(kSection, L"Check", L"1101"));
-    for (const TextKey& key : kElementKeys) this->*key.member = CDrawEntity::GetSettingString(kSection, key.key, this->*key.member);
+    for (const TextKey& key : kElementKeys)
+        this->*key.member = CDrawEntity::GetSettingString(kSection, key.key, this->*key.member);
     const int form = std::max(0, CDrawEntity::GetSettingInt(kSection, L"SPType", 0));
 
     gRowValues.DXText = CDrawEntity::GetSettingDouble(L"Settings", L"DXText", gRowValues.DXText);

@@ -13,11 +13,11 @@
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/PictureResources.h"
 #include "Shared/Foundation/Log.h"
+#include "Tabulon/Core/Markers.h"
 #include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/Positions/PosTexts.h"
-#include "Tabulon/Rows/TableSettings.h"
-#include "Tabulon/Core/Markers.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tabulon/Rows/TableSettings.h"
 #include "Tabulon/Rows/Values/RowFields.h"
 
 namespace tabulon {
@@ -163,9 +163,15 @@ void CDialogMain::SetStateControls() {
 
 // ---- Fields and flags.
 
-void CDialogMain::OnCheckPos() { SetDlgItemReadOnly(kEditPos, !IsDlgButtonChecked(kCheckPos)); }
-void CDialogMain::OnCheckMas() { SetDlgItemReadOnly(kEditMas, !IsDlgButtonChecked(kCheckMas)); }
-void CDialogMain::OnCheckNote() { SetDlgItemReadOnly(kEditPrim, !IsDlgButtonChecked(kCheckNote)); }
+void CDialogMain::OnCheckPos() {
+    SetDlgItemReadOnly(kEditPos, !IsDlgButtonChecked(kCheckPos));
+}
+void CDialogMain::OnCheckMas() {
+    SetDlgItemReadOnly(kEditMas, !IsDlgButtonChecked(kCheckMas));
+}
+void CDialogMain::OnCheckNote() {
+    SetDlgItemReadOnly(kEditPrim, !IsDlgButtonChecked(kCheckNote));
+}
 
 void CDialogMain::OnCheckOboz() {
     const bool twoLines = AddOboz != 0 || GetDlgItemText(kEditOboz).find(L'|') != std::wstring::npos;
@@ -192,7 +198,9 @@ void CDialogMain::OnSetfocusEditMas() {
     if (PickedIds.size() <= 1) RecalcMas(0, 1, 0, -1);
 }
 
-void CDialogMain::OnEnSetfocusEditKol0() { RecalcKol(); }
+void CDialogMain::OnEnSetfocusEditKol0() {
+    RecalcKol();
+}
 
 // ---- Strip buttons that start other commands.
 

@@ -18,16 +18,24 @@ constexpr int kFlagHeight = 18;
 constexpr int kTool = 26;
 constexpr int kMenuButton = 24;
 
-Element StripButton(int id, int index) { return ToolButton(id).At(10 + 27 * index, kStripTop, kTool, kTool); }
-Element SecondStripButton(int id, int index) { return ToolButton(id).At(302 + 27 * index, kStripTop, kTool, kTool); }
+Element StripButton(int id, int index) {
+    return ToolButton(id).At(10 + 27 * index, kStripTop, kTool, kTool);
+}
+Element SecondStripButton(int id, int index) {
+    return ToolButton(id).At(302 + 27 * index, kStripTop, kTool, kTool);
+}
 Element Caption(int id, const wchar_t* text, int x, int width) {
     return Label(text).Id(id).At(x, kCaptionTop, width, 16);
 }
-Element FieldEdit(int id, int x, int width) { return Edit(id).At(x, kEditTop, width, kEditHeight); }
+Element FieldEdit(int id, int x, int width) {
+    return Edit(id).At(x, kEditTop, width, kEditHeight);
+}
 Element Flag(int id, int x, const wchar_t* text = L"", int width = kFlagHeight) {
     return Check(id, text).At(x, kFlagTop, width, kFlagHeight);
 }
-Element MenuButton(int id, int x, int y = kFlagTop - 3) { return ToolButton(id).At(x, y, kMenuButton, kMenuButton); }
+Element MenuButton(int id, int x, int y = kFlagTop - 3) {
+    return ToolButton(id).At(x, y, kMenuButton, kMenuButton);
+}
 
 }  // namespace
 

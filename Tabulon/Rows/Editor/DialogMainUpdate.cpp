@@ -6,8 +6,8 @@
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
 #include "Tabulon/Assembly/DialogSpecList.h"
-#include "Tabulon/Positions/PosXData.h"
 #include "Tabulon/Positions/PosRecordReader.h"
+#include "Tabulon/Positions/PosXData.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 
 namespace tabulon {

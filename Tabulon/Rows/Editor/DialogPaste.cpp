@@ -13,15 +13,14 @@ enum Control { kKolOnly = 311, kSumKol = 312, kMultiplier = 402 };
 constexpr std::wstring_view kSection = L"Tabulon";
 
 using namespace ui;
-const DialogTemplate kTemplate{
-    CDialogPaste::kTemplateId, L"Вставка из буфера",
-    Column{
-        Check(kKolOnly, L"Изменять только количество"),
-        Check(kSumKol, L"Прибавить количество к уже имеющемуся"),
-        Row{L"Количество из буфера умножать на ", Edit(kMultiplier).Chars(8)},
-        Row{Stretch(), DefaultButton(CDialogPaste::kNew, L"Новые"), Button(CDialogPaste::kChange, L"Изменить"),
-            Button(IDCANCEL, L"Отмена")},
-    }};
+const DialogTemplate kTemplate{CDialogPaste::kTemplateId, L"Вставка из буфера",
+                               Column{
+                                   Check(kKolOnly, L"Изменять только количество"),
+                                   Check(kSumKol, L"Прибавить количество к уже имеющемуся"),
+                                   Row{L"Количество из буфера умножать на ", Edit(kMultiplier).Chars(8)},
+                                   Row{Stretch(), DefaultButton(CDialogPaste::kNew, L"Новые"),
+                                       Button(CDialogPaste::kChange, L"Изменить"), Button(IDCANCEL, L"Отмена")},
+                               }};
 
 }  // namespace
 
@@ -31,7 +30,9 @@ CDialogPaste::CDialogPaste(CWnd* parent) : CDialog(kTemplate, parent) {
     OnClick(kChange, [this] { Finish(kChange); });
 }
 
-void CDialogPaste::DoDataExchange(CDataExchange& dx) { DDX_Text(dx, kMultiplier, multiplier); }
+void CDialogPaste::DoDataExchange(CDataExchange& dx) {
+    DDX_Text(dx, kMultiplier, multiplier);
+}
 
 bool CDialogPaste::OnInitDialog() {
     multiplier = CDrawEntity::GetSettingDouble(kSection, L"KoefKolST", 1);

@@ -13,26 +13,26 @@ namespace {
 constexpr size_t kFieldCount = 41;
 
 // The fields of a line, in their order. The flags, the code and the point stand between the texts.
-std::wstring AttRec::* const kTextsBefore[] = {
-    &AttRec::Format,   &AttRec::Zone,     &AttRec::Pos,      &AttRec::Designation, &AttRec::Gost,
-    &AttRec::ExtraText, &AttRec::ItemName, &AttRec::Name,    &AttRec::Name1,       &AttRec::Name2,
-    &AttRec::Class,    &AttRec::Idd,      &AttRec::ItemIdd,  &AttRec::Length,      &AttRec::Kol,
-    &AttRec::Total,    &AttRec::Mass,     &AttRec::Note,     &AttRec::Steel,       &AttRec::DbFile,
-    &AttRec::ItemFile, &AttRec::Profile,  &AttRec::Mesh,     &AttRec::Outlet1,     &AttRec::Outlet2,
-    &AttRec::Dimensions, &AttRec::Step,   &AttRec::Width,
+std::wstring AttRec::*const kTextsBefore[] = {
+    &AttRec::Format,   &AttRec::Zone,       &AttRec::Pos,      &AttRec::Designation, &AttRec::Gost,  &AttRec::ExtraText,
+    &AttRec::ItemName, &AttRec::Name,       &AttRec::Name1,    &AttRec::Name2,       &AttRec::Class, &AttRec::Idd,
+    &AttRec::ItemIdd,  &AttRec::Length,     &AttRec::Kol,      &AttRec::Total,       &AttRec::Mass,  &AttRec::Note,
+    &AttRec::Steel,    &AttRec::DbFile,     &AttRec::ItemFile, &AttRec::Profile,     &AttRec::Mesh,  &AttRec::Outlet1,
+    &AttRec::Outlet2,  &AttRec::Dimensions, &AttRec::Step,     &AttRec::Width,
 };
-bool AttRec::* const kFlags[] = {
+bool AttRec::*const kFlags[] = {
     &AttRec::PosVisible,   &AttRec::DesignationVisible, &AttRec::NoteVisible, &AttRec::RunningMetres,
     &AttRec::TotalVisible, &AttRec::FormatVisible,      &AttRec::ZoneVisible, &AttRec::MassVisible,
 };
-std::wstring AttRec::* const kTextsAfter[] = {&AttRec::UnitMass, &AttRec::Multiplier};
+std::wstring AttRec::*const kTextsAfter[] = {&AttRec::UnitMass, &AttRec::Multiplier};
 
 static_assert(std::size(kTextsBefore) + std::size(kFlags) + 1 + 2 + std::size(kTextsAfter) == kFieldCount);
 
 // A tab or a line break would shift the fields of the line, or end it.
 std::wstring Field(std::wstring_view text) {
     std::wstring field(text);
-    std::replace_if(field.begin(), field.end(), [](wchar_t c) { return c == L'\t' || c == L'\r' || c == L'\n'; }, L' ');
+    std::replace_if(
+        field.begin(), field.end(), [](wchar_t c) { return c == L'\t' || c == L'\r' || c == L'\n'; }, L' ');
     return field;
 }
 

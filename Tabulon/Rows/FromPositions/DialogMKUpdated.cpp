@@ -20,7 +20,9 @@ CDialogMKUpdated::CDialogMKUpdated(CWnd* parent) : CDialog(kTemplate, parent) {
     mode = CDrawEntity::GetSettingInt(L"Tabulon", L"RUpd_Spec", kMakeUpdatable);
 }
 
-void CDialogMKUpdated::DoDataExchange(CDataExchange& dx) { DDX_Radio(dx, kUpdatable, mode); }
+void CDialogMKUpdated::DoDataExchange(CDataExchange& dx) {
+    DDX_Radio(dx, kUpdatable, mode);
+}
 
 void CDialogMKUpdated::OnOK() {
     if (!UpdateData(true)) return;

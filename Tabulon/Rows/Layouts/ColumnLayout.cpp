@@ -11,9 +11,9 @@
 namespace tabulon {
 namespace {
 
-constexpr std::array<std::wstring_view, kSlotCount> kNamedTokens{
-    L"[ЗОНА]",         L"[ФОРМАТ]", L"[ПОЗИЦИЯ]",    L"[ОБОЗНАЧЕНИЕ]", L"[НАИМЕНОВАНИЕ]",
-    L"[КОЛИЧЕСТВО]",   L"[МАССА]",  L"[ПРИМЕЧАНИЕ]", L"[ВСЕГО]"};
+constexpr std::array<std::wstring_view, kSlotCount> kNamedTokens{L"[ЗОНА]",        L"[ФОРМАТ]",       L"[ПОЗИЦИЯ]",
+                                                                 L"[ОБОЗНАЧЕНИЕ]", L"[НАИМЕНОВАНИЕ]", L"[КОЛИЧЕСТВО]",
+                                                                 L"[МАССА]",       L"[ПРИМЕЧАНИЕ]",   L"[ВСЕГО]"};
 
 // Widths of the built-in layouts, slot by slot.
 constexpr std::array<std::array<int, kSlotCount>, 3> kBuiltInWidths{{
@@ -24,9 +24,13 @@ constexpr std::array<std::array<int, kSlotCount>, 3> kBuiltInWidths{{
 
 }  // namespace
 
-std::wstring_view SlotNamedToken(ColumnSlot slot) { return kNamedTokens[slot]; }
+std::wstring_view SlotNamedToken(ColumnSlot slot) {
+    return kNamedTokens[slot];
+}
 
-std::wstring SlotNumberedToken(ColumnSlot slot) { return L"[СТОЛБЕЦ" + std::to_wstring(slot + 1) + L"]"; }
+std::wstring SlotNumberedToken(ColumnSlot slot) {
+    return L"[СТОЛБЕЦ" + std::to_wstring(slot + 1) + L"]";
+}
 
 std::optional<ColumnSlot> FindSlot(std::wstring_view token) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -134,7 +138,9 @@ bool ColumnLayouts::Remove(std::wstring_view name) {
     return true;
 }
 
-bool IsKmdForm(int form) { return form == kKmdForm || form == kShippingForm; }
+bool IsKmdForm(int form) {
+    return form == kKmdForm || form == kShippingForm;
+}
 
 ColumnWidths WidthsOfLayout(const ColumnLayoutRecord& layout, const ColumnWidths& current) {
     ColumnWidths widths = current;

@@ -15,11 +15,21 @@
 namespace tabulon {
 
 // In the order of the file and of the numbered tokens (zone first), not in the order in which columns are drawn.
-enum ColumnSlot { kZoneSlot, kFormatSlot, kPosSlot, kDesignationSlot, kNameSlot, kQuantitySlot, kMassSlot, kNoteSlot,
-                  kTotalSlot, kSlotCount };
+enum ColumnSlot {
+    kZoneSlot,
+    kFormatSlot,
+    kPosSlot,
+    kDesignationSlot,
+    kNameSlot,
+    kQuantitySlot,
+    kMassSlot,
+    kNoteSlot,
+    kTotalSlot,
+    kSlotCount
+};
 
-std::wstring_view SlotNamedToken(ColumnSlot slot);     // "[ЗОНА]"
-std::wstring SlotNumberedToken(ColumnSlot slot);       // "[СТОЛБЕЦ1]"
+std::wstring_view SlotNamedToken(ColumnSlot slot);  // "[ЗОНА]"
+std::wstring SlotNumberedToken(ColumnSlot slot);    // "[СТОЛБЕЦ1]"
 // Either token, without case; nothing for another text.
 std::optional<ColumnSlot> FindSlot(std::wstring_view token);
 
@@ -37,8 +47,8 @@ struct ColumnWidths {
     double Wz = 0, Wf = 0, Wp = 15, Wo = 60, Wn = 65, Wk = 10, Wm = 15, Wr = 20, Wx = 0;
 };
 
-inline constexpr std::array<std::wstring_view, 3> kBuiltInLayoutNames{
-    L"Спецификация общестроительная", L"Спецификация изделия", L"Спецификация металла"};
+inline constexpr std::array<std::wstring_view, 3> kBuiltInLayoutNames{L"Спецификация общестроительная",
+                                                                      L"Спецификация изделия", L"Спецификация металла"};
 
 // The layouts by name (exact case), with the order of the built-in ones and of those the file added.
 class ColumnLayouts {

@@ -40,10 +40,9 @@ const DialogTemplate kTemplate{
                        Label(kBlankNote, L"Вставка блоком из файла qnTable*.dwg").AlignCenter().Hidden()},
                Row{Stretch(), Button(kDrawButton, L"Чертить").Hidden()}}}};
 
-const DialogTemplate kNumberTemplate{
-    CDialogNColumn::IDD, L"Номер столбца",
-    Column{Row{Radio(kNumberRadio, L"Номер"), DropList(kNumberList).Chars(6)}, Radio(kTotalRadio, L"Всего"),
-           Row{Stretch(), DefaultButton(IDOK, L"OK")}}};
+const DialogTemplate kNumberTemplate{CDialogNColumn::IDD, L"Номер столбца",
+                                     Column{Row{Radio(kNumberRadio, L"Номер"), DropList(kNumberList).Chars(6)},
+                                            Radio(kTotalRadio, L"Всего"), Row{Stretch(), DefaultButton(IDOK, L"OK")}}};
 
 std::wstring NotPossible(std::wstring_view name, std::wstring_view what) {
     // The first letter is a Latin "C", as the users have always seen it.
@@ -64,7 +63,9 @@ CDialogColumns::CDialogColumns(CWnd* parent)
 
 CDialogColumns::~CDialogColumns() = default;
 
-void CDialogColumns::DoDataExchange(CDataExchange& dx) { DDX_Control(dx, kColumnList, *columns_); }
+void CDialogColumns::DoDataExchange(CDataExchange& dx) {
+    DDX_Control(dx, kColumnList, *columns_);
+}
 
 void CDialogColumns::LoadLayouts() {
     const size_t known = layouts.FileNames().size();
@@ -75,7 +76,8 @@ void CDialogColumns::LoadLayouts() {
     if (builtIn) {
         for (const std::wstring& name : layouts.BuiltInNames()) list.AddString(name, 0);
     }
-    for (size_t index = known; index < layouts.FileNames().size(); ++index) list.AddString(layouts.FileNames()[index], 0);
+    for (size_t index = known; index < layouts.FileNames().size(); ++index)
+        list.AddString(layouts.FileNames()[index], 0);
 }
 
 bool CDialogColumns::OnInitDialog() {
@@ -222,7 +224,9 @@ void CDialogColumns::OnBnClickedRename() {
     OnLbnSelchangeList();
 }
 
-void CDialogColumns::OnBnClickedSave() { SaveLayouts(); }
+void CDialogColumns::OnBnClickedSave() {
+    SaveLayouts();
+}
 
 void CDialogColumns::OnBnClickedDraw() {
     UpdateData(true);

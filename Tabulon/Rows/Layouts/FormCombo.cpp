@@ -6,7 +6,9 @@
 
 namespace tabulon {
 
-bool IsNotCableMode() { return gSpecialization != 2; }
+bool IsNotCableMode() {
+    return gSpecialization != 2;
+}
 
 void FillSpecFormCombo(CComboBox& combo, ColumnLayouts& layouts) {
     layouts.Load(ColumnLayouts::DefaultFilePath());

@@ -8,8 +8,8 @@
 #include "Tabulon/Core/Markers.h"
 #include "Tabulon/Positions/PosRecordReader.h"
 #include "Tabulon/Rows/Layouts/ColumnLayout.h"
-#include "Tabulon/Rows/Values/NameTemplates.h"
 #include "Tabulon/Rows/Values/FieldTexts.h"
+#include "Tabulon/Rows/Values/NameTemplates.h"
 
 namespace tabulon {
 namespace {
@@ -17,9 +17,15 @@ namespace {
 // The numbered quantity columns: "КОЛИЧЕСТВО" and the column's number less one.
 constexpr int kQuantityTagLength = 10;
 
-AttributeValue Text(std::wstring text) { return {.text = std::move(text)}; }
-AttributeValue Shown(std::wstring text, bool visible) { return {.text = std::move(text), .visible = visible}; }
-AttributeValue Direct(std::wstring text) { return {.text = std::move(text), .direct = true}; }
+AttributeValue Text(std::wstring text) {
+    return {.text = std::move(text)};
+}
+AttributeValue Shown(std::wstring text, bool visible) {
+    return {.text = std::move(text), .visible = visible};
+}
+AttributeValue Direct(std::wstring text) {
+    return {.text = std::move(text), .direct = true};
+}
 
 // A part of a field of two parts joined by "/"; nothing when the "/" comes first.
 std::optional<std::wstring> SlashPart(std::wstring_view text, bool after) {
@@ -72,8 +78,7 @@ AttributeValue QuantityValue(std::wstring_view quantity, bool after, const RowVa
 }  // namespace
 
 RowValueSettings RowValueSettings::FromSettings() {
-    return {.emptyQuantity = EmptyQuantityText(),
-            .areaUnit = CDrawEntity::GetSettingString(L"Settings", L"M2", L"м2")};
+    return {.emptyQuantity = EmptyQuantityText(), .areaUnit = CDrawEntity::GetSettingString(L"Settings", L"M2", L"м2")};
 }
 
 std::optional<AttributeValue> RowAttributeValue(std::wstring_view tag, const RowFields& row, const MeshParts& mesh,

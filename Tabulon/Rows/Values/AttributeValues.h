@@ -24,10 +24,10 @@ struct AttributeValue {
     enum MassLink { kNoLink, kRemoveLink, kWriteLink };
 
     std::wstring text;
-    bool direct = false;           // set as plain text even when it holds a field code
-    std::optional<bool> visible;   // unchanged when empty
-    MassLink massLink = kNoLink;   // the XData "Quorin" of the attribute МАССА
-    bool rightAligned = false;     // a fitted length becomes right-aligned at its alignment point
+    bool direct = false;          // set as plain text even when it holds a field code
+    std::optional<bool> visible;  // unchanged when empty
+    MassLink massLink = kNoLink;  // the XData "Quorin" of the attribute МАССА
+    bool rightAligned = false;    // a fitted length becomes right-aligned at its alignment point
 };
 
 // The parts of a mesh row: designation, name as two parts joined by "/", dimensions, outlets "a+b/c+d".

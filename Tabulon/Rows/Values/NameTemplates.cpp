@@ -17,7 +17,9 @@ namespace {
 constexpr std::wstring_view kNameToken = L"[НАИМЕНОВАНИЕ]";
 constexpr std::wstring_view kLengthToken = L"[ДЛИНА]";
 
-std::wstring SteelGrade(std::wstring_view steel) { return Trim(Before(steel, L" ")); }
+std::wstring SteelGrade(std::wstring_view steel) {
+    return Trim(Before(steel, L" "));
+}
 
 std::wstring SteelStandard(std::wstring_view steel) {
     return Trim(steel.find(L' ') == std::wstring_view::npos ? steel : After(steel, L" "));
@@ -86,9 +88,13 @@ std::wstring ComposeRowName(const RowFields& row, NameAffixes* affixes) {
     return ExpandNameTemplate(row.NameT, row, affixes);
 }
 
-bool NameHasLengthField(const RowFields& row) { return Contains(row.NameT, kLengthToken); }
+bool NameHasLengthField(const RowFields& row) {
+    return Contains(row.NameT, kLengthToken);
+}
 
-bool IsRunningMetre(const RowFields& row) { return row.RunningMetres; }
+bool IsRunningMetre(const RowFields& row) {
+    return row.RunningMetres;
+}
 
 bool IsLengthRow(const RowFields& row) {
     if (Trim(row.Len).empty()) return false;

@@ -9,7 +9,9 @@
 
 namespace tabulon {
 
-double ReadLength(std::wstring_view text) { return ToDoubleWithComma(text); }
+double ReadLength(std::wstring_view text) {
+    return ToDoubleWithComma(text);
+}
 
 UnitMass ComputeUnitMass(const RowFields& row) {
     const double m = row.MasL;
@@ -50,7 +52,9 @@ std::wstring FormatRowMassTotal(double total) {
     return SplitAtBarLocal(SystemUtil::FormatMass(total, kComputedMass), false);
 }
 
-std::wstring CountedQuantity(const RowFields& row) { return row.ExtraKol.empty() ? row.Kol : row.Total; }
+std::wstring CountedQuantity(const RowFields& row) {
+    return row.ExtraKol.empty() ? row.Kol : row.Total;
+}
 
 void ApplyUnitMass(RowFields& row) {
     const bool material = row.SourceKind == kFromMaterialBase && !row.FILE.empty();

@@ -14,21 +14,21 @@ struct RowFields {
     std::wstring Pos;
     std::wstring Zona;
     std::wstring Format;
-    std::wstring Oboz;    // two lines joined by "|"
+    std::wstring Oboz;  // two lines joined by "|"
     std::wstring Name;
-    std::wstring NProf;   // number, dimensions or grade; a mesh holds its parts joined by "|"
-    std::wstring Len;     // millimetres; of an area element, square metres
-    std::wstring Kol;     // two parts joined by "|" in the KMD form
-    std::wstring Total;   // the sum of all quantity columns, while the row has extra ones
+    std::wstring NProf;                  // number, dimensions or grade; a mesh holds its parts joined by "|"
+    std::wstring Len;                    // millimetres; of an area element, square metres
+    std::wstring Kol;                    // two parts joined by "|" in the KMD form
+    std::wstring Total;                  // the sum of all quantity columns, while the row has extra ones
     std::vector<std::wstring> ExtraKol;  // the texts of the extra quantity columns, from the second column on
-    std::wstring Mas;     // unit mass
-    std::wstring MasV;    // total mass
-    std::wstring UnitMass;  // the text kept in the XData of the attribute МАССА
+    std::wstring Mas;                    // unit mass
+    std::wstring MasV;                   // total mass
+    std::wstring UnitMass;               // the text kept in the XData of the attribute МАССА
     std::wstring Prim;
-    std::wstring Steel;   // of a cable row, its start and end joined by "|"
+    std::wstring Steel;  // of a cable row, its start and end joined by "|"
     std::wstring GOST;
     std::wstring Razdel;
-    std::wstring NameT;   // name template
+    std::wstring NameT;  // name template
     std::wstring FILE;
     std::wstring CLASS;
     std::wstring REC;

@@ -29,8 +29,8 @@ const DialogTemplate kTemplate{
            Row{Button(C::kMoreSettings, L"Еще настройки"), Button(C::kSaveDefault, L"Сохранить по умолчанию"),
                Stretch(), DefaultButton(IDOK, L"OK"), Button(IDCANCEL, L"Отмена")}}};
 
-constexpr const wchar_t* kNoteChoices[] = {L"Пусто",          L"Длину",         L"Массу единицы",
-                                           L"Количество и массу", L"Массу общую", L"Примечание"};
+constexpr const wchar_t* kNoteChoices[] = {L"Пусто",       L"Длину",     L"Массу единицы", L"Количество и массу",
+                                           L"Массу общую", L"Примечание"};
 
 }  // namespace
 

@@ -26,17 +26,15 @@ const DialogTemplate kTemplate{
                       Row{L"Высота заголовка", Edit(C::kHeaderHeight).Chars(8), Stretch()},
                       Row{Check(C::kCaptionOn, L"Подписать"), Edit(C::kCaption).Grow()},
                       Row{L"Игнорировать разделы", Edit(C::kIgnored).Grow()},
-                      Check(C::kTotalColumn, L"Столбец \"Общий расход\""),
-                      Check(C::kTotalsRow, L"Строка итогов"),
+                      Check(C::kTotalColumn, L"Столбец \"Общий расход\""), Check(C::kTotalsRow, L"Строка итогов"),
                       Check(C::kEmptyColumn, L"Добавлять пустой столбец перед итоговыми стобцами"),
                       Row{Check(C::kMassAsBlock, L"Массу вставлять блоком"), DropList(C::kMassBlock).Grow()},
                       Row{Label(C::kMarksCountLabel, L"Количество марок элементов"), DropList(C::kMarksCount).Grow()},
                       Row{L"Точность", Combo(C::kPrecision).Sorted().Chars(12), Stretch()}},
-               Column{Check(C::kSortKonstr, L"Сортировать по конструкциям"),
-                      Check(C::kTonnes, L"Считать в тоннах"),
+               Column{Check(C::kSortKonstr, L"Сортировать по конструкциям"), Check(C::kTonnes, L"Считать в тоннах"),
                       Group{L"Материалы", DropList(C::kMaterials).Grow(),
-                            Row{Label(C::kMaterialListLabel, L"Список"), Edit(C::kMaterialList).Grow()}}.Id(
-                          C::kMaterialsGroup),
+                            Row{Label(C::kMaterialListLabel, L"Список"), Edit(C::kMaterialList).Grow()}}
+                          .Id(C::kMaterialsGroup),
                       Row{L"Закладные", Edit(C::kEmbeddedList).Grow()},
                       Group{L"Масштаб", Radio(C::kScaleAsSpec, L"Как задано для спецификации"),
                             Radio(C::kScaleAsPicked, L"Как у выбранных записей")}
@@ -117,8 +115,8 @@ void CDialogOptVyb::SaveSettings(bool alsoUserIni) {
 
 bool CDialogOptVyb::TakeValues() {
     if (!UpdateData(true)) return false;
-    return OwnsSettings || CheckNoDollar({&m_strCaption, &m_strExludeRazdel, &m_strMassBlock, &m_strZnak,
-                                                 &m_strMat, &m_strZakl});
+    return OwnsSettings ||
+           CheckNoDollar({&m_strCaption, &m_strExludeRazdel, &m_strMassBlock, &m_strZnak, &m_strMat, &m_strZakl});
 }
 
 bool CDialogOptVyb::Apply(bool alsoUserIni) {
@@ -158,18 +156,27 @@ void CDialogOptVyb::ParseOptString() {
 }
 
 bool CDialogOptVyb::BuildOptString() {
-    if (!CheckNoDollar({&m_strCaption, &m_strExludeRazdel, &m_strMassBlock, &m_strZnak, &m_strMat,
-                               &m_strZakl})) {
+    if (!CheckNoDollar({&m_strCaption, &m_strExludeRazdel, &m_strMassBlock, &m_strZnak, &m_strMat, &m_strZakl})) {
         return false;
     }
     ClearIfNotNumeric(m_strZnak);
-    const std::wstring fields[kFieldCount] = {
-        std::to_wstring(m_nInsPt),     SystemUtil::DoubleToText(m_dHTextH), std::to_wstring(m_bCaption),
-        m_strCaption,                  m_strExludeRazdel,                   std::to_wstring(m_bVybAll),
-        std::to_wstring(m_bVybRowItog), std::to_wstring(m_bVybEmptyCol),    std::to_wstring(m_bMassBlock),
-        m_strMassBlock,                std::to_wstring(m_nColKonstr),       m_strZnak,
-        std::to_wstring(m_bSortKonstr), std::to_wstring(m_bTonna),          std::to_wstring(m_nIncMat),
-        m_strMat,                      m_strZakl};
+    const std::wstring fields[kFieldCount] = {std::to_wstring(m_nInsPt),
+                                              SystemUtil::DoubleToText(m_dHTextH),
+                                              std::to_wstring(m_bCaption),
+                                              m_strCaption,
+                                              m_strExludeRazdel,
+                                              std::to_wstring(m_bVybAll),
+                                              std::to_wstring(m_bVybRowItog),
+                                              std::to_wstring(m_bVybEmptyCol),
+                                              std::to_wstring(m_bMassBlock),
+                                              m_strMassBlock,
+                                              std::to_wstring(m_nColKonstr),
+                                              m_strZnak,
+                                              std::to_wstring(m_bSortKonstr),
+                                              std::to_wstring(m_bTonna),
+                                              std::to_wstring(m_nIncMat),
+                                              m_strMat,
+                                              m_strZakl};
     OptString = fields[0];
     for (int i = 1; i < kFieldCount; ++i) OptString += L"$" + fields[i];
     return true;

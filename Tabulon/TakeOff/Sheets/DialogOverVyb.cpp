@@ -16,11 +16,10 @@ constexpr std::wstring_view kOverridesSection = L"Overrides";
 
 using namespace ui;
 
-const DialogTemplate kTemplate{
-    238, L"Переопределения для выборки",
-    Column{Check(C::kUseOverrides, L"Использовать переопределения"), Control<CListCtrl>(C::kList).Size(480, 200),
-           OkCancel()},
-    WS_THICKFRAME};
+const DialogTemplate kTemplate{238, L"Переопределения для выборки",
+                               Column{Check(C::kUseOverrides, L"Использовать переопределения"),
+                                      Control<CListCtrl>(C::kList).Size(480, 200), OkCancel()},
+                               WS_THICKFRAME};
 
 std::wstring ReadOverride(std::wstring_view key, std::wstring_view usual = {}) {
     return CDrawEntity::ReadSettingsFile(kOverridesSection, key, usual);
@@ -115,7 +114,8 @@ bool CDialogOverVyb::OnCommand(int id, int code, CWnd* control) {
             return true;
         case kMenuCopyRecord:
             if (focus) {
-                const VybOverride copy{list_.GetFItemText(focus, kClassColumn), list_.GetFItemText(focus, kProfileColumn),
+                const VybOverride copy{list_.GetFItemText(focus, kClassColumn),
+                                       list_.GetFItemText(focus, kProfileColumn),
                                        list_.GetFItemText(focus, kGostColumn), list_.GetFItemText(focus, kPrefixColumn),
                                        list_.GetFItemCheck(focus, kUseColumn)};
                 AddRow(focus, copy);
@@ -127,8 +127,7 @@ bool CDialogOverVyb::OnCommand(int id, int code, CWnd* control) {
         case kMenuDeleteAllRecords:
             for (POSITION row : list_.GetFChildren(kRootRow)) list_.DeleteFRow(row);
             return true;
-        default:
-            return CDialog::OnCommand(id, code, control);
+        default: return CDialog::OnCommand(id, code, control);
     }
 }
 

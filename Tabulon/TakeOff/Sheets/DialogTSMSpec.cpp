@@ -70,15 +70,9 @@ bool CDialogTSMSpec::GetData() {
         case kSteelSheet:
             if (const GcGePoint3d* corner = CornerOf(*m_pSpec, m_OptVyb.m_nInsPt)) m_pRefPoint = corner;
             break;
-        case kTechSpec:
-            m_pRefPoint = m_Options.m_bAlign ? &m_pSpec->m_ptTopLeft : &m_pSpec->m_ptTopRight;
-            break;
-        case kElementSchedule:
-            m_pRefPoint = m_OptVE.m_bAlign ? &m_pSpec->m_ptTopLeft : &m_pSpec->m_ptTopRight;
-            break;
-        default:
-            m_pRefPoint = &m_pSpec->m_ptTopRight;
-            break;
+        case kTechSpec: m_pRefPoint = m_Options.m_bAlign ? &m_pSpec->m_ptTopLeft : &m_pSpec->m_ptTopRight; break;
+        case kElementSchedule: m_pRefPoint = m_OptVE.m_bAlign ? &m_pSpec->m_ptTopLeft : &m_pSpec->m_ptTopRight; break;
+        default: m_pRefPoint = &m_pSpec->m_ptTopRight; break;
     }
     return true;
 }
@@ -132,7 +126,8 @@ CSpecUpdater::Outcome UpdateTakeOffSpec(SpecDefinition& spec, GcDbObjectIdArray 
     dialog->SetSheetKind(kind);
 
     FilterSpecSources(spec, ids);
-    const int mode = spec.IsChsetFlag(kChsetFromSpecRows) || spec.IsSpecListArea() ? kGatherRowBlocks : kGatherPositions;
+    const int mode =
+        spec.IsChsetFlag(kChsetFromSpecRows) || spec.IsSpecListArea() ? kGatherRowBlocks : kGatherPositions;
     const bool added = dialog->AddRowsFromDrawing(ids, mode, spec.IsChsetFlag(kChsetTakeMass), false, kFillIntoTable,
                                                   0) == CDialogSpecList::kAccept;
 

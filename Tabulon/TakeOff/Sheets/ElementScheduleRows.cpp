@@ -31,7 +31,8 @@ void TakeOffSheetSource::AddElementScheduleRow(POSITION row) {
     std::wstring mark;
     if (inItem) {
         mark = table_.Text(parent, kAssortmentColumn);
-    } else if (const std::wstring name = table_.Text(parent, kAssortmentColumn); !name.empty() && IsDigit(name.back())) {
+    } else if (const std::wstring name = table_.Text(parent, kAssortmentColumn);
+               !name.empty() && IsDigit(name.back())) {
         mark = name;
     } else {
         mark = position;
@@ -49,15 +50,9 @@ void TakeOffSheetSource::AddElementScheduleRow(POSITION row) {
                                        ? pieceMass
                                        : table_.FormatNumber(unitMass * SheetNumber(length), false);
         switch (options.m_nIPrim) {
-            case 1:
-                note = FindOneOf(lengthText, L"xх*") >= 0 ? lengthText : L"L=" + length + L"м";
-                break;
-            case 2:
-                note = piece + L"кг";
-                break;
-            case 3:
-                note = piece + L"кг (" + count + L"шт.)";
-                break;
+            case 1: note = FindOneOf(lengthText, L"xх*") >= 0 ? lengthText : L"L=" + length + L"м"; break;
+            case 2: note = piece + L"кг"; break;
+            case 3: note = piece + L"кг (" + count + L"шт.)"; break;
             case 4: {
                 const std::wstring total = table_.Text(row, table_.TotalColumn());
                 note = (!total.empty() && total != L"0"
@@ -66,9 +61,7 @@ void TakeOffSheetSource::AddElementScheduleRow(POSITION row) {
                        L"т";
                 break;
             }
-            case 5:
-                note = table_.Text(row, table_.NoteColumn());
-                break;
+            case 5: note = table_.Text(row, table_.NoteColumn()); break;
         }
     }
 
@@ -83,7 +76,8 @@ void TakeOffSheetSource::AddElementScheduleRow(POSITION row) {
         cells.insert(cells.end(), {mark, L"-"});
     }
     if (!inItem) {
-        if (const std::wstring block = SymbolBlock(standard); !block.empty()) data.m_mapVeBlocks[cells.size() - 1] = block;
+        if (const std::wstring block = SymbolBlock(standard); !block.empty())
+            data.m_mapVeBlocks[cells.size() - 1] = block;
     }
     cells.push_back(position);
     cells.push_back(number);

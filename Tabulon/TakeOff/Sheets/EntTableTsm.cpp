@@ -557,7 +557,8 @@ void qnEntTableTsm::DrawSummary(GcGiWorldDraw* draw, Body& body, int dataRowCoun
             grades.emplace_back(grade, 9999);
             continue;
         }
-        const auto before = std::ranges::find_if(grades, [&](const auto& listed) { return listed.second >= rank->second; });
+        const auto before =
+            std::ranges::find_if(grades, [&](const auto& listed) { return listed.second >= rank->second; });
         grades.emplace(before, grade, rank->second);
     }
     if (gost) {

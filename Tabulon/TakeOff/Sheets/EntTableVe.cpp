@@ -1,11 +1,10 @@
 #include "Tabulon/TakeOff/Sheets/EntTableVe.h"
 
-#include "Tabulon/TakeOff/Sheets/EntTableTsm.h"
-
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Database/Open.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
+#include "Tabulon/TakeOff/Sheets/EntTableTsm.h"
 
 namespace tabulon {
 namespace {
@@ -62,8 +61,8 @@ void qnEntTableVe::BuildTable() {
     groupEnds[captions[kSketchColumn]] = captions[kCompositionColumn];
     groupCaptions[captions[kSketchColumn]] = TableText(L"Сечение", Format(L"COLUMNS%d", variant));
     groupEnds[captions[kFirstForce]] = captions[kLastForce];
-    groupCaptions[captions[kFirstForce]] = TableText(
-        variant == 2 ? L"Опорные усилия" : L"Усилие|для прикрепления", Format(L"COLUMNU%d", variant));
+    groupCaptions[captions[kFirstForce]] =
+        TableText(variant == 2 ? L"Опорные усилия" : L"Усилие|для прикрепления", Format(L"COLUMNU%d", variant));
     if (sourceDialog.ve.captionOn) {
         caption = TableText(sourceDialog.ve.caption, Format(L"CAPTION%d", variant));
         captionHeight = sourceDialog.ve.captionHeight;

@@ -140,8 +140,7 @@ void qnEntTableVrs::DrawExtra(GcGiWorldDraw* draw) {
         DrawMainLine(draw, At(x3, VrsBottom()), At(x0, VrsBottom()));
         const double y = y0 - H - (n - 1) * R;
         DrawCentredCell(draw, At(x0, y), At(x1, y), R, GetTableText(L"Итого", L"ITOGO"));
-        if (withCountColumn)
-            DrawCentredCell(draw, At(x1, y), At(countEnd, y), R, SystemUtil::DoubleToText(countSum));
+        if (withCountColumn) DrawCentredCell(draw, At(x1, y), At(countEnd, y), R, SystemUtil::DoubleToText(countSum));
     }
 }
 

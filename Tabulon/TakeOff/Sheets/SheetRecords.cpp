@@ -143,9 +143,8 @@ void TakeOffSheetSource::AggregateGroup(POSITION group, int& priority, int walkS
     }
 }
 
-int TakeOffSheetSource::FindSheetRecord(std::wstring_view profile, std::wstring_view standard,
-                                        std::wstring_view steel, std::wstring& number, int& position,
-                                        int table) const {
+int TakeOffSheetSource::FindSheetRecord(std::wstring_view profile, std::wstring_view standard, std::wstring_view steel,
+                                        std::wstring& number, int& position, int table) const {
     takeOff_.AddMappedPrefix(number, standard);
     const int kind = takeOff_.SheetKind();
     const SheetRows& rows = data.m_arrSheet[table];

@@ -14,8 +14,7 @@ TEST(RazdelTexts, RowsBecomeTheTextsAndBadRowsAreRefused) {
     EXPECT_EQ(texts.columns, L"111111000$");
     EXPECT_FALSE(texts.faultyRow);
     // Without a bold row the first is the default; the dictionary takes only what is ticked, and names no default.
-    EXPECT_EQ(BuildRazdelTexts({{L"A", L""}, {L"B", L""}}, {false, true, false}, false, true).sections,
-              L"010#A|$B|$A");
+    EXPECT_EQ(BuildRazdelTexts({{L"A", L""}, {L"B", L""}}, {false, true, false}, false, true).sections, L"010#A|$B|$A");
     EXPECT_EQ(BuildRazdelTexts({{L"A", L"1", L"", true}, {L"B", L""}}, {}, true, false).sections, L"000#A|1");
     EXPECT_EQ(BuildRazdelTexts({}, {true, true, true}, false, true).sections, L"");
 

@@ -1,12 +1,12 @@
 // The specification list as the user sees it: a modal run driven by the script, through the host's own input.
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/Text.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Assembly/DialogSpecList.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Positions/PosXData.h"
 #include "Tabulon/Positions/SpecItem.h"
-#include "Platform/Os/Text.h"
-#include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
 
 namespace tabulon {
@@ -15,9 +15,13 @@ namespace {
 struct SpecListDialog : HostTest {
     static GcDbObjectId Mark(const std::wstring& pos, const std::wstring& kol, int konstr,
                              const std::wstring& file = L"Арматура.txt", const std::wstring& length = L"1200") {
-        const GcDbObjectId id = AddInsert(L"qnBlockPos", {}, {{L"ПОЗИЦИЯ", pos}, {L"КОЛИЧЕСТВО", kol},
-                                                              {L"FILE", file}, {L"CLASS", L"А400"},
-                                                              {L"IDD", L"12"}, {L"ДЛИНА", length}});
+        const GcDbObjectId id = AddInsert(L"qnBlockPos", {},
+                                          {{L"ПОЗИЦИЯ", pos},
+                                           {L"КОЛИЧЕСТВО", kol},
+                                           {L"FILE", file},
+                                           {L"CLASS", L"А400"},
+                                           {L"IDD", L"12"},
+                                           {L"ДЛИНА", length}});
         PosXData{.konstrNumber = konstr}.Write(id);
         return id;
     }
@@ -63,7 +67,10 @@ TEST_F(SpecListTwoFrames, TheLengthOfABaseElementIsANumberOrRunningMetres) {
     const struct {
         const wchar_t* typed;
         const wchar_t* shown;
-    } kCases[] = {{L"12,5", L"[ ]12.5"}, {L"-3", L"[ ]3"}, {L"м.п.", L"[x]м.п."}, {L"abc", L"[x]м.п."},
+    } kCases[] = {{L"12,5", L"[ ]12.5"},
+                  {L"-3", L"[ ]3"},
+                  {L"м.п.", L"[x]м.п."},
+                  {L"abc", L"[x]м.п."},
                   {L"invalid text", L"[x]м.п."}};
     for (const auto& c : kCases) {
         Run(std::wstring(L":cell 270 1 6 ") + c.typed);
@@ -302,8 +309,8 @@ struct SpecListFromKonstrDialog : HostTest {
 TEST_F(SpecListFromKonstrDialog, ImportsTheConstructionsOfAnotherDrawing) {
     const std::wstring other = L"C:\\Users\\User\\Documents\\frames.dwg";
     WriteKonstrRecord({L"Каркас", 1, L"2"});
-    ASSERT_TRUE((CSpecItem{.Key = L"5", .Idd = L"12", .Class = L"А400", .DbFile = L"Арматура.txt", .Length = 900})
-                    .Write(1));
+    ASSERT_TRUE(
+        (CSpecItem{.Key = L"5", .Idd = L"12", .Class = L"А400", .DbFile = L"Арматура.txt", .Length = 900}).Write(1));
     SaveAndReopen(other);
     Restart();
     Run(L"MKONSTR_QN\n:click 437\n:answer " + other);

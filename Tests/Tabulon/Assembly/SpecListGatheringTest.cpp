@@ -19,8 +19,8 @@ struct SpecListGathering : HostTest {
     // A mark of bars 12 А400 of that length, in a construction and a group.
     static GcDbObjectId Mark(const std::wstring& pos, const std::wstring& kol, const std::wstring& length = L"1200",
                              int konstr = 0, int group = 0, TagValues more = {}) {
-        TagValues tags{{L"ПОЗИЦИЯ", pos},   {L"КОЛИЧЕСТВО", kol},  {L"FILE", L"Арматура.txt"},
-                       {L"CLASS", L"А400"}, {L"IDD", L"12"},       {L"ДЛИНА", length}};
+        TagValues tags{{L"ПОЗИЦИЯ", pos},   {L"КОЛИЧЕСТВО", kol}, {L"FILE", L"Арматура.txt"},
+                       {L"CLASS", L"А400"}, {L"IDD", L"12"},      {L"ДЛИНА", length}};
         tags.insert(tags.end(), more.begin(), more.end());
         const GcDbObjectId id = AddInsert(L"qnBlockPos", {}, tags);
         PosXData{.konstrNumber = konstr, .groupNumber = group}.Write(id);
@@ -57,9 +57,9 @@ struct SpecListGathering : HostTest {
 };
 
 TEST_F(SpecListGathering, SamePositionsAndElementsAreSummedWhateverTheOrder) {
-    const GcDbObjectIdArray ids{Mark(L"5", L"2"),    Mark(L"5 (у стены)", L"3"), Mark(L"5", L"1", L"900"),
-                                Mark(L"6", L"2x3"),  Mark(L"6", L"2*3+1"),       Mark(L"7", L"-4"),
-                                Mark(L"7", L""),     Mark(L"8", L"1,5")};
+    const GcDbObjectIdArray ids{Mark(L"5", L"2"),   Mark(L"5 (у стены)", L"3"), Mark(L"5", L"1", L"900"),
+                                Mark(L"6", L"2x3"), Mark(L"6", L"2*3+1"),       Mark(L"7", L"-4"),
+                                Mark(L"7", L""),    Mark(L"8", L"1,5")};
     const std::vector<std::wstring> expected{L"5 5 1200", L"5 1 900", L"6 13 1200", L"7 -4 1200", L"8 1.5 1200"};
     EXPECT_THAT(Rows(Gather(ids)), testing::UnorderedElementsAreArray(expected));
     EXPECT_THAT(Rows(Gather({ids.rbegin(), ids.rend()})), testing::UnorderedElementsAreArray(expected));
@@ -92,16 +92,17 @@ TEST_F(SpecListGathering, AGroupWithoutNameOrAConstructionWithPriorityKeepsTheCo
     const int unnamed = Konstr(12, L"", L"", L"", kGroupDict);
     const int apart = Konstr(13, L"Отдельная", L"", L"", kKonstrDict, true);
     const int frame = Konstr(14, L"Рама");
-    const AttRecArray& rows = Gather(
-        {Mark(L"1", L"1", L"1200", frame, named), Mark(L"2", L"1", L"1200", frame, unnamed),
-         Mark(L"3", L"1", L"1200", apart, named)});
+    const AttRecArray& rows =
+        Gather({Mark(L"1", L"1", L"1200", frame, named), Mark(L"2", L"1", L"1200", frame, unnamed),
+                Mark(L"3", L"1", L"1200", apart, named)});
     std::map<std::wstring, std::wstring> parents;
     for (const AttRec& row : rows) parents[row.Pos] = row.BlockName;
     EXPECT_THAT(parents, ElementsAre(Pair(L"1", L"Детали"), Pair(L"2", L"Рама"), Pair(L"3", L"Отдельная")));
 }
 
 TEST_F(SpecListGathering, EveryAttributeSetOfADynamicMarkIsAPositionAndPlainMarksStartAfresh) {
-    ASSERT_FALSE(CompileBlockSource(Db(), LR"(
+    ASSERT_FALSE(CompileBlockSource(Db(),
+                                    LR"(
         block qnBP-Shelf
           line 0,0 1000,0
           distance Длина 1000
@@ -113,8 +114,8 @@ TEST_F(SpecListGathering, EveryAttributeSetOfADynamicMarkIsAPositionAndPlainMark
                    {L"ПОЗИЦИЯ_3", L""}};
     const GcDbObjectId shelf = AddInsert(L"qnBP-Shelf", {}, tags);
     // A plain mark whose own position is empty is read with its first set, and the next mark with its own again.
-    const GcDbObjectId second = AddInsert(L"qnBlockPos", {}, {{L"ПОЗИЦИЯ", L""}, {L"ПОЗИЦИЯ_1", L"4"},
-                                                            {L"КОЛИЧЕСТВО_1", L"5"}, {L"IDD_1", L"6"}});
+    const GcDbObjectId second = AddInsert(
+        L"qnBlockPos", {}, {{L"ПОЗИЦИЯ", L""}, {L"ПОЗИЦИЯ_1", L"4"}, {L"КОЛИЧЕСТВО_1", L"5"}, {L"IDD_1", L"6"}});
     const GcDbObjectId third = Mark(L"5", L"7");
     EXPECT_THAT(Rows(Gather({shelf, second, third})),
                 UnorderedElementsAre(L"1 2 1000", L"2 3 500", L"3 4 300", L"4 5 ", L"5 7 1200"));
@@ -136,9 +137,10 @@ TEST_F(SpecListGathering, ACompositePositionGathersItsPartsAndKeepsTheirTotal) {
 
 TEST_F(SpecListGathering, ItemRecordsGiveTheElementAndTheLength) {
     const int frame = Konstr(21, L"Каркас");
-    ASSERT_TRUE((CSpecItem{.Key = L"3", .Steel = L"С245", .Idd = L"16", .Class = L"А500", .DbFile = L"Арматура.txt",
-                           .Length = 2500})
-                    .Write(frame));
+    ASSERT_TRUE(
+        (CSpecItem{
+             .Key = L"3", .Steel = L"С245", .Idd = L"16", .Class = L"А500", .DbFile = L"Арматура.txt", .Length = 2500})
+            .Write(frame));
     const AttRecArray& rows = Gather({Mark(L"3", L"2", L"", frame), Mark(L"3", L"1", L"", frame)});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].Idd, L"16");
@@ -158,8 +160,8 @@ TEST_F(SpecListGathering, NothingToGatherEmptiesTheIdsAndEndsTheList) {
 TEST_F(SpecListGathering, QuantityColumnsOfAGroupSpecificationMergeByPosition) {
     const int first = Konstr(31, L"Колонна К1", L"2", L"-2");
     const int second = Konstr(32, L"Колонна К2", L"1", L"-3");
-    const AttRecArray& rows = Gather({Mark(L"1", L"3", L"1200", first), Mark(L"1", L"4", L"1200", second),
-                                      Mark(L"2", L"1", L"1200", second)});
+    const AttRecArray& rows = Gather(
+        {Mark(L"1", L"3", L"1200", first), Mark(L"1", L"4", L"1200", second), Mark(L"2", L"1", L"1200", second)});
     EXPECT_EQ(list_->m_nKolColumns, 2);
     EXPECT_THAT(list_->m_arrKolColumnNames, ElementsAre(L"", L"Колонна К1", L"Колонна К2"));
     ASSERT_EQ(rows.size(), 2u);
@@ -172,12 +174,12 @@ TEST_F(SpecListGathering, QuantityColumnsOfAGroupSpecificationMergeByPosition) {
 
 TEST_F(SpecListGathering, SectionsOrderTheRowsOfAGroupSpecification) {
     const int only = Konstr(41, L"Колонна", L"1", L"-2");
-    const AttRecArray& rows = Gather({Mark(L"12", L"1", L"1200", only), Mark(L"М-3", L"1", L"1200", only),
-                                      Mark(L"5", L"1", L"1200", only), Mark(L"7", L"1", L"1200", only)},
-                                     [](CDialogSpecList& list) {
-                                         ParseRazdelText(L"Первый|1~9$Второй|М*$Третий|5$Первый", L"",
-                                                         list.m_ArrayRazdel, true);
-                                     });
+    const AttRecArray& rows =
+        Gather({Mark(L"12", L"1", L"1200", only), Mark(L"М-3", L"1", L"1200", only), Mark(L"5", L"1", L"1200", only),
+                Mark(L"7", L"1", L"1200", only)},
+               [](CDialogSpecList& list) {
+                   ParseRazdelText(L"Первый|1~9$Второй|М*$Третий|5$Первый", L"", list.m_ArrayRazdel, true);
+               });
     std::vector<std::wstring> order;
     for (const AttRec& row : rows) order.push_back(row.Pos + L":" + std::to_wstring(row.SectionNumber));
     EXPECT_THAT(order, ElementsAre(L"7:1", L"12:1", L"М-3:2", L"5:3"));
@@ -201,8 +203,8 @@ TEST_F(SpecListGathering, AFilterOfStandardsLeavesRowsOutOrTakesOnlyThem) {
 }
 
 TEST_F(SpecListGathering, RowsOfAnExistingSpecificationStandUnderTheirQuantityColumns) {
-    const TagValues row{{L"ПОЗИЦИЯ", L"4"},      {L"НАИМЕНОВАНИЕ", L"Болт М12"}, {L"КОЛИЧЕСТВО", L"2"},
-                        {L"КОЛИЧЕСТВО1", L"0"},  {L"КОЛИЧЕСТВО2", L"3"},       {L"ПРИМЕЧАНИЕ", L"оцинк."}};
+    const TagValues row{{L"ПОЗИЦИЯ", L"4"},     {L"НАИМЕНОВАНИЕ", L"Болт М12"}, {L"КОЛИЧЕСТВО", L"2"},
+                        {L"КОЛИЧЕСТВО1", L"0"}, {L"КОЛИЧЕСТВО2", L"3"},         {L"ПРИМЕЧАНИЕ", L"оцинк."}};
     const GcDbObjectId three = AddInsert(L"qnBlockST1-3", {}, row);
     const auto columns = [&](CDialogSpecList& list) {
         list.m_nMode = CDialogSpecList::kFromSpecRows;
@@ -224,12 +226,17 @@ TEST_F(SpecListGathering, RowsOfAnExistingSpecificationStandUnderTheirQuantityCo
 }
 
 TEST_F(SpecListGathering, AMeshRowShowsItsSizesAndOutlets) {
-    const GcDbObjectId mesh = AddInsert(L"qnBlockPos", {}, {{L"ПОЗИЦИЯ", L"С1"}, {L"КОЛИЧЕСТВО", L"2"},
-                                                           {L"FILE", L"S:)"}, {L"CLASS", L"Вр-1"},
-                                                           {L"СЕТКА", L"4С"}, {L"НАИМЕНОВАНИЕ1", L"5Вр-1-200"},
-                                                           {L"НАИМЕНОВАНИЕ2", L"5Вр-1-200"},
-                                                           {L"РАЗМЕРЫ", L"1500x3000"}, {L"ВЫПУСКИ1", L""},
-                                                           {L"ВЫПУСКИ2", L""}});
+    const GcDbObjectId mesh = AddInsert(L"qnBlockPos", {},
+                                        {{L"ПОЗИЦИЯ", L"С1"},
+                                         {L"КОЛИЧЕСТВО", L"2"},
+                                         {L"FILE", L"S:)"},
+                                         {L"CLASS", L"Вр-1"},
+                                         {L"СЕТКА", L"4С"},
+                                         {L"НАИМЕНОВАНИЕ1", L"5Вр-1-200"},
+                                         {L"НАИМЕНОВАНИЕ2", L"5Вр-1-200"},
+                                         {L"РАЗМЕРЫ", L"1500x3000"},
+                                         {L"ВЫПУСКИ1", L""},
+                                         {L"ВЫПУСКИ2", L""}});
     const AttRecArray& rows = Gather({mesh});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].DbFile, L"S:)");
@@ -240,8 +247,8 @@ TEST_F(SpecListGathering, RepeatedPositionsAreMarkedAndCommasFollowTheSetting) {
     Konstr(1, L"Каркас");
     Konstr(2, L"Рама");
     CDrawEntity::SetSettingInt(L"General", L"bZap", 1);
-    const AttRecArray& rows = Gather({Mark(L"5", L"2,5", L"1200", 1), Mark(L"5", L"1", L"900", 1),
-                                      Mark(L"5", L"1", L"1200", 2)});
+    const AttRecArray& rows =
+        Gather({Mark(L"5", L"2,5", L"1200", 1), Mark(L"5", L"1", L"900", 1), Mark(L"5", L"1", L"1200", 2)});
     EXPECT_THAT(Rows(rows), UnorderedElementsAre(L"5 2,5 1200", L"5 1 900", L"5 1 1200"));
     std::vector<bool> marked;
     for (const POSITION top : list_->m_List.GetFChildren()) {

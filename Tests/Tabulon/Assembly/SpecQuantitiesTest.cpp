@@ -15,15 +15,11 @@ TEST(SpecQuantities, SumsArePlainOrSideBySideAndPairsDependOnTheOrder) {
         const wchar_t* added;
         const wchar_t* result;
     } kCases[] = {
-        {L"2", L"3", L"5"},
-        {L"0", L"", L"0"},
-        {L"1,5", L"2.25", L"3.75"},
-        {L"2|3", L"5", L"2|8"},  // a plain addend is a right side
-        {L"5", L"2|3", L"7|3"},  // a plain sum is a left side
-        {L"2|3", L"1|4", L"3|7"},
-        {L"2|", L"1|", L"3|0"},  // nothing after the bar reads as 0
-        {L"0", L"0.1", L"0.1"},
-        {L"0.1", L"0.2", L"0.3"},  // fifteen digits hide the binary error
+        {L"2", L"3", L"5"},         {L"0", L"", L"0"},
+        {L"1,5", L"2.25", L"3.75"}, {L"2|3", L"5", L"2|8"},    // a plain addend is a right side
+        {L"5", L"2|3", L"7|3"},                                // a plain sum is a left side
+        {L"2|3", L"1|4", L"3|7"},   {L"2|", L"1|", L"3|0"},    // nothing after the bar reads as 0
+        {L"0", L"0.1", L"0.1"},     {L"0.1", L"0.2", L"0.3"},  // fifteen digits hide the binary error
         {L"abc", L"2", L"2"},
     };
     for (const auto& c : kCases) {
@@ -40,12 +36,8 @@ TEST(SpecQuantities, ConstructionCountsMultiplyEachSide) {
 }
 
 TEST(SpecQuantities, AMarkCountsTheValueOfItsExpression) {
-    for (const auto& [typed, counted] : Cases{{L"2x3", L"6"},
-                                              {L"2*3+1", L"7"},
-                                              {L"-4", L"-4"},
-                                              {L"", L""},
-                                              {L"$2x3", L"$2x3"},
-                                              {L"1,5", L"1,5"}}) {
+    for (const auto& [typed, counted] :
+         Cases{{L"2x3", L"6"}, {L"2*3+1", L"7"}, {L"-4", L"-4"}, {L"", L""}, {L"$2x3", L"$2x3"}, {L"1,5", L"1,5"}}) {
         EXPECT_EQ(PieceQuantity(typed), counted) << typed;
     }
     // A multiplier makes "2*3" of a composite position; its parts count 6 each, times their own count.
@@ -156,8 +148,8 @@ TEST(Razdel, SectionsTextParsesWithFlagsRangesAndPatterns) {
 
 TEST(Razdel, TheDictionaryDefaultGivesThreeSections) {
     RazdelArray sections;
-    ParseRazdelText(L"Сборочные единицы/Изделия арматурные|$Изделия закладные|М*,З*,И*$Материалы|0*$|", L"",
-                    sections, true);
+    ParseRazdelText(L"Сборочные единицы/Изделия арматурные|$Изделия закладные|М*,З*,И*$Материалы|0*$|", L"", sections,
+                    true);
     ASSERT_EQ(sections.size(), 3u);
     EXPECT_EQ(sections[0].nameLines, (std::vector<std::wstring>{L"Сборочные единицы", L"Изделия арматурные"}));
     EXPECT_TRUE(sections[0].patterns.empty() && sections[0].exactNumbers.empty());
@@ -173,9 +165,8 @@ TEST(Razdel, ExactNumbersWinOverPatternsAndRangesAndTheOrderHolds) {
         const wchar_t* gost;
         int section;
     } kCases[] = {
-        {L"5", L"", 2}, {L"7", L"", 0},        {L"М-3", L"", 1},          {L"12", L"", -1},
-        {L"1", L"", 0}, {L"9а", L"", 0},       {L"Дкр1", L"", 3},         {L"20", L"ГОСТ 5781**", 3},
-        {L"", L"", -1}, {L"М5", L"ГОСТ 1", 1},
+        {L"5", L"", 2},  {L"7", L"", 0},    {L"М-3", L"", 1},           {L"12", L"", -1}, {L"1", L"", 0},
+        {L"9а", L"", 0}, {L"Дкр1", L"", 3}, {L"20", L"ГОСТ 5781**", 3}, {L"", L"", -1},   {L"М5", L"ГОСТ 1", 1},
     };
     for (const auto& c : kCases) EXPECT_EQ(FindRazdel(sections, c.position, c.gost), c.section) << c.position;
     EXPECT_TRUE(MatchRazdelPattern(L"anything", L"*"));

@@ -1,23 +1,23 @@
-#include "Shared/Foundation/DrawEntity.h"
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Windows/WindowScript.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/Databases/Items/ItemFile.h"
 #include "Tabulon/Databases/Items/ItemWriter.h"
+#include "Tabulon/Items/DialogAddIzd.h"
+#include "Tabulon/Items/ItemRows.h"
 #include "Tabulon/Positions/SpecItem.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/Rows/RowTexts.h"
-#include "Tabulon/Items/DialogAddIzd.h"
-#include "Tabulon/Items/ItemRows.h"
 #include "Tests/Support/HostTest.h"
 
 namespace tabulon {
 namespace {
 
 TEST(ItemEditorTexts, MassesAreCleanedAndSheetsGetTheirThickness) {
-    const std::pair<const wchar_t*, const wchar_t*> kMasses[] = {
-        {L"1,5 кг", L"1.5"}, {L"1.2.3", L"1.23"}, {L"-5", L"5"}, {L"0|1,5", L"0|1.5"}, {L"0|1.5|2", L"0|1.52"},
-        {L"10|1.5", L"101.5"}};
+    const std::pair<const wchar_t*, const wchar_t*> kMasses[] = {{L"1,5 кг", L"1.5"},     {L"1.2.3", L"1.23"},
+                                                                 {L"-5", L"5"},           {L"0|1,5", L"0|1.5"},
+                                                                 {L"0|1.5|2", L"0|1.52"}, {L"10|1.5", L"101.5"}};
     for (const auto& [typed, kept] : kMasses) EXPECT_EQ(CleanMassText(typed), kept) << typed;
     EXPECT_EQ(MakeDashNumber(L"10x1500"), L"-10");
     EXPECT_EQ(MakeDashNumber(L"-12"), L"-12");
@@ -27,7 +27,9 @@ TEST(ItemEditorTexts, MassesAreCleanedAndSheetsGetTheirThickness) {
 struct ItemEditor : HostTest {
     ItemEditor() : HostTest({kTabulonModule}) {}
 
-    std::vector<StoredItem> DrawingItems() { return ParseItems(ReadQorLines(L".qor").value_or(std::vector<std::wstring>{})); }
+    std::vector<StoredItem> DrawingItems() {
+        return ParseItems(ReadQorLines(L".qor").value_or(std::vector<std::wstring>{}));
+    }
 
     // A new item of the drawing with one rebar row and one rolled-steel row.
     void TypeItem(std::wstring_view name) {
@@ -125,8 +127,8 @@ TEST_F(ItemEditor, RowsOfTheDrawingBecomeComponents) {
     std::vector<std::wstring> rows;
     ItemColumnChoice choice;
     for (const AttRec* record : {&rebar, &unweighed, &sheet, &item}) BuildItemRows(rows, *record, choice);
-    EXPECT_THAT(rows, ElementsAre(L"A-III", L"ГОСТ 5781-82", L"%%c12", L"2.664", L"",  //
-                                  L"A-III", L"ГОСТ 5781-82", L"%%c12", L"0|3", L"",    //
+    EXPECT_THAT(rows, ElementsAre(L"A-III", L"ГОСТ 5781-82", L"%%c12", L"2.664", L"",            //
+                                  L"A-III", L"ГОСТ 5781-82", L"%%c12", L"0|3", L"",              //
                                   L"С245", L"ГОСТ 19903-74$Лист", L"-10", L"157.000", L"4.003",  //
                                   L"items.qor", L"", L"Б-1", L"4", L""));
     EXPECT_EQ(choice.column, 1);
@@ -147,7 +149,8 @@ TEST_F(ItemEditor, AnItemWithAnUpdateRecordIsSavedAgainFromItsMarks) {
     bar.Length = 1000;
     ASSERT_TRUE(bar.Write(0));
     const GcDbObjectId mark = AddInsert(L"qnBlockPos", {0, 0}, {{L"ПОЗИЦИЯ", L"1"}, {L"КОЛИЧЕСТВО", L"3"}});
-    ASSERT_TRUE(AddIzd(L".qor", {.name = L"К-1", .designation = L"К-1.01", .components = {{L"A-I", L"", L"%%c6", L"9"}}},
+    ASSERT_TRUE(AddIzd(L".qor",
+                       {.name = L"К-1", .designation = L"К-1.01", .components = {{L"A-I", L"", L"%%c6", L"9"}}},
                        ItemWriteMode::kSilent));
 
     LinkItemRows();  // as the module does when it starts
@@ -364,8 +367,9 @@ TEST_F(ItemEditor, PickedMarksBecomeTheComponentsOfANewItem) {
     )");
     // Angle 50x5 of 6 m, 3.77 kg/m: 22.6 kg a piece as the row shows it, two of them; three bars of 10 mm, 1.5 m,
     // 0.617 kg/m: 0.93 kg each.
-    EXPECT_EQ(ControlText(257), L"С245\tГОСТ 8509-93$Уголок равнополочный\t50x5\t45.200\t0.000\n"
-                                L"A-III\tГОСТ 5781-82\t%%c10\t2.790\t");
+    EXPECT_EQ(ControlText(257),
+              L"С245\tГОСТ 8509-93$Уголок равнополочный\t50x5\t45.200\t0.000\n"
+              L"A-III\tГОСТ 5781-82\t%%c10\t2.790\t");
     EXPECT_EQ(ControlText(259), L"47.99");
     // The editor that comes back keeps the drawing as the item file.
     EXPECT_FALSE(GetScriptWindow()->Item(260).IsWindowEnabled());

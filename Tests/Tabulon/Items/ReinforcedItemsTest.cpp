@@ -27,9 +27,9 @@ TEST(ItemBars, CountsFollowThePitchAndTheSupportZones) {
         double L3, S1, L4, S2;
         int count;
     } kCases[] = {
-        {500, 50, 0, 100, 10 + 36},       // an exact zone, then 3500 by 100 with both of its bars
-        {520, 50, 0, 100, 11 + 36},       // 50x10 and 20: the zone gains a bar; 3480 gives 34 and two more
-        {500, 50, 500, 50, 10 + 10 + 31},  // both zones, 3000 in the middle
+        {500, 50, 0, 100, 10 + 36},           // an exact zone, then 3500 by 100 with both of its bars
+        {520, 50, 0, 100, 11 + 36},           // 50x10 and 20: the zone gains a bar; 3480 gives 34 and two more
+        {500, 50, 500, 50, 10 + 10 + 31},     // both zones, 3000 in the middle
         {2000, 100, 2000, 100, 20 + 20 + 1},  // no middle zone: the bar that closes the frame still counts
     };
     for (const auto& [L3, S1, L4, S2, count] : kCases) {
@@ -103,8 +103,7 @@ TEST_F(ReinforcedItems, AMeshShowsItsPitchesCountsAndMassAndRecordsItsBars) {
     Run(L":click 1\n0,0\n405,-205\n450,0");
 
     // 4050 - 2 x 25 = 4000 by 100, 2050 - 2 x 25 = 2000 by 100: no additional bars.
-    EXPECT_THAT(DimensionTexts(),
-                ElementsAre(L"100x40", L"25", L"25", L"100x20", L"25", L"25", L"4050", L"2050"));
+    EXPECT_THAT(DimensionTexts(), ElementsAre(L"100x40", L"25", L"25", L"100x20", L"25", L"25", L"4050", L"2050"));
     EXPECT_EQ(Count<GcDbLine>(ItemBlock()), 4u);
     // Longitudinal bars 2000 / 100 + 1, transverse 4000 / 100 + 1; the lengths differ, so the numbers do.
     EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ", ItemBlock()), ElementsAre(L"1", L"2"));
@@ -185,8 +184,8 @@ TEST_F(ReinforcedItems, AFrameWithSupportZonesChainsEachZone) {
 TEST_F(ReinforcedItems, AnAdditionalBarTakesItsOwnRowWhenItStopsShort) {
     Draw(kItemFrameExtra, L":set 342 300\n:check 313 0");
     // L1 = L2 = 300 on the first row, the chain on the second; the bar is 4050 - 600 long.
-    EXPECT_THAT(DimensionTexts(), ElementsAre(L"300", L"300", L"80", L"100x40", L"25", L"25", L"2050", L"25",
-                                              L"25", L"4050", L"2100"));
+    EXPECT_THAT(DimensionTexts(),
+                ElementsAre(L"300", L"300", L"80", L"100x40", L"25", L"25", L"2050", L"25", L"25", L"4050", L"2100"));
     EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ", ItemBlock()), ElementsAre(L"1", L"1", L"2", L"3"));
     EXPECT_EQ(CSpecItem::ReadByKey(L"2", FindKonstrNumber(L"С-1"), false)->Length, 3450);
     EXPECT_THAT(SpecificationTexts(), ElementsAre(L"С-1", L"60.43"));  // 2 x 2.50 + 2.13 (3.45 m) + 41 x 1.30
@@ -198,8 +197,8 @@ TEST_F(ReinforcedItems, AFrameWithZonesAndAnExtraBarChainsTheZonesBelowTheBar) {
          L":set 342 300\n:check 313 1\n:set 343 200");
     // The extra bar stops 300 and 200 short, so the zones take the second row: 520 = 50x10 + 20, 300 = 60x5, and
     // 4050 - 50 - 520 - 300 = 3180 = 100x31 + 80.
-    EXPECT_THAT(DimensionTexts(), ElementsAre(L"300", L"200", L"80", L"50x10", L"20", L"60x5", L"100x31", L"80",
-                                              L"25", L"25", L"2050", L"25", L"25", L"4050", L"2100"));
+    EXPECT_THAT(DimensionTexts(), ElementsAre(L"300", L"200", L"80", L"50x10", L"20", L"60x5", L"100x31", L"80", L"25",
+                                              L"25", L"2050", L"25", L"25", L"4050", L"2100"));
     // Bottom, top, extra and transverse bars: 11 + 5 + 31 + 2 transverse ones.
     EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ", ItemBlock()), ElementsAre(L"1", L"1", L"2", L"3"));
     EXPECT_THAT(ValuesOfTag(L"КОЛИЧЕСТВО", ItemBlock()), ElementsAre(L"1", L"1", L"1", L"49"));
@@ -321,7 +320,8 @@ TEST_F(ReinforcedItems, TheDialogKeepsWhatWasTypedWhenTheDragGoesBackToIt) {
     Run(L"IZDELIE_QN");
     EXPECT_EQ(ControlText(381), L"Сетка-13");
     EXPECT_TRUE(GetScriptWindow()->Item(384).IsWindowEnabled());
-    Run(L":set 381 С-7\n:set 384 150\n:check 248 1\n:set 260 C:\\items.qor\n:check 248 0\n:set 265 ссылка\n:click 1\n0,0\nP");
+    Run(L":set 381 С-7\n:set 384 150\n:check 248 1\n:set 260 C:\\items.qor\n:check 248 0\n:set 265 ссылка\n:click "
+        L"1\n0,0\nP");
     // Neither loaded again nor counted up.
     EXPECT_EQ(ControlText(381), L"С-7");
     EXPECT_EQ(ControlText(384), L"150");

@@ -1,5 +1,6 @@
 // The manager of the managed specifications and its sets, as the user drives them.
 #include "Platform/Os/Clock.h"
+#include "Platform/Windows/WindowScript.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/ManagedSpecs/DialogMS.h"
 #include "Tabulon/ManagedSpecs/SpecSets.h"
@@ -7,7 +8,6 @@
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tests/Support/HostTest.h"
-#include "Platform/Windows/WindowScript.h"
 #include "Tests/Support/LayoutCheck.h"
 
 namespace tabulon {
@@ -102,7 +102,8 @@ TEST_F(Manager, ADefinitionIsStoredInItsTextForm) {
     EXPECT_EQ(Stored(L"Спецификация {2}").m_strKonstr, L"+4");
     EXPECT_EQ(Stored(L"Другая").m_strKonstr, L"");
 
-    EXPECT_THAT(Run(L":set 203 другая\n:click 229"), HasSubstr(L"Спецификация с таким именем 'другая' уже существует."));
+    EXPECT_THAT(Run(L":set 203 другая\n:click 229"),
+                HasSubstr(L"Спецификация с таким именем 'другая' уже существует."));
     EraseKonstrRecord(4);
     EXPECT_THAT(Run(L":set 203 X\n:click 229"), HasSubstr(L"Не задана либо не найдена конструкция (Каркас)"));
     EXPECT_THAT(Run(L":set 203 \n:click 229"), HasSubstr(L"Задайте имя спецификации."));

@@ -1,20 +1,20 @@
 // Managed specifications drawn and rebuilt through the host: the table in its group, rebuilt at the same corner, left
 // alone when nothing new was drawn, and the user's routine told of the group.
-#include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Group.h"
+#include "Platform/Editor/Selection.h"
 #include "Platform/Os/Text.h"
+#include "Platform/Windows/Desktop.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
-#include "Platform/Editor/Selection.h"
-#include "Platform/Windows/Desktop.h"
 #include "Tabulon/ManagedSpecs/DialogMS.h"
 #include "Tabulon/ManagedSpecs/SpecUpdater.h"
-#include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/ManagedSpecs/SpecUtil.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Positions/PosXData.h"
+#include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tests/Support/HostTest.h"
 
 namespace tabulon {
@@ -28,8 +28,10 @@ struct SpecUpdate : HostTest {
 
     void Rebar(const std::wstring& pos, int kol, const std::wstring& at, const std::wstring& diameter = L"10") {
         Run(L"POS_QN\n:set 201 " + pos + L"\n:set 204 " + std::to_wstring(kol) +
-            L"\n:click 207\n:choose 208 Арматура\n:choose 209 A-III\n:choose 210 " + diameter + L"\n:doubleclick 210\n"
-            L":set 209 1500\n:click 1\n" + at);
+            L"\n:click 207\n:choose 208 Арматура\n:choose 209 A-III\n:choose 210 " + diameter +
+            L"\n:doubleclick 210\n"
+            L":set 209 1500\n:click 1\n" +
+            at);
     }
     static GcDbObjectId MarkOf(const std::wstring& pos) {
         for (const auto* mark : Inserts(L"qnBlockPos"))
@@ -41,7 +43,9 @@ struct SpecUpdate : HostTest {
         CSpecUtil::GetSpecById(spec, std::to_wstring(CSpecUtil::FindSpecByName(name)));
         return spec;
     }
-    static GcDbObjectIdArray Members(const SpecDefinition& spec) { return CDrawEntity::GetGroupEntityIds(spec.GetGroupId()); }
+    static GcDbObjectIdArray Members(const SpecDefinition& spec) {
+        return CDrawEntity::GetGroupEntityIds(spec.GetGroupId());
+    }
     static int RowEditorWindows() {
         int count = 0;
         for (const CWnd* window : TopLevelWindows())
@@ -184,11 +188,13 @@ TEST_F(SpecUpdate, SectionsSplitTheTableIntoPartsThatARebuildKeeps) {
         :check 423 1
         :click 1
     )");
-    EXPECT_EQ(GetParamValue(Stored(L"Спецификация арматуры").m_strParams, kParamSect), L"100#Стержни|2,3$Прочие|4$Стержни");
+    EXPECT_EQ(GetParamValue(Stored(L"Спецификация арматуры").m_strParams, kParamSect),
+              L"100#Стержни|2,3$Прочие|4$Стержни");
     Run(L":click 424\n10000,0");
     const auto placed = [] {
         std::vector<std::pair<std::wstring, GcGePoint3d>> rows;
-        for (const auto* row : Inserts(L"qnBlockST*")) rows.emplace_back(AttributeValue(*row, L"ПОЗИЦИЯ"), row->position());
+        for (const auto* row : Inserts(L"qnBlockST*"))
+            rows.emplace_back(AttributeValue(*row, L"ПОЗИЦИЯ"), row->position());
         return rows;
     };
     const auto drawn = placed();
@@ -288,7 +294,8 @@ TEST_F(SpecUpdate, ATableCanBeMadeFromTheRowsOfOthers) {
     Run(L"MS_QN\n:set 203 Без группы\n:check 426 0\n:click 229\n:click 424\n10000,-1000");
     Run(L"MS_QN\n:set 203 Сводная\n:check 426 1\n:click 255");
     Run(L":cell 270 0 0 [x]\n:cell 270 1 0 [x]\n:click 1");  // "Без группы" and "Первая", by name
-    EXPECT_EQ(ControlText(CDialogMS::kSpecsText), L";" + Stored(L"Без группы").m_strId + L";" + Stored(L"Первая").m_strId + L";");
+    EXPECT_EQ(ControlText(CDialogMS::kSpecsText),
+              L";" + Stored(L"Без группы").m_strId + L";" + Stored(L"Первая").m_strId + L";");
     Run(L":click 229\n:click 424\n10000,-2000");
     SpecDefinition summary = Stored(L"Сводная");
     size_t rows = 0;
