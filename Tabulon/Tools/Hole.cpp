@@ -72,7 +72,7 @@ void CDialogHole::ReadControls() {
     params.slab = IsDlgButtonChecked(kSlab) == 1;
     params.axis = IsDlgButtonChecked(kAxis) == 1;
     for (const auto& [id, value] : {std::pair{kMargin, &params.margin}, std::pair{kDiameter, &params.diameter}}) {
-        if (const auto number = ParseDouble(Replace(GetDlgItemText(id), L",", L"."))) *value = *number;
+        if (const auto number = ParseDoubleWithComma(GetDlgItemText(id))) *value = *number;
     }
     height = GetDlgItemText(kHeight);
     level = GetDlgItemText(kLevel);
