@@ -242,6 +242,20 @@ TEST_F(ItemPage, ASilentCheckFindsTheItemOrFails) {
     EXPECT_EQ(checked, kDbCancelled);
 }
 
+TEST_F(ItemPage, AFileIsRefusedOnlyWhenTheSamePathIsListed) {
+    // "Б.qor" is the start of "Б.qor.qor", which is listed, but it is another file.
+    const std::wstring longer = L"C:\\Users\\User\\Documents\\Б.qor.qor";
+    const std::wstring shorter = L"C:\\Users\\User\\Documents\\Б.qor";
+    for (const std::wstring& path : {longer, shorter})
+        ASSERT_TRUE(os::WriteTextFile(path, L"Б-1\n/A-III\nГОСТ 5781\n%%c12\n2\n/\n"));
+    Select();
+    Run(L":click 229\n:answer " + longer + L"\n:click 1");
+    Run(L":click 229\n:answer " + shorter);
+    EXPECT_THAT(Run(L":click 1"), Not(HasSubstr(L"уже присутствует в списке")));
+    Run(L":click 229\n:answer c:\\users\\user\\documents\\б.QOR");
+    EXPECT_THAT(Run(L":click 1"), HasSubstr(L"уже присутствует в списке"));
+}
+
 TEST_F(ItemPage, AddsAFileForThisDrawingOnly) {
     const std::wstring other = L"C:\\Users\\User\\Documents\\more.qor";
     ASSERT_TRUE(os::WriteTextFile(other, L"Б-1\n/A-III\nГОСТ 5781\n%%c12\n2\n/\n"));

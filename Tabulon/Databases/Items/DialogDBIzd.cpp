@@ -311,7 +311,7 @@ void CDialogDBIzd::OnBnClickedAddFile() {
     question.path = *path;
     if (question.DoModal() != IDOK) return;
     const std::wstring chosen = question.relative ? SystemUtil::MakePathRelativeToDrawing(*path) : *path;
-    if (files_.FindString(-1, chosen) >= 0) {
+    if (files_.FindStringExact(-1, chosen) >= 0) {
         MessageBox(L"Файл " + chosen + L" уже присутствует в списке");
         return;
     }
