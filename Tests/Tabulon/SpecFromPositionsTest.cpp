@@ -39,6 +39,26 @@ struct SpecFromPositions : HostTest {
             L":set 209 1500\n:click 1\n" +
             at);
     }
+    // A bar of A-III, 1 m long, of the given diameter, in construction konstr.
+    static void BarMark(const std::wstring& pos, const std::wstring& kol, const std::wstring& bar, int konstr,
+                        double x) {
+        const GcDbObjectId id = AddInsert(L"qnBlockPos", {x, 0},
+                                          {{L"ПОЗИЦИЯ", pos},
+                                           {L"КОЛИЧЕСТВО", kol},
+                                           {L"FILE", L"Арматура"},
+                                           {L"CLASS", L"A-III"},
+                                           {L"IDD", bar},
+                                           {L"ДЛИНА", L"1000"}});
+        PosXData{.konstrNumber = konstr}.Write(id);
+    }
+    // "Каркас" (1) with marks 1 (2 bars of 10) and 2 (1 of 12); "Рама" (2) with mark 3 (4 bars of 10).
+    static void TwoConstructionsOfBars() {
+        WriteKonstrRecord({L"Каркас", 1});
+        WriteKonstrRecord({L"Рама", 2});
+        BarMark(L"1", L"2", L"10", 1, 0);
+        BarMark(L"2", L"1", L"12", 1, 1000);
+        BarMark(L"3", L"4", L"10", 2, 2000);
+    }
     // Marks 1 (2 + 1 angles) and 2 (3 bars).
     void ThreeMarks() {
         Angle(L"1", 2, L"0,0\n500,800");
@@ -95,21 +115,7 @@ TEST_F(SpecFromPositions, RowsShowTheCountedMarksInTheirBlankTable) {
 }
 
 TEST_F(SpecFromPositions, ConstructionsGetTheirTitleRowsInTheTable) {
-    WriteKonstrRecord({L"Каркас", 1});
-    WriteKonstrRecord({L"Рама", 2});
-    const auto mark = [](const wchar_t* pos, const wchar_t* kol, const wchar_t* bar, int konstr, double x) {
-        const GcDbObjectId id = AddInsert(L"qnBlockPos", {x, 0},
-                                          {{L"ПОЗИЦИЯ", pos},
-                                           {L"КОЛИЧЕСТВО", kol},
-                                           {L"FILE", L"Арматура"},
-                                           {L"CLASS", L"A-III"},
-                                           {L"IDD", bar},
-                                           {L"ДЛИНА", L"1000"}});
-        PosXData{.konstrNumber = konstr}.Write(id);
-    };
-    mark(L"1", L"2", L"10", 1, 0);
-    mark(L"2", L"1", L"12", 1, 1000);
-    mark(L"3", L"4", L"10", 2, 2000);
+    TwoConstructionsOfBars();
     Run(L"SPEC_QN\nALL\n\n:check 425 1\n:check 424 1\n:click 390\n0,0");
 
     // Under the header of 15: the title of the first construction, its two rows, a blank row, the second title, its
@@ -129,21 +135,7 @@ TEST_F(SpecFromPositions, ConstructionsGetTheirTitleRowsInTheTable) {
 }
 
 TEST_F(SpecFromPositions, KmdTitlesStandInTheMarkColumnWithTheMassOfTheirConstruction) {
-    WriteKonstrRecord({L"Каркас", 1});
-    WriteKonstrRecord({L"Рама", 2});
-    const auto mark = [](const wchar_t* pos, const wchar_t* kol, const wchar_t* bar, int konstr, double x) {
-        const GcDbObjectId id = AddInsert(L"qnBlockPos", {x, 0},
-                                          {{L"ПОЗИЦИЯ", pos},
-                                           {L"КОЛИЧЕСТВО", kol},
-                                           {L"FILE", L"Арматура"},
-                                           {L"CLASS", L"A-III"},
-                                           {L"IDD", bar},
-                                           {L"ДЛИНА", L"1000"}});
-        PosXData{.konstrNumber = konstr}.Write(id);
-    };
-    mark(L"1", L"2", L"10", 1, 0);
-    mark(L"2", L"1", L"12", 1, 1000);
-    mark(L"3", L"4", L"10", 2, 2000);
+    TwoConstructionsOfBars();
     Run(L"SPEC_QN\nALL\n\n:choose 246 Спецификация КМД\n:check 425 1\n:check 313 1\n:check 424 1\n:click 390\n0,0");
 
     // The form is 185 wide with a header of 25, and its rows begin right of the "Марка" column of 15. Titles take no
@@ -222,16 +214,8 @@ TEST_F(SpecFromPositions, ARowWhoseElementIsMissingIsReportedAndTheOthersFollow)
 
 TEST_F(SpecFromPositions, AConstructionsMassLeavesOutARowWhoseElementIsMissing) {
     WriteKonstrRecord({L"Каркас", 1});
-    for (const auto& [pos, bar, x] : {std::tuple{L"1", L"10", 0.0}, std::tuple{L"2", L"99", 1000.0}}) {
-        const GcDbObjectId id = AddInsert(L"qnBlockPos", {x, 0},
-                                          {{L"ПОЗИЦИЯ", pos},
-                                           {L"КОЛИЧЕСТВО", L"2"},
-                                           {L"FILE", L"Арматура"},
-                                           {L"CLASS", L"A-III"},
-                                           {L"IDD", bar},
-                                           {L"ДЛИНА", L"1000"}});
-        PosXData{.konstrNumber = 1}.Write(id);
-    }
+    BarMark(L"1", L"2", L"10", 1, 0);
+    BarMark(L"2", L"2", L"99", 1, 1000);
     const std::wstring output =
         Run(L"SPEC_QN\nALL\n\n:choose 246 Спецификация КМД\n:check 425 1\n:check 313 1\n:check 424 1\n:click 390\n0,0");
     EXPECT_THAT(output, HasSubstr(L"Элемент не найден в базе"));
