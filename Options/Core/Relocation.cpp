@@ -23,7 +23,8 @@ constexpr int kMenuUnloadedCommand = 6300;
 void RemoveSupportFolder(const std::wstring& supportPath, const std::wstring& folder) {
     std::vector<std::wstring> entries = Split(supportPath, L';');
     const auto isFolder = [&](const std::wstring& entry) { return EqualsNoCase(RemoveTrailingSlash(entry), folder); };
-    if (std::erase_if(entries, isFolder) > 0) gcedSetEnv(kSupportPathName, Join(entries, L";"));
+    // The host takes a path that begins with a separator for one with an empty first folder.
+    if (std::erase_if(entries, isFolder) > 0) gcedSetEnv(kSupportPathName, TrimLeft(Join(entries, L";"), L";"));
 }
 
 }  // namespace

@@ -99,6 +99,18 @@ TEST_F(StartUp, AMovedProductIsInstalledFromItsNewFolderOnlyIfThatIsThere) {
     EXPECT_EQ(LoadedMenuGroups().at(0).file, L"D:\\New\\QUORIN++GRX.CUIX");
 }
 
+TEST_F(StartUp, UninstallTakesOnlyTheProductFolderOffTheSupportPath) {
+    LoadModule(kMainModule);
+    for (const auto& [before, after] : std::vector<std::pair<std::wstring, std::wstring>>{
+             {L";C:\\Quorin;D:\\X", L"D:\\X"},
+             {L"D:\\X;C:\\Quorin\\Fonts;C:\\QUORIN", L"D:\\X;C:\\Quorin\\Fonts"},
+             {L"D:\\X;C:\\Quorin2", L"D:\\X;C:\\Quorin2"}}) {
+        gcedSetEnv(L"ACAD", before);
+        EXPECT_THAT(Run(L"UNINSTALL_QN"), HasSubstr(L"деинсталлированы"));
+        EXPECT_EQ(gcedGetEnv(L"ACAD"), after) << before;
+    }
+}
+
 TEST_F(StartUp, TheAboutBoxNamesTheVersionAndTheFolder) {
     LoadModule(kMainModule);
     Run(L"ABOUT_QN");
