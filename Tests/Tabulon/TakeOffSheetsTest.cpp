@@ -320,6 +320,46 @@ TEST_F(TakeOffSheets, TheLinesOfAWrappedGroupCaptionKeepClearOfEachOther) {
     }
 }
 
+// Wherever a multi-line cell's text would be too large for its cell (long words in narrow columns, two lines in one
+// row, large letters), its lines close up and then its letters shrink until no line of the sheet runs through them.
+TEST_F(TakeOffSheets, EveryMultiLineCellKeepsItsTextInsideItsLines) {
+    struct Case {
+        int layout;
+        double letters;
+    };
+    for (const Case& c : {Case{2, 3.5}, Case{2, 5.0}, Case{0, 5.0}, Case{1, 4.0}}) {
+        SCOPED_TRACE(testing::Message() << "layout " << c.layout << ", letters " << c.letters);
+        CDrawEntity::SetSettingInt(L"TSM", L"TSM_KolLen", c.layout);
+        CDrawEntity::SetSettingDouble(L"TSM", L"TSM_HMText", c.letters);
+        FillSteel();
+        DrawAt(L"0,0");
+        const std::vector<const GcDbLine*> lines = All<GcDbLine>();
+        const std::vector<const GcDbMText*> texts = All<GcDbMText>();
+        ASSERT_GE(texts.size(), 15u);
+        for (const GcDbMText* text : texts) {
+            // The letters reach from the top of the first line down to a third of their height below the last
+            // baseline, which a turned text has on its right.
+            const MTextLayout layout = text->layout();
+            GcGeExtents letters = layout.box;
+            letters.addPoint(layout.box.minPoint() - GcGeVector3d(0, text->textHeight() / 3, 0));
+            const GcGeExtents inside = letters.transformedBy(text->layoutTransform()).expandedBy(-1e-6);
+            for (const GcDbLine* line : lines) {
+                const GcGeExtents segment(line->startPoint(), line->endPoint());
+                const bool crosses = segment.minPoint().x < inside.maxPoint().x &&
+                                     segment.maxPoint().x > inside.minPoint().x &&
+                                     segment.minPoint().y < inside.maxPoint().y &&
+                                     segment.maxPoint().y > inside.minPoint().y;
+                EXPECT_FALSE(crosses) << ToUtf8(text->text()) << " is crossed by the line from "
+                                      << line->startPoint().x << "," << line->startPoint().y << " to "
+                                      << line->endPoint().x << "," << line->endPoint().y;
+            }
+        }
+        // What the texts say is left as it is: the mass label is still one text.
+        EXPECT_THAT(MTexts(), Contains(L"Масса конструкций (К=1.0403)"));
+        Run(L"ERASE\nALL\n\n");
+    }
+}
+
 TEST_F(TakeOffSheets, APictureStandsBesideItsNumberUnderAUcs) {
     gcedSetCurrentUCS(GcGeMatrix3d::translation({1000, 500}));
     FillSteel();

@@ -17,8 +17,8 @@ namespace {
 constexpr wchar_t kUnitGroupCaption[] = L"Масса металла по элементам конструкций, т";
 // Below this a group caption of the header is written on several lines rather than narrowed.
 constexpr double kNarrowestGroupCaption = 0.8;
-// What a single-line cell text leaves free across its cell; the wrapped group caption keeps it too, half on each side,
-// or its lines would run up to the column lines wherever it breaks.
+// What a single-line cell text leaves free across its cell. A multi-line cell keeps it too, half on each side, or its
+// lines would run up to the cell lines wherever they break.
 constexpr double kCaptionMargin = 1;
 // Closer than this the lines of a cell would touch.
 constexpr double kTightestLineSpacing = 0.75;
@@ -174,8 +174,7 @@ void qnEntTableTsm::DrawColumnHeader(GcGiWorldDraw* draw, const GcGePoint3d& top
             const double factor = draw ? 0 : CDrawEntity::GetTextWidthFactor(id);
             if (factor > 0 && factor < kNarrowestGroupCaption) {
                 CDrawEntity::EraseObject(id);
-                const double half = kCaptionMargin * scale / 2;
-                DrawSpacedMTextCell(draw, Right(groupStart, half), Right(R, -half), G, groupCaption);
+                DrawInsetMTextCell(draw, groupStart, R, G, groupCaption);
             }
         }
 
@@ -245,7 +244,8 @@ void qnEntTableTsm::DrawNumberCell(GcGiWorldDraw* draw, const GcGePoint3d& a, co
 
 GcDbObjectId qnEntTableTsm::DrawInsetMTextCell(GcGiWorldDraw* draw, GcGePoint3d a, GcGePoint3d b, double height,
                                                std::wstring_view cellText, bool turned) {
-    const double m = sourceDialog.tsm.insetMargin * scale;
+    // The margin of the options, and the clearance that keeps the letters off the cell lines.
+    const double m = (sourceDialog.tsm.insetMargin + kCaptionMargin / 2) * scale;
     GcGePoint3d& left = a.x <= b.x ? a : b;
     GcGePoint3d& right = a.x <= b.x ? b : a;
     left.x += m;
@@ -259,40 +259,39 @@ GcDbObjectId qnEntTableTsm::DrawInsetMTextCell(GcGiWorldDraw* draw, GcGePoint3d 
         higher.y -= m;
         lower.y += m;
     }
-    return DrawMTextCell(draw, {left, right, height - 2 * m}, cellText, kMiddleCenter, turned);
-}
-
-GcDbObjectId qnEntTableTsm::DrawSpacedMTextCell(GcGiWorldDraw* draw, const GcGePoint3d& a, const GcGePoint3d& b,
-                                                double height, std::wstring_view cellText) {
-    const GcDbObjectId id = DrawInsetMTextCell(draw, a, b, height, cellText);
-    if (!id) return id;
-    const double m = sourceDialog.tsm.insetMargin * scale;
-    FitMTextLines(id, std::abs(b.x - a.x) - 2 * m, height - 2 * m - kCaptionMargin * scale);
+    const double across = right.x - left.x;
+    const double down = height - 2 * m;
+    const GcDbObjectId id = DrawMTextCell(draw, {left, right, down}, cellText, kMiddleCenter, turned);
+    // A turned text runs up its cell: its lines are as long as the cell is high.
+    if (id) FitMTextLines(id, turned ? down : across, turned ? across : down);
     return id;
 }
 
 // The lines are first drawn closer together, down to the tightest spacing; when even that does not fit, the letters
-// are made smaller and the spacing tried again. The spacing is worked out from the lines' own pitch, so that it never
-// ends below the tightest one.
+// are made smaller and the spacing tried again. A spacing the text was given that already fits is kept.
 void qnEntTableTsm::FitMTextLines(GcDbObjectId id, double width, double height) {
     auto mtext = Open<GcDbMText>(id, kForWrite, kEvenIfLocked);
     if (!mtext || width <= 0 || height <= 0) return;
+    const double given = mtext->lineSpacingFactor();
+    const double tightest = std::min(given, kTightestLineSpacing);
     for (int step = 0; step < kFitSteps; ++step) {
-        mtext->setLineSpacingFactor(1);
         const MTextLayout layout = mtext->layout();
         const double letters = mtext->textHeight();
-        // The box reaches down to the last baseline; the tails of its letters hang below it.
-        const double needed = layout.box.height() + letters * kDescent;
+        const double spacing = mtext->lineSpacingFactor();
+        // The box reaches from the top of the first line down to the last baseline and stands in the middle of the
+        // cell; the tails of the last line's letters hang below it, so the cell must have that room on both sides.
+        const double needed = layout.box.height() + 2 * letters * kDescent;
         const bool narrowEnough = layout.box.width() <= width + kGeTolerance;
         if (narrowEnough && needed <= height + kGeTolerance) return;
-        if (narrowEnough && layout.lineCount >= 2) {
+        if (narrowEnough && layout.lineCount >= 2 && spacing > tightest + kGeTolerance) {
             const double pitch = kMTextLinePitch * letters;
-            const double spacing = 1 - (needed - height) / ((layout.lineCount - 1) * pitch);
-            if (spacing >= kTightestLineSpacing) {
-                mtext->setLineSpacingFactor(spacing);
-                return;
+            const double closer = spacing - (needed - height) / ((layout.lineCount - 1) * pitch);
+            if (closer >= tightest - kGeTolerance) {
+                mtext->setLineSpacingFactor(closer);
+                continue;
             }
         }
+        mtext->setLineSpacingFactor(given);
         mtext->setTextHeight(letters * kShrink);
     }
 }
@@ -488,7 +487,7 @@ void qnEntTableTsm::DrawExtra(GcGiWorldDraw* draw) {
                               kindTotals);
                 D = body.Y;
             }
-            DrawSpacedMTextCell(draw, K, Right(K, body.x0), K.y - body.Y.y - totalsRows, FormatKindText(kind));
+            DrawInsetMTextCell(draw, K, Right(K, body.x0), K.y - body.Y.y - totalsRows, FormatKindText(kind));
             K = body.Y;
             DrawInsetMTextCell(draw, S, Right(S, body.x1), S.y - body.Y.y - 2 * totalsRows,
                                FormatSteelText(grade, steel));

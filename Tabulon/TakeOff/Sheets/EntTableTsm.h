@@ -59,13 +59,12 @@ protected:
     void DrawExtra(GcGiWorldDraw* draw) override;
 
     void DrawColumnHeader(GcGiWorldDraw* draw, const GcGePoint3d& topLeft);
-    // A multi-line cell inside the margin "TSM_DMText"; nothing for a text that begins with "$".
+    // A multi-line cell inside the margin "TSM_DMText", its text fitted to the cell (FitMTextLines); nothing for a
+    // text that begins with "$".
     virtual GcDbObjectId DrawInsetMTextCell(GcGiWorldDraw* draw, GcGePoint3d a, GcGePoint3d b, double height,
                                             std::wstring_view cellText, bool turned = false);
-    // The same with the line spacing that fits the cell.
-    virtual GcDbObjectId DrawSpacedMTextCell(GcGiWorldDraw* draw, const GcGePoint3d& a, const GcGePoint3d& b,
-                                             double height, std::wstring_view cellText);
-    // Keeps the lines of a drawn multi-line text inside width x height and clear of each other.
+    // Keeps the lines of a drawn multi-line text inside width x height, along and across its lines, and clear of
+    // each other.
     void FitMTextLines(GcDbObjectId id, double width, double height);
     // Nothing for an empty text or one that reads as 0.
     void DrawNumberCell(GcGiWorldDraw* draw, const GcGePoint3d& a, const GcGePoint3d& b, double height,
