@@ -57,6 +57,7 @@ CDialogMain& OpenRowEditor() {
         editor->ShowWindow(SW_SHOWNORMAL);
     }
     CDialogMain& editor = *gRowEditor;
+    editor.FocusFirstRowField();
     const SelectionSet picked = gcedSSGetFirst();
     const bool hasRow = std::any_of(picked.begin(), picked.end(), [](GcDbObjectId id) {
         return CDrawEntity::IsRowBlockName(BlockUtil::GetBlockName(id));

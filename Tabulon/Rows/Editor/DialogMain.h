@@ -271,6 +271,8 @@ public:
     bool DrawCross();
     void DeleteCross();
     void SetFocusOk(int id);
+    // The keyboard goes to the first field of the row that takes typing, so that the designer types at once.
+    void FocusFirstRowField();
     void UnHighlight(int& index, int& count);
     void ModifyStyleControl(const std::vector<int>& ids, int width);
     void ShiftControls(const std::vector<int>& ids, int a, int b, int direction);

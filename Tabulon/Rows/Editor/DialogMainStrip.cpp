@@ -289,6 +289,18 @@ void CDialogMain::SetFocusOk(int id) {
     SetCursorPos(control.GetWindowRect().CenterPoint());
 }
 
+void CDialogMain::FocusFirstRowField() {
+    // From left to right as the fields stand; the pointer stays where the user left it.
+    for (const int id : {kEditFormat, kEditZona, kEditPos, kEditOboz, kEditName, kEditNProf, kEditLen, kEditKol,
+                         kEditMas, kEditPrim}) {
+        const CWnd& field = Item(id);
+        if (field.HasStyle(WS_VISIBLE) && field.IsWindowEnabled() && !field.HasStyle(ES_READONLY)) {
+            GotoDlgCtrl(id);
+            return;
+        }
+    }
+}
+
 // ---- The insertion cross.
 
 bool CDialogMain::DrawCross() {

@@ -121,6 +121,20 @@ TEST_F(RealWorkbench, ThePositionDialogTakesTheNumberAsSoonAsItOpens) {
     Play();
 }
 
+// The row editor stays open beside the drawing; what is typed right after opening it is the row's first value.
+TEST_F(RealWorkbench, TheRowEditorTakesTheRowAsSoonAsItOpens) {
+    constexpr int kPosition = 201;
+    const auto focusedText = [] {
+        const CWnd* focus = CWnd::GetFocus();
+        return focus && focus->GetDlgCtrlID() == kPosition ? std::optional(focus->GetWindowText()) : std::nullopt;
+    };
+    Xdo("type 'textspec_qn '");
+    Expect([&] { return focusedText().has_value(); });
+    Xdo("type 12");
+    Expect([&] { return focusedText() == L"12"; });
+    Play();
+}
+
 TEST_F(RealWorkbench, ADrawingReadFromAFileIsShownWhole) {
     const GcGePoint3d start(10'000, 10'000), end(10'200, 10'100);
     Then([&] {
