@@ -1,9 +1,9 @@
 #include "Mopc/Rescue/RescueCopy.h"
 
 #include "Mopc/Rescue/SosOptions.h"
+#include "Mopc/Rescue/TempFolders.h"
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/DocManager.h"
-#include "Platform/Os/Clock.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
@@ -12,10 +12,10 @@
 namespace mopc {
 namespace {
 
+// A copy stays while it is no more whole days old than the copies are kept, as files of the temporary folders do.
 void DeleteOldCopies(const std::wstring& folder, int days) {
-    const int64_t oldest = os::Now() - days * os::kMillisecondsPerDay;
     for (const os::FileInfo& file : os::ListFiles(folder))
-        if (file.writeTime < oldest) os::DeleteFile(file.path);
+        if (AgeInWholeDays(file.writeTime) > days) os::DeleteFile(file.path);
 }
 
 }  // namespace

@@ -14,8 +14,7 @@ void CleanFolder(const std::wstring& folder, int days) {
     for (const os::FileInfo& entry : os::ListFolder(folder)) {
         if (entry.isLink) continue;
         if (!entry.isFolder) {
-            const int64_t age = (os::Now() - entry.writeTime) / os::kMillisecondsPerDay;
-            if (entry.size == 0 || age > days) os::DeleteFile(entry.path);
+            if (entry.size == 0 || AgeInWholeDays(entry.writeTime) > days) os::DeleteFile(entry.path);
         } else if (!os::SamePath(entry.path, CDrawEntity::GetTempFolder())) {
             CleanFolder(entry.path, days);
             os::DeleteEmptyFolder(entry.path);
@@ -30,6 +29,10 @@ bool MayBeCleaned(const std::wstring& folder) {
 }
 
 }  // namespace
+
+int64_t AgeInWholeDays(int64_t writeTime) {
+    return (os::Now() - writeTime) / os::kMillisecondsPerDay;
+}
 
 void CleanTempFolders(int days) {
     std::vector folders{os::CanonicalPath(gcedGetVarString(L"TEMPPREFIX")), os::JoinPath(os::kWindowsFolder, L"Temp")};

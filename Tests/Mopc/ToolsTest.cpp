@@ -39,6 +39,9 @@ TEST_F(AddOns, ASavedDrawingAndTheOneBeforeItAreCopied) {
     os::CreateFolder(folder);
     ASSERT_TRUE(os::WriteFile(folder + L"\\old.dwg", "x"));
     os::SetWriteTime(folder + L"\\old.dwg", os::Now() - 4 * os::kMillisecondsPerDay);
+    // Three and a half days are three whole days: that copy is as old as copies are kept, and stays.
+    ASSERT_TRUE(os::WriteFile(folder + L"\\recent.dwg", "x"));
+    os::SetWriteTime(folder + L"\\recent.dwg", os::Now() - 7 * os::kMillisecondsPerDay / 2);
 
     Run(L"SAVEAS\nC:\\Users\\User\\Documents\\План.dwg");
     const auto first = os::ReadFile(folder + L"\\План.dwg");
@@ -48,6 +51,7 @@ TEST_F(AddOns, ASavedDrawingAndTheOneBeforeItAreCopied) {
     EXPECT_EQ(os::ReadFile(folder + L"\\План-bak.dwg"), first);
     EXPECT_NE(os::ReadFile(folder + L"\\План.dwg"), first);
     EXPECT_FALSE(os::FileExists(folder + L"\\old.dwg"));
+    EXPECT_TRUE(os::FileExists(folder + L"\\recent.dwg"));
 }
 
 TEST_F(AddOns, AnUnloadLeavesNoReactorOnAnyDrawing) {
