@@ -338,8 +338,6 @@ public:
     static void FillLayoutCombo(CComboBox& combo, bool selectCurrent);
     // Empties the combo first. The entry "*ТЕКУЩИЙ*" has the null id.
     static void FillTextStyleCombo(CComboBox& combo, bool withCurrentEntry);
-    // Fills an empty combo, then selects and returns the style stored under the key; null when there is none.
-    static GcDbObjectId SelectTextStyleFromDict(CComboBox& combo, bool withCurrentEntry, std::wstring_view key);
     static void SelectComboItemById(CComboBox& combo, GcDbObjectId id);
     static GcDbObjectId GetSelectedComboId(const CComboBox& combo);
     static void FillLinetypeCombo(CComboBox& combo);

@@ -546,6 +546,46 @@ TEST_F(PosDialog, SettingsPagesStoreForTheDrawingOrAsDefaults) {
     EXPECT_EQ(ControlText(224), L"5");
 }
 
+TEST_F(PosDialog, UpdateFlagsComeBackAsTheyWereStored) {
+    CDrawEntity::WriteUserIni(L"Position", L"FlagUpdate", L"5");
+    Run(L"UOPT_QN");
+    EXPECT_EQ(ControlText(311) + ControlText(312) + ControlText(313), L"101");
+    Run(L":check 313 0\n:check 312 1\n:click 10002\n:click 1");
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Position", L"FlagUpdate"), L"3");
+    EXPECT_EQ(CDrawEntity::GetFieldUpdateFlags(), kUpdateOnRegen | kUpdateOnSave);
+    Run(L"UOPT_QN");
+    EXPECT_EQ(ControlText(311) + ControlText(312) + ControlText(313), L"110");
+}
+
+// A user's file written before reads as it stood, and the page stores every text of it again unchanged.
+TEST_F(PosDialog, TextSettingsComeBackAsTheyWereStored) {
+    const std::pair<const wchar_t*, const wchar_t*> stored[] = {{L"WT_VYN", L"-1"},    {L"OT_VYN", L"15"},
+                                                                {L"HT_VYN", L"2.5"},   {L"HT2_VYN", L"1.8"},
+                                                                {L"VBOT_VYN", L"0.5"}, {L"VTOP_VYN", L"1.25"}};
+    for (const auto& [key, text] : stored) CDrawEntity::WriteUserIni(L"Position", key, text);
+    const auto expectShown = [&] {
+        EXPECT_EQ(ControlText(251), L"1");  // the width by style
+        EXPECT_EQ(ControlText(250), L"0");
+        EXPECT_EQ(ControlText(239), L"15");
+        EXPECT_EQ(ControlText(223), L"2.5");
+        EXPECT_EQ(ControlText(224), L"1.8");
+        EXPECT_EQ(ControlText(313), L"0.5");
+        EXPECT_THAT(Run(L":print page.312"), testing::EndsWith(L"1.25"));  // the dialog has a 312 of its own
+    };
+    Run(L"TESTPOS\n:choose 228 Настройка текста");
+    expectShown();
+    Run(L":choose 245 Standard\n:click 10002\n:choose 228 Позиция\n:set 201 1\n:click 1");
+    for (const auto& [key, text] : stored) {
+        EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Position", key), text) << key;
+        EXPECT_EQ(CDrawEntity::GetSettingString(L"Position", key), text) << key;  // the drawing's own
+    }
+
+    CDrawEntity::WriteUserIni(L"Position", L"HT_VYN", L"7");
+    Run(L"TESTPOS\n:choose 228 Настройка текста");
+    expectShown();
+    EXPECT_EQ(ControlText(245), L"Standard");
+}
+
 TEST_F(PosDialog, TextSettingsGoToEveryMarkButComposites) {
     const GcDbObjectId mark = AddInsert(L"qnBlockPos", {0, 0}, {{L"ПОЗИЦИЯ", L"1"}, {L"НТЕКСТ", L"шаг 100"}});
     const GcDbObjectId composite = AddInsert(L"qnBPC", {0, 50}, {{L"ПОЗИЦИЯ", L"2"}});

@@ -37,16 +37,6 @@ void CDrawEntity::FillTextStyleCombo(CComboBox& combo, bool withCurrentEntry) {
     }
 }
 
-GcDbObjectId CDrawEntity::SelectTextStyleFromDict(CComboBox& combo, bool withCurrentEntry, std::wstring_view key) {
-    if (combo.GetCount() == 0) {
-        FillTextStyleCombo(combo, withCurrentEntry);
-        combo.SetCurSel(0);
-    }
-    const GcDbObjectId id = GetTextStyleIdFromDict(key);
-    if (id) SelectComboItemById(combo, id);
-    return id;
-}
-
 void CDrawEntity::SelectComboItemById(CComboBox& combo, GcDbObjectId id) {
     if (const int index = combo.FindItemData(id.asInt64()); index >= 0) combo.SetCurSel(index);
 }

@@ -25,12 +25,9 @@ const DialogTemplate kTemplate{
 
 CDialogOptUpdate::CDialogOptUpdate(CWnd* parent) : CDialogQuorin(kTemplate, parent) {}
 
-void CDialogOptUpdate::LoadSettings() {
-    flags = CDrawEntity::GetFieldUpdateFlags();
-}
-
-void CDialogOptUpdate::SaveSettings(bool asDefault) {
-    CDrawEntity::SetSettingInt(L"Position", L"FlagUpdate", flags, asDefault);
+// With nothing stored, the flags are those by which the refresh itself decides.
+void CDialogOptUpdate::ExchangeSettings(const SettingsExchange& settings) {
+    settings.InSection(L"Position").Value(L"FlagUpdate", flags, CDrawEntity::GetFieldUpdateFlags());
 }
 
 void CDialogOptUpdate::DoDataExchange(CDataExchange& dx) {

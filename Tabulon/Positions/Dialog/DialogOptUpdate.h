@@ -13,12 +13,10 @@ public:
 
     explicit CDialogOptUpdate(CWnd* parent = nullptr);
 
-    void LoadSettings() override;
-    void SaveSettings(bool asDefault) override;
-
     int flags = 0;  // the bits of CDrawEntity::GetFieldUpdateFlags
 
 protected:
+    void ExchangeSettings(const SettingsExchange& settings) override;
     void DoDataExchange(CDataExchange& dx) override;
 };
 

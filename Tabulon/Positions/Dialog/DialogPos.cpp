@@ -255,7 +255,7 @@ void CDialogPosTab::OnAutoNumberSettings() {
 void CDialogPosTab::OnSaveAsDefault() {
     switch (CurrentTabId()) {
         case kTextTab:
-            if (textPage.TakeStyleSelection()) textPage.SaveSettings(true);
+            if (textPage.TakeStyleSelection()) textPage.ExchangeSettings(SettingsExchange::Saving(true));
             break;
         case kPropertiesTab:
             if (propertiesPage.UpdateData()) propertiesPage.ExchangeSettings(SettingsExchange::Saving(true));
@@ -424,7 +424,7 @@ void CDialogPosTab::Apply() {
     if (!layerFlag) layerName = kCurrentEntry;
     if (!settingsOnly) page.SaveDefaults();
     propertiesPage.ExchangeSettings(SettingsExchange::Saving(false));
-    textPage.SaveSettings(false);
+    textPage.ExchangeSettings(SettingsExchange::Saving(false));
     optionsPage.ExchangeSettings(SettingsExchange::Saving(false));
     if (settingsOnly) {
         EndDialog(IDOK);

@@ -46,34 +46,27 @@ CDialogPosVyn::CDialogPosVyn(CWnd* parent) : CDialog(kTemplate, parent) {
     OnFocusLost(kHeight, &CDialogPosVyn::OnHeightLeft);
 }
 
-void CDialogPosVyn::LoadSettings() {
-    widthFactor = CDrawEntity::GetSettingDouble(kSection, L"WT_VYN", kFromTextStyle);
-    widthByStyle = widthFactor == kFromTextStyle;
-    oblique = CDrawEntity::GetSettingDouble(kSection, L"OT_VYN", kFromTextStyle);
-    obliqueByStyle = oblique == kFromTextStyle;
-    textHeight = CDrawEntity::GetSettingDouble(kSection, L"HT_VYN", textHeight);
-    lowerTextHeight = CDrawEntity::GetSettingDouble(kSection, L"HT2_VYN", textHeight);
-    offsetUp = CDrawEntity::GetSettingDouble(kSection, L"VTOP_VYN", offsetUp);
-    offsetDown = CDrawEntity::GetSettingDouble(kSection, L"VBOT_VYN", offsetDown);
-    if (GetSafeHwnd()) {
-        textStyle = CDrawEntity::SelectTextStyleFromDict(Item<CComboBox>(kStyle), true, kStyleKey);
-        UpdateData(false);
-    } else {
+// A width factor or an oblique angle left to the style is stored as kFromTextStyle, while the page goes on showing
+// the style's own.
+void CDialogPosVyn::ExchangeSettings(const SettingsExchange& exchange) {
+    const SettingsExchange settings = exchange.InSection(kSection);
+    double storedWidth = widthByStyle ? kFromTextStyle : widthFactor;
+    double storedOblique = obliqueByStyle ? kFromTextStyle : oblique;
+    settings.Value(L"WT_VYN", storedWidth, kFromTextStyle);
+    settings.Value(L"OT_VYN", storedOblique, kFromTextStyle);
+    settings.Value(L"HT_VYN", textHeight, textHeight);
+    settings.Value(L"HT2_VYN", lowerTextHeight, textHeight);
+    settings.Value(L"VBOT_VYN", offsetDown, offsetDown);
+    settings.Value(L"VTOP_VYN", offsetUp, offsetUp);
+    if (settings.IsLoading()) {
+        widthFactor = storedWidth;
+        widthByStyle = storedWidth == kFromTextStyle;
+        oblique = storedOblique;
+        obliqueByStyle = storedOblique == kFromTextStyle;
         textStyle = CDrawEntity::GetTextStyleIdFromDict(kStyleKey);
-    }
-    ApplyStyleValues();
-}
-
-void CDialogPosVyn::SaveSettings(bool toUserFile) {
-    CDrawEntity::SetSettingDouble(kSection, L"WT_VYN", widthByStyle ? kFromTextStyle : widthFactor, toUserFile);
-    CDrawEntity::SetSettingDouble(kSection, L"OT_VYN", obliqueByStyle ? kFromTextStyle : oblique, toUserFile);
-    CDrawEntity::SetSettingDouble(kSection, L"HT_VYN", textHeight, toUserFile);
-    CDrawEntity::SetSettingDouble(kSection, L"HT2_VYN", lowerTextHeight, toUserFile);
-    CDrawEntity::SetSettingDouble(kSection, L"VBOT_VYN", offsetDown, toUserFile);
-    CDrawEntity::SetSettingDouble(kSection, L"VTOP_VYN", offsetUp, toUserFile);
-    // A style is an object of one drawing: it never becomes a default.
-    if (!toUserFile)
+    } else if (!settings.IsSavingAsDefault()) {
         CDrawEntity::SetSettingInt64(kSection, kStyleKey, static_cast<int64_t>(textStyle.handle().value()));
+    }
 }
 
 bool CDialogPosVyn::TakeStyleSelection() {
@@ -97,7 +90,7 @@ void CDialogPosVyn::ApplyStyleValues() {
 
 // The lower text height and the horizontal offset stay as each mark has them.
 void CDialogPosVyn::ApplyToAllPositions() {
-    SaveSettings(false);
+    ExchangeSettings(SettingsExchange::Saving(false));
     const GcDbObjectId style = CDrawEntity::ResolveTextStyleId(textStyle);
     for (const GcDbObjectId id : gcedSSGetAll({{kDxfStart, L"INSERT"}, {kDxfName, L"qnBlockPos*"}})) {
         SetPosBlockProperty(kPosTextHeight, id, textHeight);
@@ -126,9 +119,10 @@ bool CDialogPosVyn::OnInitDialog() {
     auto& styles = Item<CComboBox>(kStyle);
     CDrawEntity::FillTextStyleCombo(styles, true);
     styles.SetCurSel(0);
-    LoadSettings();
+    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
     CDrawEntity::SelectComboItemById(styles, textStyle);
-    EnableByStyle();
+    UpdateData(false);
+    ApplyStyleValues();
     return true;
 }
 

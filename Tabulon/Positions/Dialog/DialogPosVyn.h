@@ -4,6 +4,7 @@
 
 #include "Platform/Database/ObjectId.h"
 #include "Platform/Windows/Dialog.h"
+#include "Shared/Foundation/SettingsExchange.h"
 
 namespace tabulon {
 
@@ -13,8 +14,8 @@ public:
 
     explicit CDialogPosVyn(CWnd* parent = nullptr);
 
-    void LoadSettings();
-    void SaveSettings(bool toUserFile);
+    // The style is kept by the drawing alone: a default leaves it as it is.
+    void ExchangeSettings(const SettingsExchange& settings);
     // False when a value is refused.
     bool TakeStyleSelection();
     void ApplyStyleValues();
