@@ -32,8 +32,13 @@ TEST_F(RowBlockText, NamesCarryFormKindAndColumns) {
     EXPECT_EQ(ReuseRowBlockName(L"qnBlockST1-6-1", L"qnBlockST1-7-1", L"6", 6), L"qnBlockST1-6-1");
     EXPECT_EQ(ReuseRowBlockName(L"qnBlockST1-3-2", L"qnBlockST1-2-1", L"3", 3), L"qnBlockST1-3-2");
     EXPECT_EQ(ReuseRowBlockName(L"qnBlockST1-3-1", L"qnBlockST1", L"3", 3), L"qnBlockST1-3-1");
-    EXPECT_EQ(RowHeightCount(12), 2);
-    EXPECT_EQ(RowHeightCount(13), 1);
+    EXPECT_EQ(RowHeightCount(0, 12), 2);
+    EXPECT_EQ(RowHeightCount(0, 13), 1);
+    // A fixed form writes a fraction or a mesh on one line of its own columns.
+    for (const int form : {kKmdForm, kShippingForm, kCableLogForm}) {
+        EXPECT_EQ(RowHeightCount(form, kFractionRow), 1) << form;
+        EXPECT_EQ(RowHeightCount(form, kMeshOverhangRow + kSplitDesignation), 1) << form;
+    }
 }
 
 TEST_F(RowBlockText, TheKindFollowsTheTemplateTheMeshAndTheDesignation) {

@@ -59,7 +59,7 @@ TEST_F(EditorRows, TheKmdFormWritesTheProfileTheLengthAndTheTotalMass) {
     CDrawEntity::WriteUserIni(L"Tabulon", L"SPType", L"3");            // after the three built-in layouts
     Run(L"TEXTSPEC_QN\n:set 203 Уголок равнополочный\n:set 204 3\n:click 1\n0,0");
     EXPECT_EQ(ControlText(245), L"Спецификация КМД");
-    // A fraction row by its template, in the columns of the form; it still steps down two rows.
+    // A fraction row by its template, in the columns of the form, which hold it in one row.
     const auto rows = Inserts(L"qnBlockST21-2-1");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(AttributeValue(*rows[0], L"ПРОФИЛЬ"), L"Уголок равнополочный 50x5");
@@ -68,7 +68,7 @@ TEST_F(EditorRows, TheKmdFormWritesTheProfileTheLengthAndTheTotalMass) {
     EXPECT_EQ(AttributeValue(*rows[0], L"МАССА"), L"7.54");
     EXPECT_EQ(AttributeValue(*rows[0], L"МАССАВ"), L"22.6");  // 3 x 7.54
     Run(L":click 1");
-    EXPECT_THAT(Inserts(L"qnBlockST21-2-1").back()->position(), IsAt(0, -16));
+    EXPECT_THAT(Inserts(L"qnBlockST21-2-1").back()->position(), IsAt(0, -8));
 }
 
 TEST_F(EditorRows, AnElementThatTheBaseLacksKeepsItsMassAndSaysSo) {

@@ -6,6 +6,7 @@
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/Encoding.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Platform/Windows/WindowScript.h"
@@ -112,6 +113,32 @@ TEST_F(SpecFromPositions, RowsShowTheCountedMarksInTheirBlankTable) {
     const auto texts = Texts();
     for (const wchar_t* caption : {L"Поз.", L"Обозначение", L"Наименование", L"Кол.", L"Примечание"})
         EXPECT_THAT(texts, testing::Contains(caption)) << caption;
+}
+
+// An angle's name is a fraction. The general form draws it in two lines, profile over steel; the fixed forms have a
+// column for each and write the row in one line, so neither the row nor its blank table takes a second row height.
+TEST_F(SpecFromPositions, AFractionRowTakesTwoRowHeightsOnlyInAGeneralForm) {
+    struct Case {
+        const wchar_t* form;
+        const wchar_t* rows;
+        double left;    // of the rows, from the table's right edge at 10000
+        double header;  // the header's height
+        double angle;   // the row heights of the angle's row
+    };
+    for (const Case& c : {Case{L"Спецификация общестроительная", L"qnBlockST1-*", 185, 15, 2},
+                          Case{L"Спецификация КМД", L"qnBlockST21-*", 170, 25, 1},
+                          Case{L"Ведомость отправочных элементов", L"qnBlockST22-*", 185, 25, 1}}) {
+        SCOPED_TRACE(ToUtf8(c.form));
+        ThreeMarks();
+        Run(std::wstring(L"SPEC_QN\nALL\n\n:choose 246 ") + c.form + L"\n:check 424 1\n:click 390\n10000,0");
+        EXPECT_THAT(Row(c.rows, L"1").position(), IsAt(10000 - c.left, -c.header));
+        EXPECT_THAT(Row(c.rows, L"2").position(), IsAt(10000 - c.left, -c.header - 8 * c.angle));
+        // The table ends under the bar's row.
+        double bottom = 0;
+        for (const auto* line : All<GcDbLine>()) bottom = std::min({bottom, line->startPoint().y, line->endPoint().y});
+        EXPECT_NEAR(bottom, -c.header - 8 * (c.angle + 1), 1e-9);
+        Run(L"ERASE\nALL\n\n");
+    }
 }
 
 TEST_F(SpecFromPositions, ConstructionsGetTheirTitleRowsInTheTable) {

@@ -176,7 +176,7 @@ private:
             if (text.texts.color != kKeepCurrent) reference.setColorIndex(text.texts.color);
             if (text.texts.lineWeight != kKeepCurrent) reference.setLineWeight(text.texts.lineWeight);
             if (insertion_.mode != kRewritePicked) {
-                result.nextPoint.y -= scale_ * insertion_.rowHeight * RowHeightCount(insertion_.kind);
+                result.nextPoint.y -= scale_ * insertion_.rowHeight * RowHeightCount(insertion_.form, insertion_.kind);
             }
         }
         // The row was built in the plane of the UCS; an owner of its own has its own coordinates.

@@ -3,6 +3,7 @@
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/Conventions.h"
+#include "Tabulon/Rows/RowTexts.h"
 
 namespace tabulon {
 namespace {
@@ -30,7 +31,8 @@ std::wstring MakeRowBlockName(int form, int kind, int quantityColumns) {
     return Format(L"%s%d-%s-%d", kRowBlockPrefix, form + 1, RowKindText(kind), quantityColumns);
 }
 
-int RowHeightCount(int kind) {
+int RowHeightCount(int form, int kind) {
+    if (IsFixedForm(form)) return 1;
     const int base = BaseKind(kind);
     return base == kFractionRow || base == kMeshRow || base == kMeshOverhangRow ? 2 : 1;
 }

@@ -23,8 +23,9 @@ enum RowKind {
 // "1" to "9"; kinds above 10 are a letter: 11 "B", 12 "C" ... 19 "J".
 std::wstring RowKindText(int kind);
 std::wstring MakeRowBlockName(int form, int kind, int quantityColumns);
-// Kinds 2, 6 and 7 (and with a split designation) take two row heights.
-int RowHeightCount(int kind);
+// How many row heights a row of that kind takes in that form: kinds 2, 6 and 7 (and with a split designation) take two
+// in a general form. A fixed form lays every kind out in one row, its fraction as one line of its own columns.
+int RowHeightCount(int form, int kind);
 
 // A row written again from its position keeps its old block when only the split of its designation or the one-row or
 // two-row variant of the same content changed. Returns the name to use.

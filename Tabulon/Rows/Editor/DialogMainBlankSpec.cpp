@@ -21,8 +21,9 @@ namespace {
 bool gLocalNames = false;
 
 // How the rows of a specification about to be written lie in its blank table, so that no table line runs through
-// a text: a profile over its steel and a welded mesh take two rows unless rows are compact, and in forms 1 and 20
-// the mark of a construction and its mass stand in cells that span the construction's rows.
+// a text: a profile over its steel and a welded mesh take two rows unless rows are compact or the form is a fixed
+// one, which writes every row in one; and in forms 1 and 20 the mark of a construction and its mass stand in cells
+// that span the construction's rows.
 struct BlankTablePlan {
     int extraRows = 0;
     std::vector<int> twoLineRows;                 // the first of the two
@@ -30,7 +31,7 @@ struct BlankTablePlan {
 };
 BlankTablePlan gPlan;
 
-BlankTablePlan PlanBlankTable(const AttRecArray& rows, bool titles, bool plainForm, bool compact) {
+BlankTablePlan PlanBlankTable(const AttRecArray& rows, bool titles, bool plainForm, bool oneRowEach) {
     BlankTablePlan plan;
     int line = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -38,7 +39,7 @@ BlankTablePlan PlanBlankTable(const AttRecArray& rows, bool titles, bool plainFo
         if (newKonstr && titles && plainForm) line += i == 0 ? 1 : 2;
         if (newKonstr && !plainForm) plan.konstrRows.emplace_back(line, line);
         const bool mesh = rows[i].DbFile == gMeshFileMarker || rows[i].ItemFile == gMeshFileMarker;
-        if (!compact && (mesh || !rows[i].Steel.empty())) {
+        if (!oneRowEach && (mesh || !rows[i].Steel.empty())) {
             plan.twoLineRows.push_back(line);
             ++plan.extraRows;
             line += 2;
@@ -148,7 +149,7 @@ void CDialogMain::OnBlankSpec() {
 
 bool CDialogMain::CreateBlankSpecForPos(const AttRecArray& rows, int a, int b, SpecTableGeometry& geometry) {
     LogDebug("CDialogMain::CreateBlankSpecForPos");
-    gPlan = PlanBlankTable(rows, b != 0, IsPlainCurrentSpecType(), Line8 != 0);
+    gPlan = PlanBlankTable(rows, b != 0, IsPlainCurrentSpecType(), Line8 != 0 || IsFixedForm(GetSpecType()));
     const int count = GetRowCountForBlankSpec(rows, a, b) + gPlan.extraRows;
     GcGePoint3d first;
     const int drawn = DrawBlankSpec(count, &first, &geometry, {}, nullptr);
