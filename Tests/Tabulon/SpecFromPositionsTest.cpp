@@ -9,6 +9,7 @@
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Controls/ComboBox.h"
+#include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Platform/Windows/Wnd.h"
 #include "Shared/Foundation/BlockUtil.h"
@@ -377,6 +378,29 @@ TEST_F(SpecFromPositions, ACheckOfRowsWithTwoColumnsAsksInWhichTheMarksCount) {
     EXPECT_EQ(AttributeValue(written, L"КОЛИЧЕСТВО"), L"1");
     EXPECT_EQ(AttributeValue(written, L"КОЛИЧЕСТВО1"), L"3");
     EXPECT_EQ(AttributeValue(written, L"ВСЕГО"), L"4");  // 6 - 5 + 3
+}
+
+// An update on the way (here at REGEN, as the settings ask) has nobody to tell it in which column of rows with two
+// quantity columns the marks count: those rows keep what they show and the command history says why, while a table
+// of one column is brought in line all the same.
+TEST_F(SpecFromPositions, AnUpdateOnTheWayAsksNothingAndLeavesRowsOfSeveralColumnsAsTheyAre) {
+    BarMark(L"1", L"3", L"10", 0, 0);
+    Run(L"MKUPD_QN\n:click 1\nALL\n\nSPEC_QN\nALL\n\n:check 423 1\n:click 390\n10000,-5000");
+    const GcDbObjectId twoColumns =
+        AddInsert(L"qnBlockST3-1-2", {10000, 0},
+                  {{L"ПОЗИЦИЯ", L"1"}, {L"КОЛИЧЕСТВО", L"1"}, {L"КОЛИЧЕСТВО1", L"5"}, {L"ВСЕГО", L"6"}});
+    ASSERT_TRUE(CDrawEntity::SetXData(twoColumns, {{kDxfRegAppName, kQuorinApp}, {1071, 0}, {1071, 0}}));
+    SetUpdatableMark(1, twoColumns);
+    BlockUtil::SetAttributeValue(MarkAt(0), L"КОЛИЧЕСТВО", L"4");
+    CDrawEntity::SetSettingInt(L"Position", L"FlagUpdate", kUpdateOnRegen);
+
+    EXPECT_THAT(Run(L"REGEN"), HasSubstr(L"Строки спецификации с несколькими столбцами количества не обновлены"));
+    EXPECT_EQ(GetBlockingDialog(), nullptr);
+    const auto& kept = *Peek<GcDbBlockReference>(twoColumns);
+    EXPECT_EQ(AttributeValue(kept, L"КОЛИЧЕСТВО"), L"1");
+    EXPECT_EQ(AttributeValue(kept, L"КОЛИЧЕСТВО1"), L"5");
+    EXPECT_EQ(AttributeValue(kept, L"ВСЕГО"), L"6");
+    EXPECT_EQ(AttributeValue(Row(L"qnBlockST1-*", L"1"), L"КОЛИЧЕСТВО"), L"4");
 }
 
 TEST_F(SpecFromPositions, TableDrawsABlankOfTenRowsInTheChosenLayout) {

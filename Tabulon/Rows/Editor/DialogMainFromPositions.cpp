@@ -46,6 +46,9 @@ enum SpecListFlags {
 };
 
 constexpr wchar_t kKolTag[] = L"КОЛИЧЕСТВО";
+constexpr wchar_t kColumnNotChosen[] =
+    L"\nСтроки спецификации с несколькими столбцами количества не обновлены: не указан столбец, в котором считать "
+    L"позиции. Обновите их командой SPEC_QN, кнопкой \"Проверить\".";
 
 // A quantity with two parts fills КОЛИЧЕСТВО and КОЛИЧЕСТВОН.
 void WriteQuantity(GcDbObjectId rowId, const std::wstring& tag, std::wstring_view text) {
@@ -428,6 +431,14 @@ double CDialogMain::EditBlockFromPos(AttRecArray& rows, std::vector<std::wstring
         if (RowBlockColumnCount(row.BlockName) < 2) row.Quantities.clear();
         // Rows of several quantity columns and positions of one: which column the positions count in, asked once.
         if (gRowValues.ExtraKolCount != 0 && columnCount == 0 && column == 0) {
+            if (Quiet) {
+                // Nobody is there to answer during an update on the way: the rows keep what they show, for a guessed
+                // column would put the positions into another column's quantities, or clear them.
+                gcutPrint(kColumnNotChosen);
+                PickedIds.clear();
+                EditedRowsMap.clear();
+                return result;
+            }
             CDialogNColumn question(this);
             question.number = largest;
             question.totalAllowed = false;
