@@ -345,13 +345,12 @@ TEST_F(TakeOffSheets, EveryMultiLineCellKeepsItsTextInsideItsLines) {
             const GcGeExtents inside = letters.transformedBy(text->layoutTransform()).expandedBy(-1e-6);
             for (const GcDbLine* line : lines) {
                 const GcGeExtents segment(line->startPoint(), line->endPoint());
-                const bool crosses = segment.minPoint().x < inside.maxPoint().x &&
-                                     segment.maxPoint().x > inside.minPoint().x &&
-                                     segment.minPoint().y < inside.maxPoint().y &&
-                                     segment.maxPoint().y > inside.minPoint().y;
-                EXPECT_FALSE(crosses) << ToUtf8(text->text()) << " is crossed by the line from "
-                                      << line->startPoint().x << "," << line->startPoint().y << " to "
-                                      << line->endPoint().x << "," << line->endPoint().y;
+                const bool crosses =
+                    segment.minPoint().x < inside.maxPoint().x && segment.maxPoint().x > inside.minPoint().x &&
+                    segment.minPoint().y < inside.maxPoint().y && segment.maxPoint().y > inside.minPoint().y;
+                EXPECT_FALSE(crosses) << ToUtf8(text->text()) << " is crossed by the line from " << line->startPoint().x
+                                      << "," << line->startPoint().y << " to " << line->endPoint().x << ","
+                                      << line->endPoint().y;
             }
         }
         // What the texts say is left as it is: the mass label is still one text.
