@@ -179,12 +179,17 @@ void RebuildFlag(GcDbObjectId flagId, const std::function<void(GcDbMText&)>& cha
     flag.UpdateFromReference(flagId, qnEntity::kUpdatePoints);
 }
 
+// The cable routing writes the list of a section's cables into a flag that stands on it; the flag shows that list.
 void RebuildFieldFlags(std::wstring_view command) {
     if (!CDrawEntity::CheckIsUpdateFields(command)) return;
     for (const GcDbObjectId id : gcedSSGetAll({{kDxfStart, L"INSERT"}, {kDxfRegAppName, kFieldApp}})) {
         const auto mark = CDrawEntity::GetXDataTypeCode(id, kFieldApp);
         if (!mark || mark->typeCode != kTypeLeaderFlag || mark->text.empty()) continue;
-        RebuildFlag(id);
+        const std::wstring contents = CDrawEntity::ConvertMTextBreaks(mark->text, CDrawEntity::kToMText);
+        const auto* flag = Peek<GcDbBlockReference>(id);
+        const auto* shown = flag ? Peek<GcDbMText>(FlagTextId(flag->blockTableRecord())) : nullptr;
+        if (!shown || shown->contents() == contents) continue;
+        RebuildFlag(id, [&](GcDbMText& text) { text.setContents(contents); });
         CDrawEntity::SetXDataTypeCode(id, kTypeLeaderFlag);
     }
 }

@@ -24,7 +24,7 @@ GcDbObjectId PlaceFlag();
 void RebuildFlag(GcDbObjectId flag, const std::function<void(GcDbMText&)>& change = {},
                  const CDialogFlagOpt* settings = nullptr);
 
-// After a command that updates fields: the shelves of flags that show a field follow their new texts.
+// After a command that updates fields: a flag that carries a text of the field application shows that text.
 void RebuildFieldFlags(std::wstring_view command);
 
 class qnIzdEntityReactor : public qnEntityReactor {

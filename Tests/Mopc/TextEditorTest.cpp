@@ -5,6 +5,7 @@
 #include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Tolerance.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/Ini.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Wnd.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -152,6 +153,21 @@ TEST_F(TextEditor, AFlagIsPlacedTypedAndRebuiltFromItsGrips) {
     EXPECT_THAT(Texts(flag.blockTableRecord()), ElementsAre(L"один\\Pдва\\Pтри"));
     EXPECT_THAT(Texts(Last<GcDbBlockReference>().blockTableRecord()), ElementsAre(L"копия"));
     EXPECT_THAT(TextPlace(Last<GcDbBlockReference>()), IsAt(2600, 9900));
+}
+
+// The cable routing writes the cables of a section into a flag that stands on it; the flag shows them as its text.
+TEST_F(TextEditor, AFlagShowsTheTextWrittenIntoItForTheFields) {
+    os::WriteIni(L"C:\\Quorin\\App\\Quorin++.ini", L"Position", L"FlagUpdate", L"1");  // REGEN updates fields
+    Run(L"FLAG_QN\n0,0\n0,2000\n500,2500\n:set 210 Флажок\n:click 237");
+    const GcDbObjectId flag = One<GcDbBlockReference>().objectId();
+    CDrawEntity::SetXData(flag, {{kDxfRegAppName, kFieldApp},
+                                 {kDxfXdInteger32, kTypeLeaderFlag},
+                                 {kDxfXdAsciiString, L"К1;ВВГ-3x2.5\nК2;ВВГ-4x1.5"}});
+    Run(L"REGEN");
+    const auto& shown = *Peek<GcDbBlockReference>(flag);
+    EXPECT_THAT(Texts(shown.blockTableRecord()), ElementsAre(L"К1;ВВГ-3x2.5\\PК2;ВВГ-4x1.5"));
+    EXPECT_EQ(LineEnds(shown, 3001).size(), 3u);  // two shelves and the upright
+    EXPECT_EQ(GetQuorinTypeCode(flag), kTypeLeaderFlag);
 }
 
 }  // namespace
