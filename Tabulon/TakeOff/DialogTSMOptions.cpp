@@ -3,8 +3,6 @@
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/DialogTemplate.h"
-#include "Platform/Windows/Questions.h"
-#include "Shared/Controls/Dialog1.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SettingsExchange.h"
 #include "Shared/Foundation/SystemUtil.h"
@@ -65,24 +63,8 @@ void ClearIfNotNumeric(std::wstring& text) {
     if (!text.empty() && !IsDigit(text[0])) text.clear();
 }
 
-bool CheckNoDollar(std::initializer_list<const std::wstring*> texts) {
-    for (const std::wstring* text : texts) {
-        if (!Contains(*text, L"$")) continue;
-        MessageBox(L"Знак \"$\" нельзя использовать в текстах настроек спецификации.", MB_ICONWARNING);
-        return false;
-    }
-    return true;
-}
-
-CDialogTSMOptions::CDialogTSMOptions(CWnd* parent) : CDialog(kTemplate, parent) {
-    OnClick(kSaveDefault, [this] {
-        if (TakeValues()) SaveSettings(true);
-    });
-    OnClick(kMoreSettings, [this] {
-        CDialog1 page(this);
-        page.DoModal();
-    });
-}
+CDialogTSMOptions::CDialogTSMOptions(CWnd* parent)
+    : CSheetOptionsPage(kTemplate, kTsmSection, kSaveDefault, kMoreSettings, parent) {}
 
 void CDialogTSMOptions::ExchangeSettings(const SettingsExchange& settings) {
     settings.Value(L"TSM_HText", m_dHText, 3.0);
@@ -113,43 +95,23 @@ void CDialogTSMOptions::ExchangeSettings(const SettingsExchange& settings) {
     ClearIfNotNumeric(m_strZnak);
 }
 
-int CDialogTSMOptions::LoadSettings() {
-    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad, kTsmSection));
-    ParseOptString();
-    return 1;
-}
-
-void CDialogTSMOptions::SaveSettings(bool alsoUserIni) {
-    if (!OwnsSettings) return;
-    ExchangeSettings(SettingsExchange::Saving(alsoUserIni).InSection(kTsmSection));
-}
-
-void CDialogTSMOptions::AppendOpt(std::wstring_view text) {
-    OptString += L"$";
-    OptString += text;
-}
-
-bool CDialogTSMOptions::BuildOptString() {
-    if (!CheckNoDollar({&m_strCaption, &m_strExludeRazdel})) return false;
-    OptString = L"T";
+std::vector<std::wstring> CDialogTSMOptions::OptionFields() {
+    std::vector<std::wstring> fields{L"T"};
     for (double value : {m_dHText, m_dHTextH, m_dHMText, m_dLSpace, m_dDMText}) {
-        AppendOpt(SystemUtil::DoubleToText(value));
+        fields.push_back(SystemUtil::DoubleToText(value));
     }
     for (int value : {m_bItRows, m_bItRowMK, m_bArea, m_nKolLen, m_bAddRow, m_bSteelGost, m_bZvezd, m_bNumEmpty,
                       m_bSteelLine, m_bCaption}) {
-        AppendOpt(std::to_wstring(value));
+        fields.push_back(std::to_wstring(value));
     }
-    AppendOpt(m_strCaption);
-    AppendOpt(m_strExludeRazdel);
     ClearIfNotNumeric(m_strZnak);
-    AppendOpt(m_strZnak);
-    AppendOpt(std::to_wstring(m_bSortKonstr));
-    AppendOpt(std::to_wstring(m_bAlign));
-    return true;
+    for (const std::wstring& text : {m_strCaption, m_strExludeRazdel, m_strZnak}) fields.push_back(text);
+    fields.push_back(std::to_wstring(m_bSortKonstr));
+    fields.push_back(std::to_wstring(m_bAlign));
+    return fields;
 }
 
 void CDialogTSMOptions::ParseOptString() {
-    if (OptString.empty()) return;
     std::vector<std::wstring> pieces = SystemUtil::SplitText(OptString, L'$');
     if (pieces.size() < 2 || !pieces[0].starts_with(L'T')) return;
     pieces.erase(pieces.begin());
@@ -208,18 +170,6 @@ bool CDialogTSMOptions::OnInitDialog() {
     CDialog::OnInitDialog();
     ShowPrecision(Item<CComboBox>(kPrecision), m_strZnak);
     return true;
-}
-
-// A managed specification keeps these values in its option text, which cannot hold a "$".
-bool CDialogTSMOptions::TakeValues() {
-    if (!UpdateData(true)) return false;
-    return OwnsSettings || CheckNoDollar({&m_strCaption, &m_strExludeRazdel});
-}
-
-void CDialogTSMOptions::OnOK() {
-    if (!TakeValues()) return;
-    SaveSettings(false);
-    EndDialog(IDOK);
 }
 
 }  // namespace tabulon

@@ -7,9 +7,7 @@
 #include <string_view>
 
 #include "Platform/Windows/Controls/ComboBox.h"
-#include "Platform/Windows/Dialog.h"
-
-class SettingsExchange;
+#include "Tabulon/TakeOff/SheetOptionsPage.h"
 
 namespace tabulon {
 
@@ -22,10 +20,7 @@ void FillPrecisionCombo(CComboBox& combo, bool withSpecsEntry);
 void ShowPrecision(CComboBox& combo, const std::wstring& precision);
 // Empties a text that does not begin with a digit, so "<Настройки>" stored as a precision reads back as empty.
 void ClearIfNotNumeric(std::wstring& text);
-// Texts of an option text have no escape for "$": tells the user and gives false when one holds it.
-bool CheckNoDollar(std::initializer_list<const std::wstring*> texts);
-
-class CDialogTSMOptions : public CDialog {
+class CDialogTSMOptions : public CSheetOptionsPage {
 public:
     enum Control {
         kMassHeight = 403,
@@ -54,12 +49,7 @@ public:
 
     explicit CDialogTSMOptions(CWnd* parent = nullptr);
 
-    int LoadSettings();
-    void SaveSettings(bool alsoUserIni);
-    // False, after telling the user, when a text holds the "$" that would shift the fields after it.
-    bool BuildOptString();
-    void ParseOptString();
-    void AppendOpt(std::wstring_view text);
+    void ParseOptString() override;
 
     double m_dHText = 3;
     double m_dHTextH = 5;
@@ -82,17 +72,11 @@ public:
     std::wstring m_strExludeRazdel;
     std::wstring m_strZnak = L"3";
 
-    std::wstring OptString;
-    int OwnsSettings = 1;
-
 protected:
+    void ExchangeSettings(const SettingsExchange& settings) override;
+    std::vector<std::wstring> OptionFields() override;
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
-    void OnOK() override;
-
-private:
-    void ExchangeSettings(const SettingsExchange& settings);
-    bool TakeValues();
 };
 
 }  // namespace tabulon

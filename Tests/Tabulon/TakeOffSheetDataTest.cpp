@@ -181,6 +181,47 @@ TEST_F(TakeOffSheetData, TheOptionTextCarriesThePageAndRefusesADollarForASpecifi
     EXPECT_EQ(options.OptString, L"T");
 }
 
+// A user's file written before reads as it stood, the option text carries it in its order, and storing it again
+// leaves every text as it was.
+TEST_F(TakeOffSheetData, TheOptionsComeBackAsTheyWereStored) {
+    const std::pair<const wchar_t*, const wchar_t*> stored[] = {{L"TSM_HText", L"2.5"},
+                                                                {L"TSM_HTextH", L"4"},
+                                                                {L"TSM_HMText", L"2"},
+                                                                {L"TSM_LSpace", L"1.2"},
+                                                                {L"TSM_DMText", L"0.5"},
+                                                                {L"TSM_ItRows", L"1"},
+                                                                {L"TSM_ItRowMK", L"0"},
+                                                                {L"TSM_Area", L"1"},
+                                                                {L"TSM_KolLen", L"2"},
+                                                                {L"TSM_AddRow", L"0"},
+                                                                {L"TSM_SteelGost", L"1"},
+                                                                {L"TSM_Zvezd", L"1"},
+                                                                {L"TSM_NumEmpty", L"1"},
+                                                                {L"TSM_SteelLine", L"1"},
+                                                                {L"TSM_bCaption", L"0"},
+                                                                {L"TSM_Caption", L"Металл"},
+                                                                {L"TSM_SortKonstr", L"1"},
+                                                                {L"TSM_Align", L"1"},
+                                                                {L"TSM_ExludeRazdel", L"Прочие"},
+                                                                {L"TSM_KZnak", L"2.6"}};
+    for (const auto& [key, text] : stored) CDrawEntity::WriteUserIni(L"TSM", key, text);
+    CDialogTSMOptions options;
+    options.LoadSettings();
+    ASSERT_TRUE(options.BuildOptString());
+    EXPECT_EQ(options.OptString, L"T$2.5$4$2$1.2$0.5$1$0$1$2$0$1$1$1$1$0$Металл$Прочие$2.6$1$1");
+    options.SaveSettings(true);
+    for (const auto& [key, text] : stored) {
+        EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"TSM", key), text) << key;
+        EXPECT_EQ(CDrawEntity::GetSettingString(L"TSM", key), text) << key;  // the drawing's own
+    }
+
+    // The page of a managed specification stores nothing.
+    options.OwnsSettings = 0;
+    options.m_dHText = 7;
+    options.SaveSettings(true);
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"TSM", L"TSM_HText"), L"2.5");
+}
+
 // A managed specification hands the page of its kind an option text: what the take-off counts follows that page,
 // not the stored settings.
 TEST_F(TakeOffSheetData, TonnesPrecisionMaterialsAndExclusionsAreThoseOfTheKindsPage) {

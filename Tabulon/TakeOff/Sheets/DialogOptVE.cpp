@@ -4,7 +4,6 @@
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Platform/Windows/DialogTemplate.h"
-#include "Shared/Controls/Dialog1.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SettingsExchange.h"
 #include "Shared/Foundation/SystemUtil.h"
@@ -34,15 +33,8 @@ constexpr const wchar_t* kNoteChoices[] = {L"Пусто",       L"Длину",  
 
 }  // namespace
 
-CDialogOptVE::CDialogOptVE(CWnd* parent) : CDialog(kTemplate, parent) {
-    OnClick(kSaveDefault, [this] {
-        if (TakeValues()) SaveSettings(true);
-    });
-    OnClick(kMoreSettings, [this] {
-        CDialog1 page(this);
-        page.DoModal();
-    });
-}
+CDialogOptVE::CDialogOptVE(CWnd* parent)
+    : CSheetOptionsPage(kTemplate, kTsmSection, kSaveDefault, kMoreSettings, parent) {}
 
 void CDialogOptVE::ExchangeSettings(const SettingsExchange& settings) {
     settings.Value(L"VE_Us", m_strUs, L"-");
@@ -54,16 +46,6 @@ void CDialogOptVE::ExchangeSettings(const SettingsExchange& settings) {
     settings.Value(L"VE_HTextH", m_dHTextH, height);
     settings.Value(L"VE_ExludeRazdel", m_strExludeRazdel);
     settings.Value(L"VE_Align", m_bAlign, 0);
-}
-
-void CDialogOptVE::LoadSettings() {
-    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad, kTsmSection));
-    if (!OptString.empty()) ParseOptString();
-}
-
-void CDialogOptVE::SaveSettings(bool alsoUserIni) {
-    if (!OwnsSettings) return;
-    ExchangeSettings(SettingsExchange::Saving(alsoUserIni).InSection(kTsmSection));
 }
 
 void CDialogOptVE::ParseOptString() {
@@ -81,15 +63,16 @@ void CDialogOptVE::ParseOptString() {
     if (has(7)) m_bAlign = ToInt(items[7]);
 }
 
-bool CDialogOptVE::BuildOptString() {
-    if (!CheckNoDollar({&m_strUs, &m_strGrp, &m_strCaption, &m_strExludeRazdel})) return false;
-    OptString = L"V";
-    for (const std::wstring& item :
-         {m_strUs, m_strGrp, std::to_wstring(m_nIPrim), std::to_wstring(m_bCaption), m_strCaption,
-          SystemUtil::DoubleToText(m_dHTextH), m_strExludeRazdel, std::to_wstring(m_bAlign)}) {
-        OptString += L"$" + item;
-    }
-    return true;
+std::vector<std::wstring> CDialogOptVE::OptionFields() {
+    return {L"V",
+            m_strUs,
+            m_strGrp,
+            std::to_wstring(m_nIPrim),
+            std::to_wstring(m_bCaption),
+            m_strCaption,
+            SystemUtil::DoubleToText(m_dHTextH),
+            m_strExludeRazdel,
+            std::to_wstring(m_bAlign)};
 }
 
 void CDialogOptVE::DoDataExchange(CDataExchange& dx) {
@@ -110,18 +93,6 @@ bool CDialogOptVE::OnInitDialog() {
     for (const wchar_t* choice : kNoteChoices) notes.AddString(choice);
     CDialog::OnInitDialog();
     return true;
-}
-
-// A managed specification keeps these values in its option text, which cannot hold a "$".
-bool CDialogOptVE::TakeValues() {
-    if (!UpdateData(true)) return false;
-    return OwnsSettings || CheckNoDollar({&m_strUs, &m_strGrp, &m_strCaption, &m_strExludeRazdel});
-}
-
-void CDialogOptVE::OnOK() {
-    if (!TakeValues()) return;
-    SaveSettings(false);
-    EndDialog(IDOK);
 }
 
 }  // namespace tabulon

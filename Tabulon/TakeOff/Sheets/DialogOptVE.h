@@ -5,13 +5,11 @@
 
 #include <string>
 
-#include "Platform/Windows/Dialog.h"
-
-class SettingsExchange;
+#include "Tabulon/TakeOff/SheetOptionsPage.h"
 
 namespace tabulon {
 
-class CDialogOptVE : public CDialog {
+class CDialogOptVE : public CSheetOptionsPage {
 public:
     enum Control {
         kFillSymbol = 422,
@@ -28,11 +26,7 @@ public:
 
     explicit CDialogOptVE(CWnd* parent = nullptr);
 
-    void LoadSettings();
-    void SaveSettings(bool alsoUserIni);
-    void ParseOptString();
-    // False, after telling the user, when a text holds the "$" that would shift the fields after it.
-    bool BuildOptString();
+    void ParseOptString() override;
 
     std::wstring m_strUs = L"-";
     std::wstring m_strGrp;
@@ -43,17 +37,11 @@ public:
     std::wstring m_strExludeRazdel;
     int m_bAlign = 0;
 
-    std::wstring OptString;
-    int OwnsSettings = 1;
-
 protected:
+    void ExchangeSettings(const SettingsExchange& settings) override;
+    std::vector<std::wstring> OptionFields() override;
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
-    void OnOK() override;
-
-private:
-    void ExchangeSettings(const SettingsExchange& settings);
-    bool TakeValues();
 };
 
 }  // namespace tabulon

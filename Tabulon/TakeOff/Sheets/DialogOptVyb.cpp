@@ -4,7 +4,6 @@
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Platform/Windows/DialogTemplate.h"
-#include "Shared/Controls/Dialog1.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SettingsExchange.h"
 #include "Shared/Foundation/SystemUtil.h"
@@ -16,7 +15,6 @@ namespace {
 
 using C = CDialogOptVyb;
 constexpr std::wstring_view kSettingsSection = L"Settings";
-constexpr int kFieldCount = 17;
 
 using namespace ui;
 
@@ -56,12 +54,8 @@ void FillCombo(CComboBox& combo, std::initializer_list<const wchar_t*> items) {
 
 }  // namespace
 
-CDialogOptVyb::CDialogOptVyb(CWnd* parent) : CDialog(kTemplate, parent), overridesDialog(this) {
-    OnClick(kSaveDefault, [this] { Apply(true); });
-    OnClick(kMoreSettings, [this] {
-        CDialog1 page(this);
-        page.DoModal();
-    });
+CDialogOptVyb::CDialogOptVyb(CWnd* parent)
+    : CSheetOptionsPage(kTemplate, kSettingsSection, kSaveDefault, kMoreSettings, parent), overridesDialog(this) {
     OnClick(kOverrides, [this] {
         LoadOverrides();
         overridesDialog.DoModal();
@@ -91,12 +85,11 @@ void CDialogOptVyb::ExchangeSettings(const SettingsExchange& settings) {
     settings.Value(L"IncVybMat", m_nIncMat, 0);
     settings.Value(L"VybMat", m_strMat, L"Бетон;Щебень;Песок");
     settings.Value(L"VybZakl", m_strZakl, L"Болт;Шпильк;Шайб;Гайк");
+    if (settings.IsLoading()) m_bMassBlock = m_strMassBlock.empty() ? 0 : 1;
 }
 
 void CDialogOptVyb::LoadSettings() {
-    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad, kSettingsSection));
-    m_bMassBlock = m_strMassBlock.empty() ? 0 : 1;
-    if (!OptString.empty()) ParseOptString();
+    CSheetOptionsPage::LoadSettings();
     materials = SystemUtil::SplitText(m_strMat, L';');
     embeddedParts = SystemUtil::SplitText(m_strZakl, L';');
 }
@@ -108,21 +101,8 @@ void CDialogOptVyb::LoadOverrides() {
 }
 
 void CDialogOptVyb::SaveSettings(bool alsoUserIni) {
-    if (!OwnsSettings) return;
-    ExchangeSettings(SettingsExchange::Saving(alsoUserIni).InSection(kSettingsSection));
-    if (overridesLoaded_) overridesDialog.SaveOverrides();
-}
-
-bool CDialogOptVyb::TakeValues() {
-    if (!UpdateData(true)) return false;
-    return OwnsSettings ||
-           CheckNoDollar({&m_strCaption, &m_strExludeRazdel, &m_strMassBlock, &m_strZnak, &m_strMat, &m_strZakl});
-}
-
-bool CDialogOptVyb::Apply(bool alsoUserIni) {
-    if (!TakeValues()) return false;
-    SaveSettings(alsoUserIni);
-    return true;
+    CSheetOptionsPage::SaveSettings(alsoUserIni);
+    if (OwnsSettings && overridesLoaded_) overridesDialog.SaveOverrides();
 }
 
 void CDialogOptVyb::ParseOptString() {
@@ -155,31 +135,25 @@ void CDialogOptVyb::ParseOptString() {
     ClearIfNotNumeric(m_strZnak);
 }
 
-bool CDialogOptVyb::BuildOptString() {
-    if (!CheckNoDollar({&m_strCaption, &m_strExludeRazdel, &m_strMassBlock, &m_strZnak, &m_strMat, &m_strZakl})) {
-        return false;
-    }
+std::vector<std::wstring> CDialogOptVyb::OptionFields() {
     ClearIfNotNumeric(m_strZnak);
-    const std::wstring fields[kFieldCount] = {std::to_wstring(m_nInsPt),
-                                              SystemUtil::DoubleToText(m_dHTextH),
-                                              std::to_wstring(m_bCaption),
-                                              m_strCaption,
-                                              m_strExludeRazdel,
-                                              std::to_wstring(m_bVybAll),
-                                              std::to_wstring(m_bVybRowItog),
-                                              std::to_wstring(m_bVybEmptyCol),
-                                              std::to_wstring(m_bMassBlock),
-                                              m_strMassBlock,
-                                              std::to_wstring(m_nColKonstr),
-                                              m_strZnak,
-                                              std::to_wstring(m_bSortKonstr),
-                                              std::to_wstring(m_bTonna),
-                                              std::to_wstring(m_nIncMat),
-                                              m_strMat,
-                                              m_strZakl};
-    OptString = fields[0];
-    for (int i = 1; i < kFieldCount; ++i) OptString += L"$" + fields[i];
-    return true;
+    return {std::to_wstring(m_nInsPt),
+            SystemUtil::DoubleToText(m_dHTextH),
+            std::to_wstring(m_bCaption),
+            m_strCaption,
+            m_strExludeRazdel,
+            std::to_wstring(m_bVybAll),
+            std::to_wstring(m_bVybRowItog),
+            std::to_wstring(m_bVybEmptyCol),
+            std::to_wstring(m_bMassBlock),
+            m_strMassBlock,
+            std::to_wstring(m_nColKonstr),
+            m_strZnak,
+            std::to_wstring(m_bSortKonstr),
+            std::to_wstring(m_bTonna),
+            std::to_wstring(m_nIncMat),
+            m_strMat,
+            m_strZakl};
 }
 
 void CDialogOptVyb::DoDataExchange(CDataExchange& dx) {

@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Windows/Dialog.h"
+#include "Tabulon/TakeOff/SheetOptionsPage.h"
 #include "Tabulon/TakeOff/Sheets/DialogOverVyb.h"
-
-class SettingsExchange;
 
 namespace tabulon {
 
-class CDialogOptVyb : public CDialog {
+class CDialogOptVyb : public CSheetOptionsPage {
 public:
     enum Control {
         kInsertCorner = 245,
@@ -48,13 +46,10 @@ public:
 
     explicit CDialogOptVyb(CWnd* parent = nullptr);
 
-    void LoadSettings();
+    void LoadSettings() override;
     // Writes "Overrides" too, but only after LoadOverrides: a page that never read the list must not wipe it.
-    void SaveSettings(bool alsoUserIni);
-    bool Apply(bool alsoUserIni);
-    void ParseOptString();
-    // False, after telling the user, when a text holds the "$" that would shift the fields after it.
-    bool BuildOptString();
+    void SaveSettings(bool alsoUserIni) override;
+    void ParseOptString() override;
     void LoadOverrides();
 
     int m_nInsPt = 1;
@@ -79,20 +74,18 @@ public:
     std::vector<std::wstring> materials;
     std::vector<std::wstring> embeddedParts;
 
-    std::wstring OptString;
-    int OwnsSettings = 1;
     int StandAlone = 0;
     CDialogOverVyb overridesDialog;
 
 protected:
+    void ExchangeSettings(const SettingsExchange& settings) override;
+    std::vector<std::wstring> OptionFields() override;
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
+    // Stores as defaults too.
     void OnOK() override;
 
 private:
-    void ExchangeSettings(const SettingsExchange& settings);
-    bool TakeValues();
-
     bool overridesLoaded_ = false;
 };
 
