@@ -62,6 +62,7 @@ private:
     bool AskSettings();
     void TakeSettings(GcDbObjectId mark);
     void ShowEditedMark(bool visible) const;
+    void EraseEditedMark() const;
     DragStatus DragPathPoint(Stage next, std::wstring_view pathPrompt, GcGePoint3d& ucs);
     bool TakeDirection(const GcGePoint3d& ucs);
     WeldPath Path(const GcGePoint3d& start) const;
@@ -93,7 +94,7 @@ bool qnEntSvarka::DragLoop() {
         SetPosition(ToWorld(secondPointUcs_));
     }
     ShowEditedMark(true);
-    if (!useCustomDrawer || !referenceId.isNull()) CDrawEntity::EraseObject(editedMark_);
+    if (!useCustomDrawer || !referenceId.isNull()) EraseEditedMark();
     return true;
 }
 
@@ -118,6 +119,11 @@ void qnEntSvarka::TakeSettings(GcDbObjectId mark) {
 
 void qnEntSvarka::ShowEditedMark(bool visible) const {
     if (auto mark = Open<GcDbBlockReference>(editedMark_, kForWrite)) mark->setVisible(visible);
+}
+
+// Only a block is replaced: another object that carries the record lends its settings and stays.
+void qnEntSvarka::EraseEditedMark() const {
+    if (auto mark = Open<GcDbBlockReference>(editedMark_, kForWrite)) mark->erase();
 }
 
 qnEnt::DragStatus qnEntSvarka::Drag() {

@@ -21,6 +21,12 @@ struct Weld : HostTest {
         for (const auto* line : All<GcDbLine>(block)) starts.push_back(line->startPoint().x);
         return starts;
     }
+
+    // The record of a factory butt weld whose strokes stand 5 apart.
+    static ValueList ButtWeldRecord() {
+        return {{1001, L"Quorin"}, {1071, 2021}, {1071, 12},  {1071, 0},   {1071, 0},   {1071, 0},
+                {1040, 1.0},       {1040, 1.0},  {1040, 1.0}, {1040, 3.0}, {1040, 5.0}, {1040, 1.0}};
+    }
 };
 
 TEST_F(Weld, MarksAlongALineOfTen) {
@@ -67,18 +73,7 @@ TEST_F(Weld, FollowsAnArcAndSurvivesOneThatIsStraight) {
 TEST_F(Weld, ABlockIsDrawnAnewFromItsOwnRecord) {
     Run(L"SVARKA_QN\n:click 232\n:set 201 5\n:check 282 1\n:click 1\n100,0\n110,0\n\n");
     const GcDbObjectId first = One<GcDbBlockReference>().objectId();
-    EXPECT_EQ(CDrawEntity::GetXData(first), (ValueList{{1001, L"Quorin"},
-                                                       {1071, 2021},
-                                                       {1071, 12},
-                                                       {1071, 0},
-                                                       {1071, 0},
-                                                       {1071, 0},
-                                                       {1040, 1.0},
-                                                       {1040, 1.0},
-                                                       {1040, 1.0},
-                                                       {1040, 3.0},
-                                                       {1040, 5.0},
-                                                       {1040, 1.0}}));
+    EXPECT_EQ(CDrawEntity::GetXData(first), ButtWeldRecord());
     Run(L"SVARKA_QN\n:click 236\n:set 201 2\n:check 282 0\n:click 1\n:key Esc");
 
     gcedSSSetFirst({first});
@@ -90,6 +85,16 @@ TEST_F(Weld, ABlockIsDrawnAnewFromItsOwnRecord) {
     const auto& edited = One<GcDbBlockReference>();
     EXPECT_THAT(edited.position(), IsAt(100, 0));
     EXPECT_THAT(StartsOfLines(edited.blockTableRecord()), Pointwise(DoubleNear(1e-9), {0, 5, 10, 15}));
+}
+
+// Only a block is redrawn in its place: another object that carries the record lends its settings and stays.
+TEST_F(Weld, AnObjectThatIsNoBlockLendsItsRecordAndStays) {
+    const GcDbObjectId line = AddLine(0, 50, 30, 50);
+    ASSERT_TRUE(CDrawEntity::SetXData(line, ButtWeldRecord()));
+    gcedSSSetFirst({line});
+    Run(L"SVARKA_QN\n10,0");
+    EXPECT_TRUE(Peek<GcDbLine>(line));
+    EXPECT_THAT(StartsOfLines(One<GcDbBlockReference>().blockTableRecord()), Pointwise(DoubleNear(1e-9), {0, 5, 10}));
 }
 
 TEST_F(Weld, ADoubleClickEditsTheBlock) {
