@@ -66,7 +66,7 @@ Value Load(Interpreter& lisp, Arguments args) {
     auto path = gcedFindFile(name + L".lsp");
     if (!path) path = gcedFindFile(name);
     const auto source = path ? os::ReadTextFile(*path) : std::nullopt;
-    if (source) return lisp.evaluateSource(*source);
+    if (source) return lisp.evaluateSource(*source, *path);
     if (args.size() > 1) return args[1];
     throw Error{L"не удалось загрузить файл: " + name};
 }

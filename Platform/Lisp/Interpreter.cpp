@@ -73,10 +73,18 @@ Value Interpreter::evaluateAll(Arguments expressions) {
     return last;
 }
 
-Value Interpreter::evaluateSource(std::wstring_view source) {
+Value Interpreter::evaluateSource(std::wstring_view source, std::wstring_view file) {
     Reader reader(source);
     Value last = NoValue();
-    while (const auto expression = reader.next()) last = evaluate(*expression);
+    try {
+        while (const auto expression = reader.next()) last = evaluate(*expression);
+    } catch (Error& error) {
+        if (!file.empty() && error.file.empty()) {
+            error.file = file;
+            error.line = reader.lineOfExpression();
+        }
+        throw;
+    }
     return last;
 }
 

@@ -24,7 +24,8 @@ public:
     // All of these throw Error. Several expressions give the value of the last.
     Value evaluate(const Value& expression);
     Value evaluateAll(Arguments expressions);
-    Value evaluateSource(std::wstring_view source);
+    // The errors of a file's source tell the file and the line, unless a file that it loads has told its own.
+    Value evaluateSource(std::wstring_view source, std::wstring_view file = {});
 
     // The callee is a function, its name or a lambda expression.
     Value call(const Value& callee, Arguments arguments);

@@ -35,6 +35,11 @@ std::shared_ptr<Interpreter> MakeInterpreter() {
     return interpreter;
 }
 
+std::wstring ErrorReport(const Error& error) {
+    if (error.file.empty()) return L"\n; ошибка: " + error.message;
+    return L"\n; ошибка в файле " + error.file + L", строка " + std::to_wstring(error.line) + L": " + error.message;
+}
+
 // Nothing after an error. What the expression changes is one undo step.
 std::optional<Value> Run(const std::function<Value(Interpreter&)>& evaluate) {
     const auto interpreter = CurrentInterpreter();
@@ -43,7 +48,7 @@ std::optional<Value> Run(const std::function<Value(Interpreter&)>& evaluate) {
         return evaluate(*interpreter);
     } catch (Error& error) {
         interpreter->offerToHandler(error);
-        if (error.stage != Error::kHandled) gcutPrint(L"\n; ошибка: " + error.message);
+        if (error.stage != Error::kHandled) gcutPrint(ErrorReport(error));
         return std::nullopt;
     }
 }

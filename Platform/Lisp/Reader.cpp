@@ -41,8 +41,13 @@ std::optional<Value> ParseNumber(std::wstring_view token) {
 
 std::optional<Value> Reader::next() {
     skipBlanksAndComments();
+    start_ = rest_.data();
     if (rest_.empty()) return std::nullopt;
     return readExpression(0);
+}
+
+int Reader::lineOfExpression() const {
+    return 1 + static_cast<int>(std::count(source_.data(), start_, L'\n'));
 }
 
 Value Reader::readExpression(int depth) {

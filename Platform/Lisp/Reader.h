@@ -9,10 +9,12 @@ namespace lisp {
 
 class Reader {
 public:
-    explicit Reader(std::wstring_view source) : rest_(source) {}
+    explicit Reader(std::wstring_view source) : source_(source), rest_(source), start_(source.data()) {}
 
     // Nothing at the end of the source. Throws Error when the expression is malformed.
     std::optional<Value> next();
+    // Where the expression that next() read last, or failed to read, begins; from 1.
+    int lineOfExpression() const;
 
 private:
     Value readExpression(int depth);
@@ -24,7 +26,9 @@ private:
     bool atPairDot() const;
     wchar_t take();
 
+    std::wstring_view source_;
     std::wstring_view rest_;
+    const wchar_t* start_;
 };
 
 }  // namespace lisp

@@ -21,6 +21,9 @@ struct Error {
 
     std::wstring message;
     Stage stage = kRaised;
+    // Of a file that was being loaded: its path, and the line where the expression that failed begins.
+    std::wstring file;
+    int line = 0;
 };
 
 // A name, compared without regard to case.
