@@ -38,7 +38,7 @@ bool ScriptRunner::DeliverNext(std::optional<std::chrono::milliseconds> /*timeou
 
 void ScriptRunner::OnQuestion(const Question& question) {
     if (question.kind != Question::kMessage) return;
-    PrintOnOwnLine(question.text);
+    PrintOnOwnLine(question.HasOwnCaption() ? question.caption + L"\n" + question.text : question.text);
     if (question.Buttons().size() == 1) AnswerQuestion(L"ok");
 }
 

@@ -58,7 +58,12 @@ QDialog* ShowMessage(const Question& question, QWidget* over) {
 
     auto* box = new QMessageBox(IconFor(question.style), "Quorin", {}, QMessageBox::NoButton, over);
     box->setTextFormat(Qt::PlainText);
-    box->setText(ToQt(question.text));
+    if (question.HasOwnCaption()) {
+        box->setText(ToQt(question.caption));
+        box->setInformativeText(ToQt(question.text));
+    } else {
+        box->setText(ToQt(question.text));
+    }
     const std::vector<int> ids = question.Buttons();
     const size_t preferred = question.style & MB_DEFBUTTON2 && ids.size() > 1 ? 1 : 0;
     for (size_t i = 0; i < ids.size(); ++i) {

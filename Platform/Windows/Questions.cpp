@@ -81,6 +81,10 @@ std::vector<int> Question::Buttons() const {
     }
 }
 
+bool Question::HasOwnCaption() const {
+    return kind == kMessage && !caption.empty() && caption != kProgramName;
+}
+
 int MessageBox(std::wstring_view text, UINT style, std::wstring_view caption) {
     const Question question{
         .caption = std::wstring(caption.empty() ? kProgramName : caption), .text = std::wstring(text), .style = style};

@@ -54,6 +54,9 @@ struct Question {
 
     // The buttons of a message, from left to right.
     std::vector<int> Buttons() const;
+    // A message whose caption says more than the program's name. Such a box shows its caption above its text as well,
+    // for a window has no title bar where no window manager draws one.
+    bool HasOwnCaption() const;
 };
 
 // The innermost question that waits for its answer.

@@ -15,6 +15,7 @@ struct Script : HostTest {
         DefineCommand(L"DIALOG", [this] { result = CDialog(kNameTemplate).DoModal(); });
         DefineCommand(L"ASK", [this] {
             MessageBox(L"Готово.");
+            MessageBox(L"Б1", MB_OK, L"Не найдены");
             result = MessageBox(L"Продолжить?", MB_YESNO);
         });
     }
@@ -35,7 +36,8 @@ TEST_F(Script, ADialogStaysOpenBetweenPortionsAndBlocksTyping) {
 }
 
 TEST_F(Script, ABoxWithOneButtonClosesItselfAndAQuestionMustBeAnswered) {
-    EXPECT_THAT(Run(L"ASK"), HasSubstr(L"\nГотово.\nПродолжить?"));
+    // A box with a caption of its own says it first.
+    EXPECT_THAT(Run(L"ASK"), HasSubstr(L"\nГотово.\nНе найдены\nБ1\nПродолжить?"));
     EXPECT_EQ(RunToFailure(L"LINE"), L"Вопрос остался без ответа: Продолжить?");
     Run(L":answer yes");
     EXPECT_EQ(result, IDYES);

@@ -212,7 +212,7 @@ TEST_F(SpecFromPositions, MarksMovedToAnotherConstructionKeepTheirElementOnlyWit
     moved = PosXData::Read(bar);
     moved.konstrNumber = 3;
     moved.Write(bar);
-    EXPECT_THAT(Run(L"SPEC_QN\nALL\n\n"), HasSubstr(L"1\n2\n"));
+    EXPECT_THAT(Run(L"SPEC_QN\nALL\n\n"), HasSubstr(L"Не определенные позиции\n1\n2\n"));
     EXPECT_THAT(RunToFailure(L":click 390"), HasSubstr(L"нет элемента 390"));
     EXPECT_TRUE(Inserts(L"qnBlockST1-*").empty());
 

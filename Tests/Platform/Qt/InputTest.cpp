@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -175,12 +176,18 @@ TEST_F(RealInput, QuestionsAndMenusAreAnswered) {
     int command = 0;
     std::optional<std::wstring> path;
     dialog.OnClick(kBrowse, [&] {
+        MessageBox(L"1\n7\n", MB_OK, L"Не определенные позиции");
         answer = MessageBox(L"Удалить?", MB_YESNO | MB_DEFBUTTON2);
         command = CMenu{{1, L"Нельзя", false}, {1231235999, L"Выбрать"}}.Choose(GetCursorPos() + CPoint{20, 20});
         path = AskOpenFileName({.filter = L"Чертежи|*.dwg", .defaultExtension = L"dwg"});
     });
+    const auto box = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
     At(kBrowse, "click 1");
-    ExpectToolkitWindow();
+    // No title bar shows a caption where no window manager draws one, so the box shows its own caption itself.
+    Expect([&] { return box() && box()->text() == "Не определенные позиции"; });
+    Then([&] { EXPECT_EQ(box()->informativeText(), "1\n7\n"); });
+    Xdo("key Return");
+    Expect([&] { return box() && box()->text() == "Удалить?" && box()->informativeText().isEmpty(); });
     Xdo("key Return");
     Expect([&] { return answer == IDNO; });
     ExpectToolkitWindow();
