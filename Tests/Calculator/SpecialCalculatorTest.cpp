@@ -147,4 +147,12 @@ TEST_F(SpecialCalculator, OffersAnAreaFieldOnlyWhenItShowsTheResult) {
     EXPECT_FALSE(Last<GcDbText>().hasFields());
 }
 
+TEST_F(SpecialCalculator, WritesTheResultIntoAPickedText) {
+    AddLine(0, 0, 40, 0);
+    const GcDbObjectId target = AddText(0, 100, L"старое");
+    Start(L"Длины", L":click 3\n:choose 232 Изменить объект\n:click 1\n1,101");
+    EXPECT_EQ(TextOf(target), L"40.00");
+    EXPECT_EQ(Count<GcDbText>(), 1);
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Platform/Database/Entities/Hatch.h"
 #include "Platform/Database/Layout.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Ini.h"
@@ -46,6 +47,12 @@ TEST_F(UpdatableText, RunsEachKindOfQueryInEachFormat) {
     AddInsert(L"Марка", {0, 0}, {{L"ПОЗ", L"Б"}, {L"КОЛ", L""}});
     AddLine(0, 0, 15.9, 0);
     Open<GcDbEntity>(AddRectangle(0, 0, 20, 30), kForWrite)->setColorIndex(1);
+    for (const auto& [x, pattern] : {std::pair(100.0, L"ANSI31"), std::pair(200.0, L"SOLID")}) {
+        auto hatch = std::make_unique<GcDbHatch>();
+        hatch->setPattern(pattern);
+        hatch->appendLoop(HatchLoop::kExternal, GcGePath2d::polygon({{x, 0}, {x + 30, 0}, {x + 30, 20}, {x, 20}}));
+        Db().appendToCurrentSpace(std::move(hatch));
+    }
     const std::wstring numbers =
         L";" + AddText(0, 0, L"10").handle().text() + L";" + AddText(0, 0, L"2/3").handle().text() + L";";
 
@@ -58,6 +65,8 @@ TEST_F(UpdatableText, RunsEachKindOfQueryInEachFormat) {
         {AddQuery(L"R=1;S=1;L=100000;", L"M=2;K=1;R=5;"), L"20"},
         {AddQuery(L"R=1;S=1;L=100000;", L"M=2;K=1;R=x;"), L"0"},
         {AddQuery(L"R=2;S=1;A=;H=01;", L"M=0;K=1;"), L"600"},
+        {AddQuery(L"R=2;S=1;A=ansi31;H=10;", L"M=0;K=1;"), L"600"},
+        {AddQuery(L"R=2;S=1;A=;H=11;", L"M=0;K=1;"), L"1800"},
         {AddQuery(L"R=3;S=2;T=1;C=10;", L"M=1;K=1;", L"", numbers), L"7.5"},
         {AddQuery(L"R=1;S=0;L=100000;", L"M=0;K=1;", L"L=<X*2> м", L"FFFFF"), L"L=#### м"},
     };
