@@ -234,10 +234,6 @@ bool GcDbDatabase::assignHandle(GcDbObjectId id, GcDbHandle handle) {
     return true;
 }
 
-void GcDbDatabase::setOwner(GcDbObjectId id, GcDbObjectId ownerId) {
-    if (GcDbObject* object = ObjectAt(id)) object->ownerId_ = ownerId;
-}
-
 void GcDbDatabase::raiseHandseed(GcDbHandle seed) {
     state_->objects.raiseSeed(seed.value());
 }

@@ -118,7 +118,6 @@ public:
     GcDbObjectId adopt(std::unique_ptr<GcDbObject> object, GcDbObjectId id, GcDbObjectId ownerId);
     // Gives a table or the named-object dictionary of a bare database its handle; false when that is already in use.
     bool assignHandle(GcDbObjectId id, GcDbHandle handle);
-    void setOwner(GcDbObjectId id, GcDbObjectId ownerId);
     // Never lowers the seed.
     void raiseHandseed(GcDbHandle seed);
     // Supplies the handles, variables, standard records, dictionaries and layouts that the drawing lacks.

@@ -17,7 +17,6 @@ public:
 
     // Switching off forgets all steps.
     void setRecording(bool on);
-    bool isRecording() const { return recording_; }
 
     // Groups nest, and the outermost one is a step; a step that changed nothing is not kept. Changes made outside
     // any group gather into one nameless step.

@@ -31,7 +31,6 @@ public:
     // Adding a reactor twice adds it once.
     void addReactor(GcEditorReactor* reactor);
     void removeReactor(GcEditorReactor* reactor);
-    bool hasReactor(const GcEditorReactor* reactor) const;
 };
 
 GcEditor& gcedEditor();

@@ -18,7 +18,6 @@ struct GcGeCircArc2d {
 
     bool isClockWise() const { return sweep < 0; }
     double endAngle() const { return NormalizeAngle(startAngle + sweep); }
-    GcGePoint2d pointAtAngle(double angle) const { return center + GcGeVector2d::polar(angle, radius); }
     // The bulge of a polyline segment with this shape.
     double bulge() const { return std::tan(sweep / 4); }
     // Whether the ray from the centre through `point` meets the arc.

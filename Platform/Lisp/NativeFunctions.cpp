@@ -73,10 +73,6 @@ std::optional<std::wstring> LispTextArgument(const LispArguments& arguments, siz
     return text ? std::optional(*text) : std::nullopt;
 }
 
-void gcedRetNil() {
-    SetResult({});
-}
-
 void gcedRetInt(int value) {
     SetResult(value);
 }

@@ -25,7 +25,6 @@ LispArguments gcedGetArgs();
 std::optional<std::wstring> LispTextArgument(const LispArguments& arguments, size_t index);
 
 // Set the result of the function being called, which is nil otherwise. Outside a call they do nothing.
-void gcedRetNil();
 void gcedRetInt(int value);
 void gcedRetStr(std::wstring_view value);
 

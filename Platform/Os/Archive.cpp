@@ -20,10 +20,6 @@ void ArchiveWriter::WriteInt32(int32_t value) {
     WriteUnsigned(static_cast<uint32_t>(value), 4);
 }
 
-void ArchiveWriter::WriteDouble(double value) {
-    WriteUnsigned(std::bit_cast<uint64_t>(value), 8);
-}
-
 void ArchiveWriter::WriteString(std::wstring_view text) {
     const std::string units = ToUtf16(text);
     const uint64_t length = units.size() / 2;

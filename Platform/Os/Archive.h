@@ -17,7 +17,6 @@ public:
 class ArchiveWriter {
 public:
     void WriteInt32(int32_t value);
-    void WriteDouble(double value);
     // FF FE FF, the length in UTF-16 units, then the units.
     void WriteString(std::wstring_view text);
 
@@ -38,8 +37,6 @@ public:
     double ReadDouble();
     // A string without the UTF-16 marker is read as Windows-1251.
     std::wstring ReadString();
-
-    size_t Remaining() const { return rest_.size(); }
 
 private:
     std::string_view Take(uint64_t size);

@@ -23,7 +23,6 @@ struct Entry {
 };
 
 struct Section {
-    size_t headerLine = 0;
     size_t afterLastEntry = 0;
     std::map<std::wstring, Entry, LessNoCase> entries;
     std::vector<std::wstring> keys;
@@ -77,7 +76,7 @@ IniFile Parse(std::vector<std::wstring> lines) {
         const std::wstring line = Trim(file.lines[number]);
         if (line.starts_with(L'[')) {
             const std::wstring name = Trim(line.substr(1, line.rfind(L']') - 1));
-            const auto [found, isNew] = file.sections.emplace(name, Section{number, number + 1});
+            const auto [found, isNew] = file.sections.emplace(name, Section{number + 1});
             section = isNew ? &found->second : nullptr;
             if (isNew) file.sectionNames.push_back(name);
         } else if (section && !line.starts_with(L';') && Contains(line, L"=")) {
@@ -177,12 +176,6 @@ bool DeleteIniKey(std::wstring_view path, std::wstring_view section, std::wstrin
     const IniFile file = ReadAfresh(path);
     const Entry* entry = file.FindEntry(section, key);
     return entry ? DeleteLines(path, file.lines, entry->line, entry->line + 1) : !file.isUnreadable;
-}
-
-bool DeleteIniSection(std::wstring_view path, std::wstring_view section) {
-    const IniFile file = ReadAfresh(path);
-    const Section* found = file.FindSection(section);
-    return found ? DeleteLines(path, file.lines, found->headerLine, found->afterLastEntry) : !file.isUnreadable;
 }
 
 }  // namespace os

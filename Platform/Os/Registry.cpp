@@ -17,8 +17,4 @@ bool WriteRegistry(std::wstring_view key, std::wstring_view name, std::wstring_v
     return WriteIni(kRegistryFile, key, name, value);
 }
 
-bool DeleteRegistryValue(std::wstring_view key, std::wstring_view name) {
-    return DeleteIniKey(kRegistryFile, key, name);
-}
-
 }  // namespace os

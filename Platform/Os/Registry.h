@@ -9,6 +9,5 @@ namespace os {
 
 std::optional<std::wstring> ReadRegistry(std::wstring_view key, std::wstring_view name);
 bool WriteRegistry(std::wstring_view key, std::wstring_view name, std::wstring_view value);
-bool DeleteRegistryValue(std::wstring_view key, std::wstring_view name);
 
 }  // namespace os

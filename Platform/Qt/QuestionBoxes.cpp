@@ -114,8 +114,7 @@ QDialog* ShowFileDialog(const Question& question, QWidget* over) {
         dialog->setFileMode(QFileDialog::Directory);
         dialog->setOption(QFileDialog::ShowDirsOnly);
     } else {
-        dialog->setFileMode(question.kind == Question::kOpenFiles ? QFileDialog::ExistingFiles
-                                                                  : QFileDialog::ExistingFile);
+        dialog->setFileMode(QFileDialog::ExistingFile);
     }
     if (const QStringList filters = NameFilters(question.file.filter); !filters.empty())
         dialog->setNameFilters(filters);

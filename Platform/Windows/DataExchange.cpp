@@ -122,24 +122,10 @@ void DDX_CBIndex(CDataExchange& dx, int id, int& index) {
     ExchangeIndex(dx, id, index);
 }
 
-void DDX_LBIndex(CDataExchange& dx, int id, int& index) {
-    ExchangeIndex(dx, id, index);
-}
-
 void DDX_CBString(CDataExchange& dx, int id, std::wstring& value) {
     auto* combo = ControlAs<CComboBox>(dx, id);
     if (combo && !dx.IsSaving() && !combo->IsEditable()) return SelectByText(*combo, value);
     DDX_Text(dx, id, value);
-}
-
-void DDX_LBString(CDataExchange& dx, int id, std::wstring& value) {
-    auto* list = ControlAs<CItemList>(dx, id);
-    if (!list) return;
-    if (dx.IsSaving()) {
-        value = list->GetCurText();
-    } else {
-        SelectByText(*list, value);
-    }
 }
 
 void DDV_MinMax(CDataExchange& dx, int id, double value, double minimum, double maximum) {

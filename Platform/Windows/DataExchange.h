@@ -49,13 +49,11 @@ void DDX_Check(CDataExchange& dx, int id, bool& value);
 // The place of the checked radio button in the group that starts at `firstId`, in tab order; -1 for none.
 void DDX_Radio(CDataExchange& dx, int firstId, int& value);
 
-// The selected item of a combo box or a list; -1 for none.
+// The selected item of a combo box; -1 for none.
 void DDX_CBIndex(CDataExchange& dx, int id, int& index);
-void DDX_LBIndex(CDataExchange& dx, int id, int& index);
 // Its text. Showing a text selects the item that equals it. Failing that, an editable combo box just shows it, and the
 // others select the first item that begins with it.
 void DDX_CBString(CDataExchange& dx, int id, std::wstring& value);
-void DDX_LBString(CDataExchange& dx, int id, std::wstring& value);
 
 // Refuses a value just read from control `id` that lies outside the range.
 void DDV_MinMax(CDataExchange& dx, int id, double value, double minimum, double maximum);

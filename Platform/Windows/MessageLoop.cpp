@@ -183,13 +183,6 @@ void PostMessage(const MSG& message) {
     if (InputSource* source = GetInputSource()) source->Wake();
 }
 
-void RemovePostedMessages(HWND window, UINT first, UINT last) {
-    const std::lock_guard lock(TheLoop().postedMutex);
-    std::erase_if(TheLoop().posted, [&](const MSG& queued) {
-        return queued.hwnd == window && queued.message >= first && queued.message <= last;
-    });
-}
-
 void StartTimer(HWND window, int id, int interval) {
     StopTimer(window, id);
     const milliseconds period(std::max(interval, kShortestTimer));

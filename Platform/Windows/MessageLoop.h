@@ -50,8 +50,6 @@ int GetLoopDepth();
 
 // May be called from any thread.
 void PostMessage(const MSG& message);
-// Drops the queued messages `first` to `last` of a window.
-void RemovePostedMessages(HWND window, UINT first, UINT last);
 // Makes the timers due as if that much time had passed.
 void AdvanceTimers(std::chrono::milliseconds time);
 

@@ -97,13 +97,6 @@ std::optional<std::wstring> AskOpenFileName(const FileRequest& request) {
     return AskPath(Question::kOpenFile, request);
 }
 
-std::vector<std::wstring> AskOpenFileNames(const FileRequest& request) {
-    const auto answer = Ask({.kind = Question::kOpenFiles, .caption = request.caption, .file = request});
-    std::vector<std::wstring> paths = Tokenize(answer.value_or(L""), L"|");
-    for (std::wstring& path : paths) path = CompletePath(path, request);
-    return paths;
-}
-
 std::optional<std::wstring> AskSaveFileName(const FileRequest& request) {
     return AskPath(Question::kSaveFile, request);
 }

@@ -35,7 +35,6 @@ struct FileRequest {
 
 // These give paths in the Windows form, and nothing when the user cancels.
 std::optional<std::wstring> AskOpenFileName(const FileRequest& request);
-std::vector<std::wstring> AskOpenFileNames(const FileRequest& request);
 std::optional<std::wstring> AskSaveFileName(const FileRequest& request);
 std::optional<std::wstring> AskFolder(std::wstring_view caption, std::wstring_view startFolder = {});
 std::optional<COLORREF> AskColor(COLORREF current);
@@ -43,7 +42,7 @@ std::optional<COLORREF> AskColor(COLORREF current);
 // The side of the input source.
 
 struct Question {
-    enum Kind { kMessage, kOpenFile, kOpenFiles, kSaveFile, kFolder, kColor };
+    enum Kind { kMessage, kOpenFile, kSaveFile, kFolder, kColor };
 
     Kind kind = kMessage;
     std::wstring caption{};

@@ -22,8 +22,6 @@ public:
     void setInvisible(bool invisible) { setFlag(AttributeData::kInvisible, invisible); }
     bool isConstant() const { return hasFlag(AttributeData::kConstant); }
     void setConstant(bool constant) { setFlag(AttributeData::kConstant, constant); }
-    bool isVerifiable() const { return hasFlag(AttributeData::kVerifiable); }
-    void setVerifiable(bool verifiable) { setFlag(AttributeData::kVerifiable, verifiable); }
     bool isPreset() const { return hasFlag(AttributeData::kPreset); }
     void setPreset(bool preset) { setFlag(AttributeData::kPreset, preset); }
     // A locked attribute has no grip of its own.

@@ -23,7 +23,6 @@ public:
     // The parameter of the point of the curve that is nearest to `point`; the lowest one if there are several.
     double paramAtPoint(const GcGePoint3d& point) const { return geometry()->closestParam(point); }
     GcGePoint3d closestPointTo(const GcGePoint3d& point) const;
-    double distAtParam(double param) const { return geometry()->distAt(param); }
     double paramAtDist(double distance) const { return geometry()->paramAtDist(distance); }
     double length() const { return geometry()->length(); }
     // An open curve counts as closed by a straight line.

@@ -54,8 +54,6 @@ public:
     std::wstring_view dxfName() const override;
 
     DimensionKind kind() const { return data().kind; }
-    const GcGePoint3d& xLine1Point() const { return data().point1; }
-    const GcGePoint3d& xLine2Point() const { return data().point2; }
     const GcGePoint3d& dimLinePoint() const { return data().definitionPoint; }
     const GcGePoint3d& textPosition() const { return data().textPosition; }
     double rotation() const { return data().rotation; }

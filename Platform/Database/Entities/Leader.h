@@ -33,7 +33,6 @@ public:
     void removeLastVertex();
     ErrorStatus setVertexAt(std::size_t index, const GcGePoint3d& point);
     bool hasArrowHead() const { return data().hasArrowHead; }
-    void setHasArrowHead(bool on) { edit().hasArrowHead = on; }
 
     // The leader must be in a database and have vertices, and the annotation must be a multi-line text. The side of the
     // text that is nearer to the last vertex is the one where the leader will end.

@@ -69,9 +69,7 @@ public:
     void setTextStyle(GcDbObjectId styleId) { edit().styleId = styleId; }
 
     bool isMirroredInX() const { return data().mirroredInX; }
-    void mirrorInX(bool mirrored) { edit().mirroredInX = mirrored; }
     bool isMirroredInY() const { return data().mirroredInY; }
-    void mirrorInY(bool mirrored) { edit().mirroredInY = mirrored; }
     // Clears both mirror flags and leaves the text in the same box.
     void makeReadable();
 

@@ -149,10 +149,6 @@ void GcGiWorldDraw::setLayer(GcDbObjectId layerId) {
     state_->changeTraits().layerId = layerId;
 }
 
-void GcGiWorldDraw::setLineType(GcDbObjectId linetypeId) {
-    state_->changeTraits().linetypeId = linetypeId;
-}
-
 void GcGiWorldDraw::setLineWeight(int lineWeight) {
     state_->changeTraits().lineWeight = lineWeight;
 }

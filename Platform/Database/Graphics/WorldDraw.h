@@ -42,7 +42,6 @@ public:
     void setColor(int colorIndex);
     void setColor(const GcCmColor& color);
     void setLayer(GcDbObjectId layerId);
-    void setLineType(GcDbObjectId linetypeId);
     // Hundredths of a millimetre, or one of the by-layer, by-block and default values.
     void setLineWeight(int lineWeight);
 

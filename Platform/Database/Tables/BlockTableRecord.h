@@ -44,7 +44,6 @@ public:
     bool isAnonymous() const;
     // Holds for overlays too.
     bool isFromExternalReference() const { return hasFlag(kExternal | kOverlay); }
-    bool isFromOverlayReference() const { return hasFlag(kOverlay); }
 
     // Adds an entity and returns it open for writing. Fails when the record is not in a database yet.
     template <class T>

@@ -37,7 +37,6 @@ public:
     bool isLocked() const { return hasFlag(kLocked); }
     void setIsLocked(bool locked) { setFlag(kLocked, locked); }
     bool isPlottable() const { return data().plottable; }
-    void setIsPlottable(bool plottable) { edit().plottable = plottable; }
 
 protected:
     bool isStandard() const override;

@@ -21,12 +21,9 @@ public:
     const std::wstring& fileName() const { return data().fileName; }
     void setFileName(std::wstring name) { edit().fileName = std::move(name); }
     double textSize() const { return data().textSize; }
-    void setTextSize(double size) { edit().textSize = size; }
     // The width factor.
     double xScale() const { return data().xScale; }
-    void setXScale(double factor) { edit().xScale = factor; }
     double obliquingAngle() const { return data().obliquingAngle; }
-    void setObliquingAngle(double radians) { edit().obliquingAngle = radians; }
 
 protected:
     bool isStandard() const override;

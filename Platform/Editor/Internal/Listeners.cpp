@@ -61,10 +61,6 @@ void GcEditor::removeReactor(GcEditorReactor* reactor) {
     EditorReactors().Remove(reactor);
 }
 
-bool GcEditor::hasReactor(const GcEditorReactor* reactor) const {
-    return EditorReactors().Has(reactor);
-}
-
 GcEditor& gcedEditor() {
     static GcEditor editor;
     return editor;

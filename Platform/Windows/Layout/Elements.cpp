@@ -118,10 +118,6 @@ Element Element::AlignTop() const {
     return With([](LayoutNode& node) { node.vertical = Align::kStart; });
 }
 
-Element Element::AlignBottom() const {
-    return With([](LayoutNode& node) { node.vertical = Align::kEnd; });
-}
-
 Element Element::AlignCenter() const {
     return With([](LayoutNode& node) { node.horizontal = Align::kCenter; });
 }
