@@ -156,7 +156,6 @@ public:
 
     // Geometry, in the control's own coordinates.
     bool IsHorizontal() const { return Side() == kTop || Side() == kBottom; }
-    int GetTabHeight() const { return tabHeight_; }
     CRect GetTabRect(int index) const;
     CRect GetStripRect(bool withSpin) const;
     CRect GetPageRect() const;

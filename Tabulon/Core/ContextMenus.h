@@ -14,8 +14,6 @@ class CWnd;
 
 namespace tabulon {
 
-constexpr int kContextMenuResource = 222;
-
 // Positions of the pop-ups in the resource.
 enum ContextPopup {
     kPopupContext = 0,    // rows of an editable list: component lists, the colour table

@@ -2,13 +2,14 @@
 
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
+#include "Tabulon/Core/Markers.h"
 #include "Shared/Foundation/SystemUtil.h"
 
 namespace tabulon {
 namespace {
 
 enum Template { kParametersDialog = 10013, kChoiceDialog = 10014 };
-enum Control { kFirstValue = 1000, kFirstLabel = 2000 };
+enum Control { kFirstValue = gDynControlIdBase, kFirstLabel = gDynControlIdBase + 1000 };
 constexpr int kValueChars = 36;
 
 using namespace ui;

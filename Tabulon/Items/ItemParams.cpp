@@ -6,10 +6,6 @@
 
 namespace tabulon {
 
-bool IsFrameKind(int typeCode) {
-    return typeCode >= kItemFrame && typeCode <= kItemFrameSupportExtra;
-}
-
 bool HasSupportZones(int typeCode) {
     return typeCode == kItemFrameSupport || typeCode == kItemFrameSupportExtra;
 }

@@ -44,7 +44,6 @@ struct ItemParams {
     double scale = 10;  // of the drawing: every length on paper is multiplied by it
 };
 
-bool IsFrameKind(int typeCode);
 bool HasSupportZones(int typeCode);
 bool HasExtraBar(int typeCode);
 

@@ -73,11 +73,6 @@ CRect CSortHeaderCtrl::GetBandRect(int column) const {
     return {};
 }
 
-void CSortHeaderCtrl::SetWordWrap(bool wrap) {
-    wordWrap_ = wrap;
-    Invalidate();
-}
-
 void CSortHeaderCtrl::SetSortArrow(int column, bool ascending) {
     sortColumn_ = column;
     sortAscending_ = ascending;
@@ -133,5 +128,5 @@ void CSortHeaderCtrl::DrawItem(const DRAWITEMSTRUCT& item) {
         DrawSortArrow(item.dc, rect, sortAscending_);
         rect.right -= kArrowRoom;
     }
-    DrawCaption(item.dc, GetItem(item.itemID).text, rect, kCaptionFormat | (wordWrap_ ? DT_WORDBREAK : DT_SINGLELINE));
+    DrawCaption(item.dc, GetItem(item.itemID).text, rect, kCaptionFormat | DT_WORDBREAK);
 }

@@ -20,7 +20,6 @@ public:
     // The band over the column; empty if there is none.
     CRect GetBandRect(int column) const;
 
-    void SetWordWrap(bool wrap);
     // -1 shows no arrow.
     void SetSortArrow(int column, bool ascending);
 
@@ -47,7 +46,6 @@ private:
 
     std::vector<MergedCell> mergedCells_;
     int bandHeight_ = 0;
-    bool wordWrap_ = true;
     int sortColumn_ = -1;
     bool sortAscending_ = true;
 };

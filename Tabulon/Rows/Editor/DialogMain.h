@@ -26,6 +26,7 @@
 #include "Shared/Foundation/AttRec.h"
 #include "Shared/Foundation/Conventions.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Core/Markers.h"
 #include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/Rows/BlankTables/BlankSpecHeader.h"
 #include "Tabulon/Rows/Layouts/ColumnLayout.h"
@@ -113,7 +114,7 @@ enum RowEditorControl : int {
 };
 
 constexpr int kRowEditorTemplateId = 200;
-constexpr int kExtraKolBaseId = 1000;
+constexpr int kExtraKolBaseId = gDynControlIdBase;
 
 // The key of InsertPointMap under which a managed rebuild keeps the point of its blank table.
 inline constexpr wchar_t kBlankTablePointKey[] = L"FPTFT";

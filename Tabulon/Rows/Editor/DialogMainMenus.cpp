@@ -22,7 +22,6 @@ namespace {
 
 // Each kind owns the ids base - 1 to base + 398: the user's phrases from base, the drawing's from base + 200.
 constexpr int kDrawingOffset = 200;
-constexpr int kKindRange = 1000;
 constexpr int kKonstrNone = kKonstrNotSetCommand;
 constexpr int kKonstrManager = kKonstrManagerCommand;
 constexpr int kKonstrLast = 60000;

@@ -62,7 +62,6 @@ private:
     std::vector<std::wstring> ListedNames() const;
 
     std::unique_ptr<CFListCtrl> columns_;
-    bool loadingBuiltIn_ = false;
 };
 
 // "Номер столбца": one of the quantity columns of a multi-column specification, or their total.
