@@ -8,6 +8,7 @@
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Internal/Asking.h"
 #include "Platform/Editor/Internal/DocumentState.h"
+#include "Platform/Editor/Internal/FedCommand.h"
 #include "Platform/Editor/Internal/Listeners.h"
 #include "Platform/Editor/Internal/Output.h"
 #include "Platform/Editor/Internal/Pointing.h"
@@ -104,8 +105,7 @@ private:
         std::erase_if(selected_, [&](GcDbObjectId id) { return !members_.contains(id); });
         NotifyObservers(&EditorObserver::OnSelectionChanged);
 
-        if (!IsCommandFed() || gcedGetVarInt(L"CMDECHO"))
-            PrintLine(Format(L"Найдено: %d, всего: %d", count, selected_.size()));
+        if (!IsCommandFed() || EchoesFedInput()) PrintLine(Format(L"Найдено: %d, всего: %d", count, selected_.size()));
         if (locked > 0) PrintLine(Format(L"На заблокированном слое: %d", locked));
         return true;
     }

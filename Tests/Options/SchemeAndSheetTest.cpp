@@ -62,7 +62,10 @@ TEST_F(Symbol, Supports) {
 }
 
 TEST_F(Symbol, ASheetGetsItsFrameAndTitleBlock) {
-    Run(L"FORMAT_QN\n:set 253 100\n:choose 243 A4\n:click 248\n:click 1\n1000,0");
+    // The command line shows the user's own question, not those that the sheet's program answers.
+    const std::wstring output = Run(L"FORMAT_QN\n:set 253 100\n:choose 243 A4\n:click 248\n:click 1\n1000,0");
+    EXPECT_THAT(output, HasSubstr(L"Укажите точку вставки формата: 1000,0"));
+    EXPECT_THAT(output, Not(HasSubstr(L"INSERT")));
     EXPECT_THAT(All<GcDbLine>().at(1)->endPoint(), IsAt(22000, 29700));
     const auto& stamp = InsertWith(L"!НОМЕР", L"1");
     EXPECT_THAT(stamp.position(), IsAt(21500, 500));

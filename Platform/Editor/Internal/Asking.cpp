@@ -8,7 +8,6 @@
 #include "Platform/Editor/Internal/Listeners.h"
 #include "Platform/Editor/Internal/Output.h"
 #include "Platform/Editor/Internal/Pointing.h"
-#include "Platform/Editor/SystemVariables.h"
 #include "Platform/Windows/MessageLoop.h"
 
 namespace editor {
@@ -75,6 +74,7 @@ Input::Kind AskUser(const PromptRequest& request, const std::function<Refusal(co
     for (;;) {
         const Input given = WaitForUser(request, take);
         if (given.echo) EchoAnswer(request.prompt, given.Shown());
+        const SilentFeeding silent(!given.echo);
         const auto input = FollowDetour(request, given);
         if (!input) continue;
 
@@ -91,7 +91,7 @@ Input::Kind AskFeed(FedCommand& feed, const PromptRequest& request, const std::f
         Input input = feed.NextInput();
         if (feed.IsCancelled()) input = ForcedCancel(feed.CountUnanswered());
         if (input.kind == Input::kPause) return AskUser(request, take);
-        if (input.echo && gcedGetVarInt(L"CMDECHO")) EchoAnswer(request.prompt, input.Shown());
+        if (input.echo && EchoesFedInput()) EchoAnswer(request.prompt, input.Shown());
 
         const Refusal refusal = take(input);
         if (!refusal || input.kind == Input::kCancel) return input.kind;

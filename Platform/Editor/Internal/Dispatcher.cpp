@@ -67,6 +67,7 @@ void Dispatcher::Execute(const Input& input) {
 
 void Dispatcher::ExecuteText(const Input& input) {
     if (input.echo) EchoAnswer(kCommandPrompt, input.text);
+    const SilentFeeding silent(!input.echo);
     if (IsLisp(input.text)) {
         EvaluateLisp(input.text, true);
         return;

@@ -11,6 +11,7 @@ namespace {
 
 FedCommand* g_running = nullptr;
 std::unique_ptr<FedCommand> g_suspendedOfMainStack;
+int g_silentDepth = 0;
 
 }  // namespace
 
@@ -27,7 +28,7 @@ ResultCode FedCommand::Feed(std::deque<Input> inputs) {
             inputs.pop_front();
             if (name.kind == Input::kEnter || name.kind == Input::kPause || name.kind == Input::kCancel) continue;
 
-            if (gcedGetVarInt(L"CMDECHO")) EchoAnswer(kCommandPrompt, name.Shown());
+            if (EchoesFedInput()) EchoAnswer(kCommandPrompt, name.Shown());
             auto command = FindCommand(name.text);
             if (!command) {
                 PrintLine(UnknownCommandMessage(name.Shown()));
@@ -94,6 +95,18 @@ Input FedCommand::NextInput() {
 
 void FedCommand::Cancel(ResultCode reason) {
     if (!IsCancelled()) result_ = reason;
+}
+
+SilentFeeding::SilentFeeding(bool silent) : silent_(silent) {
+    if (silent_) ++g_silentDepth;
+}
+
+SilentFeeding::~SilentFeeding() {
+    if (silent_) --g_silentDepth;
+}
+
+bool EchoesFedInput() {
+    return g_silentDepth == 0 && gcedGetVarInt(L"CMDECHO");
 }
 
 }  // namespace editor

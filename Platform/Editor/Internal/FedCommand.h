@@ -49,4 +49,19 @@ private:
     ResultCode result_ = RTNORM;
 };
 
+// What a program sends to the command line without echo stays silent to its end: neither the commands that it starts
+// nor the answers that it feeds them are echoed, whatever CMDECHO says. The user's own answers still are.
+class SilentFeeding {
+public:
+    explicit SilentFeeding(bool silent);
+    SilentFeeding(const SilentFeeding&) = delete;
+    ~SilentFeeding();
+
+private:
+    bool silent_;
+};
+
+// Whether what gcedCommand feeds is echoed now.
+bool EchoesFedInput();
+
 }  // namespace editor

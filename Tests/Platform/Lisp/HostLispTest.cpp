@@ -114,6 +114,25 @@ TEST_F(HostLisp, ALoadErrorTellsTheFileAndTheLine) {
     EXPECT_EQ(Evaluate(L"(/ 1 0)"), L"; ошибка: деление на ноль");  // typed, not loaded
 }
 
+// What a program sends without echo stays silent to its end, the commands it starts and their answers too; what the
+// user types is echoed, and by CMDECHO so are the answers that the user's own expression feeds.
+TEST_F(HostLisp, AProgramsOwnAnswersAreNotEchoed) {
+    const std::wstring line = L"(command \"_LINE\" \"0,0\" \"5,0\" \"\") ";
+    const auto send = [&](bool echo) {
+        return Do([&] { gcDocManager().sendStringToExecute(curDoc(), line, echo); }) + Run(L"");
+    };
+    const std::wstring silent = send(false);
+    EXPECT_THAT(silent, Not(HasSubstr(L"LINE")));
+    EXPECT_THAT(silent, Not(HasSubstr(L"5,0")));
+    EXPECT_EQ(Count<GcDbLine>(), 1u);
+
+    const std::wstring typed = Run(line);
+    EXPECT_THAT(typed, HasSubstr(L"Команда: _LINE"));
+    EXPECT_THAT(typed, HasSubstr(L"5,0"));
+    EXPECT_THAT(send(true), HasSubstr(L"Команда: _LINE"));
+    EXPECT_EQ(Count<GcDbLine>(), 3u);
+}
+
 TEST_F(HostLisp, EachDrawingHasItsOwnVariablesAndLoadsTheMenuProgram) {
     ASSERT_TRUE(os::WriteTextFile(L"C:\\kit.mnl", L"(setq menu 1)"));
     AddMenuGroup({L"KIT", L"C:\\kit.cuix"});
