@@ -40,7 +40,9 @@ void uninstall_qn() {
 void Relocation::CheckIsQuorinMoved() {
     LogDebug("CheckIsQuorinMoved");
     const auto folder = ReadInstallFolder(ProductFolder());
-    if (!folder) return;
+    // A product that was copied with its "Setup.ini" has arrived: installing it again at every start would only move
+    // its entry to the end of the support path and reload the menu.
+    if (!folder || EqualsNoCase(os::CanonicalPath(*folder), os::CanonicalPath(ProductFolder()))) return;
     LogDebug("CheckIsQuorinMoved", *folder);
     const std::wstring installer = os::JoinPath(*folder, SystemUtil::MakeSiblingModuleName(L"SetupQuorin"));
     if (!os::FileExists(installer)) return;

@@ -99,6 +99,16 @@ TEST_F(StartUp, AMovedProductIsInstalledFromItsNewFolderOnlyIfThatIsThere) {
     EXPECT_EQ(LoadedMenuGroups().at(0).file, L"D:\\New\\QUORIN++GRX.CUIX");
 }
 
+TEST_F(StartUp, AProductThatRunsFromItsNewFolderIsLeftAsItIs) {
+    const std::wstring supportPath = L"C:\\Quorin;C:\\Fonts";
+    gcedSetEnv(L"ACAD", supportPath);
+    AddMenuGroup({L"QUORIN++", L"C:\\Quorin\\QUORIN++GRX.CUIX"});
+    Write(L"C:\\Quorin\\Setup.ini", {L"c:\\quorin\\"});
+    EXPECT_THAT(LoadModule(kMainModule), Not(HasSubstr(L"деинсталлированы")));
+    EXPECT_EQ(gcedGetEnv(L"ACAD"), supportPath);
+    EXPECT_EQ(LoadedMenuGroups().size(), 1u);
+}
+
 TEST_F(StartUp, UninstallTakesOnlyTheProductFolderOffTheSupportPath) {
     LoadModule(kMainModule);
     for (const auto& [before, after] : std::vector<std::pair<std::wstring, std::wstring>>{
