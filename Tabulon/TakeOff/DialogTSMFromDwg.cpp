@@ -2,7 +2,6 @@
 
 #include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Questions.h"
-#include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/TakeOff/DialogTSMOptions.h"
 
 namespace tabulon {
@@ -34,11 +33,16 @@ void CDialogTSMFromDwg::DoDataExchange(CDataExchange& dx) {
     DDX_Check(dx, kByPosition, m_bByPosition);
 }
 
+void CDialogTSMFromDwg::ExchangeSettings(const SettingsExchange& exchange) {
+    const SettingsExchange settings = exchange.InSection(kTsmSection);
+    settings.Value(L"TSM_FD_RT", m_nSource, kFromRowBlocks);
+    settings.Value(L"TSM_FD_RA", m_nAddMode, kAddQuantities);
+    settings.Value(L"TSM_FD_CM", m_bTakeMass, 1);
+    settings.Value(L"TSM_FD_CP", m_bByPosition, 0);
+}
+
 bool CDialogTSMFromDwg::OnInitDialog() {
-    m_nSource = CDrawEntity::GetSettingInt(kTsmSection, L"TSM_FD_RT", kFromRowBlocks);
-    m_nAddMode = CDrawEntity::GetSettingInt(kTsmSection, L"TSM_FD_RA", kAddQuantities);
-    m_bTakeMass = CDrawEntity::GetSettingInt(kTsmSection, L"TSM_FD_CM", 1);
-    m_bByPosition = CDrawEntity::GetSettingInt(kTsmSection, L"TSM_FD_CP", 0);
+    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
     CDialog::OnInitDialog();
     UpdateControls();
     return true;
@@ -61,10 +65,7 @@ void CDialogTSMFromDwg::OnOK() {
         return;
     }
     EndDialog(IDOK);
-    CDrawEntity::SetSettingInt(kTsmSection, L"TSM_FD_RT", m_nSource);
-    CDrawEntity::SetSettingInt(kTsmSection, L"TSM_FD_RA", m_nAddMode);
-    CDrawEntity::SetSettingInt(kTsmSection, L"TSM_FD_CM", m_bTakeMass);
-    CDrawEntity::SetSettingInt(kTsmSection, L"TSM_FD_CP", m_bByPosition);
+    ExchangeSettings(SettingsExchange::Saving(false));
 }
 
 }  // namespace tabulon

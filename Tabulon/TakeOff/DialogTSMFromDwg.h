@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Platform/Windows/Dialog.h"
+#include "Shared/Foundation/SettingsExchange.h"
 
 namespace tabulon {
 
@@ -33,6 +34,7 @@ protected:
     void OnOK() override;
 
 private:
+    void ExchangeSettings(const SettingsExchange& settings);
     void UpdateControls();
 };
 

@@ -311,6 +311,12 @@ TEST_F(TakeOffWindow, PositionsPickedInTheDrawingArriveThroughTheSpecificationLi
     EXPECT_EQ(Cell(1, 1), L"Арматура.txt");
     EXPECT_EQ(Cell(1, 8), L"1.2");  // metres of the millimetres drawn
     EXPECT_EQ(Cell(1, 9), L"5");
+
+    // The drawing keeps the answers for the next time.
+    EXPECT_EQ(CDrawEntity::GetSettingInt(L"TSM", L"TSM_FD_RT"), 1);
+    Run(L":click 404");
+    EXPECT_EQ(ControlText(408), L"1");
+    Run(L":click 2");
 }
 
 TEST_F(TakeOffWindow, ASubGroupBecomesAConstructionAndItsLinkedRowsStayLinked) {
