@@ -43,13 +43,17 @@ const DialogTemplate kTemplate{
 
 ItemOutlets ItemOutlets::FromSettings() {
     ItemOutlets outlets;
-    outlets.top = CDrawEntity::GetSettingDouble(kGeneralSection, L"TOP_IZD", 3);
-    outlets.bottom = CDrawEntity::GetSettingDouble(kGeneralSection, L"BOT_IZD", 3);
-    outlets.left = CDrawEntity::GetSettingDouble(kGeneralSection, L"LEFT_IZD", 3);
-    outlets.right = CDrawEntity::GetSettingDouble(kGeneralSection, L"RIGHT_IZD", 3);
-    outlets.verticalBar = CDrawEntity::GetSettingDouble(kGeneralSection, L"VERT_IZD", 10);
-    outlets.horizontalBar = CDrawEntity::GetSettingDouble(kGeneralSection, L"HORZ_IZD", 10);
+    outlets.ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
     return outlets;
+}
+
+void ItemOutlets::ExchangeSettings(const SettingsExchange& settings) {
+    settings.Value(L"TOP_IZD", top, 3.0);
+    settings.Value(L"BOT_IZD", bottom, 3.0);
+    settings.Value(L"LEFT_IZD", left, 3.0);
+    settings.Value(L"RIGHT_IZD", right, 3.0);
+    settings.Value(L"VERT_IZD", verticalBar, 10.0);
+    settings.Value(L"HORZ_IZD", horizontalBar, 10.0);
 }
 
 CDialogIzdelieOptions::CDialogIzdelieOptions(CWnd* parent) : CDialog(kTemplate, parent) {
@@ -70,7 +74,7 @@ CDialogIzdelieOptions::CDialogIzdelieOptions(CWnd* parent) : CDialog(kTemplate, 
     });
 }
 
-void CDialogIzdelieOptions::Exchange(const SettingsExchange& settings) {
+void CDialogIzdelieOptions::ExchangeSettings(const SettingsExchange& settings) {
     settings.Value(L"ColOL_IZD", lineColor, kKeepCurrent);
     settings.Value(L"ColDL_IZD", dimColor, kKeepCurrent);
     settings.Value(L"WidOL_IZD", lineWeight, kKeepCurrent);
@@ -83,25 +87,20 @@ void CDialogIzdelieOptions::Exchange(const SettingsExchange& settings) {
     settings.Value(L"BDIM_IZD", currentDimStyle, true);
     settings.Value(L"DIMS_IZD", scaleDims, false);
     if (!settings.IsLoading() || !outletsGiven) {
-        settings.Value(L"TOP_IZD", outlets.top, 3.0);
-        settings.Value(L"BOT_IZD", outlets.bottom, 3.0);
-        settings.Value(L"LEFT_IZD", outlets.left, 3.0);
-        settings.Value(L"RIGHT_IZD", outlets.right, 3.0);
-        settings.Value(L"VERT_IZD", outlets.verticalBar, 10.0);
-        settings.Value(L"HORZ_IZD", outlets.horizontalBar, 10.0);
+        outlets.ExchangeSettings(settings);
         outletsGiven = true;
     }
 }
 
 void CDialogIzdelieOptions::LoadOptions() {
-    Exchange(SettingsExchange(SettingsExchange::kLoad));
+    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
     dimStyleName = CDrawEntity::GetSettingString(kGeneralSection, L"DIM_IZD");
     dimStyleId = dimStyleName.empty() ? GcDbObjectId() : gcdbWorkingDatabase()->dimStyleTable().getAt(dimStyleName);
     if (!dimStyleId) currentDimStyle = true;
 }
 
 void CDialogIzdelieOptions::SaveOptions(bool asDefault) {
-    Exchange(SettingsExchange::Saving(asDefault));
+    ExchangeSettings(SettingsExchange::Saving(asDefault));
     if (IsWindow()) {
         const auto& styles = Item<CComboBox>(kDimStyle);
         if (styles.GetCurSel() >= 0) {

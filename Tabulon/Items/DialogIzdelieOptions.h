@@ -27,6 +27,7 @@ struct ItemOutlets {
 
     // From the settings of the drawing.
     static ItemOutlets FromSettings();
+    void ExchangeSettings(const SettingsExchange& settings);
 };
 
 class CDialogIzdelieOptions : public CDialog {
@@ -89,7 +90,7 @@ protected:
     void OnOK() override;
 
 private:
-    void Exchange(const SettingsExchange& settings);
+    void ExchangeSettings(const SettingsExchange& settings);
     bool TakeValues();
     void OnCurrentStyle();
 
