@@ -287,10 +287,6 @@ void CDialogAddIzd::UpdateAddButtons() {
     SetDlgItemText(kAddAndClose, listed ? L"Сохранить и закрыть" : L"Добавить и закрыть");
 }
 
-bool CDialogAddIzd::TakeValues() {
-    return UpdateData(true);
-}
-
 // ---- Writing.
 
 bool CDialogAddIzd::AddIzd() {
@@ -366,17 +362,17 @@ std::wstring CDialogAddIzd::UpdateIzdInFile(std::wstring_view name, const GcDbOb
 
 void CDialogAddIzd::OnBnClickedAdd() {
     LogInfo("CDialogAddIzd::OnBnClickedAdd");
-    if (TakeValues()) AddIzd();
+    if (UpdateData()) AddIzd();
 }
 
 // Closes only when the item was written: the rows typed are not lost to a refused question or a failed write.
 void CDialogAddIzd::OnBnClickedAddAndClose() {
-    if (TakeValues() && AddIzd()) EndDialog(IDOK);
+    if (UpdateData() && AddIzd()) EndDialog(IDOK);
 }
 
 void CDialogAddIzd::OnBnClickedDelete() {
     const std::wstring name = names_.GetCurSel() >= 0 ? names_.GetText(names_.GetCurSel()) : L"";
-    if (!name.empty() && TakeValues()) DeleteItem(name);
+    if (!name.empty() && UpdateData()) DeleteItem(name);
 }
 
 void CDialogAddIzd::OnBnClickedBrowse() {
@@ -421,11 +417,11 @@ void CDialogAddIzd::OnLbnSelchangeItems() {
 }
 
 void CDialogAddIzd::OnBnClickedFromDrawing() {
-    if (TakeValues()) EndDialog(kFromDrawing);
+    if (UpdateData()) EndDialog(kFromDrawing);
 }
 
 void CDialogAddIzd::OnCancel() {
-    TakeValues();
+    UpdateData();
     CGcUiDialog::OnCancel();
 }
 

@@ -78,7 +78,6 @@ private:
     bool PickMassText(std::wstring& handle);
     void EraseUpdateRecord();
     void ShowTotals();
-    bool TakeValues();
 
     void OnBnClickedAdd();
     void OnBnClickedAddAndClose();

@@ -61,7 +61,7 @@ CDialogIzdelieOptions::CDialogIzdelieOptions(CWnd* parent) : CDialog(kTemplate, 
         EnableWithOther(*this, radio, radio + 2);
     OnClick(kCurrentDimStyle, &CDialogIzdelieOptions::OnCurrentStyle);
     OnClick(kSaveDefault, [this] {
-        if (TakeValues()) SaveOptions(true);
+        if (UpdateData()) SaveOptions(true);
     });
     OnClick(kPosSettings, [this] {
         CDialogPosTab positions(this);
@@ -147,12 +147,8 @@ void CDialogIzdelieOptions::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, kHorizontalBarOffset, outlets.horizontalBar);
 }
 
-bool CDialogIzdelieOptions::TakeValues() {
-    return UpdateData(true);
-}
-
 void CDialogIzdelieOptions::OnOK() {
-    if (!TakeValues()) return;
+    if (!UpdateData()) return;
     SaveOptions(false);
     EndDialog(IDOK);
 }

@@ -91,7 +91,6 @@ protected:
 
 private:
     void ExchangeSettings(const SettingsExchange& settings);
-    bool TakeValues();
     void OnCurrentStyle();
 
     CGcUiColorComboBox lineColorCombo_, dimColorCombo_;
