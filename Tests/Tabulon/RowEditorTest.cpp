@@ -349,6 +349,20 @@ TEST_F(RowEditor, EveryStripButtonHasATooltipAndTheStripFitsInEachForm) {
     SaveForReview(editor, L"RowEditor two quantity columns");
 }
 
+TEST_F(RowEditor, TabGoesFromFieldToFieldAlongTheRow) {
+    Run(L"TEXTSPEC_QN\n:choose 243 up\n:set 201 1");
+    const auto focused = [] { return CWnd::GetFocus() ? CWnd::GetFocus()->GetDlgCtrlID() : 0; };
+    std::vector<int> visited;
+    for (int i = 0; i < 9; ++i) {
+        Run(L":key Tab");
+        visited.push_back(focused());
+    }
+    // The extra quantity column made at run time stands between the quantity and the total.
+    EXPECT_THAT(visited, ElementsAre(202, 203, 210, 209, 204, 1001, 211, 205, 206));
+    Run(L":key Shift+Tab\n:key Shift+Tab");
+    EXPECT_EQ(focused(), 211);
+}
+
 struct CableRowEditor : HostTest {
     CableRowEditor() {
         CDrawEntity::WriteUserIni(L"General", L"Specialization", L"2");

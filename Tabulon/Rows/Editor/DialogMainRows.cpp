@@ -277,7 +277,11 @@ int CDialogMain::GrowEditKol() {
         const CRect rect(kol.left + j * step, kol.top, kol.left + j * step + kol.Width(), kol.bottom);
         CWnd* edit = CWnd::CreateOwned(std::make_unique<CEdit>(), Item(kEditKol).GetStyle() | WS_VISIBLE, rect, this,
                                        base + j, {}, WS_EX_CLIENTEDGE);
-        if (edit) edit->SetFont(GetFont());
+        if (edit) {
+            edit->SetFont(GetFont());
+            // Tab goes from the quantity through its extra columns before the total and the mass.
+            edit->PlaceAfter(j == 1 ? Item(kEditKol) : Item(base + j - 1));
+        }
         const CRect below(rect.left, kol.bottom, rect.right, kol.bottom + kol.Height());
         CWnd* caption = CWnd::CreateOwned(std::make_unique<CStatic>(), Item(kStatusLine).GetStyle() | WS_VISIBLE, below,
                                           this, 2 * base + j, std::to_wstring(j + 1));
