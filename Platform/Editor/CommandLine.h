@@ -33,8 +33,12 @@ inline constexpr const wchar_t* kCancelInput = L"\x03";
 // A command that wants more stays active, CMDNAMES shows it, and the next call goes on feeding it. One that is still
 // active when its caller ends is left to the user. A pause or Enter with no command to take it does nothing.
 // Gives RTCAN when the user cancelled at a pause and RTERROR for an unknown command, a command that threw or an answer
-// that does not fit, which cancels the command; the remaining inputs are dropped then.
+// that does not fit, which cancels the command; the remaining inputs are dropped then. What a program feeds so is not
+// echoed: the user sees the prompts that the command leaves to him.
 ResultCode gcedCommand(const std::vector<CommandInput>& inputs);
+// The same for LISP's function command. An expression may be the user's own, and what it feeds is echoed while CMDECHO
+// is on, unless a program sent it without echo.
+ResultCode FeedCommandFromExpression(const std::vector<CommandInput>& inputs);
 
 // The commands now active, the outermost first, by their upper-case global names.
 std::vector<std::wstring> ActiveCommandNames();

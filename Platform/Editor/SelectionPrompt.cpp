@@ -105,7 +105,8 @@ private:
         std::erase_if(selected_, [&](GcDbObjectId id) { return !members_.contains(id); });
         NotifyObservers(&EditorObserver::OnSelectionChanged);
 
-        if (!IsCommandFed() || EchoesFedInput()) PrintLine(Format(L"Найдено: %d, всего: %d", count, selected_.size()));
+        if (!IsCommandFed() || IsFedInputEchoed())
+            PrintLine(Format(L"Найдено: %d, всего: %d", count, selected_.size()));
         if (locked > 0) PrintLine(Format(L"На заблокированном слое: %d", locked));
         return true;
     }

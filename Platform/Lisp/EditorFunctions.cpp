@@ -21,10 +21,10 @@ Value Command(Interpreter&, Arguments args) {
         inputs.push_back(*input);
     }
     if (inputs.empty()) {
-        gcedCommand({kCancelInput});
+        FeedCommandFromExpression({kCancelInput});
         return {};
     }
-    if (gcedCommand(inputs) != RTNORM) throw Error{L"функция отменена"};
+    if (FeedCommandFromExpression(inputs) != RTNORM) throw Error{L"функция отменена"};
     return {};
 }
 

@@ -91,7 +91,7 @@ Input::Kind AskFeed(FedCommand& feed, const PromptRequest& request, const std::f
         Input input = feed.NextInput();
         if (feed.IsCancelled()) input = ForcedCancel(feed.CountUnanswered());
         if (input.kind == Input::kPause) return AskUser(request, take);
-        if (input.echo && EchoesFedInput()) EchoAnswer(request.prompt, input.Shown());
+        if (input.echo && feed.Echoes()) EchoAnswer(request.prompt, input.Shown());
 
         const Refusal refusal = take(input);
         if (!refusal || input.kind == Input::kCancel) return input.kind;

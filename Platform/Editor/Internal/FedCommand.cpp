@@ -13,6 +13,10 @@ FedCommand* g_running = nullptr;
 std::unique_ptr<FedCommand> g_suspendedOfMainStack;
 int g_silentDepth = 0;
 
+bool EchoesExpressions() {
+    return g_silentDepth == 0 && gcedGetVarInt(L"CMDECHO");
+}
+
 }  // namespace
 
 FedCommand::FedCommand(GcEdCommand command)
@@ -21,14 +25,14 @@ FedCommand::FedCommand(GcEdCommand command)
           LeaveSuspendedToUser();
       }) {}
 
-ResultCode FedCommand::Feed(std::deque<Input> inputs) {
+ResultCode FedCommand::Feed(std::deque<Input> inputs, bool byExpression) {
     while (!inputs.empty()) {
         if (!HasSuspended()) {
             const Input name = std::move(inputs.front());
             inputs.pop_front();
             if (name.kind == Input::kEnter || name.kind == Input::kPause || name.kind == Input::kCancel) continue;
 
-            if (EchoesFedInput()) EchoAnswer(kCommandPrompt, name.Shown());
+            if (byExpression && EchoesExpressions()) EchoAnswer(kCommandPrompt, name.Shown());
             auto command = FindCommand(name.text);
             if (!command) {
                 PrintLine(UnknownCommandMessage(name.Shown()));
@@ -36,14 +40,15 @@ ResultCode FedCommand::Feed(std::deque<Input> inputs) {
             }
             SuspendedOfCaller() = std::make_unique<FedCommand>(std::move(*command));
         }
-        if (const ResultCode result = ResumeSuspended(inputs); result != RTNORM) return result;
+        if (const ResultCode result = ResumeSuspended(inputs, byExpression); result != RTNORM) return result;
     }
     return RTNORM;
 }
 
-ResultCode FedCommand::ResumeSuspended(std::deque<Input>& inputs) {
+ResultCode FedCommand::ResumeSuspended(std::deque<Input>& inputs, bool byExpression) {
     std::unique_ptr<FedCommand> command = std::move(SuspendedOfCaller());
     command->inputs_ = std::move(inputs);
+    command->byExpression_ = byExpression;
     command->loopDepth_ = GetLoopDepth();
 
     FedCommand* caller = std::exchange(g_running, command.get());
@@ -73,14 +78,14 @@ void FedCommand::LeaveSuspendedToUser() {
     if (!HasSuspended()) return;
     SuspendedOfCaller()->leftToUser_ = true;
     std::deque<Input> none;
-    ResumeSuspended(none);
+    ResumeSuspended(none, false);
 }
 
 void FedCommand::CancelSuspended() {
     if (!HasSuspended()) return;
     SuspendedOfCaller()->Cancel(RTCAN);
     std::deque<Input> none;
-    ResumeSuspended(none);
+    ResumeSuspended(none, false);
 }
 
 Input FedCommand::NextInput() {
@@ -91,6 +96,10 @@ Input FedCommand::NextInput() {
     Input input = std::move(inputs_.front());
     inputs_.pop_front();
     return input;
+}
+
+bool FedCommand::Echoes() const {
+    return byExpression_ && EchoesExpressions();
 }
 
 void FedCommand::Cancel(ResultCode reason) {
@@ -105,18 +114,31 @@ SilentFeeding::~SilentFeeding() {
     if (silent_) --g_silentDepth;
 }
 
-bool EchoesFedInput() {
-    return g_silentDepth == 0 && gcedGetVarInt(L"CMDECHO");
+bool IsFedInputEchoed() {
+    const FedCommand* feed = FedCommand::FeedingCaller();
+    return feed && feed->Echoes();
 }
 
 }  // namespace editor
 
 using namespace editor;
 
-ResultCode gcedCommand(const std::vector<CommandInput>& inputs) {
+namespace {
+
+ResultCode FeedInputs(const std::vector<CommandInput>& inputs, bool byExpression) {
     std::deque<Input> fed;
     for (const CommandInput& input : inputs) fed.push_back(Input::From(input));
-    return FedCommand::Feed(std::move(fed));
+    return FedCommand::Feed(std::move(fed), byExpression);
+}
+
+}  // namespace
+
+ResultCode gcedCommand(const std::vector<CommandInput>& inputs) {
+    return FeedInputs(inputs, false);
+}
+
+ResultCode FeedCommandFromExpression(const std::vector<CommandInput>& inputs) {
+    return FeedInputs(inputs, true);
 }
 
 bool IsCommandFed() {

@@ -15,8 +15,8 @@ class FedCommand {
 public:
     explicit FedCommand(GcEdCommand command);
 
-    // The body of gcedCommand.
-    static ResultCode Feed(std::deque<Input> inputs);
+    // The body of gcedCommand. What an expression feeds may be echoed, what a program feeds is not.
+    static ResultCode Feed(std::deque<Input> inputs, bool byExpression);
 
     // The feed that answers the calling code's prompts; null when the user does.
     static FedCommand* FeedingCaller();
@@ -28,6 +28,8 @@ public:
 
     // Suspends the command until there is an input.
     Input NextInput();
+    // Whether the answers it is given now are echoed.
+    bool Echoes() const;
 
     // From now on every prompt gets Esc. The first reason is the one that gcedCommand reports.
     void Cancel(ResultCode reason);
@@ -38,7 +40,7 @@ private:
     static std::unique_ptr<FedCommand>& SuspendedOfCaller();
 
     // Runs the suspended command with the inputs, of which it leaves what it did not need.
-    static ResultCode ResumeSuspended(std::deque<Input>& inputs);
+    static ResultCode ResumeSuspended(std::deque<Input>& inputs, bool byExpression);
 
     Fiber fiber_;
     std::deque<Input> inputs_;
@@ -46,6 +48,7 @@ private:
     int loopDepth_ = 0;
     int unanswered_ = 0;
     bool leftToUser_ = false;
+    bool byExpression_ = false;
     ResultCode result_ = RTNORM;
 };
 
@@ -61,7 +64,7 @@ private:
     bool silent_;
 };
 
-// Whether what gcedCommand feeds is echoed now.
-bool EchoesFedInput();
+// Whether the calling command is fed, and echoes what it is given.
+bool IsFedInputEchoed();
 
 }  // namespace editor

@@ -59,9 +59,14 @@ TEST_F(CommandLine, AFedCommandWaitsAtAPauseAndIsFedAgainLater) {
         EXPECT_EQ(gcedCommand({GcGePoint3d(0.1, 1e-7), kPauseInput, kEnterInput}), RTNORM);
         Note(gcedGetVarString(L"CMDNAMES"));
     });
-    Run(L"OUTER\nnonsense");
+    std::wstring output = Run(L"OUTER\nnonsense");
     EXPECT_EQ(CurrentPrompt(), L"От: ");
-    Run(L"5,5");
+    output += Run(L"5,5");
+    // The user sees the command and the question left to him, not what the program answered.
+    EXPECT_THAT(output, HasSubstr(L"Команда: OUTER"));
+    EXPECT_THAT(output, HasSubstr(L"От: 5,5"));
+    EXPECT_THAT(output, Not(HasSubstr(L"SEGMENT")));
+    EXPECT_THAT(output, Not(HasSubstr(L"До:")));
 
     EXPECT_THAT(events, ElementsAre(L"start OUTER", L"start SEGMENT", L"OUTER'SEGMENT", L"end SEGMENT", L"OUTER",
                                     L"end OUTER"));
