@@ -116,7 +116,15 @@ public:
         View().setInsertPolicy(QComboBox::NoInsert);
         View().setMaxVisibleItems(20);
         View().setIconSize(ToQt(kSwatchSize));
-        View().onOpenRequested = [this] { Report([](CWnd& combo) { static_cast<CComboBox&>(combo).ShowDropDown(); }); };
+        // The toolkit shows no list without items, so a list still empty after CBN_DROPDOWN closes at once: a box
+        // left dropped would keep Esc from the dialog.
+        View().onOpenRequested = [this] {
+            Report([](CWnd& window) {
+                auto& combo = static_cast<CComboBox&>(window);
+                combo.ShowDropDown();
+                if (combo.GetCount() == 0) combo.ShowDropDown(false);
+            });
+        };
         View().onClosed = [this] { ReadBackLater(); };
         QObject::connect(&View(), &QComboBox::activated, [this](int index) {
             chosen_ = index;

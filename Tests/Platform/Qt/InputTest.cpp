@@ -143,6 +143,15 @@ TEST_F(RealInput, TheMouseWorksStockControls) {
     Play();
 }
 
+// The toolkit opens no list without items; Esc must still reach the dialog, as it does once a list has closed.
+TEST_F(RealInput, EscClosesTheDialogAfterTheArrowOfAnEmptyList) {
+    Then([this] { dialog.Item<CComboBox>(kLayer).ResetContent(); });
+    At(kLayer, "click 1", CPoint{dialog.Item(kLayer).GetClientRect().right - 8, 10});
+    Xdo("key Escape");
+    ExpectReport(IDCANCEL, BN_CLICKED);
+    Play();
+}
+
 TEST_F(RealInput, TheMouseWorksAControlThatPaintsItself) {
     const CListCtrl& rows = dialog.Item<CListCtrl>(kRows);
     At(kRows, "click 5");
