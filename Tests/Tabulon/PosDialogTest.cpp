@@ -75,6 +75,26 @@ TEST_F(PosDialog, ADatabasePositionKeepsItsElementUnderItsNumber) {
     EXPECT_EQ(CDrawEntity::ReadDictString(L"TXTTOP_VYN"), L"5");
 }
 
+// The element may be picked before the number is typed. On the way to "12" the number "1" shows the element of
+// position 1; the new number gets the picked element back.
+TEST_F(PosDialog, AnElementPickedBeforeTheNumberIsTyped) {
+    Run(L"TESTPOS\n:set 201 1");
+    ChooseRebar();
+    Run(L":set 209 1000\n:click 1");
+
+    Run(L"TESTPOS\n:set 201\n:click 207\n:choose 208 Арматура\n:choose 209 A-III\n:choose 210 12\n:doubleclick 210");
+    Run(L":set 201 1");
+    EXPECT_EQ(ControlText(307), L"Арматура  ---  A-III  ---  10");
+    Run(L":set 201 12");
+    EXPECT_EQ(ControlText(307), L"Арматура  ---  A-III  ---  12");
+    Run(L":set 209 900\n:click 1");
+    const auto item = CSpecItem::ReadByKey(L"12", kNoKonstr);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->Idd, L"12");
+    EXPECT_EQ(item->Class, L"A-III");
+    EXPECT_EQ(CSpecItem::ReadByKey(L"1", kNoKonstr)->Idd, L"10");
+}
+
 TEST_F(PosDialog, AFreePositionKeepsWhatTheUserTypedAndNoItemRecord) {
     Run(L"TESTPOS\n:set 201 7\n:set 203 Болт М12\n:set 202 ГОСТ 7798\n:set 205 0,1\n:set 206 оцинк.\n:click 1");
     EXPECT_FALSE(CSpecItem::ReadByKey(L"7", kNoKonstr));

@@ -180,6 +180,7 @@ void CDialogPos::OnDatabase() {
     steel = choice.steel;
     itemState = choice.massKind;
     extra = choice.designation;
+    picked_ = PickedElement{file, klass, idd, steel, extra, itemState, database.currentPage};
     AfterElementChosen(database.currentPage, true);
 }
 
@@ -216,6 +217,7 @@ void CDialogPos::OnClearPosition() {
     const std::wstring dictionary = CSpecItem::GetDictName(owner_ ? owner_->konstrNumber : 0);
     const std::wstring key = CSpecItem::StoredKey(number);
     if (CDrawEntity::OpenDictXrecord(key, dictionary) && !CDrawEntity::EraseDictEntry(key, dictionary)) return;
+    picked_.reset();
     OnNumberChanged(false);
 }
 

@@ -37,8 +37,9 @@ const DialogTemplate kTemplate{
                     ToolButton(CDialogPos::kUpperPhrases), Space(), L"Кол-во",
                     Row{Edit(CDialogPos::kQuantity).Chars(10), ToolButton(CDialogPos::kFieldMenu)}},
                 Row{Label(L"Н. текст").Id(389), Edit(CDialogPos::kLowerText).Chars(22).Grow(),
-                    ToolButton(CDialogPos::kLowerPhrases), Space(), Check(CDialogPos::kPiecesAfter, L"шт."),
-                    Check(CDialogPos::kPiecesBefore)},
+                    ToolButton(CDialogPos::kLowerPhrases), Space(),
+                    Check(CDialogPos::kPiecesAfter, L"шт.").Tip(L"Количество в нижнем тексте, за ним \"шт.\""),
+                    Check(CDialogPos::kPiecesBefore).Tip(L"Количество в нижнем тексте, перед ним \"шт.\"")},
                 Row{L"Длина", Edit(CDialogPos::kLength).Chars(22).Grow(), ToolButton(CDialogPos::kTakeLength),
                     Check(CDialogPos::kRunningMetres, L"м. п."), L"Масштаб", Edit(CDialogPos::kScale).Chars(10)}},
            Label(CDialogPos::kInfo).Width(420),
@@ -393,6 +394,15 @@ void CDialogPos::OnNumberChanged(bool force) {
         if (selectedBlocks.size() == 1 && editedBlock) {
             lengthText.clear();
             LoadFromBlocks(true);
+        } else if (picked_) {
+            file = picked_->file;
+            klass = picked_->klass;
+            idd = picked_->idd;
+            steel = picked_->steel;
+            extra = picked_->extra;
+            itemState = picked_->itemState;
+            ShowElementInfo(picked_->kind, false);
+            UpdateLengthControls();
         } else {
             SetDlgItemText(kInfo, L"");
             infoText.clear();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,15 @@ private:
     bool parseOnLeave_ = true;
     bool runningMetresFixed_ = false;  // the name of a dynamic block says what its quantity is
     bool numberSetByProgram_ = false;
+
+    // The element last picked from the bases. A number that names no position of the drawing yet keeps it, so
+    // that picking the element first and typing the number after does not lose it.
+    struct PickedElement {
+        std::wstring file, klass, idd, steel, extra;
+        int itemState = 0;
+        int kind = kBaseElement;
+    };
+    std::optional<PickedElement> picked_;
 };
 
 // Selects the marks of a construction that carry the number; false, having told the user, when there are none.
