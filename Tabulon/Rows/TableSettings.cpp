@@ -2,6 +2,7 @@
 
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/MassPrecision.h"
+#include "Shared/Jigs/EntText.h"
 
 namespace tabulon {
 
@@ -33,6 +34,17 @@ void LoadSpecTableSettings() {
 void SetTableScale(double scale) {
     gTableSettings.scale = scale;
     gTableSettings.textHeight = CDrawEntity::GetSettingDouble(kGeneralSection, L"THeigh", 3) * scale;
+}
+
+void ApplyTableTextSettings(qnEntText& jig) {
+    const SpecTableSettings& settings = gTableSettings;
+    jig.layerName = settings.layer;
+    jig.colorIndex = settings.texts.color;
+    jig.lineWeight = settings.texts.lineWeight;
+    jig.textHeight = settings.textHeight / (settings.scale > 0 ? settings.scale : 1);
+    jig.widthFactor = settings.widthFactor;
+    jig.oblique = settings.oblique;
+    jig.textStyleId = settings.textStyleId;
 }
 
 }  // namespace tabulon

@@ -6,6 +6,8 @@
 #include "Platform/Database/ObjectId.h"
 #include "Shared/Foundation/Conventions.h"
 
+class qnEntText;
+
 namespace tabulon {
 
 struct TablePen {
@@ -31,5 +33,8 @@ extern SpecTableSettings gTableSettings;
 void LoadSpecTableSettings();
 // Sets the scale and the text height that goes with it.
 void SetTableScale(double scale);
+// Gives a text jig the layer, pen, height, width factor, oblique and style of table texts. The jig scales what it
+// draws by the drawing scale itself, so it gets the height on paper.
+void ApplyTableTextSettings(qnEntText& jig);
 
 }  // namespace tabulon

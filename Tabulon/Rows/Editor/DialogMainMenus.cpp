@@ -187,13 +187,7 @@ void CDialogMain::InsertDictText(const std::wstring& text, bool leftAligned) {
     qnEntText jig;
     jig.insertMode = true;
     jig.text = text;
-    jig.layerName = gTableSettings.layer;
-    jig.colorIndex = gTableSettings.texts.color;
-    jig.lineWeight = gTableSettings.texts.lineWeight;
-    jig.textHeight = gTableSettings.textHeight;
-    jig.widthFactor = gTableSettings.widthFactor;
-    jig.oblique = gTableSettings.oblique;
-    jig.textStyleId = gTableSettings.textStyleId;
+    ApplyTableTextSettings(jig);
     jig.centred = !leftAligned;
     jig.offset = GcGeVector3d(leftAligned ? gRowValues.DXText : 0, gRowValues.DYText, 0);
     jig.DragLoop();

@@ -109,12 +109,7 @@ void CDialogMain::SumSelectedRows() {
             qnEntText jig;
             jig.insertMode = result == CDialogKolMas::kAtPoint;
             jig.text = dialog.insertMass ? dialog.mass : dialog.quantity;
-            jig.layerName = gTableSettings.layer;
-            jig.colorIndex = gTableSettings.texts.color;
-            jig.lineWeight = gTableSettings.texts.lineWeight;
-            jig.textHeight = gTableSettings.textHeight / (gTableSettings.scale > 0 ? gTableSettings.scale : 1);
-            jig.widthFactor = gTableSettings.widthFactor;
-            jig.oblique = gTableSettings.oblique;
+            ApplyTableTextSettings(jig);
             jig.centred = dialog.centreText != 0;
             jig.offset = GcGeVector3d(dialog.centreText ? 0 : gRowValues.DXText, gRowValues.DYText, 0);
             jig.DragLoop();
