@@ -351,10 +351,7 @@ std::wstring CDialogAddIzd::UpdateIzdInFile(std::wstring_view name, const GcDbOb
     std::vector<std::wstring> texts;
     std::wstring konstr;
     GetPosTextFromSelection(objects, texts, konstr);
-    ItemDraft draft{.name = itemName};
-    for (size_t i = 0; i + 5 <= texts.size(); i += 5)
-        draft.components.push_back({texts[i], texts[i + 1], texts[i + 2], texts[i + 3], texts[i + 4]});
-    tabulon::AddIzd(itemFile, draft, ItemWriteMode::kUpdate);
+    tabulon::AddIzd(itemFile, {.name = itemName, .components = ComponentsOfItemLines(texts)}, ItemWriteMode::kUpdate);
     return itemFile;
 }
 

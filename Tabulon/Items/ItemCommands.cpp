@@ -15,10 +15,12 @@
 #include "Shared/Jigs/EntityReactor.h"
 #include "Tabulon/Core/DatabaseReactor.h"
 #include "Tabulon/Core/UpkeepLinks.h"
+#include "Tabulon/Databases/Items/ItemWriter.h"
 #include "Tabulon/Items/DialogIzdelie.h"
 #include "Tabulon/Items/EntIzdSpec.h"
 #include "Tabulon/Items/EntIzdelie.h"
 #include "Tabulon/Items/ItemRows.h"
+#include "Tabulon/Marks/PosBlockEditing.h"
 #include "Tabulon/Positions/PosRecordReader.h"
 
 namespace tabulon {
@@ -137,6 +139,12 @@ bool CheckIfIzdModified() {
 
 void StartItems() {
     gUpkeepLinks.checkItemModified = CheckIfIzdModified;
+    gUpkeepLinks.saveItemOfBlock = [](std::wstring_view itemFile, GcDbObjectId block) {
+        std::vector<std::wstring> lines;
+        std::wstring konstr;
+        GetPosTextFromSelection({block}, lines, konstr);
+        return AddIzdFromBlock(itemFile, block, ComponentsOfItemLines(lines));
+    };
     LinkItemRows();
 }
 

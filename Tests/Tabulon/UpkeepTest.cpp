@@ -8,6 +8,7 @@
 #include "Tabulon/Core/EditorReactor.h"
 #include "Tabulon/Core/UpkeepLinks.h"
 #include "Tabulon/Databases/Items/ItemFile.h"
+#include "Tabulon/Positions/PosXData.h"
 #include "Tests/Support/HostTest.h"
 
 namespace tabulon {
@@ -98,6 +99,28 @@ TEST_F(Upkeep, ADynamicPositionBlockWritesItsItemIntoTheDrawing) {
     const auto lines = ReadQorLines(kDrawingItemFile);
     ASSERT_TRUE(lines);
     EXPECT_THAT(*lines, ElementsAre(L"КР-1", L"/А400", L"ГОСТ 34028-2016$АРМАТУРА", L"12", L"0.888", L"/"));
+}
+
+// An empty item attribute names the drawing's own store. The item takes its name and designation from the block, and
+// its parts from the element of the mark.
+TEST_F(Upkeep, ADynamicPositionBlockThatNamesAStoreSavesItsItemThere) {
+    ASSERT_EQ(CDrawEntity::ImportBlockFromBlocksFolder(L"qnBlockPos-K"), ImportResult::kDone);
+    const GcDbObjectId id = Add<GcDbBlockReference>(GcGePoint3d(), CDrawEntity::GetBlockId(L"qnBlockPos-K"));
+    Do([id] {
+        Open<GcDbBlockReference>(id, kForWrite)->appendAttributesFromBlock();
+        for (const auto& [tag, value] : {std::pair{L"QOR", L""}, {L"НАИМЕНОВАНИЕ", L"КР-2"}, {L"ОБОЗНАЧЕНИЕ", L"Лист 3"},
+                                         {L"ПОЗИЦИЯ", L"1"}, {L"КОЛИЧЕСТВО", L"2"}, {L"FILE", L"Арматура"},
+                                         {L"CLASS", L"A-III"}, {L"IDD", L"10"}})
+            BlockUtil::SetOrAddAttribute(id, tag, value, false);
+        PosXData{}.Write(id);
+    });
+    gcedSSSetFirst({id});
+    Run(L"DYNPROP\nШирина\n3000\n\n");
+    const auto lines = ReadQorLines(kDrawingItemFile);
+    ASSERT_TRUE(lines);
+    // The bars are as long as the block is wide: 2 x 3 m x 0.617 kg/m.
+    EXPECT_THAT(*lines, ElementsAre(L"КР-2", L";Лист 3", L"/A-III", L"ГОСТ 5781-82", L"%%c10",
+                                    testing::StartsWith(L"3.70"), L"/"));
 }
 
 TEST_F(Upkeep, ADynamicPositionBlockTakesTheColourOfItsElement) {

@@ -125,6 +125,13 @@ bool AddIzdFromBlock(std::wstring_view file, GcDbObjectId block, std::vector<Ite
     return StoreItem(file, draft, ComponentLines(draft), ItemWriteMode::kSilent);
 }
 
+std::vector<ItemComponent> ComponentsOfItemLines(const std::vector<std::wstring>& lines) {
+    std::vector<ItemComponent> components;
+    for (size_t i = 0; i + 5 <= lines.size(); i += 5)
+        components.push_back({lines[i], lines[i + 1], lines[i + 2], lines[i + 3], lines[i + 4]});
+    return components;
+}
+
 bool DeleteIzd(std::wstring_view file, std::wstring_view name) {
     const std::optional<Remainder> rest = ReadWithout(file, name);
     if (rest && (!rest->removed || WriteQorLines(file, rest->lines))) {

@@ -31,6 +31,8 @@ bool AddIzdFromText(std::wstring_view file, std::wstring_view text);
 // Silently, for a block whose attributes НАИМЕНОВАНИЕ and ОБОЗНАЧЕНИЕ name the item and give its designation; the
 // components are those that the position reader has made of the picked objects.
 bool AddIzdFromBlock(std::wstring_view file, GcDbObjectId block, std::vector<ItemComponent> components);
+// The components that the item lines of picked marks and rows stand for, five lines each.
+std::vector<ItemComponent> ComponentsOfItemLines(const std::vector<std::wstring>& lines);
 // Tells the user when the file cannot be written. An item that is not there counts as deleted. The item's update
 // record in the drawing is erased with it.
 bool DeleteIzd(std::wstring_view file, std::wstring_view name);
