@@ -67,7 +67,6 @@ public:
     Element ReadOnly() const;
     Element Sorted() const;
     Element NewGroup() const;              // this radio button starts another group within its Group
-    Element RadioGroup(int number) const;  // the radio buttons with one number exclude each other wherever they are
     Element Style(UINT add, UINT remove = 0) const;
     Element ExStyle(UINT add, UINT remove = 0) const;
 

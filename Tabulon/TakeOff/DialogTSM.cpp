@@ -278,10 +278,6 @@ void CDialogTSM::PostRecalcItem(POSITION row) {
     if (pendingRecalc_.size() == 1) PostCommand(kRecalc);
 }
 
-void CDialogTSM::Recalculate(POSITION row) {
-    if (row == kRootRow || list_.IsValidRow(row)) table_.RecalculateItem(row);
-}
-
 int CDialogTSM::ShowMessage(std::wstring_view text, UINT style, int) {
     return MessageBox(text, style);
 }

@@ -206,7 +206,6 @@ private:
     void FillKindCombo();
     void ReadState();
     void StoreState() const;
-    void Recalculate(POSITION row);
 
     // Notifications of the table.
     int OnEndEdit(XFList_Notify& notify);

@@ -135,9 +135,8 @@ private:
         const LayoutNode& node = *box.node;
         if (node.hidden) inherited.style &= ~WS_VISIBLE;
         inherited.style |= node.style & WS_DISABLED;
-        // Frames count downwards, to keep clear of the numbers that templates give.
+        // Each frame numbers its radio buttons apart; those outside every frame share the number 0.
         if (box.Is(Role::kGroup)) inherited.radioGroup = --lastFrameNumber_;
-        if (node.radioGroup != 0) inherited.radioGroup = node.radioGroup;
         inherited.inRow = box.Is(Role::kRow) || box.Is(Role::kStrip);
         return inherited;
     }

@@ -138,10 +138,6 @@ Element Element::At(int x, int y, int width, int height) const {
     return With([&](LayoutNode& node) { node.place = CRect(x, y, x + width, y + height); });
 }
 
-Element Element::RadioGroup(int number) const {
-    return With([&](LayoutNode& node) { node.radioGroup = number; });
-}
-
 Element Element::Style(UINT add, UINT remove) const {
     return With([&](LayoutNode& node) { node.style = (node.style & ~remove) | add; });
 }

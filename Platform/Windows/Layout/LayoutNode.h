@@ -39,7 +39,6 @@ struct LayoutNode {
     UINT exStyle = 0;
     std::wstring tip{};
     std::vector<std::wstring> items{};
-    int radioGroup = 0;
     bool hidden = false;
 
     CSize size{};  // 0: as the content needs

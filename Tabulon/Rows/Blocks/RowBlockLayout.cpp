@@ -156,11 +156,6 @@ void DefineCableRowAttributes(Builder& row, int columns, const ColumnWidths& w, 
 
 }  // namespace
 
-RowMetrics RowMetrics::FromSettings() {
-    return {.rowHeight = CDrawEntity::GetSettingDouble(L"Settings", L"HRow", 8),
-            .textOffset = CDrawEntity::GetSettingDouble(L"Settings", L"DYText", 2)};
-}
-
 RowDepths RowDepthsOf(int kind, bool fixedForm, const RowMetrics& metrics) {
     const double h = metrics.rowHeight;
     const double d = metrics.textOffset;

@@ -15,7 +15,6 @@ namespace tabulon {
 struct RowMetrics {
     double rowHeight = 8;   // "Settings"/"HRow"
     double textOffset = 2;  // "Settings"/"DYText": the baseline above the lower border
-    static RowMetrics FromSettings();
 };
 
 // Depths of the baselines below the origin.

@@ -209,7 +209,6 @@ public:
     CDialogDB& Database();
     // The row as values, for the arithmetic and the attribute texts.
     RowFields Fields() const;
-    void TakeFields(const RowFields& fields);
     // The row's switches of its columns, and the boxes of the total and of the mass in the note that show two of them.
     void TakeColumnSwitches(const AttRec& row);
 

@@ -76,14 +76,6 @@ RowFields CDialogMain::Fields() const {
     return row;
 }
 
-void CDialogMain::TakeFields(const RowFields& row) {
-    Mas = row.Mas;
-    MasV = row.MasV;
-    Total = row.Total;
-    Prim = row.Prim;
-    NameT = row.NameT;
-}
-
 void CDialogMain::DoDataExchange(CDataExchange& dx) {
     CGcUiDialog::DoDataExchange(dx);
     DDX_Text(dx, kEditFormat, Format);

@@ -77,10 +77,6 @@ AttributeValue QuantityValue(std::wstring_view quantity, bool after, const RowVa
 
 }  // namespace
 
-RowValueSettings RowValueSettings::FromSettings() {
-    return {.emptyQuantity = EmptyQuantityText(), .areaUnit = CDrawEntity::GetSettingString(L"Settings", L"M2", L"м2")};
-}
-
 std::optional<AttributeValue> RowAttributeValue(std::wstring_view tag, const RowFields& row, const MeshParts& mesh,
                                                 int form, const RowValueSettings& settings) {
     if (tag == L"ПОЗИЦИЯ") return Shown(row.Pos, row.PosVisible && !row.Pos.starts_with(L"0."));

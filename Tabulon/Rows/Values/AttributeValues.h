@@ -13,11 +13,10 @@ class GcDbAttribute;
 
 namespace tabulon {
 
-// What a row needs beyond its fields. The defaults are read from the settings.
+// What a row needs beyond its fields.
 struct RowValueSettings {
     std::wstring emptyQuantity;  // "-" or nothing
     std::wstring areaUnit;       // "м2"
-    static RowValueSettings FromSettings();
 };
 
 struct AttributeValue {
