@@ -44,9 +44,18 @@ std::wstring IncrementTrailingNumber(std::wstring_view text) {
     size_t digits = text.size();
     while (digits > 0 && IsDigit(text[digits - 1]) && text[digits - 1] < 0x80) --digits;
     if (digits == text.size()) return std::wstring(text);
-    // Leading zeros are dropped: "A009" becomes "A10".
-    const int64_t number = ToInt64(text.substr(digits));
-    return std::wstring(text.substr(0, digits)) + std::to_wstring(number + 1);
+    // Leading zeros are dropped: "A009" becomes "A10". The number is counted on as text, so a run of digits too long
+    // for any integer still gets the next number.
+    std::wstring number(text.substr(digits));
+    number.erase(0, std::min(number.find_first_not_of(L'0'), number.size() - 1));
+    size_t place = number.size();
+    while (place > 0 && number[place - 1] == L'9') number[--place] = L'0';
+    if (place == 0) {
+        number.insert(number.begin(), L'1');
+    } else {
+        ++number[place - 1];
+    }
+    return std::wstring(text.substr(0, digits)) + number;
 }
 
 void PromoteDictionaryEntry(std::vector<std::wstring>& phrases, int index, std::wstring_view phrase) {
