@@ -224,7 +224,7 @@ void TakeOffTable::RenumberChildren(POSITION row) {
 
 POSITION TakeOffTable::FindChildByName(std::wstring_view name, POSITION parent) const {
     for (POSITION child : Children(parent)) {
-        if (!IsTotalsRow(child) && Text(child, kAssortmentColumn) == name) return child;
+        if (IsGroupRow(child) && Text(child, kAssortmentColumn) == name) return child;
     }
     return {};
 }

@@ -124,6 +124,7 @@ public:
     void RenumberFrom(POSITION row);
     void RenumberChildren(POSITION row);
 
+    // The group of that name under the parent; a data row whose assortment reads the same is no group.
     POSITION FindChildByName(std::wstring_view name, POSITION parent) const;
     // The construction groups and their sub-groups in tree order.
     POSITION FindGroupByName(std::wstring_view name) const;

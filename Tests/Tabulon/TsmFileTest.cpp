@@ -281,6 +281,23 @@ TEST_F(TsmFile, AnImportFindsItsGroupsUnderTheirRealParentsAndMapsColumnsByRole)
     EXPECT_EQ(table.Text(added, table.NoteColumn()), L"примечание");
     EXPECT_EQ(list.GetFChildCount(kRootRow), 1);
 
+    // A data row whose assortment reads like a sub-group of the file is no group to merge into: it keeps its cells,
+    // and the sub-group is made beside it.
+    const POSITION angle = table.InsertDataRow(konstr, FLIP_FIRST);
+    table.SetText(angle, kAssortmentColumn, L"Уголки");
+    table.SetText(angle, 7, L"100");
+    TsmRow angles{.isGroup = true, .name = L"Уголки", .cells = std::vector<TsmCell>(19), .children = {row}};
+    document.konstrs = {
+        TsmRow{.isGroup = true, .name = L"Колонна К1", .cells = std::vector<TsmCell>(19), .children = {angles}}};
+    EXPECT_EQ(LoadTsmDocument(table, document, TsmLoad::kLinked), 1);
+    EXPECT_EQ(table.Text(angle, 7), L"100");
+    EXPECT_EQ(list.GetFChildCount(angle), 0);
+    const std::vector<POSITION> under = table.Children(konstr);
+    ASSERT_EQ(under.size(), 3u);
+    EXPECT_TRUE(table.IsGroupRow(under[2]));
+    EXPECT_EQ(table.Text(under[2], kAssortmentColumn), L"Уголки");
+    EXPECT_EQ(list.GetFChildCount(under[2]), 1);
+
     // Back into a table of one group: the second group's columns have no place.
     EXPECT_EQ(MapTsmColumn(12, 2, 1), -1);
     EXPECT_EQ(MapTsmColumn(16, 2, 1), 11);
