@@ -144,7 +144,10 @@ TEST_F(PosDialog, MarksPlacedByTheCommandCarryWhatTheDialogSays) {
 TEST_F(PosDialog, ThePageRefusesWhatCannotBeAMark) {
     Run(L"TESTPOS");
     EXPECT_THAT(Run(L":set 201 \n:click 1"), HasSubstr(L"Не задана позиция."));
-    EXPECT_THAT(Run(L":set 201 1\n:set page.205 0\n:click 1"), HasSubstr(L"Масштаб должен быть положительным."));
+    // A scale that is no number is refused, not passed over for the one before.
+    EXPECT_THAT(Run(L":set 201 1\n:set page.205 два\n:click 1"), HasSubstr(L"Введите число."));
+    EXPECT_FALSE(placed);
+    EXPECT_THAT(Run(L":set page.205 0\n:click 1"), HasSubstr(L"Масштаб должен быть положительным."));
     // A trailing blank is refused only when the info line shows an element.
     Run(L":set page.205 1\n:set 201 12 ");
     ChooseRebar();

@@ -578,7 +578,8 @@ void CDialogPos::AfterElementChosen(int kind, bool keep) {
 }
 
 bool CDialogPos::ValidatePage() {
-    if (GetSafeHwnd()) UpdateData();
+    // A scale that is no number has been refused by the exchange; the one before must not take its place.
+    if (GetSafeHwnd() && !UpdateData()) return false;
     posNumber = SplitPosNumber(upperText).number;
     if (posNumber.empty()) return Refuse(L"Не задана позиция.");
     ReadInfoText();
