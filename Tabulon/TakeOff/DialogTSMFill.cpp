@@ -164,7 +164,8 @@ void CDialogTSM::OnFromDrawing() {
 }
 
 bool CDialogTSM::InitSpecListDialog(CDialogSpecList& list, int mode, int value) {
-    list.m_nMode = mode == kGatherRowBlocks ? CDialogSpecList::kFromSpecRows : CDialogSpecList::kFromPositions;
+    // Positions are gathered in the list's take-off mode: checking against drawn rows is the row editor's alone.
+    list.m_nMode = mode == kGatherRowBlocks ? CDialogSpecList::kFromSpecRows : CDialogSpecList::kFromTakeOff;
     list.m_bTakeOff = true;
     list.m_nRowColumns = value;
     list.m_bCableNeeds = m_nType == kCableNeeds;

@@ -304,8 +304,13 @@ TEST_F(TakeOffWindow, PositionsPickedInTheDrawingArriveThroughTheSpecificationLi
                                            {L"ДЛИНА", L"1200"}});
         PosXData{.konstrNumber = 1}.Write(id);
     }
+    // What the row editor's list remembers of checking is none of the take-off's: its list offers "Вставить" alone.
+    CDrawEntity::SetSettingInt(L"Tabulon", L"CheckKolOnly", 1, false);
     Open();
-    EXPECT_THAT(Run(L":click 404\n:click 408\n:click 1\nALL\n\n:click 390"), HasSubstr(L"Найдено: 2"));
+    EXPECT_THAT(Run(L":click 404\n:click 408\n:click 1\nALL\n\n"), HasSubstr(L"Найдено: 2"));
+    for (const wchar_t* hidden : {L":click 321", L":check 311 1", L":click 323"})
+        EXPECT_THAT(RunToFailure(hidden), HasSubstr(L"недоступен")) << hidden;
+    Run(L":click 390");
     ASSERT_EQ(Lines().size(), 3u);  // no base is at hand, so nothing weighs anything and there is no grand total
     EXPECT_EQ(Cell(0, 1), L"Каркас");
     EXPECT_EQ(Cell(1, 1), L"Арматура.txt");
