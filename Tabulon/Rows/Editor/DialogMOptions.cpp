@@ -5,7 +5,6 @@
 #include "Platform/Windows/Questions.h"
 #include "Shared/Controls/Dialog1.h"
 #include "Shared/Controls/DialogQuorin.h"
-#include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/FileUtil.h"
 #include "Tabulon/Core/MessageFilter.h"
 #include "Tabulon/Rows/Layouts/DialogColumns.h"
@@ -67,36 +66,32 @@ void CDialogOptions::DoDataExchange(CDataExchange& dx) {
 }
 
 bool CDialogOptions::OnInitDialog() {
-    LoadSettings();
+    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
     return CDialog::OnInitDialog();
 }
 
-void CDialogOptions::LoadSettings() {
-    m_dScale = CDrawEntity::GetQuorinScale(1.0);
-    m_bEmtyKol = CDrawEntity::GetSettingInt(kSettings, L"EmtyKol", 1);
-    m_strM2 = CDrawEntity::GetSettingString(kSettings, L"M2", L"м2");
-    m_strDBPath = GetDBPath();
-    m_bDblClick = ReadDblClickSetting() != 0;
-    m_dDXText = CDrawEntity::GetSettingDouble(kSettings, L"DXText", 2);
-    m_dDYText = CDrawEntity::GetSettingDouble(kSettings, L"DYText", 2);
-    m_bLine8 = CDrawEntity::GetSettingInt(kSettings, L"Line8", 0);
-    m_dHRow = CDrawEntity::GetSettingDouble(kSettings, L"HRow", 8);
-}
-
-void CDialogOptions::SaveSettings(bool writeIni) {
-    CDrawEntity::SetQuorinScale(m_dScale, writeIni);
-    CDrawEntity::SetSettingInt(kSettings, L"EmtyKol", m_bEmtyKol, writeIni);
-    CDrawEntity::SetSettingString(kSettings, L"M2", m_strM2, writeIni);
-    CDrawEntity::SetSettingString(kSettings, L"DBPath", m_strDBPath, writeIni);
-    CDrawEntity::SetSettingDouble(kSettings, L"DXText", m_dDXText, writeIni);
-    CDrawEntity::SetSettingDouble(kSettings, L"DYText", m_dDYText, writeIni);
-    CDrawEntity::SetSettingInt(kSettings, L"Line8", m_bLine8, writeIni);
-    CDrawEntity::SetSettingDouble(kSettings, L"HRow", m_dHRow, writeIni);
+// The folder is read through GetDBPath, which falls back to the shipped bases and says so. The double click is read
+// from the user's file alone, and the editor writes it there itself after OK, as it does the phrase sorting.
+void CDialogOptions::ExchangeSettings(const SettingsExchange& exchange) {
+    const SettingsExchange settings = exchange.InSection(kSettings);
+    settings.Scale(m_dScale);
+    settings.Value(L"EmtyKol", m_bEmtyKol, 1);
+    settings.Value(L"M2", m_strM2, L"м2");
+    if (settings.IsLoading()) {
+        m_strDBPath = GetDBPath();
+        m_bDblClick = ReadDblClickSetting() != 0;
+    } else {
+        settings.Value(L"DBPath", m_strDBPath);
+    }
+    settings.Value(L"DXText", m_dDXText, 2.0);
+    settings.Value(L"DYText", m_dDYText, 2.0);
+    settings.Value(L"Line8", m_bLine8, 0);
+    settings.Value(L"HRow", m_dHRow, 8.0);
 }
 
 bool CDialogOptions::Apply(bool writeIni) {
     if (!UpdateData(true)) return false;
-    SaveSettings(writeIni);
+    ExchangeSettings(SettingsExchange::Saving(writeIni));
     return true;
 }
 

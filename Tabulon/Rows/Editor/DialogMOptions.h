@@ -6,6 +6,7 @@
 
 #include "Platform/Windows/Dialog.h"
 #include "Shared/Controls/CoolTab.h"
+#include "Shared/Foundation/SettingsExchange.h"
 #include "Tabulon/TakeOff/Sheets/DialogOptVyb.h"
 
 namespace tabulon {
@@ -31,8 +32,7 @@ public:
 
     explicit CDialogOptions(CWnd* parent = nullptr);
 
-    void LoadSettings();
-    void SaveSettings(bool writeIni);
+    // False, with nothing stored, when a number does not convert.
     bool Apply(bool writeIni);
 
     double m_dScale = 1;
@@ -51,6 +51,7 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    void ExchangeSettings(const SettingsExchange& settings);
     void OnBrowse();
 };
 
