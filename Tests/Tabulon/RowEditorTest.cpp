@@ -361,15 +361,15 @@ TEST_F(RowEditor, EveryStripButtonHasATooltipAndTheStripFitsInEachForm) {
 }
 
 TEST_F(RowEditor, TabGoesFromFieldToFieldAlongTheRow) {
-    Run(L"TEXTSPEC_QN\n:choose 243 up\n:set 201 1");
+    Run(L"TEXTSPEC_QN\n:choose 243 up\n:choose 243 up\n:set 201 1");
     const auto focused = [] { return CWnd::GetFocus() ? CWnd::GetFocus()->GetDlgCtrlID() : 0; };
     std::vector<int> visited;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 10; ++i) {
         Run(L":key Tab");
         visited.push_back(focused());
     }
-    // The extra quantity column made at run time stands between the quantity and the total.
-    EXPECT_THAT(visited, ElementsAre(202, 203, 210, 209, 204, 1001, 211, 205, 206));
+    // The extra quantity columns made at run time stand between the quantity and the total.
+    EXPECT_THAT(visited, ElementsAre(202, 203, 210, 209, 204, 1001, 1002, 211, 205, 206));
     Run(L":key Shift+Tab\n:key Shift+Tab");
     EXPECT_EQ(focused(), 211);
 }
