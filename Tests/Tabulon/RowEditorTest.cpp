@@ -374,6 +374,21 @@ TEST_F(RowEditor, TabGoesFromFieldToFieldAlongTheRow) {
     EXPECT_EQ(focused(), 211);
 }
 
+TEST_F(RowEditor, EnterInAFieldOrOnAPickButtonAddsTheRow) {
+    Run(L"TEXTSPEC_QN");
+    Run(kTypedRow);
+    Run(L":key Enter\n0,0");  // the note has the focus
+    for (int button : {208, 220}) {
+        Do([button] { GetScriptWindow()->Item(button).SetFocus(); });
+        Run(L":key Enter");
+        EXPECT_THAT(CurrentPrompt(), Not(HasSubstr(L"Укажите"))) << button;
+    }
+    const auto rows = Inserts(L"qnBlockST1-1-1");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_THAT(rows[2]->position(), IsAt(0, -16));
+    EXPECT_EQ(AttributeValue(*rows[2], L"ПОЗИЦИЯ"), L"3");
+}
+
 struct CableRowEditor : HostTest {
     CableRowEditor() {
         CDrawEntity::WriteUserIni(L"General", L"Specialization", L"2");
