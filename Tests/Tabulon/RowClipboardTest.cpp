@@ -1,8 +1,10 @@
 #include "Platform/Os/Clipboard.h"
 #include "Platform/Os/Text.h"
+#include "Platform/Os/TextFile.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Rows/Editor/RowClipboard.h"
 #include "Tests/Support/HostTest.h"
+#include "Tests/Support/StoredSettings.h"
 
 namespace {
 
@@ -127,6 +129,34 @@ TEST_F(RowClipboard, OnlyChangesCanSumQuantities) {
     EXPECT_EQ(CDrawEntity::GetSettingDouble(L"Tabulon", L"KoefKolST"), 2);
     // Only the drawing keeps them.
     EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Tabulon", L"SumKolST"), L"");
+}
+
+// A user's file written before shows as it stood; the choice goes to the drawing alone, each value as the kind of entry
+// it always was.
+TEST_F(RowClipboard, AnOlderUserFileComesBackAsItWasStored) {
+    const std::wstring userIni = CDrawEntity::GetUserIniPath();
+    const std::vector<std::wstring> lines{L"[Tabulon]", L"CheckKolOnly=1", L"SumKolST=0", L"KoefKolST=2.5"};
+    ASSERT_TRUE(os::WriteLines(userIni, lines));
+    const std::optional<std::wstring> before = os::ReadTextFile(userIni);
+    Run(L"TEXTSPEC_QN\n:click 233");
+    EXPECT_EQ(ControlText(311), L"1");
+    EXPECT_EQ(ControlText(312), L"0");
+    EXPECT_EQ(ControlText(402), L"2.5");
+    EXPECT_THROW(Run(L":click 390"), std::exception);  // "Новые" waits for whole rows
+    Run(L":click 321");
+    EXPECT_EQ(StoredInDrawing(L"CheckKolOnly"), L"90 1");
+    EXPECT_EQ(StoredInDrawing(L"SumKolST"), L"90 0");
+    EXPECT_EQ(StoredInDrawing(L"KoefKolST"), L"40 2.5");
+    EXPECT_EQ(os::ReadTextFile(userIni), before);
+
+    // The drawing's choice is what the next paste shows.
+    ASSERT_TRUE(os::WriteLines(userIni, {}));
+    Run(L":click 233");
+    EXPECT_EQ(ControlText(311), L"1");
+    EXPECT_EQ(ControlText(402), L"2.5");
+    Run(L":check 311 0\n:set 402 3\n:click 390");
+    EXPECT_EQ(StoredInDrawing(L"CheckKolOnly"), L"90 0");
+    EXPECT_EQ(StoredInDrawing(L"KoefKolST"), L"40 3");
 }
 
 }  // namespace

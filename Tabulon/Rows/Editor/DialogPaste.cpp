@@ -3,7 +3,6 @@
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Windows/DataExchange.h"
 #include "Platform/Windows/DialogTemplate.h"
-#include "Shared/Foundation/DrawEntity.h"
 
 namespace tabulon {
 namespace {
@@ -31,14 +30,21 @@ CDialogPaste::CDialogPaste(CWnd* parent) : CDialog(kTemplate, parent) {
 }
 
 void CDialogPaste::DoDataExchange(CDataExchange& dx) {
+    DDX_Check(dx, kKolOnly, kolOnly);
+    DDX_Check(dx, kSumKol, sumKol);
     DDX_Text(dx, kMultiplier, multiplier);
 }
 
+void CDialogPaste::ExchangeSettings(const SettingsExchange& exchange) {
+    const SettingsExchange settings = exchange.InSection(kSection);
+    settings.DrawingValue(L"CheckKolOnly", kolOnly, false);
+    settings.DrawingValue(L"SumKolST", sumKol, false);
+    settings.DrawingValue(L"KoefKolST", multiplier, 1.0);
+}
+
 bool CDialogPaste::OnInitDialog() {
-    multiplier = CDrawEntity::GetSettingDouble(kSection, L"KoefKolST", 1);
+    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
     CDialog::OnInitDialog();
-    CheckDlgButton(kKolOnly, CDrawEntity::GetSettingInt(kSection, L"CheckKolOnly", 0) != 0);
-    CheckDlgButton(kSumKol, CDrawEntity::GetSettingInt(kSection, L"SumKolST", 0) != 0);
     EnableNew();
     return true;
 }
@@ -49,12 +55,7 @@ void CDialogPaste::EnableNew() {
 
 void CDialogPaste::Finish(int result) {
     if (!UpdateData(true)) return;
-    // Only the drawing keeps them: another drawing asks afresh.
-    if (DocumentLock lock; lock) {
-        CDrawEntity::SetSettingInt(kSection, L"CheckKolOnly", IsDlgButtonChecked(kKolOnly) ? 1 : 0);
-        CDrawEntity::SetSettingInt(kSection, L"SumKolST", IsDlgButtonChecked(kSumKol) ? 1 : 0);
-        CDrawEntity::SetSettingDouble(kSection, L"KoefKolST", multiplier);
-    }
+    if (DocumentLock lock; lock) ExchangeSettings(SettingsExchange(SettingsExchange::kSave));
     EndDialog(result);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Platform/Windows/Dialog.h"
+#include "Shared/Foundation/SettingsExchange.h"
 
 namespace tabulon {
 
@@ -13,6 +14,8 @@ public:
 
     explicit CDialogPaste(CWnd* parent = nullptr);
 
+    bool kolOnly = false;   // changed rows take only the quantity
+    bool sumKol = false;    // the pasted quantity is added to the row's own
     double multiplier = 1;  // of the pasted quantities
 
 protected:
@@ -20,6 +23,8 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    // Only the drawing keeps them: another drawing asks afresh.
+    void ExchangeSettings(const SettingsExchange& settings);
     // Rows can be new only while their quantities are taken as they stand.
     void EnableNew();
     void Finish(int result);
