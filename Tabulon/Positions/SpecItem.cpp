@@ -68,7 +68,8 @@ std::vector<std::wstring> CSpecItem::FindSimilar(int konstrNumber, double tolera
     std::vector<std::wstring> found;
     for (const CSpecItem& item : ReadAll(GetDictName(konstrNumber))) {
         if (IsSimilar(item, tolerance))
-            found.push_back(item.Length > 0 ? Format(L"%s L=%f", item.Key, item.Length) : item.Key);
+            found.push_back(item.Length > 0 ? Format(L"%s L=%f", NumberOfKey(item.Key), item.Length)
+                                            : NumberOfKey(item.Key));
     }
     return found;
 }
@@ -92,6 +93,10 @@ void CSpecItem::FromRbChain(const ValueList& chain) {
 
 std::wstring CSpecItem::StoredKey(std::wstring_view key) {
     return Replace(Replace(Replace(key, L"\\", L"!"), L"/", L"$"), L"*", L"%");
+}
+
+std::wstring CSpecItem::NumberOfKey(std::wstring_view storedKey) {
+    return Replace(Replace(Replace(storedKey, L"!", L"\\"), L"$", L"/"), L"%", L"*");
 }
 
 }  // namespace tabulon

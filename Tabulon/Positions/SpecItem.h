@@ -34,6 +34,8 @@ struct CSpecItem {
 
     // The key under which a number is kept: "\\", "/" and "*" become "!", "$" and "%".
     static std::wstring StoredKey(std::wstring_view key);
+    // The position number that a stored key stands for, as the marks bear it.
+    static std::wstring NumberOfKey(std::wstring_view storedKey);
     static std::optional<CSpecItem> ReadByKey(std::wstring_view key, int konstrNumber, bool createMissingKonstr = true);
     // The keys come as they are stored: "\", "/" and "*" are "!", "$" and "%". A null database is the working one.
     static std::vector<CSpecItem> ReadAll(std::wstring_view dictionary, GcDbDatabase* database = nullptr);

@@ -465,6 +465,12 @@ TEST_F(PosDialog, NumbersOfItemRecordsAreOfferedByConstruction) {
     EXPECT_EQ(ControlText(307), L"Арматура  ---  A-III  ---  10");
     Run(L":click 1");
     EXPECT_EQ(PosXData::Read(placed).konstrNumber, frame);
+
+    // A number is offered and taken as the marks bear it, not in the form its record is kept under.
+    ASSERT_TRUE((CSpecItem{.Key = L"1/2*", .Idd = L"12", .Class = L"A-III", .DbFile = L"Арматура"}).Write(frame));
+    Run(L"TESTPOS\n:click 387\n:menu 1/2*");
+    EXPECT_EQ(ControlText(201), L"1/2*");
+    EXPECT_EQ(ControlText(307), L"Арматура  ---  A-III  ---  12");
 }
 
 TEST_F(PosDialog, BorrowedValuesMakeANewMarkAndFoundMarksEndTheDialog) {

@@ -49,7 +49,8 @@ TEST_F(Stores, ConstructionsGroupsAndItemsSurviveSaving) {
 
     EXPECT_TRUE(CSpecItem::ReadByKey(L"1/2*", frame).value().IsSameParams(Bar(L"1/2*", 1200)));
     EXPECT_FALSE(CSpecItem::ReadByKey(L"1/2*", kNoKonstr));
-    EXPECT_THAT(Bar(L"7", 1205).FindSimilar(frame, -5), ElementsAre(L"1$2% L=1200.000000"));
+    // The similar position is named as its marks bear it, not by the key its record is kept under.
+    EXPECT_THAT(Bar(L"7", 1205).FindSimilar(frame, -5), ElementsAre(L"1/2* L=1200.000000"));
     EXPECT_THAT(Bar(L"7", 1206).FindSimilar(frame, 5), IsEmpty());
     EXPECT_EQ(ReadUSpecRecord(L"5", frame).value().designation, L"ГОСТ 7798");
 }

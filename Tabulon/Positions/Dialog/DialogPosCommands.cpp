@@ -367,7 +367,8 @@ void CDialogPos::OnUpperDictionary() {
             const auto xrecord = CDrawEntity::OpenDictXrecord(item.Key, dictionary);
             if (!xrecord) continue;
             menuRecords_.push_back(xrecord->objectId());
-            numbers.AppendMenu({kItemRecordBase - 1 + static_cast<int>(menuRecords_.size()), item.Key});
+            numbers.AppendMenu(
+                {kItemRecordBase - 1 + static_cast<int>(menuRecords_.size()), CSpecItem::NumberOfKey(item.Key)});
         }
         if (numbers.GetMenuItemCount() > 0) menu.InsertMenu(1, MenuItem::Popup(konstr.name, numbers));
     }
@@ -410,7 +411,7 @@ void CDialogPos::TakeItemRecordNumber(GcDbObjectId record) {
                 owner_->konstrNumber = konstr.number;
                 CDialogPosTab::SetCurrentKonstr(konstr.number, owner_);
             }
-            SetDlgItemText(kUpperText, item.Key);
+            SetDlgItemText(kUpperText, CSpecItem::NumberOfKey(item.Key));
             OnNumberChanged(false);
             return;
         }
