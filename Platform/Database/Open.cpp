@@ -42,21 +42,6 @@ OpenedObject::~OpenedObject() {
     close();
 }
 
-ErrorStatus OpenedObject::upgradeOpen() {
-    if (!object_) return eNullObjectId;
-    if (mode_ == kForWrite || id_.isNull()) return eOk;
-    if (IsLocked(*object_)) return eOnLockedLayer;
-    ObjectAccess::open(*object_, kForWrite);
-    ObjectAccess::close(*object_, std::exchange(mode_, kForWrite));
-    return eOk;
-}
-
-void OpenedObject::downgradeOpen() {
-    if (!object_ || mode_ == kForRead || id_.isNull()) return;
-    ObjectAccess::open(*object_, kForRead);
-    ObjectAccess::close(*object_, std::exchange(mode_, kForRead));
-}
-
 void OpenedObject::close() {
     GcDbObject* object = std::exchange(object_, nullptr);
     // The database may have gone first, taking the object with it.

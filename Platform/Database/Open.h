@@ -29,10 +29,6 @@ public:
     // Null when the opening failed; stays after closing.
     GcDbObjectId id() const { return id_; }
 
-    // Fails for an entity on a locked layer.
-    ErrorStatus upgradeOpen();
-    // Tells the reactors of the changes so far, and goes on reading.
-    void downgradeOpen();
     // Closes before the end of the scope.
     void close();
 

@@ -1,6 +1,5 @@
 #include "Platform/Qt/QuestionBoxes.h"
 
-#include <QColorDialog>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -129,20 +128,11 @@ QDialog* ShowFileDialog(const Question& question, QWidget* over) {
     return Open(dialog, question, [dialog] { return dialog->selectedFiles().join('|'); });
 }
 
-QDialog* ShowColorDialog(const Question& question, QWidget* over) {
-    auto* dialog = new QColorDialog(ToQtColor(question.color), over);
-    dialog->setOption(QColorDialog::DontUseNativeDialog);
-    return Open(dialog, question, [dialog] {
-        const QColor color = dialog->currentColor();
-        return QString("%1,%2,%3").arg(color.red()).arg(color.green()).arg(color.blue());
-    });
-}
-
 }  // namespace
 
 QWidget* ShowQuestion(const Question& question, QWidget* over) {
     if (question.kind == Question::kMessage) return ShowMessage(question, over);
-    return question.kind == Question::kColor ? ShowColorDialog(question, over) : ShowFileDialog(question, over);
+    return ShowFileDialog(question, over);
 }
 
 QWidget* ShowPopupMenu(const PopupMenu& popup) {

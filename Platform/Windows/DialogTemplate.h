@@ -66,7 +66,6 @@ public:
     Element Disabled() const;
     Element ReadOnly() const;
     Element Sorted() const;
-    Element NewGroup() const;              // this radio button starts another group within its Group
     Element Style(UINT add, UINT remove = 0) const;
     Element ExStyle(UINT add, UINT remove = 0) const;
 

@@ -41,21 +41,9 @@ int ButtonNamed(std::wstring_view name) {
     return EqualsNoCase(name, L"no") ? IDNO : 0;
 }
 
-std::optional<COLORREF> ParseColor(std::wstring_view text) {
-    std::vector<int> parts;
-    for (const std::wstring& piece : Split(text, L',')) {
-        const auto value = ParseInteger(piece);
-        if (!value || *value < 0 || *value > 255) return std::nullopt;
-        parts.push_back(static_cast<int>(*value));
-    }
-    if (parts.size() != 3) return std::nullopt;
-    return RGB(parts[0], parts[1], parts[2]);
-}
-
 bool Suits(const Question& question, std::wstring_view answer) {
     if (EqualsNoCase(answer, kCancel)) return true;
     if (question.kind == Question::kMessage) return std::ranges::count(question.Buttons(), ButtonNamed(answer)) > 0;
-    if (question.kind == Question::kColor) return ParseColor(answer).has_value();
     return !answer.empty();
 }
 
@@ -103,11 +91,6 @@ std::optional<std::wstring> AskSaveFileName(const FileRequest& request) {
 
 std::optional<std::wstring> AskFolder(std::wstring_view caption, std::wstring_view startFolder) {
     return AskPath(Question::kFolder, {.caption = std::wstring(caption), .path = std::wstring(startFolder)});
-}
-
-std::optional<COLORREF> AskColor(COLORREF current) {
-    const auto answer = Ask({.kind = Question::kColor, .caption = L"Цвет", .color = current});
-    return answer ? ParseColor(*answer) : std::nullopt;
 }
 
 const Question* GetOpenQuestion() {

@@ -37,19 +37,17 @@ struct FileRequest {
 std::optional<std::wstring> AskOpenFileName(const FileRequest& request);
 std::optional<std::wstring> AskSaveFileName(const FileRequest& request);
 std::optional<std::wstring> AskFolder(std::wstring_view caption, std::wstring_view startFolder = {});
-std::optional<COLORREF> AskColor(COLORREF current);
 
 // The side of the input source.
 
 struct Question {
-    enum Kind { kMessage, kOpenFile, kSaveFile, kFolder, kColor };
+    enum Kind { kMessage, kOpenFile, kSaveFile, kFolder };
 
     Kind kind = kMessage;
     std::wstring caption{};
     std::wstring text{};  // of a message
     UINT style = MB_OK;   // of a message
     FileRequest file{};
-    COLORREF color = 0;
 
     // The buttons of a message, from left to right.
     std::vector<int> Buttons() const;

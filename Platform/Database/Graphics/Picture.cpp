@@ -111,10 +111,6 @@ double GcGiPicture::distanceTo(const GcGePoint2d& point) const {
     return least;
 }
 
-bool GcGiPicture::isInside(const GcGeExtents& window) const {
-    return window.contains(extents()) && std::ranges::find(shapes, GcGiShape::kXline, &GcGiShape::kind) == shapes.end();
-}
-
 bool GcGiPicture::touches(const GcGeExtents& window) const {
     if (window.isEmpty()) return false;
     return std::ranges::any_of(shapes, [&](const GcGiShape& shape) {

@@ -39,8 +39,6 @@ public:
     GcGeExtents extents() const;
     // How far the nearest ink is: 0 inside a fill, infinity for an empty picture.
     double distanceTo(const GcGePoint2d& point) const;
-    // For a window selection: something is drawn, and all of it lies in the window.
-    bool isInside(const GcGeExtents& window) const;
     // For a crossing selection: some of what is drawn lies in the window.
     bool touches(const GcGeExtents& window) const;
 

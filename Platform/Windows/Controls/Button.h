@@ -9,7 +9,6 @@ enum : int { BST_UNCHECKED = 0, BST_CHECKED = 1, BST_INDETERMINATE = 2 };
 class CButton : public CWnd {
 public:
     UINT GetButtonType() const { return GetStyle() & BS_TYPEMASK; }
-    void SetButtonType(UINT type) { ModifyStyle(BS_TYPEMASK, type); }
     bool IsCheckBox() const;
     bool IsRadio() const;
     bool IsPushButton() const;

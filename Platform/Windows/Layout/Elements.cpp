@@ -162,10 +162,6 @@ Element Element::Sorted() const {
     return Style(node_->role == Role::kCombo ? CBS_SORT : LBS_SORT);
 }
 
-Element Element::NewGroup() const {
-    return Style(WS_GROUP);
-}
-
 Row::Row(std::initializer_list<Element> items) : Row(std::vector<Element>(items)) {}
 Row::Row(std::vector<Element> items) : Element(Container(Role::kRow, std::move(items))) {}
 Column::Column(std::initializer_list<Element> items) : Column(std::vector<Element>(items)) {}

@@ -81,7 +81,6 @@ TEST_F(Picture, PicksInkAndNotBoxes) {
     EXPECT_NEAR(ring.distanceTo({600, 800}), 0, 0.01);
     EXPECT_FALSE(ring.touches({{-9, -9}, {9, 9}}));
     EXPECT_TRUE(ring.touches({{990, -9}, {1010, 9}}));
-    EXPECT_TRUE(ring.isInside({{-1001, -1001}, {1001, 1001}}));
 
     const GcGiPicture solid = GcGiPicture::of(GcDbSolid({0, 0}, {10, 0}, {0, 10}, {10, 10}));
     EXPECT_EQ(solid.distanceTo({1, 5}), 0);
@@ -89,7 +88,6 @@ TEST_F(Picture, PicksInkAndNotBoxes) {
 
     const GcGiPicture xline = GcGiPicture::of(GcDbXline({0, 0}, {1, 1}));
     EXPECT_TRUE(xline.touches({{-101, -101}, {-99, -99}}));
-    EXPECT_FALSE(xline.isInside({{-9, -9}, {9, 9}}));
 }
 
 TEST_F(Picture, AViewportShowsModelSpaceCutToItsFrame) {

@@ -275,10 +275,9 @@ TEST_F(DialogTest, QuestionsWaitForAFittingAnswerAndAreDeclinedWhenTheInputEnds)
     EXPECT_EQ(TakeErrors().size(), 2u);
     EXPECT_EQ(MessageBox(L"Удалить?", MB_YESNO), IDNO);
 
-    Expect({L":answer C:\\Работа\\план", L":answer cancel", L":answer 255,0,16"});
+    Expect({L":answer C:\\Работа\\план", L":answer cancel"});
     EXPECT_EQ(AskSaveFileName({.defaultExtension = L"txt"}), L"C:\\Работа\\план.txt");
     EXPECT_EQ(AskFolder(L"Папка"), std::nullopt);
-    EXPECT_EQ(AskColor(0), RGB(255, 0, 16));
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ const DialogTemplate kControls{
     Column{Row{Edit(kEdit), Spin(kSpin).Style(UDS_SETBUDDYINT)}, Combo(kCombo).Sorted(),
            ListBox(kList).Style(LBS_EXTENDEDSEL).Items({L"Уголок", L"Швеллер", L"Двутавр"}), Radio(kOuterA, L"А"),
            Group{L"Внутри", Row{Radio(kInnerA, L"А"), Radio(kInnerB, L"Б")}}, Check(kCheck, L"Флажок"),
-           Radio(kOuterB, L"Б"), Radio(kOtherA, L"А").NewGroup(), Radio(kOtherB, L"Б")}};
+           Radio(kOuterB, L"Б"), Radio(kOtherA, L"А").Style(WS_GROUP), Radio(kOtherB, L"Б")}};
 
 class StockControlsTest : public WindowTest {
 protected:
@@ -47,7 +47,7 @@ TEST_F(StockControlsTest, CheckBoxGetsAThirdStateFromItsStyleAndOnlyClicksAreRep
     dialog_.OnClick(kCheck, [&] { states.push_back(box.GetCheck()); });
     box.SetCheck(BST_INDETERMINATE);
     EXPECT_EQ(box.GetCheck(), BST_CHECKED);
-    box.SetButtonType(BS_AUTO3STATE);
+    box.ModifyStyle(BS_TYPEMASK, BS_AUTO3STATE);
     Play({L":check 17 1", L":check 17 0", L":key Space"});
     EXPECT_THAT(states, ElementsAre(BST_INDETERMINATE, BST_UNCHECKED, BST_CHECKED));
 }

@@ -16,7 +16,6 @@ TEST_F(Opening, SaysWhyItFails) {
 
     drawing.layerTable().open(L"0", kForWrite)->setIsLocked(true);
     EXPECT_EQ(Open(line, kForWrite).status(), eOnLockedLayer);
-    EXPECT_EQ(Open(line).upgradeOpen(), eOnLockedLayer);
 
     Open(line, kForWrite, kEvenIfLocked)->erase();
     EXPECT_EQ(Open(line).status(), eWasErased);
@@ -56,15 +55,9 @@ TEST_F(Opening, ReactorsHearOnePairWithTheOldStateThenTheNew) {
     EXPECT_FALSE(Peek(id)->isModified());
 }
 
-TEST_F(Opening, DowngradingAnnouncesAndErasingIsAChange) {
+TEST_F(Opening, ErasingIsAChange) {
     auto line = Open<GcDbLine>(AddLine());
     reactor.takeEvents();
-    ASSERT_EQ(line.upgradeOpen(), eOk);
-    line->setEndPoint({5, 5});
-    line.downgradeOpen();
-    EXPECT_FALSE(line->isWriteEnabled());
-    EXPECT_THAT(reactor.takeEvents(), ElementsAre(L"before LINE", L"modified LINE"));
-
     line->erase();
     line.close();
     EXPECT_THAT(reactor.takeEvents(), ElementsAre(L"before LINE", L"erased LINE", L"modified LINE"));
