@@ -4,7 +4,7 @@
 #include "Platform/Os/TextFile.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
-#include "Tests/Tabulon/MeshRowState.h"
+#include "Tests/Tabulon/Rows/MeshRowState.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "Tabulon/Positions/PosXData.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tests/Support/HostTest.h"
-#include "Tests/Tabulon/MeshRowState.h"
+#include "Tests/Tabulon/Rows/MeshRowState.h"
 
 namespace tabulon {
 namespace {
