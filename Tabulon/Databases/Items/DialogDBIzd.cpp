@@ -72,7 +72,7 @@ std::wstring EntryOfFile(std::wstring_view file) {
 }  // namespace
 
 std::wstring GetItemFileDisplayName(std::wstring_view file) {
-    if (file == kDrawingItemFile) return std::wstring(kCurrentDrawingEntry);
+    if (EqualsNoCase(file, kDrawingItemFile)) return std::wstring(kCurrentDrawingEntry);
     return os::FileName(file);
 }
 

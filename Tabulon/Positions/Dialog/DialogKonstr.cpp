@@ -13,6 +13,7 @@
 #include "Tabulon/Assembly/DialogSpecList.h"
 #include "Tabulon/Core/ContextMenus.h"
 #include "Tabulon/Databases/DialogDicti.h"
+#include "Tabulon/Databases/Items/DialogDBIzd.h"
 #include "Tabulon/Positions/KonstrNames.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Positions/PosTexts.h"
@@ -92,12 +93,6 @@ constexpr ListColumnSpec kListColumns[] = {{L"Наименование конс�
                                            {L"№ столбца", 70},
                                            {L"Примечание", 156},
                                            {L"Приоритет", 74}};
-
-std::wstring ItemFileDisplayName(std::wstring_view file) {
-    if (EqualsNoCase(file, kDrawingItemFile)) return L"!<Текущий файл чертежа>!";
-    const int slash = ReverseFind(file, L'\\');
-    return std::wstring(slash < 0 ? file : file.substr(slash + 1));
-}
 
 }  // namespace
 
@@ -268,7 +263,7 @@ void CDialogKonstr::OnSelectRow() {
     if (extra.itemFile.empty()) {
         const auto product = CSpecItem::ReadByKey(name, CSpecItem::kItems, false);
         if (product && !product->DbFile.empty()) {
-            shownItemFileName_ = ItemFileDisplayName(product->DbFile);
+            shownItemFileName_ = GetItemFileDisplayName(product->DbFile);
             SetDlgItemText(kItemFile, shownItemFileName_);
             EnableDlgItem(kChooseFile, false);
         }

@@ -17,6 +17,7 @@
 #include "Tabulon/Assembly/KolExpression.h"
 #include "Tabulon/Core/Markers.h"
 #include "Tabulon/Databases/DialogDB.h"
+#include "Tabulon/Databases/Items/DialogDBIzd.h"
 #include "Tabulon/Positions/Dialog/DialogPos.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Positions/PosRecordReader.h"
@@ -77,12 +78,6 @@ bool IsLabelInfo(std::wstring_view info) {
 // The number at the start of a text, with "," read as ".".
 double LeadingNumber(std::wstring_view text) {
     return ToDoubleWithComma(text);
-}
-
-std::wstring FileDisplayName(std::wstring_view file) {
-    if (EqualsNoCase(file, L".qor")) return L"!<Текущий файл чертежа>!";
-    const int slash = ReverseFind(file, L'\\');
-    return std::wstring(slash < 0 ? file : file.substr(slash + 1));
 }
 
 void SetMixed(std::wstring& value, std::wstring_view other) {
@@ -550,7 +545,7 @@ void CDialogPos::ShowElementInfo(int kind, bool showCollapse) {
             initialFile_ = file;
             initialClass_ = klass;
             break;
-        case kItemFile: text = FileDisplayName(file) + std::wstring(gTextSeparator) + idd; break;
+        case kItemFile: text = GetItemFileDisplayName(file) + std::wstring(gTextSeparator) + idd; break;
         case kMesh: text = L"Сетка по " + CDrawEntity::GetSetkaGost(); break;
         case kKonstrLabel:
             text = std::wstring(kKonstrCaption) + ReadKonstrRecord(FindKonstrNumber(posNumber), kKonstrDict).name;
