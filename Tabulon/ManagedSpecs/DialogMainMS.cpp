@@ -281,7 +281,8 @@ bool CDialogMainMS::AddRazdelRowsBeforeRow(AttRecArray& rows, int index, int fla
     if (!section) return true;
     const std::vector<std::wstring> lines = Split(section->name, L'/');
     const std::wstring blockName = row.BlockName;
-    const bool bothFlags = m_pSpecList->m_bKonstr && m_pSpecList->m_bKolKon;
+    // A new construction whose title was just written already has its blank line before it.
+    const bool bothFlags = konstrChanged && m_pSpecList->m_bKonstr;
     const int extra = RowIndex(row) >= 0 ? m_arrRowStates[RowIndex(row)].extraLines : 0;
     GcDbObjectId massText;
     for (size_t i = 0; i < lines.size(); ++i) {

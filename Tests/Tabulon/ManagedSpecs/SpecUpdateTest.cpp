@@ -3,6 +3,7 @@
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/Text.h"
 #include "Platform/Database/Group.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Text.h"
@@ -212,6 +213,59 @@ TEST_F(SpecUpdate, SectionsSplitTheTableIntoPartsThatARebuildKeeps) {
     EXPECT_EQ(placed(), drawn);
     const std::vector<std::wstring> rebuilt = Texts();
     EXPECT_EQ(std::count(rebuilt.begin(), rebuilt.end(), L"Поз."), 3);
+}
+
+// Section titles under construction titles take the lines that the blank table counted for them: a blank line only
+// before a new construction's title, or between sections when the sections ask for it. Rows are 8 high under a header
+// of 15; a row's block stands at its top left corner.
+TEST_F(SpecUpdate, SectionTitlesTakeTheLinesTheTableCountedForThem) {
+    WriteKonstrRecord({L"Каркас К1", 1});
+    WriteKonstrRecord({L"Каркас К2", 2});
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* quantities;  // "Выводить количество/массу конструкций"
+        std::vector<std::pair<const wchar_t*, int>> marks;  // position and construction
+        std::vector<std::pair<const wchar_t*, const wchar_t*>> sections;
+        const wchar_t* last;  // the position of the last row
+        double top;           // and the top of its line
+    };
+    const Case cases[] = {
+        // K1, "Стержни", 2, a blank line, K2, "Стержни", 3.
+        {L"Без масс", L"0", {{L"2", 1}, {L"3", 2}}, {{L"Стержни", L"2,3"}}, L"3", -15 - 6 * 8},
+        {L"С массами", L"1", {{L"2", 1}, {L"3", 2}}, {{L"Стержни", L"2,3"}}, L"3", -15 - 6 * 8},
+        // K1, "Стержни", 2, "Прочие", 4: no blank line between the sections of one construction.
+        {L"Два раздела", L"1", {{L"2", 1}, {L"4", 1}}, {{L"Стержни", L"2"}, {L"Прочие", L"4"}}, L"4", -15 - 4 * 8},
+    };
+    double x = 10000;
+    for (const Case& c : cases) {
+        Run(L"ERASE\nALL\n\n");
+        for (const auto& [pos, konstr] : c.marks) {
+            const GcDbObjectId id = AddInsert(L"qnBlockPos", {1000.0 * konstr, 0},
+                                              {{L"ПОЗИЦИЯ", pos},
+                                               {L"КОЛИЧЕСТВО", L"2"},
+                                               {L"FILE", L"Арматура"},
+                                               {L"CLASS", L"A-III"},
+                                               {L"IDD", L"10"},
+                                               {L"ДЛИНА", L"1000"}});
+            PosXData{.konstrNumber = konstr}.Write(id);
+        }
+        std::wstring script = L"MS_QN\n:set 203 " + std::wstring(c.name) + L"\n:check 429 1\n:check 430 " +
+                              c.quantities + L"\n:click 229\n:click 318\n";
+        for (size_t i = 0; i < c.sections.size(); ++i) {
+            const std::wstring row = std::to_wstring(i);
+            script += L":click 229\n:cell 270 " + row + L" 0 " + c.sections[i].first + L"\n:cell 270 " + row + L" 1 " +
+                      c.sections[i].second + L"\n";
+        }
+        x += 1000;
+        Run(script + L":click 1\n:click 424\n" + std::to_wstring(x) + L",0");
+        const auto* last = [&]() -> const GcDbBlockReference* {
+            for (const auto* row : Inserts(L"qnBlockST*"))
+                if (AttributeValue(*row, L"ПОЗИЦИЯ") == c.last) return row;
+            return nullptr;
+        }();
+        ASSERT_TRUE(last) << c.name;
+        EXPECT_THAT(last->position(), IsAt(x - 185, c.top)) << c.name;
+    }
 }
 
 // A number in braces in the name asks for that many quantity columns; the marks count in the first.
