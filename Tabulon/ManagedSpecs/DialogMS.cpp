@@ -124,15 +124,13 @@ void CDialogMS::BindHandlers() {
 
 // ---- Settings.
 
-void CDialogMS::LoadSettings() {
-    m_strCurGroupId = CDrawEntity::GetSettingString(kSettingsSection, L"MsCurSet", L"");
-    m_dScale = CDrawEntity::GetSettingDouble(kSettingsSection, L"MsCurScale", CDrawEntity::GetQuorinScale());
-}
-
-// The current group and scale belong to the drawing: they are kept in it only.
-void CDialogMS::SaveSettings(bool) {
-    CDrawEntity::SetSettingString(kSettingsSection, L"MsCurSet", m_strCurGroupId);
-    CDrawEntity::SetSettingDouble(kSettingsSection, L"MsCurScale", GetScale());
+// The current group and scale belong to the drawing: they are kept in it only. The scale is taken as typed, a bad one
+// as 1.
+void CDialogMS::ExchangeSettings(const SettingsExchange& exchange) {
+    const SettingsExchange settings = exchange.InSection(kSettingsSection);
+    if (!settings.IsLoading()) m_dScale = GetScale();
+    settings.DrawingValue(L"MsCurSet", m_strCurGroupId);
+    settings.DrawingValue(L"MsCurScale", m_dScale, CDrawEntity::GetQuorinScale());
 }
 
 // However the manager ends, it opens next time on the group and the scale it was left with.

@@ -79,9 +79,6 @@ public:
 
     explicit CDialogMS(CWnd* parent = nullptr);
 
-    void LoadSettings() override;
-    void SaveSettings(bool asDefault) override;
-
     std::wstring GetCurrentGroupId() const;
     double GetScale() const;
     bool BuildDefinition(SpecDefinition& spec);
@@ -116,6 +113,7 @@ public:
     int m_bCentre = 0;
 
 protected:
+    void ExchangeSettings(const SettingsExchange& settings) override;
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     void OnCancel() override;

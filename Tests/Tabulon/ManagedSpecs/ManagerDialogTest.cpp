@@ -1,5 +1,6 @@
 // The manager of the managed specifications and its sets, as the user drives them.
 #include "Platform/Os/Clock.h"
+#include "Platform/Os/TextFile.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/ManagedSpecs/DialogMS.h"
@@ -9,6 +10,7 @@
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tests/Support/HostTest.h"
 #include "Tests/Support/LayoutCheck.h"
+#include "Tests/Support/StoredSettings.h"
 
 namespace tabulon {
 namespace {
@@ -176,6 +178,30 @@ TEST_F(Manager, GroupsFilterByKindAndSetsKeepTheirOrder) {
     CSpecUtil::GetSpec(&(sets = {}), L'$');
     EXPECT_EQ(sets[0].m_strArea, L"22;307145900");
     EXPECT_EQ(ControlText(CDialogMS::kSpecs), L"Изделие\nНовая");
+}
+
+// A user's file written before opens the manager on its group and scale; closing keeps both in the drawing alone,
+// the scale still a real and the group still a text.
+TEST_F(Manager, AnOlderUserFileComesBackAsItWasStored) {
+    Store(L"21", L"Общая", L"Type=0;");
+    Store(L"22", L"Изделие", L"Type=1;");
+    const std::wstring userIni = CDrawEntity::GetUserIniPath();
+    ASSERT_TRUE(os::WriteLines(userIni, {L"[MSSettings]", L"MsCurSet=2", L"MsCurScale=25"}));
+    const std::optional<std::wstring> before = os::ReadTextFile(userIni);
+    Open();
+    EXPECT_EQ(ControlText(CDialogMS::kSpecs), L"Изделие");  // the items' group
+    EXPECT_EQ(ControlText(CDialogMS::kScale), L"25");
+    Run(L":click 2");
+    EXPECT_EQ(StoredInDrawing(L"MsCurSet"), L"1 2");
+    EXPECT_EQ(StoredInDrawing(L"MsCurScale"), L"40 25");
+    EXPECT_EQ(os::ReadTextFile(userIni), before);
+
+    ASSERT_TRUE(os::WriteLines(userIni, {}));
+    Open();
+    EXPECT_EQ(ControlText(CDialogMS::kSpecs), L"Изделие");
+    Run(L":choose 264 <Общие>\n:set 460 x\n:click 2");
+    EXPECT_EQ(StoredInDrawing(L"MsCurSet"), L"1 1");
+    EXPECT_EQ(StoredInDrawing(L"MsCurScale"), L"40 1");  // what cannot be read is taken as 1
 }
 
 // The column flags are set in the row editor's own boxes, the third state standing for cells merged down a run.
