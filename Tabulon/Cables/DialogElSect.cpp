@@ -50,14 +50,14 @@ CDialogElSect::CDialogElSect(CWnd* parent) : CDialogListSelectDb(kTemplate, pare
     });
 }
 
-void CDialogElSect::LoadSettings() {
-    if (editedPiece) return;
-    m_strType = CDrawEntity::GetSettingString(kElectrical, L"ElSect_Type", L"");
-    m_strLayer = GetElSectLayer();
-}
-
-void CDialogElSect::SaveSettings(bool asDefault) {
-    CDrawEntity::SetSettingString(kElectrical, L"ElSect_Type", m_strType, asDefault);
+// A picked piece shows its own values, so nothing is loaded over them; the layer is the one cable sections are put on.
+void CDialogElSect::ExchangeSettings(const SettingsExchange& exchange) {
+    const SettingsExchange settings = exchange.InSection(kElectrical);
+    if (settings.IsLoading()) {
+        if (editedPiece) return;
+        m_strLayer = GetElSectLayer();
+    }
+    settings.Value(L"ElSect_Type", m_strType);
 }
 
 void CDialogElSect::DoDataExchange(CDataExchange& dx) {

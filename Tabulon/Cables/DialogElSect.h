@@ -38,8 +38,7 @@ public:
     bool markerWanted = false;               // left with "Блок-маркер"
 
 protected:
-    void LoadSettings() override;
-    void SaveSettings(bool asDefault) override;
+    void ExchangeSettings(const SettingsExchange& settings) override;
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     bool GetData() override;

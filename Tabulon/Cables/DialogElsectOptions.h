@@ -1,6 +1,6 @@
 // The laying types of cable sections, edited in a table, and the settings that are the same for all of them: how
 // many decimals cable lengths keep, their rounding up to a last digit of 0 or 5, and whether a cable fills the square
-// around its circle.
+// around its circle. The section dialog stores them.
 #pragma once
 
 #include "Shared/Controls/DialogQuorin.h"
@@ -24,9 +24,6 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     bool GetData() override;
-    // The settings are stored by the section dialog.
-    void SaveSettings(bool) override {}
-    void LoadSettings() override {}
 
 private:
     void OnAdd();

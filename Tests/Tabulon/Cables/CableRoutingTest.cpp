@@ -6,6 +6,7 @@
 #include "Platform/Database/Entities/Point.h"
 #include "Platform/Database/Entities/Polyline.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Wnd.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -13,12 +14,14 @@
 #include "Tabulon/Cables/CableRecalc.h"
 #include "Tabulon/Positions/PosXData.h"
 #include "Tests/Support/HostTest.h"
+#include "Tests/Support/StoredSettings.h"
 
 namespace tabulon {
 namespace {
 
 using testing::_;
 using testing::Pair;
+using testing::StartsWith;
 
 // A row of the cable log as the row editor writes it: two quantity columns besides the first.
 GcDbObjectId AddCableRow(const std::wstring& number, const std::wstring& element, const GcGePoint3d& at,
@@ -359,6 +362,21 @@ TEST_F(CableRules, APickedPieceShowsItsDataAndCablesAndTakesTheNewValues) {
     Do([&] { gcedSSSetFirst({first}); });
     Run(L"ELSECT_QN\n:click 210\n:answer yes\n:click 2");
     EXPECT_EQ(Count<GcDbPolyline>(), 0u);
+}
+
+// A user's file written before gives the laying type of a new section; the drawing keeps it, as a text, for the next.
+TEST_F(CableRules, AnOlderUserFileComesBackAsItWasStored) {
+    const std::wstring userIni = CDrawEntity::GetUserIniPath();
+    ASSERT_TRUE(os::WriteLines(userIni, {L"[Electrical]", L"ElSect_Type=2"}));
+    const std::optional<std::wstring> before = os::ReadTextFile(userIni);
+    Run(L"ELSECT_QN\n:set 452 200\n:click 1\n0,0\n1000,0\n\n");
+    EXPECT_THAT(SectionData(Last<GcDbLine>().objectId()), StartsWith(L"Type=2;"));
+    EXPECT_EQ(StoredInDrawing(L"ElSect_Type"), L"1 2");
+    EXPECT_EQ(os::ReadTextFile(userIni), before);
+
+    ASSERT_TRUE(os::WriteLines(userIni, {}));
+    Run(L"ELSECT_QN\n:set 452 200\n:click 1\n0,1000\n1000,1000\n\n");
+    EXPECT_THAT(SectionData(Last<GcDbLine>().objectId()), StartsWith(L"Type=2;"));
 }
 
 TEST_F(CableRules, TheLayerCommandsSwitchTheirLayers) {
