@@ -55,7 +55,7 @@ public:
     Element GrowDown() const;        // takes spare height
     Element Fixed() const;           // takes neither
     Element AlignTop() const;        // in a row; the default is the middle
-    Element AlignCenter() const;  // in a column or a cell; the default is the left
+    Element AlignCenter() const;     // in a column or a cell; the default is the left
     Element AlignRight() const;
     Element Indent() const;                                 // under the caption of the check box above it
     Element Span(int columns) const;                        // in a grid

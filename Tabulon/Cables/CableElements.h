@@ -65,7 +65,6 @@ struct ElCablePiece {
     std::int64_t timeId = 0;
     CableDbValues db;
     int flags = 0;
-    int sectionIndex = -1;
     GcDbObjectId sectionId;  // the entity of that section
 
     int Kind() const { return geometry.kind; }

@@ -186,7 +186,6 @@ ElSectPiece* AssignCableToSection(ElCablePiece& cable, SectionList& sections, co
         if (!section.cableList.empty()) section.cableList += L'\n';
         section.cableList += cable.number;
         if (row) section.cableList += L';' + row->Profile + L'-' + row->Name;
-        cable.sectionIndex = i;
         cable.sectionId = section.entityId;
         return &section;
     }

@@ -2,8 +2,8 @@
 
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
-#include "Tabulon/Core/Markers.h"
 #include "Shared/Foundation/SystemUtil.h"
+#include "Tabulon/Core/Markers.h"
 
 namespace tabulon {
 namespace {

@@ -108,9 +108,14 @@ TEST_F(Upkeep, ADynamicPositionBlockThatNamesAStoreSavesItsItemThere) {
     const GcDbObjectId id = Add<GcDbBlockReference>(GcGePoint3d(), CDrawEntity::GetBlockId(L"qnBlockPos-K"));
     Do([id] {
         Open<GcDbBlockReference>(id, kForWrite)->appendAttributesFromBlock();
-        for (const auto& [tag, value] : {std::pair{L"QOR", L""}, {L"НАИМЕНОВАНИЕ", L"КР-2"}, {L"ОБОЗНАЧЕНИЕ", L"Лист 3"},
-                                         {L"ПОЗИЦИЯ", L"1"}, {L"КОЛИЧЕСТВО", L"2"}, {L"FILE", L"Арматура"},
-                                         {L"CLASS", L"A-III"}, {L"IDD", L"10"}})
+        for (const auto& [tag, value] : {std::pair{L"QOR", L""},
+                                         {L"НАИМЕНОВАНИЕ", L"КР-2"},
+                                         {L"ОБОЗНАЧЕНИЕ", L"Лист 3"},
+                                         {L"ПОЗИЦИЯ", L"1"},
+                                         {L"КОЛИЧЕСТВО", L"2"},
+                                         {L"FILE", L"Арматура"},
+                                         {L"CLASS", L"A-III"},
+                                         {L"IDD", L"10"}})
             BlockUtil::SetOrAddAttribute(id, tag, value, false);
         PosXData{}.Write(id);
     });

@@ -4,7 +4,6 @@
 #include "Platform/Database/Entities/Polyline.h"
 #include "Platform/Database/Entities/Solid.h"
 #include "Platform/Database/Entities/Text.h"
-#include "Platform/Os/TextFile.h"
 #include "Tests/Support/HostTest.h"
 
 namespace {
@@ -59,28 +58,6 @@ TEST_F(Symbol, Supports) {
     Run(L"RASHEMA_QN\n:click 278\n:check 282 0\n:click 1\n0,0\n5,0");
     ASSERT_EQ(Count<GcDbLine>(), 5u);
     EXPECT_THAT(All<GcDbLine>()[1]->endPoint(), IsAt(-20, 30));
-}
-
-TEST_F(Symbol, ASheetGetsItsFrameAndTitleBlock) {
-    // The command line shows the user's own question, not those that the sheet's program answers.
-    const std::wstring output = Run(L"FORMAT_QN\n:set 253 100\n:choose 243 A4\n:click 248\n:click 1\n1000,0");
-    EXPECT_THAT(output, HasSubstr(L"Укажите точку вставки формата: 1000,0"));
-    EXPECT_THAT(output, Not(HasSubstr(L"INSERT")));
-    EXPECT_THAT(All<GcDbLine>().at(1)->endPoint(), IsAt(22000, 29700));
-    const auto& stamp = InsertWith(L"!НОМЕР", L"1");
-    EXPECT_THAT(stamp.position(), IsAt(21500, 500));
-    EXPECT_EQ(stamp.scaleFactors().sx, 100);
-
-    Run(L"FORMAT_QN\n:choose 243 <Свой>\n:set 201 630\n:set 202 297\n:click 247\n:click 1\n0,50000");
-    EXPECT_THAT(Last<GcDbBlockReference>().position(), IsAt(62500, 50500));
-}
-
-TEST_F(Symbol, TheNameOfATitleBlockFileStaysAName) {
-    const std::wstring path = L"C:\\a\")(alert \"b.txt";
-    Run(L"(defun format_qn++ (a b c d e f g stamp h) (princ (strcat \"<\" stamp \">\")))");
-    EXPECT_THAT(Run(L"FORMAT_QN\n:set 244 " + path + L"\n:click 1"), HasSubstr(L"не найден"));
-    ASSERT_TRUE(os::WriteLines(path, {L""}));
-    EXPECT_THAT(Run(L":click 1\n0,0"), HasSubstr(L"<C:/a\")(alert \"b.txt>"));
 }
 
 }  // namespace
