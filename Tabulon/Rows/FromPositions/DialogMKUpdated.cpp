@@ -1,7 +1,6 @@
 #include "Tabulon/Rows/FromPositions/DialogMKUpdated.h"
 
 #include "Platform/Windows/DialogTemplate.h"
-#include "Shared/Foundation/DrawEntity.h"
 
 namespace tabulon {
 namespace {
@@ -17,7 +16,11 @@ const DialogTemplate kTemplate{
 }  // namespace
 
 CDialogMKUpdated::CDialogMKUpdated(CWnd* parent) : CDialog(kTemplate, parent) {
-    mode = CDrawEntity::GetSettingInt(L"Tabulon", L"RUpd_Spec", kMakeUpdatable);
+    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
+}
+
+void CDialogMKUpdated::ExchangeSettings(const SettingsExchange& settings) {
+    settings.InSection(L"Tabulon").Value(L"RUpd_Spec", mode, kMakeUpdatable);
 }
 
 void CDialogMKUpdated::DoDataExchange(CDataExchange& dx) {
@@ -26,7 +29,7 @@ void CDialogMKUpdated::DoDataExchange(CDataExchange& dx) {
 
 void CDialogMKUpdated::OnOK() {
     if (!UpdateData(true)) return;
-    CDrawEntity::SetSettingInt(L"Tabulon", L"RUpd_Spec", mode, true);
+    ExchangeSettings(SettingsExchange::Saving(true));
     EndDialog(IDOK);
 }
 

@@ -1,8 +1,9 @@
 // "Обновляемость спецификаций": whether MKUPD_QN makes the picked rows and marks updatable or takes that away. The
-// choice is kept for the next run.
+// choice is kept for the next run, in other drawings too.
 #pragma once
 
 #include "Platform/Windows/Dialog.h"
+#include "Shared/Foundation/SettingsExchange.h"
 
 namespace tabulon {
 
@@ -18,6 +19,9 @@ public:
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     void OnOK() override;
+
+private:
+    void ExchangeSettings(const SettingsExchange& settings);
 };
 
 }  // namespace tabulon

@@ -19,6 +19,7 @@
 #include "Tabulon/Positions/PosXData.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tests/Support/HostTest.h"
+#include "Tests/Support/StoredSettings.h"
 #include "Tests/Tabulon/Rows/MeshRowState.h"
 
 namespace tabulon {
@@ -628,4 +629,20 @@ TEST_F(SpecFromPositions, APickedRowGivesBackOnlyThePartOfItsNameThatItsTemplate
 }
 
 }  // namespace
+// A user's file written before gives the choice of MKUPD_QN; OK keeps it in the drawing and the user's file alike.
+TEST_F(SpecFromPositions, TheUpdatabilityChoiceOfAnOlderUserFileComesBackAsItWasStored) {
+    const std::wstring userIni = CDrawEntity::GetUserIniPath();
+    ASSERT_TRUE(os::WriteLines(userIni, {L"[Tabulon]", L"RUpd_Spec=1"}));
+    const std::optional<std::wstring> before = os::ReadTextFile(userIni);
+    Run(L"MKUPD_QN");
+    EXPECT_EQ(ControlText(253) + ControlText(254), L"01");
+    Run(L":click 1\nALL\n\n");
+    EXPECT_EQ(StoredInDrawing(L"RUpd_Spec"), L"90 1");
+    EXPECT_EQ(os::ReadTextFile(userIni), before);
+
+    Run(L"MKUPD_QN\n:click 253\n:click 1\nALL\n\n");
+    EXPECT_EQ(StoredInDrawing(L"RUpd_Spec"), L"90 0");
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Tabulon", L"RUpd_Spec"), L"0");
+}
+
 }  // namespace tabulon
