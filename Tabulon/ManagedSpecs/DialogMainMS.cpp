@@ -145,6 +145,8 @@ std::unique_ptr<qnEntTable> CDialogMainMS::CreateEntTableEntityForBlankSpec() {
     m_pCreatedTable = table.get();
     if (!m_pSpec) return table;
     if (!m_idTableOwner.isNull()) table->drawEntity.ownerId = m_idTableOwner;
+    // The table reads its layer from the settings; the definition's own layer holds for its grid as for its rows.
+    if (const std::wstring layer = m_pSpec->GetLayerParam(); !layer.empty()) table->layerName = layer;
     if (m_pSpec->IsChsetFlag(kChsetUpdatable)) table->closeWithMainLine = true;
     if (m_pSpec->m_dScale > 0) table->scaleSource = m_pSpec->m_dScale;
     if (m_pSpec->IsChsetFlag(kChsetTitle)) {

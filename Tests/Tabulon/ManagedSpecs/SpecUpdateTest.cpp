@@ -1,5 +1,7 @@
 // Managed specifications drawn and rebuilt through the host: the table in its group, rebuilt at the same corner, left
 // alone when nothing new was drawn, and the user's routine told of the group.
+#include <set>
+
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
@@ -268,6 +270,26 @@ TEST_F(SpecUpdate, SectionTitlesTakeTheLinesTheTableCountedForThem) {
     }
 }
 
+// The whole table, grid and header too, stands on the layer of its definition, also when it is rebuilt; the next
+// plain specification keeps the layer of the settings.
+TEST_F(SpecUpdate, TheTableStandsOnTheLayerOfItsDefinition) {
+    Rebar(L"2", 3, L"4000,0\n4500,800");
+    const auto layersOf = [](const GcDbObjectIdArray& ids) {
+        std::set<std::wstring> layers;
+        for (GcDbObjectId id : ids) layers.insert(Peek<GcDbEntity>(id)->layer());
+        return layers;
+    };
+    Run(L"MS_QN\n:set 203 Арматура\n:check 426 1\n:set 245 Спецификации\n:click 229\n:click 424\n10000,0");
+    EXPECT_THAT(layersOf(Members(Stored(L"Арматура"))), ElementsAre(L"Спецификации"));
+    Run(L"MS_QN\n:choose 270 Арматура\n:click 424");
+    EXPECT_THAT(layersOf(Members(Stored(L"Арматура"))), ElementsAre(L"Спецификации"));
+
+    Run(L"ERASE\nALL\n\n");
+    Rebar(L"5", 3, L"4000,0\n4500,800", L"16");
+    Run(L"SPEC_QN\nALL\n\n:check 424 1\n:click 390\n30000,0");
+    EXPECT_THAT(layersOf(EntityIds()), ElementsAre(L"0"));
+}
+
 // A number in braces in the name asks for that many quantity columns; the marks count in the first.
 TEST_F(SpecUpdate, TheNameAsksForQuantityColumns) {
     Rebar(L"2", 3, L"4000,0\n4500,800");
@@ -427,3 +449,4 @@ TEST_F(SpecFilter, PositionsAreTakenByAreaLayerAndConstruction) {
 
 }  // namespace
 }  // namespace tabulon
+
