@@ -16,8 +16,6 @@ namespace tabulon {
 namespace {
 
 constexpr std::wstring_view kQuantityTag = L"КОЛИЧЕСТВО";
-// The count comes from a block name, which anyone can write.
-constexpr int kMostColumns = 1000;
 
 // kPlain allows one character before the name; kIndexed also wants the suffix of the position that is read.
 enum class Match { kExact, kPlain, kIndexed };
@@ -134,7 +132,7 @@ private:
         if (const int hyphen = ReverseFind(record_.BlockName, L'-'); count == kColumnsFromBlockName && hyphen >= 0) {
             count = ToInt(Mid(record_.BlockName, hyphen + 1)) - 1;
         }
-        if (count > 0) record_.Quantities.assign(std::min(count, kMostColumns), EmptyQuantityText());
+        if (count > 0) record_.Quantities.assign(std::min(count, kMostQuantityColumns), EmptyQuantityText());
     }
 
     bool Is(std::wstring_view tag, std::wstring_view name, Match match = Match::kIndexed) const {

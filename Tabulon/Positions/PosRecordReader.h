@@ -32,4 +32,7 @@ bool MatchAttributeTag(std::wstring_view tag, std::wstring_view name, std::wstri
 // What stands in a quantity column that has no quantity: "-" or nothing, as the user has set it.
 std::wstring EmptyQuantityText();
 
+// The most quantity columns a row may have. A row block's name gives its count, and anyone can write a block name.
+inline constexpr int kMostQuantityColumns = 1000;
+
 }  // namespace tabulon

@@ -1,6 +1,8 @@
 // Editing rows that are drawn already: the user picks row blocks of one form, the editor shows their values with "<>"
 // wherever they differ, and OK writes every picked row again, each keeping its own value wherever the marker was
 // left.
+#include <algorithm>
+
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Editor/CommandLine.h"
@@ -37,7 +39,9 @@ std::optional<std::pair<int, int>> RowNameNumbers(std::wstring_view name) {
     if (first == std::wstring_view::npos) return {};
     const size_t second = name.find(L'-', first + 1);
     if (second == std::wstring_view::npos || first < 9) return {};
-    return std::pair{ToInt(name.substr(9, first - 9)), ToInt(name.substr(second + 1))};
+    // A foreign block may claim any number of columns; the editor makes an edit for each.
+    const int columns = std::clamp(ToInt(name.substr(second + 1)), 0, kMostQuantityColumns);
+    return std::pair{ToInt(name.substr(9, first - 9)), columns};
 }
 
 // Merges one more picked row's value into the shown one.

@@ -3,6 +3,7 @@
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Text.h"
+#include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Editor/ModuleEntry.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Menu.h"
@@ -10,6 +11,7 @@
 #include "Platform/Windows/Wnd.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Positions/KonstrStore.h"
+#include "Tabulon/Positions/PosRecordReader.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tests/Support/HostTest.h"
 #include "Tests/Support/LayoutCheck.h"
@@ -387,6 +389,16 @@ TEST_F(RowEditor, EnterInAFieldOrOnAPickButtonAddsTheRow) {
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_THAT(rows[2]->position(), IsAt(0, -16));
     EXPECT_EQ(AttributeValue(*rows[2], L"ПОЗИЦИЯ"), L"3");
+}
+
+TEST_F(RowEditor, AForeignRowBlockCannotAskForEndlessQuantityColumns) {
+    Db().blockTable().add(L"qnBlockST1-1-2000000000");
+    AddInsert(L"qnBlockST1-1-2000000000", {0, 0, 0});
+    Run(L"TEXTSPEC_QN\n:click 220\nALL\n\n");
+    // Each extra column has an edit; there are as many as the most columns a row may have, less the first.
+    const CWnd& editor = *GetScriptWindow();
+    EXPECT_TRUE(editor.GetDlgItem(tabulon::kExtraKolBaseId + tabulon::kMostQuantityColumns - 1));
+    EXPECT_FALSE(editor.GetDlgItem(tabulon::kExtraKolBaseId + tabulon::kMostQuantityColumns));
 }
 
 struct CableRowEditor : HostTest {
