@@ -403,6 +403,7 @@ protected:
     void OnInsertPoint();
     void OnSelectRows();
     void OnDatabase();
+    void PresetDatabase(CDialogDB& dialog) const;
     void SumSelectedRows();
     void ChangeRowTextParams();
     void OnFindPositions();

@@ -15,6 +15,8 @@
 #include "Shared/Foundation/Log.h"
 #include "Tabulon/Core/Markers.h"
 #include "Tabulon/Databases/DialogDB.h"
+#include "Tabulon/Databases/DialogDBMain.h"
+#include "Tabulon/Databases/Meshes/DialogDBSetka.h"
 #include "Tabulon/Positions/PosTexts.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/Rows/TableSettings.h"
@@ -226,6 +228,7 @@ void CDialogMain::OnDatabase() {
     if (!UpdateData(true)) return;
     CDialogDB& dialog = Database();
     dialog.currentPage = std::clamp(SourceKind, 0, 2);
+    PresetDatabase(dialog);
     int result = dialog.DoModal();
     // The item page asked for a new item: the item editor makes it, and the dialog comes back on it.
     while (result == CDialogDB::kNewItemResult) {
@@ -238,6 +241,19 @@ void CDialogMain::OnDatabase() {
     UpdateData(false);
     OnCheckOboz();
     if (PickedIds.size() <= 1) RecalcMas(0, 1, 0, -1);
+}
+
+// The dialog opens on the row's own element. A row of a mesh or an item has no base, so the base page is left
+// without a choice, and a sized class chosen for an earlier row does not ask for its sizes again.
+void CDialogMain::PresetDatabase(CDialogDB& dialog) const {
+    CDialogDBMain& main = dialog.MainPage();
+    main.baseName = FILE;
+    main.className = CLASS;
+    main.element = REC;
+    main.steel = Steel;
+    CDialogDBSetka& meshes = dialog.MeshesPage();
+    meshes.sourceKey = FILEIZD;
+    if (FILEIZD == gMeshFileMarker) meshes.texts.record = NProf;
 }
 
 void CDialogMain::OnFindPositions() {

@@ -96,4 +96,21 @@ TEST_F(EditorRows, AMeshRowIsWrittenInTwoLinesWithItsMass) {
     EXPECT_THAT(Inserts(L"qnBlockST1-6-1").back()->position(), IsAt(10, -6));
 }
 
+// The database opens on the element of the row: a mesh row shows its bars, and the sized class chosen for another
+// row does not ask for its sizes when a mesh row is edited afterwards.
+TEST_F(EditorRows, TheDatabaseOpensOnTheElementOfTheRow) {
+    tabulon::KeepMeshRowInEditor();
+    CDrawEntity::WriteUserIni(L"Settings", L"DBPath", L"C:\\Quorin\\App\\DB");
+    Run(L"TEXTSPEC_QN\n:click 1\n10,10\n:click 207");
+    EXPECT_EQ(ControlText(278), L"10A-III-");
+    EXPECT_EQ(ControlText(279), L"6A-I-");
+    Run(L":choose 228 Основная база\n:choose 208 Листовой прокат\n:choose 209 Лист\n:set 233 10\n:set 234 200\n:click 1");
+    Run(L":set 212 С255\n:click 1");
+    EXPECT_EQ(ControlText(210), L"10x200");
+
+    Run(L":select 0,20 300,-30\n:click 220\n:click 207");
+    EXPECT_EQ(ControlText(278), L"10A-III-");
+    Run(L":click 2");
+}
+
 }  // namespace
