@@ -2,6 +2,7 @@
 
 #include "Calculator/Common/Picking.h"
 #include "Platform/Database/Entity.h"
+#include "Platform/Editor/Controls/PropertyCombos.h"
 #include "Shared/Controls/DialogQuorin.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SettingsExchange.h"
@@ -117,7 +118,7 @@ bool CCountingDialog::OnInitDialog() {
 void CCountingDialog::ReadFilter() {
     m_filter = {};
     if (IsDlgButtonChecked(kByLayer)) m_filter.layer = Item<CComboBox>(kLayer).GetCurText();
-    if (IsDlgButtonChecked(kByLinetype)) m_filter.linetype = Item<CComboBox>(kLinetype).GetCurText();
+    if (IsDlgButtonChecked(kByLinetype)) m_filter.linetype = LinetypeOfName(Item<CComboBox>(kLinetype).GetCurText());
     if (IsDlgButtonChecked(kByColor)) m_filter.color = m_colorCombo.GetCurrentItemColorIndex();
     if (IsDlgButtonChecked(kByWeight)) m_filter.lineWeight = m_weightCombo.GetCurrentItemLineWeight();
 }
@@ -133,7 +134,7 @@ void CCountingDialog::ShowFilter() {
 
 void CCountingDialog::SelectProperties(const PropertyFilter& properties) {
     if (properties.layer) SelectName(Item<CComboBox>(kLayer), *properties.layer);
-    if (properties.linetype) SelectName(Item<CComboBox>(kLinetype), *properties.linetype);
+    if (properties.linetype) SelectName(Item<CComboBox>(kLinetype), LinetypeName(*properties.linetype));
     if (properties.color) m_colorCombo.SelectColor(*properties.color);
     if (properties.lineWeight) m_weightCombo.SelectLineWeight(*properties.lineWeight);
 }

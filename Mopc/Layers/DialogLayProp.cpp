@@ -1,5 +1,6 @@
 #include "Mopc/Layers/DialogLayProp.h"
 
+#include "Platform/Editor/Controls/PropertyCombos.h"
 #include "Shared/Foundation/DrawEntity.h"
 
 namespace mopc {
@@ -32,8 +33,10 @@ void CDialogLayProp::ExchangeSettings(const SettingsExchange& settings) {
 void CDialogLayProp::DoDataExchange(CDataExchange& dx) {
     DDX_Control(dx, kColor, colors_);
     DDX_Control(dx, kLineWeight, lineWeights_);
-    DDX_Text(dx, kLinetype, properties_.linetype);
+    std::wstring linetype = LinetypeName(properties_.linetype);
+    DDX_Text(dx, kLinetype, linetype);
     if (dx.IsSaving()) {
+        properties_.linetype = LinetypeOfName(linetype);
         properties_.color = colors_.GetCurrentItemColorIndex();
         properties_.lineWeight = lineWeights_.GetCurrentItemLineWeight();
         return;

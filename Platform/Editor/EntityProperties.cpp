@@ -86,19 +86,6 @@ std::wstring KindName(std::wstring_view dxfName) {
     return std::wstring(dxfName);
 }
 
-// The palette says ПоСлою and ПоБлоку, as it does for colours and weights; the table keeps its own names.
-std::wstring ShownLinetype(const std::wstring& name) {
-    if (EqualsNoCase(name, L"ByLayer")) return L"ПоСлою";
-    if (EqualsNoCase(name, L"ByBlock")) return L"ПоБлоку";
-    return name;
-}
-
-std::wstring StoredLinetype(const std::wstring& shown) {
-    if (shown == L"ПоСлою") return L"ByLayer";
-    if (shown == L"ПоБлоку") return L"ByBlock";
-    return shown;
-}
-
 std::vector<PaletteProperty> GeneralProperties() {
     std::vector<int> weights{kLineWeightByLayer, kLineWeightByBlock, kLineWeightDefault};
     weights.insert(weights.end(), std::begin(kStandardLineWeights), std::end(kStandardLineWeights));
@@ -109,11 +96,11 @@ std::vector<PaletteProperty> GeneralProperties() {
          [] { return RecordNames(TableKind::kLayer); }},
         Enumerated(L"Цвет", {kColorByLayer, kColorByBlock, 1, 2, 3, 4, 5, 6, 7, 8, 9}, ColorName,
                    &GcDbEntity::colorIndex, &GcDbEntity::setColorIndex),
-        {L"Общие", L"Тип линий", Getter<GcDbEntity>([](auto& entity) { return ShownLinetype(entity.linetype()); }),
-         Setter<GcDbEntity>([](auto& entity, auto& name) { return entity.setLinetype(StoredLinetype(name)) == eOk; }),
+        {L"Общие", L"Тип линий", Getter<GcDbEntity>([](auto& entity) { return LinetypeName(entity.linetype()); }),
+         Setter<GcDbEntity>([](auto& entity, auto& name) { return entity.setLinetype(LinetypeOfName(name)) == eOk; }),
          [] {
              Names names = RecordNames(TableKind::kLinetype);
-             for (std::wstring& name : names) name = ShownLinetype(name);
+             for (std::wstring& name : names) name = LinetypeName(name);
              return names;
          }},
         Enumerated(L"Вес линий", weights, LineWeightName, &GcDbEntity::lineWeight, &GcDbEntity::setLineWeight),

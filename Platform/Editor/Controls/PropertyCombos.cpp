@@ -3,6 +3,7 @@
 #include "Platform/Database/Color.h"
 #include "Platform/Editor/Controls/ColorDialog.h"
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Text.h"
 
 namespace {
 
@@ -26,6 +27,18 @@ std::wstring LineWeightName(int lineWeight) {
         case kLineWeightDefault: return L"По умолчанию";
         default: return Format(L"%.2f мм", lineWeight / 100.0);
     }
+}
+
+std::wstring LinetypeName(std::wstring_view name) {
+    if (EqualsNoCase(name, L"ByLayer")) return L"ПоСлою";
+    if (EqualsNoCase(name, L"ByBlock")) return L"ПоБлоку";
+    return std::wstring(name);
+}
+
+std::wstring LinetypeOfName(std::wstring_view shown) {
+    if (shown == L"ПоСлою") return L"ByLayer";
+    if (shown == L"ПоБлоку") return L"ByBlock";
+    return std::wstring(shown);
 }
 
 void CGcUiColorComboBox::PreSubclassWindow() {

@@ -30,3 +30,7 @@ protected:
 // "ПоСлою", "Красный", "Цвет 30"; "0.25 мм".
 std::wstring ColorName(int colorIndex);
 std::wstring LineWeightName(int lineWeight);
+// The linetypes ByLayer and ByBlock are shown as "ПоСлою" and "ПоБлоку", as colours and weights are; the table keeps
+// its own names, which LinetypeOfName gives back.
+std::wstring LinetypeName(std::wstring_view name);
+std::wstring LinetypeOfName(std::wstring_view shown);

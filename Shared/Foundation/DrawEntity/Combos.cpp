@@ -2,6 +2,7 @@
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Layout.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
+#include "Platform/Editor/Controls/PropertyCombos.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -46,7 +47,8 @@ GcDbObjectId CDrawEntity::GetSelectedComboId(const CComboBox& combo) {
 }
 
 void CDrawEntity::FillLinetypeCombo(CComboBox& combo) {
-    for (const GcDbObjectId id : RecordIds(TableKind::kLinetype)) combo.AddString(SymbolName(id), id.asInt64());
+    for (const GcDbObjectId id : RecordIds(TableKind::kLinetype))
+        combo.AddString(LinetypeName(SymbolName(id)), id.asInt64());
 }
 
 void CDrawEntity::FillLayerCombo(CComboBox& combo, GcDbDatabase* database) {

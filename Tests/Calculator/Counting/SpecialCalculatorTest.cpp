@@ -82,6 +82,15 @@ TEST_F(SpecialCalculator, CountsOnlyTheChosenPropertiesAndUnlockedLayers) {
     EXPECT_EQ(TakeResult(), L"20.00");
 }
 
+// The list names the linetypes ByLayer and ByBlock as the colour and weight lists do; the filter takes the table's
+// name.
+TEST_F(SpecialCalculator, CountsByTheLinetypeThatTheListCallsПоСлою) {
+    AddLine(0, 0, 10, 0);
+    Open<GcDbLine>(AddLine(0, 20, 30, 20), kForWrite)->setLinetype(L"Continuous");
+    Start(L"Длины", L":check 202 1\n:choose 204 ПоСлою\n:click 3");
+    EXPECT_EQ(TakeResult(), L"10.00");
+}
+
 TEST_F(SpecialCalculator, RoundsUpToAStepAndOffersTheObjectCount) {
     AddLine(0, 0, 15.9, 0);
     Start(L"Длины", L":click 3\n:click 212\n:set 285 5");
