@@ -335,12 +335,13 @@ bool CDialogMS::BuildDefinition(SpecDefinition& spec) {
     return true;
 }
 
+// The four radios of the area are not one range of ids: "Границы объекта" lies apart from the other three.
 void CDialogMS::SetAreaTexts(int mode, const std::wstring& text) {
-    CheckRadioButton(kAreaWhole, kAreaSpecs,
-                     mode == kFrame             ? kAreaFrame
-                     : mode == kBoundingObjects ? kAreaObjects
-                     : mode == kOtherSpecs      ? kAreaSpecs
-                                                : kAreaWhole);
+    const int checked = mode == kFrame             ? kAreaFrame
+                        : mode == kBoundingObjects ? kAreaObjects
+                        : mode == kOtherSpecs      ? kAreaSpecs
+                                                   : kAreaWhole;
+    for (int radio : {kAreaWhole, kAreaFrame, kAreaObjects, kAreaSpecs}) CheckDlgButton(radio, radio == checked);
     m_nAreaMode = mode;
     SetDlgItemText(kFrameText, mode == kFrame ? text : L"");
     SetDlgItemText(kObjectsText, mode == kBoundingObjects ? text : L"");

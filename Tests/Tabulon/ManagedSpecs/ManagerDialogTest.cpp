@@ -236,6 +236,12 @@ TEST_F(Manager, BoundingObjectsArePickedOnceEachAndADoubleClickOutputs) {
     EXPECT_EQ(ControlText(CDialogMS::kObjectsText), a + L";" + b);
     Run(L":set 203 В рамках\n:click 229");
     EXPECT_EQ(Stored(L"В рамках").m_strArea, a + L";" + b);
+    // Shown after it, a specification of the whole drawing leaves one area checked, its own.
+    Run(L":set 203 Весь чертеж\n:click 253\n:click 229\n:choose 270 В рамках\n:choose 270 Весь чертеж");
+    EXPECT_EQ(ControlText(CDialogMS::kAreaWhole), L"1");
+    EXPECT_EQ(ControlText(CDialogMS::kAreaObjects), L"0");
+    EXPECT_EQ(ControlText(CDialogMS::kObjectsText), L"");
+    Run(L":choose 270 В рамках");
 
     EXPECT_THAT(Run(L":click 458"), HasSubstr(L"Диалоговове окно менеджера будет закрыто"));
     Run(L":answer yes");
