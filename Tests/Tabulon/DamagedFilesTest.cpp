@@ -7,6 +7,7 @@
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Os/TextFile.h"
+#include "Platform/Windows/Desktop.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/MassPrecision.h"
 #include "Tabulon/Databases/DialogSteel.h"
@@ -150,6 +151,28 @@ TEST_F(DamagedFiles, SettingsAndLayoutsOfJunkGiveTheirDefaults) {
     // A setting is written into a damaged file, and read back.
     ASSERT_TRUE(CDrawEntity::WriteUserIni(kGeneralSection, L"bZap", L"1"));
     EXPECT_EQ(CDrawEntity::GetSettingInt(kGeneralSection, L"bZap", 0), 1);
+}
+
+// Numbers that no hand types, in the files that lay out the product's dialogs: each still opens, and closes.
+TEST_F(DamagedFiles, DialogsOpenOverDamagedNumbersInTheirFiles) {
+    struct Case {
+        const wchar_t* file;
+        const char* text;
+        const wchar_t* script;
+    };
+    const Case cases[] = {
+        // Column widths that add up beyond an int.
+        {L"C:\\Quorin\\App\\Conf\\tnpa.ini",
+         "[Settings]\nCol=Обозначение\\Наименование\nОбозначение=2147483647\nНаименование=430\n", L"NORMA_QN"},
+    };
+    LoadModule(kMainModule);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.file));
+        Write(c.file, c.text);
+        Run(c.script);
+        EXPECT_TRUE(GetBlockingDialog());
+        Run(L":click 2");
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Platform/Windows/Controls/HeaderCtrl.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -10,6 +11,13 @@ namespace {
 
 constexpr int kDividerReach = 4;
 constexpr int kTextMargin = 4;
+// Widths come from settings and files that may be damaged. One wider than any screen is cut down, so that the sums of
+// a few thousand of them still fit in an int.
+constexpr int kMostWidth = 1 << 16;
+
+int BoundedWidth(int width) {
+    return std::clamp(width, 0, kMostWidth);
+}
 
 }  // namespace
 
@@ -27,7 +35,7 @@ int CHeaderCtrl::GetItemCount() const {
 
 int CHeaderCtrl::InsertItem(int index, HeaderItem item) {
     if (!IsIndex(index)) index = GetItemCount();
-    item.width = std::max(item.width, 0);
+    item.width = BoundedWidth(item.width);
     std::vector<HeaderItem>& items = State<Data>().items;
     items.insert(items.begin() + index, std::move(item));
     Changed();
@@ -47,7 +55,7 @@ HeaderItem CHeaderCtrl::GetItem(int index) const {
 
 void CHeaderCtrl::SetItem(int index, HeaderItem item) {
     if (!IsIndex(index)) return;
-    item.width = std::max(item.width, 0);
+    item.width = BoundedWidth(item.width);
     State<Data>().items[index] = std::move(item);
     Changed();
 }

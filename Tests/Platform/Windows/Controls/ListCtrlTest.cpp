@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Platform/Windows/Controls/ListCtrl.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Graphics/DeviceContext.h"
@@ -48,6 +50,15 @@ TEST_F(ListView, OneScrollBarCanCallForTheOther) {
     EXPECT_EQ(list.GetCountPerPage(), 4);
     list.DeleteItem(0);
     EXPECT_EQ(list.GetViewRect(), CRect(1, 23, 201, 123));
+}
+
+// Widths come from files that may be damaged: one of INT_MAX is cut down, and the columns after it still lie after it.
+TEST_F(ListView, AWidthBeyondAnyScreenIsCutDown) {
+    list.SetColumnWidth(0, std::numeric_limits<int>::max());
+    list.InsertColumn(2, L"Прим.", LVCFMT_LEFT, std::numeric_limits<int>::max());
+    const CHeaderCtrl& header = list.GetHeaderCtrl();
+    EXPECT_GT(header.GetItemRect(2).left, header.GetItemRect(1).left);
+    EXPECT_GT(header.GetTotalWidth(), header.GetItemRect(2).left);
 }
 
 TEST_F(ListView, RectanglesHitTestsAndDrawingFollowTheScrolling) {
