@@ -91,8 +91,6 @@ public:
     int SheetKind() const { return m_nType; }
     // For a window that is never shown: the kind without its combo box.
     void SetSheetKind(int kind);
-    // "Коэффициент конструкции", by which the sheets multiply the masses.
-    double ConstructionFactor() const { return m_dKoef; }
     bool UsesTonnes() const;
     bool IsCableKind() const { return m_nType == kCableNeeds; }
     std::wstring GetExclusionList() const;

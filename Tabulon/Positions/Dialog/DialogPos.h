@@ -57,7 +57,6 @@ public:
     void SetQuantity(int count);
     // Null for a new position, also after the dialog found that the given object is none.
     GcDbObjectId EditedPosition() const { return page.editedBlock; }
-    bool IsEditing() const { return !page.editedBlock.isNull(); }
 
     // Writes the element data, or the item texts of a free position, into the attributes of a mark. Called after OK
     // for a new mark, and by the dialog itself for every edited one.
