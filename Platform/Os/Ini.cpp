@@ -134,11 +134,6 @@ std::wstring EntryLine(std::wstring_view key, std::wstring_view value) {
     return OneLine(key) + L'=' + (needsQuotes ? L'"' + text + L'"' : text);
 }
 
-bool DeleteLines(std::wstring_view path, std::vector<std::wstring> lines, size_t first, size_t end) {
-    lines.erase(lines.begin() + first, lines.begin() + end);
-    return WriteLines(path, lines);
-}
-
 }  // namespace
 
 std::optional<std::wstring> ReadIni(std::wstring_view path, std::wstring_view section, std::wstring_view key) {
@@ -170,12 +165,6 @@ bool WriteIni(std::wstring_view path, std::wstring_view section, std::wstring_vi
         lines.push_back(EntryLine(key, value));
     }
     return WriteLines(path, lines);
-}
-
-bool DeleteIniKey(std::wstring_view path, std::wstring_view section, std::wstring_view key) {
-    const IniFile file = ReadAfresh(path);
-    const Entry* entry = file.FindEntry(section, key);
-    return entry ? DeleteLines(path, file.lines, entry->line, entry->line + 1) : !file.isUnreadable;
 }
 
 }  // namespace os

@@ -17,6 +17,5 @@ std::vector<std::wstring> IniKeys(std::wstring_view path, std::wstring_view sect
 
 // Creates the file, the section and the key as needed. Line breaks in the value become blanks.
 bool WriteIni(std::wstring_view path, std::wstring_view section, std::wstring_view key, std::wstring_view value);
-bool DeleteIniKey(std::wstring_view path, std::wstring_view section, std::wstring_view key);
 
 }  // namespace os
