@@ -39,6 +39,7 @@ void CDialogSpecList::GetDataFromDatabase(GcDbDatabase& database) {
         for (CSpecItem& item : CSpecItem::ReadAll(CSpecItem::GetNumberedDictName(number), &database)) {
             // The records hold no construction: each row keeps the number of the dictionary it came from.
             item.KonstrNumber = number;
+            item.Key = CSpecItem::NumberOfKey(item.Key);
             POSITION parent;
             for (const POSITION top : m_List.GetFChildren(kRootRow)) {
                 if (EqualsNoCase(m_List.GetFItemText(top, kPosColumn), TrimLeft(konstr.name, L"$"))) {

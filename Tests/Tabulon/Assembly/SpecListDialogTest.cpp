@@ -209,6 +209,7 @@ struct SpecListImport : SpecListDialog {
         Item(L"5", L"12").Write(1);
         Item(L"6", L"14").Write(1);
         Item(L"7", L"16").Write(3);
+        Item(L"7/2*", L"18").Write(4);
         SaveAndReopen(kOther);
         Restart();
         WriteKonstrRecord({L"Старый", 1, L"4", L"-1", {.note = L"своя"}});
@@ -255,6 +256,8 @@ TEST_F(SpecListImport, ExistingConstructionsAndRecordsStayUnlessOverridden) {
 TEST_F(SpecListImport, OverridingChangesOnlyTheNameTheQuantityAndTheRecords) {
     OpenOther({});
     EXPECT_THAT(ControlText(CDialogSpecList::kList), testing::StartsWith(L"[x]<Конструкция не задана>"));
+    // A number is listed as its marks bear it, not in the form its record is kept under.
+    EXPECT_THAT(ControlText(CDialogSpecList::kList), HasSubstr(L"[x]7/2*\t"));
     Run(L":check 311 1\n:check 313 1\n:click 390");
     const KonstrRecord changed = ReadKonstrRecord(1);
     EXPECT_EQ(changed.name, L"Каркас");
@@ -263,6 +266,7 @@ TEST_F(SpecListImport, OverridingChangesOnlyTheNameTheQuantityAndTheRecords) {
     EXPECT_EQ(changed.extra.note, L"своя");
     EXPECT_EQ(ReadKonstrRecord(4).name, L"Балка");
     EXPECT_EQ(CSpecItem::ReadByKey(L"5", 1).value().Idd, L"12");
+    EXPECT_EQ(CSpecItem::ReadByKey(L"7/2*", 4).value().Idd, L"18");
 }
 
 TEST_F(SpecListDialog, ShownRowsAreSortedBySectionThenNumber) {
