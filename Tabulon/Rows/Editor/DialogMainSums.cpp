@@ -9,6 +9,7 @@
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Shared/Jigs/EntText.h"
+#include "Tabulon/Positions/PosRecordReader.h"
 #include "Tabulon/Rows/Editor/DialogKolMas.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tabulon/Rows/Layouts/DialogColumns.h"
@@ -49,7 +50,9 @@ RowQuantities ReadRowQuantities(GcDbObjectId rowId) {
         } else if (tag == L"ВСЕГО") {
             row.total = value;
         } else if (EqualsNoCase(Left(tag, kKolTag.size()), kKolTag)) {
-            if (const auto n = ParseInteger(Mid(tag, kKolTag.size()))) row.columns[static_cast<int>(*n) + 1] = value;
+            // A tag numbered beyond the most columns a row may have belongs to no column of a row.
+            const auto n = ParseInteger(Mid(tag, kKolTag.size()));
+            if (n && *n >= 0 && *n < kMostQuantityColumns) row.columns[static_cast<int>(*n) + 1] = value;
         }
     }
     return row;

@@ -135,6 +135,19 @@ TEST_F(RowEditor, TheSumOfPickedRowsCountsBothPartsOfAQuantityAndBecomesAText) {
     EXPECT_THAT(Texts(), ElementsAre(L"21"));
 }
 
+TEST_F(RowEditor, ASumOverAForeignQuantityColumnAsksForNoEndlessListOfColumns) {
+    Run(L"TEXTSPEC_QN\n:choose 243 up\n:set 201 1\n:set 203 Лист\n:set 209 100");
+    Run(L":set 204 2\n:set 1001 3\n:set 205 5\n:click 1\n0,0\n:choose 243 down");
+    // A block of another program numbers its column far beyond what any row has: it is no quantity column.
+    for (const GcDbObjectId id : Inserts(L"qnBlockST1-*").at(0)->attributeIds()) {
+        auto attribute = Open<GcDbAttribute>(id, kForWrite);
+        if (attribute->tag() == L"КОЛИЧЕСТВО1") attribute->setTag(L"КОЛИЧЕСТВО999999999");
+    }
+    Run(L":click 224\nALL\n\n");
+    EXPECT_EQ(ControlText(204), L"2");
+    EXPECT_EQ(ControlText(205), L"10");
+}
+
 TEST_F(RowEditor, TheMassOfAnItemRowIsCheckedAgainstItsItemFile) {
     const std::wstring file = L"C:\\Users\\User\\Documents\\items.qor";
     ASSERT_TRUE(os::WriteTextFile(file,
