@@ -63,15 +63,6 @@ void DDX_Checks(CDataExchange& dx, std::span<const int> ids, std::span<bool> fla
 }
 
 CCountingDialog::CCountingDialog(TemplateRef dialogTemplate) : CGcUiDialog(dialogTemplate) {
-    const SettingsExchange settings(SettingsExchange::kLoad);
-    settings.Scale(m_scale);
-    settings.Value(L"THeighCal", m_text.height, 0);
-    if (m_text.height == 0) settings.Value(L"THeigh", m_text.height, 3);
-    settings.Value(L"WFactor", m_text.widthFactor, kFromTextStyle);
-    settings.Value(L"Oblique", m_text.oblique, kFromTextStyle);
-    m_text.styleId = CDrawEntity::GetTextStyleIdFromDict(L"TextStyleId");
-    ExchangeRememberedFilter(settings);
-
     OnClick({kByLayer, kByLinetype, kByColor, kByWeight}, &CCountingDialog::EnableCombos);
     OnClick(kFromObject, &CCountingDialog::OnTakeFromObject);
 }
@@ -85,10 +76,16 @@ void CCountingDialog::ExchangeRememberedFilter(const SettingsExchange& settings)
     ExchangeCondition(settings, L"bCalcCol", L"CalcCol", m_filter.color, kKeepCurrent);
 }
 
-void CCountingDialog::SaveSettings() {
-    const SettingsExchange settings(SettingsExchange::kSave);
+// The width factor, the slant and the style are those of all the product's texts, set elsewhere: they are only read.
+void CCountingDialog::ExchangeSettings(const SettingsExchange& settings) {
     settings.Scale(m_scale);
     settings.Value(L"THeighCal", m_text.height, 0);
+    if (settings.IsLoading()) {
+        if (m_text.height == 0) settings.Value(L"THeigh", m_text.height, 3);
+        settings.Value(L"WFactor", m_text.widthFactor, kFromTextStyle);
+        settings.Value(L"Oblique", m_text.oblique, kFromTextStyle);
+        m_text.styleId = CDrawEntity::GetTextStyleIdFromDict(L"TextStyleId");
+    }
     ExchangeRememberedFilter(settings);
 }
 

@@ -26,11 +26,14 @@ public:
 protected:
     explicit CCountingDialog(TemplateRef dialogTemplate);
 
+    // The scale, the text height and a remembered filter. A derived dialog loads in its constructor and stores on its
+    // closing buttons, with keys of its own.
+    virtual void ExchangeSettings(const SettingsExchange& settings);
+
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     // Tells the user what is wrong.
     bool CheckTextSize() const;
-    void SaveSettings();
 
     PropertyFilter m_filter;
 

@@ -6,6 +6,7 @@
 #include "Platform/Database/Entities/Polyline.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SettingsExchange.h"
 
 namespace calculator {
 
@@ -40,6 +41,13 @@ std::wstring FlagsToText(std::span<const bool> flags) {
 
 void FlagsFromText(std::wstring_view text, std::span<bool> flags) {
     for (size_t i = 0; i < flags.size(); ++i) flags[i] = i < text.size() && text[i] == L'1';
+}
+
+void ExchangeFlags(const SettingsExchange& settings, std::wstring_view key, std::span<bool> flags,
+                   std::wstring_view usual) {
+    std::wstring text = FlagsToText(flags);
+    settings.Value(key, text, usual);
+    if (settings.IsLoading()) FlagsFromText(text, flags);
 }
 
 }  // namespace calculator

@@ -9,6 +9,7 @@
 
 class GcDbEntity;
 class GcDbFieldHolder;
+class SettingsExchange;
 
 namespace calculator {
 
@@ -27,5 +28,7 @@ std::wstring BlockValue(GcDbObjectId referenceId, std::wstring_view name);
 // Check boxes are stored as a text of "0" and "1"; a missing character is unset.
 std::wstring FlagsToText(std::span<const bool> flags);
 void FlagsFromText(std::wstring_view text, std::span<bool> flags);
+void ExchangeFlags(const SettingsExchange& settings, std::wstring_view key, std::span<bool> flags,
+                   std::wstring_view usual);
 
 }  // namespace calculator

@@ -1,8 +1,9 @@
-// A page of the calculator: a small dialog that is also a counter. Its controls are remembered in the drawing: the
-// constructor reads them, and SaveState writes them.
+// A page of the calculator: a small dialog that is also a counter. Its controls are remembered in the drawing alone:
+// the constructor loads them, and the calculator stores them through the same exchange when it closes.
 #pragma once
 
 #include "Calculator/Counting/Calculator.h"
+#include "Shared/Foundation/SettingsExchange.h"
 
 namespace calculator {
 
@@ -19,7 +20,7 @@ public:
     virtual Input GetInput() const { return Input::kSelectionOrDrawing; }
     // Tells the user what is wrong with the values last read.
     virtual bool CheckData() const = 0;
-    virtual void SaveState() const = 0;
+    virtual void ExchangeSettings(const SettingsExchange& settings) = 0;
 
     // Called when GetInput may answer differently.
     std::function<void()> onInputChanged = [] {};

@@ -52,18 +52,16 @@ bool HasArea(const GcDbEntity& entity, double area) {
 
 }  // namespace
 
-CDialogCalcArea::CDialogCalcArea()
-    : CCalculatorPage(kTemplate, L"-A"),
-      m_mode(CDrawEntity::ReadDictInt(L"CALC_AREAINT").value_or(kInnerPoint)),
-      m_byPitch(CDrawEntity::ReadDictInt(L"CALC_AREACSTEP").value_or(0)),
-      m_pitch(CDrawEntity::ReadDictDouble(L"CALC_AREASTEP").value_or(150)) {
+CDialogCalcArea::CDialogCalcArea() : CCalculatorPage(kTemplate, L"-A") {
+    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
     OnClick(kByPitch, &CDialogCalcArea::EnableControls);
 }
 
-void CDialogCalcArea::SaveState() const {
-    CDrawEntity::WriteDictInt(m_mode, L"CALC_AREAINT");
-    CDrawEntity::WriteDictInt(m_byPitch, L"CALC_AREACSTEP");
-    CDrawEntity::WriteDictDouble(m_pitch, L"CALC_AREASTEP");
+void CDialogCalcArea::ExchangeSettings(const SettingsExchange& exchange) {
+    const SettingsExchange settings = exchange.InSection(SettingsExchange::kDrawingOnly);
+    settings.Value(L"CALC_AREAINT", m_mode, kInnerPoint);
+    settings.Value(L"CALC_AREACSTEP", m_byPitch, false);
+    settings.Value(L"CALC_AREASTEP", m_pitch, 150.0);
 }
 
 bool CDialogCalcArea::CheckData() const {

@@ -11,7 +11,7 @@ public:
 
     Input GetInput() const override { return Input::kOwnPrompts; }
     bool CheckData() const override;
-    void SaveState() const override;
+    void ExchangeSettings(const SettingsExchange& settings) override;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -26,9 +26,9 @@ private:
     bool MakeContour();
     void EnableControls();
 
-    int m_mode;
-    bool m_byPitch;
-    double m_pitch;
+    int m_mode = 0;
+    bool m_byPitch = false;
+    double m_pitch = 0;
     SelectionSet m_selected;  // by the user
 };
 

@@ -6,7 +6,6 @@
 #include "Platform/Windows/DialogTemplate.h"
 #include "Shared/Controls/DialogQuorin.h"
 #include "Shared/Foundation/BlockUtil.h"
-#include "Shared/Foundation/DrawEntity.h"
 
 namespace calculator {
 namespace {
@@ -34,23 +33,19 @@ const DialogTemplate kTemplate{
 }  // namespace
 
 CDialogCalcBlock::CDialogCalcBlock()
-    : CCalculatorPage(kTemplate, L"-B"),
-      m_mode(CDrawEntity::ReadDictInt(L"CALC_BLOCKINT").value_or(kAllBlocks)),
-      m_sumQuantity(CDrawEntity::ReadDictInt(L"CALC_BLOCKCHECKKOL").value_or(0)),
-      m_blockName(CDrawEntity::ReadDictString(L"CALC_BLOCKTXT").value_or(L"")),
-      m_positionAttribute(CDrawEntity::ReadDictString(L"CALC_BLOCKATT").value_or(L"")),
-      m_quantityAttribute(CDrawEntity::ReadDictString(L"CALC_BLOCKATTKOL").value_or(L"")),
-      m_blocks(*this, kBlock, {kPosition, kQuantity}) {
+    : CCalculatorPage(kTemplate, L"-B"), m_blocks(*this, kBlock, {kPosition, kQuantity}) {
+    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
     OnClick({kAllRadio, kNamedRadio, kPositionRadio}, &CDialogCalcBlock::EnableControls);
     OnClick(kPickBlock, [this] { m_blocks.Pick(); });
 }
 
-void CDialogCalcBlock::SaveState() const {
-    CDrawEntity::WriteDictInt(m_mode, L"CALC_BLOCKINT");
-    CDrawEntity::WriteDictInt(m_sumQuantity, L"CALC_BLOCKCHECKKOL");
-    CDrawEntity::WriteDictString(m_blockName, L"CALC_BLOCKTXT");
-    CDrawEntity::WriteDictString(m_positionAttribute, L"CALC_BLOCKATT");
-    CDrawEntity::WriteDictString(m_quantityAttribute, L"CALC_BLOCKATTKOL");
+void CDialogCalcBlock::ExchangeSettings(const SettingsExchange& exchange) {
+    const SettingsExchange settings = exchange.InSection(SettingsExchange::kDrawingOnly);
+    settings.Value(L"CALC_BLOCKINT", m_mode, kAllBlocks);
+    settings.Value(L"CALC_BLOCKCHECKKOL", m_sumQuantity, false);
+    settings.Value(L"CALC_BLOCKTXT", m_blockName);
+    settings.Value(L"CALC_BLOCKATT", m_positionAttribute);
+    settings.Value(L"CALC_BLOCKATTKOL", m_quantityAttribute);
 }
 
 bool CDialogCalcBlock::CheckData() const {

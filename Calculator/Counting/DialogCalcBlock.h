@@ -11,7 +11,7 @@ public:
     CDialogCalcBlock();
 
     bool CheckData() const override;
-    void SaveState() const override;
+    void ExchangeSettings(const SettingsExchange& settings) override;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -24,8 +24,8 @@ private:
 
     void EnableControls();
 
-    int m_mode;
-    bool m_sumQuantity;
+    int m_mode = 0;
+    bool m_sumQuantity = false;
     std::wstring m_blockName;
     std::wstring m_positionAttribute;
     std::wstring m_quantityAttribute;

@@ -4,11 +4,11 @@
 #include "Calculator/Common/Measures.h"
 #include "Calculator/Result/FieldExpression.h"
 #include "Platform/Database/Entity.h"
+#include "Platform/Database/Open.h"
 #include "Platform/Editor/Prompts.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Controls/DialogQuorin.h"
-#include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SystemUtil.h"
 
 namespace calculator {
@@ -38,15 +38,15 @@ const DialogTemplate kTemplate{
 
 }  // namespace
 
-CDialogCalcLength::CDialogCalcLength()
-    : CCalculatorPage(kTemplate, L"-L"), m_allowance(CDrawEntity::ReadDictDouble(L"CALC_LENDELTA").value_or(0)) {
-    FlagsFromText(CDrawEntity::ReadDictString(L"CALC_LENTXT").value_or(L"1000000"), m_options);
+CDialogCalcLength::CDialogCalcLength() : CCalculatorPage(kTemplate, L"-L") {
+    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
     OnClick(kPointsCheck, &CDialogCalcLength::EnableControls);
 }
 
-void CDialogCalcLength::SaveState() const {
-    CDrawEntity::WriteDictString(FlagsToText(m_options), L"CALC_LENTXT");
-    CDrawEntity::WriteDictDouble(m_allowance, L"CALC_LENDELTA");
+void CDialogCalcLength::ExchangeSettings(const SettingsExchange& exchange) {
+    const SettingsExchange settings = exchange.InSection(SettingsExchange::kDrawingOnly);
+    ExchangeFlags(settings, L"CALC_LENTXT", m_options, L"1000000");
+    settings.Value(L"CALC_LENDELTA", m_allowance, 0.0);
 }
 
 CCalculatorPage::Input CDialogCalcLength::GetInput() const {

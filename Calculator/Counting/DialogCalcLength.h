@@ -11,7 +11,7 @@ public:
 
     Input GetInput() const override;
     bool CheckData() const override;
-    void SaveState() const override;
+    void ExchangeSettings(const SettingsExchange& settings) override;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -28,7 +28,7 @@ private:
     void EnableControls();
 
     std::array<bool, kOptionCount> m_options{};
-    double m_allowance;  // added to each element
+    double m_allowance = 0;  // added to each element
 };
 
 }  // namespace calculator

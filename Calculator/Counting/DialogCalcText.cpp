@@ -54,16 +54,16 @@ std::vector<const GcDbText*> OrderedTexts(const SelectionSet& selection) {
 
 }  // namespace
 
-CDialogCalcText::CDialogCalcText()
-    : CCalculatorPage(kTemplate, L"-T"), m_mode(CDrawEntity::ReadDictInt(L"CALC_TXTRADIO").value_or(kOccurrences)) {
-    if (m_mode > kProducts) m_mode = kOccurrences;
-    FlagsFromText(CDrawEntity::ReadDictString(L"CALC_TXTTXT").value_or(L"10"), m_types);
+CDialogCalcText::CDialogCalcText() : CCalculatorPage(kTemplate, L"-T") {
+    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
     OnClick({kOccurrencesRadio, kSumRadio, kAverageRadio, kProductsRadio}, &CDialogCalcText::EnableControls);
 }
 
-void CDialogCalcText::SaveState() const {
-    CDrawEntity::WriteDictString(FlagsToText(m_types), L"CALC_TXTTXT");
-    CDrawEntity::WriteDictInt(m_mode, L"CALC_TXTRADIO");
+void CDialogCalcText::ExchangeSettings(const SettingsExchange& exchange) {
+    const SettingsExchange settings = exchange.InSection(SettingsExchange::kDrawingOnly);
+    ExchangeFlags(settings, L"CALC_TXTTXT", m_types, L"10");
+    settings.Value(L"CALC_TXTRADIO", m_mode, kOccurrences);
+    if (settings.IsLoading() && m_mode > kProducts) m_mode = kOccurrences;
 }
 
 CCalculatorPage::Input CDialogCalcText::GetInput() const {

@@ -11,7 +11,7 @@ public:
 
     Input GetInput() const override;
     bool CheckData() const override;
-    void SaveState() const override;
+    void ExchangeSettings(const SettingsExchange& settings) override;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -29,7 +29,7 @@ private:
     void CountProducts(const SelectionSet& rightOperand);
     void EnableControls();
 
-    int m_mode;
+    int m_mode = 0;
     std::array<bool, kTypeCount> m_types{};
     SelectionSet m_leftOperand;
     bool m_operandsDiffer = false;

@@ -6,7 +6,7 @@
 #include "Calculator/Counting/DialogCalcLength.h"
 #include "Calculator/Counting/DialogCalcText.h"
 #include "Shared/Controls/CoolTab.h"
-#include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SettingsExchange.h"
 
 namespace calculator {
 namespace {
@@ -24,6 +24,7 @@ const DialogTemplate kTemplate{
 class CDialogCalculator : public CCountingDialog {
 public:
     CDialogCalculator() : CCountingDialog(kTemplate) {
+        ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
         OnClick(IDOK, [this] { Confirm(false); });
         OnClick(kWholeDrawing, [this] { Confirm(true); });
         OnNotification(kTabs, TCN_SELCHANGE, [this] { UpdateButtons(); });
@@ -33,6 +34,16 @@ public:
     void Calculate() { m_pages[m_tab]->Calculate({GetFilter(), GetTextSettings(), m_wholeDrawing, m_skipLocked}); }
 
 protected:
+    // The tab and the locked layers belong to the drawing alone.
+    void ExchangeSettings(const SettingsExchange& exchange) override {
+        CCountingDialog::ExchangeSettings(exchange);
+        const SettingsExchange settings = exchange.InSection(SettingsExchange::kDrawingOnly);
+        int tab = static_cast<int>(m_tab);
+        settings.Value(L"CALC_TAB", tab, 0);
+        m_tab = static_cast<size_t>(tab);
+        settings.Value(L"CALC_LOCK", m_skipLocked, false);
+    }
+
     void DoDataExchange(CDataExchange& dx) override {
         CCountingDialog::DoDataExchange(dx);
         DDX_Control(dx, kTabs, m_tabs);
@@ -69,10 +80,8 @@ private:
         CCalculatorPage& blockPage = *m_pages.front();
         if (!UpdateData() || !isValid(page) || !isValid(blockPage) || !CheckTextSize()) return;
         m_wholeDrawing = wholeDrawing;
-        SaveSettings();
-        CDrawEntity::SetSettingInt(kGeneralSection, L"CALC_TAB", static_cast<int>(m_tab));
-        CDrawEntity::SetSettingInt(kGeneralSection, L"CALC_LOCK", m_skipLocked);
-        page.SaveState();
+        ExchangeSettings(SettingsExchange(SettingsExchange::kSave));
+        page.ExchangeSettings(SettingsExchange(SettingsExchange::kSave));
         EndDialog(IDOK);
     }
 
@@ -80,8 +89,8 @@ private:
     const std::array<std::unique_ptr<CCalculatorPage>, 4> m_pages{
         std::make_unique<CDialogCalcBlock>(), std::make_unique<CDialogCalcLength>(),
         std::make_unique<CDialogCalcText>(), std::make_unique<CDialogCalcArea>()};
-    size_t m_tab = CDrawEntity::GetSettingInt({}, L"CALC_TAB");
-    bool m_skipLocked = CDrawEntity::GetSettingInt({}, L"CALC_LOCK") != 0;
+    size_t m_tab = 0;
+    bool m_skipLocked = false;
     bool m_wholeDrawing = false;
 };
 

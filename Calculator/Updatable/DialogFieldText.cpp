@@ -3,7 +3,8 @@
 #include "Calculator/Common/DialogItem.h"
 #include "Calculator/Common/Measures.h"
 #include "Platform/Database/Entities/Hatch.h"
-#include "Shared/Foundation/DrawEntity.h"
+#include "Platform/Database/Open.h"
+#include "Shared/Foundation/SettingsExchange.h"
 
 namespace calculator {
 namespace {
@@ -66,7 +67,7 @@ const DialogTemplate kTemplate{
 
 CDialogFieldText::CDialogFieldText(const std::optional<CQuorinField>& edited)
     : CCountingDialog(kTemplate), m_isEditing(edited), m_blocks(*this, kBlock, {kAttribute1, kAttribute2}) {
-    LoadDefaults();
+    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
     if (edited) {
         m_field = *edited;
         m_filter = edited->filter;
@@ -84,30 +85,19 @@ CDialogFieldText::CDialogFieldText(const std::optional<CQuorinField>& edited)
     OnClick(kContent, &CDialogFieldText::OnContent);
 }
 
-void CDialogFieldText::LoadDefaults() {
-    const auto text = [](const wchar_t* key, const wchar_t* usual = L"") {
-        return CDrawEntity::ReadDictString(key).value_or(usual);
-    };
-    m_field.kind = CDrawEntity::ReadDictInt(L"CALC_FRADIO").value_or(kCountBlocks);
-    m_field.blockName = text(L"CALC_BLOCKTXT");
-    m_field.attribute1 = text(L"CALC_ATTTXT1");
-    m_field.attribute2 = text(L"CALC_ATTTXT2");
-    m_field.hatchPattern = text(L"CALC_HATCHTXT");
-    FlagsFromText(text(L"CALC_TXTTXT", L"10"), m_field.textTypes);
-    FlagsFromText(text(L"CALC_LENTXT", L"100000"), m_field.lengthTypes);
-    FlagsFromText(text(L"CALC_ARTXT", L"10"), m_field.areaTypes);
-    m_field.textMode = CDrawEntity::ReadDictInt(L"CALC_LENTXTI").value_or(kSumOfTexts);
-}
-
-void CDialogFieldText::SaveDefaults() const {
-    CDrawEntity::WriteDictInt(m_field.kind, L"CALC_FRADIO");
-    CDrawEntity::WriteDictString(m_field.blockName, L"CALC_BLOCKTXT");
-    CDrawEntity::WriteDictString(m_field.attribute1, L"CALC_ATTTXT1");
-    CDrawEntity::WriteDictString(m_field.attribute2, L"CALC_ATTTXT2");
-    CDrawEntity::WriteDictString(FlagsToText(m_field.textTypes), L"CALC_TXTTXT");
-    CDrawEntity::WriteDictString(FlagsToText(m_field.lengthTypes), L"CALC_LENTXT");
-    CDrawEntity::WriteDictString(FlagsToText(m_field.areaTypes), L"CALC_ARTXT");
-    CDrawEntity::WriteDictInt(m_field.textMode, L"CALC_LENTXTI");
+// The hatch pattern is only read: nothing here stores it.
+void CDialogFieldText::ExchangeSettings(const SettingsExchange& exchange) {
+    const SettingsExchange settings = exchange.InSection(SettingsExchange::kDrawingOnly);
+    settings.Value(L"CALC_FRADIO", m_field.kind, kCountBlocks);
+    settings.Value(L"CALC_BLOCKTXT", m_field.blockName);
+    settings.Value(L"CALC_ATTTXT1", m_field.attribute1);
+    settings.Value(L"CALC_ATTTXT2", m_field.attribute2);
+    if (settings.IsLoading()) settings.Value(L"CALC_HATCHTXT", m_field.hatchPattern);
+    ExchangeFlags(settings, L"CALC_TXTTXT", m_field.textTypes, L"10");
+    ExchangeFlags(settings, L"CALC_LENTXT", m_field.lengthTypes, L"100000");
+    ExchangeFlags(settings, L"CALC_ARTXT", m_field.areaTypes, L"10");
+    settings.Value(L"CALC_LENTXTI", m_field.textMode, kSumOfTexts);
+    CCountingDialog::ExchangeSettings(exchange);
 }
 
 void CDialogFieldText::DoDataExchange(CDataExchange& dx) {
@@ -137,8 +127,7 @@ void CDialogFieldText::Confirm(int scope, int endCode) {
     if (!UpdateData() || !CheckTextSize()) return;
     m_field.region.scope = scope;
     m_field.filter = m_filter;
-    SaveDefaults();
-    SaveSettings();
+    ExchangeSettings(SettingsExchange(SettingsExchange::kSave));
     EndDialog(endCode);
 }
 

@@ -19,12 +19,12 @@ public:
     bool m_editExisting = false;  // the region goes to other texts, and no text is made
 
 protected:
+    // The query made last in this drawing, kept by the drawing alone, before what all counting dialogs keep.
+    void ExchangeSettings(const SettingsExchange& settings) override;
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
 
 private:
-    void LoadDefaults();
-    void SaveDefaults() const;
     void Confirm(int scope, int endCode);
     void SelectKind(FieldKind kind);
     void OnPickHatch();

@@ -12,6 +12,8 @@
 class SettingsExchange {
 public:
     enum Direction { kLoad, kSave, kSaveAsDefault };
+    // The section of what the drawing alone keeps: neither INI file is read or written.
+    static constexpr std::wstring_view kDrawingOnly{};
 
     explicit SettingsExchange(Direction direction, std::wstring_view section = kGeneralSection)
         : direction_(direction), section_(section) {}

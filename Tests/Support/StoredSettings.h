@@ -7,3 +7,5 @@
 #include <string_view>
 
 std::wstring StoredInDrawing(std::wstring_view key);
+// The other way round, as a drawing made before holds the entry: StoreInDrawing(L"CALC_TAB", L"90 2").
+void StoreInDrawing(std::wstring_view key, std::wstring_view entry);

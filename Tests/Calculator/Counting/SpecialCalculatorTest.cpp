@@ -1,7 +1,10 @@
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/Polyline3d.h"
 #include "Platform/Editor/SystemVariables.h"
+#include "Platform/Os/TextFile.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Calculator/CalculatorTest.h"
+#include "Tests/Support/StoredSettings.h"
 
 namespace {
 
@@ -114,6 +117,46 @@ TEST_F(SpecialCalculator, CountsAndAveragesTexts) {
     Open<GcDbText>(first, kForWrite)->setTextString(L"40");
     Run(L"REGEN");
     EXPECT_EQ(LastText(), L"17.50");
+}
+
+// A drawing made before keeps the calculator's choices in its dictionary alone: they come back as they stood, an
+// administrator's file does not reach them, and closing stores each again with its kind of entry. The calculator opens
+// on the page it was left on.
+TEST_F(SpecialCalculator, ChoicesKeptInAnOlderDrawingComeBackAsTheyWereStored) {
+    using Entries = std::vector<std::pair<std::wstring, std::wstring>>;
+    const std::pair<const wchar_t*, Entries> pages[] = {
+        {L"Блоки",
+         {{L"CALC_TAB", L"90 0"},
+          {L"CALC_BLOCKINT", L"90 2"},
+          {L"CALC_BLOCKCHECKKOL", L"90 1"},
+          {L"CALC_BLOCKTXT", L"1 Марка"},
+          {L"CALC_BLOCKATT", L"1 ПОЗ"},
+          {L"CALC_BLOCKATTKOL", L"1 КОЛ"}}},
+        {L"Длины", {{L"CALC_TAB", L"90 1"}, {L"CALC_LENTXT", L"1 0110000"}, {L"CALC_LENDELTA", L"40 0.5"}}},
+        {L"Текст", {{L"CALC_TAB", L"90 2"}, {L"CALC_TXTTXT", L"1 01"}, {L"CALC_TXTRADIO", L"90 2"}}},
+        {L"Площадь",
+         {{L"CALC_TAB", L"90 3"},
+          {L"CALC_AREAINT", L"90 3"},
+          {L"CALC_AREACSTEP", L"90 1"},
+          {L"CALC_AREASTEP", L"40 200"}}},
+    };
+    std::vector<std::wstring> forced{L"[General]", L"CALC_LOCK=0"};
+    for (const auto& [caption, entries] : pages)
+        for (const auto& [key, entry] : entries) forced.push_back(key + L"=7");
+    ASSERT_TRUE(os::WriteLines(CDrawEntity::GetAdminIniPath(), forced));
+    AddInsert(L"Марка", {0, 0}, {{L"ПОЗ", L"1"}, {L"КОЛ", L"2"}});
+
+    for (const auto& [caption, entries] : pages) {
+        Do([&] {
+            StoreInDrawing(L"CALC_LOCK", L"90 1");
+            for (const auto& [key, entry] : entries) StoreInDrawing(key, entry);
+        });
+        Run(L"SCALC_QN");
+        EXPECT_EQ(ControlText(214), L"1") << caption;
+        Run(L":click 1\n:key Esc");  // stored before the page asks for its objects
+        EXPECT_EQ(StoredInDrawing(L"CALC_LOCK"), L"90 1") << caption;
+        for (const auto& [key, entry] : entries) EXPECT_EQ(StoredInDrawing(key), entry) << caption << key;
+    }
 }
 
 TEST_F(SpecialCalculator, MultipliesTwoColumnsRowByRow) {

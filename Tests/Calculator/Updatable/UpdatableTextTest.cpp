@@ -2,7 +2,10 @@
 #include "Platform/Database/Layout.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Ini.h"
+#include "Platform/Os/TextFile.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Calculator/CalculatorTest.h"
+#include "Tests/Support/StoredSettings.h"
 
 namespace {
 
@@ -39,6 +42,30 @@ TEST_F(UpdatableText, CountsWhatLiesWhollyInItsFrameAlsoAfterReopening) {
     AddLine(10, 10, 10, 60);
     EXPECT_THAT(UpdateAll(), HasSubstr(L"Обработано примитивов: 4"));
     EXPECT_EQ(LastText(), L"Труба 1\"\", L=0.15 м");
+}
+
+// A drawing made before keeps the last query in its dictionary alone: a new text starts from it, an administrator's
+// file does not reach it, and closing stores it again with the same kinds of entry. The hatch pattern is only read.
+TEST_F(UpdatableText, TheLastQueryOfAnOlderDrawingComesBackAsItWasStored) {
+    const std::pair<const wchar_t*, const wchar_t*> stored[] = {
+        {L"CALC_FRADIO", L"90 1"},     {L"CALC_BLOCKTXT", L"1 Марка"},  {L"CALC_ATTTXT1", L"1 ПОЗ"},
+        {L"CALC_ATTTXT2", L"1 КОЛ"},   {L"CALC_HATCHTXT", L"1 ANSI31"}, {L"CALC_TXTTXT", L"1 01"},
+        {L"CALC_LENTXT", L"1 010100"}, {L"CALC_ARTXT", L"1 01"},        {L"CALC_LENTXTI", L"90 2"}};
+    std::vector<std::wstring> forced{L"[General]"};
+    for (const auto& [key, entry] : stored) {
+        StoreInDrawing(key, entry);
+        forced.push_back(key + std::wstring(L"=7"));
+    }
+    ASSERT_TRUE(os::WriteLines(CDrawEntity::GetAdminIniPath(), forced));
+    AddInsert(L"Марка", {0, 0}, {{L"ПОЗ", L"1"}, {L"КОЛ", L"2"}});
+
+    Run(L"FIELD_QN");
+    EXPECT_EQ(ControlText(211), L"1");  // lengths
+    EXPECT_EQ(ControlText(215) + ControlText(262) + ControlText(216) + ControlText(263), L"0101");
+    EXPECT_EQ(ControlText(261), L"ANSI31");
+    EXPECT_EQ(ControlText(223), L"Количество");
+    Run(L":set 261 SOLID\n:click 4\n:key Esc");
+    for (const auto& [key, entry] : stored) EXPECT_EQ(StoredInDrawing(key), entry) << key;
 }
 
 TEST_F(UpdatableText, RunsEachKindOfQueryInEachFormat) {
