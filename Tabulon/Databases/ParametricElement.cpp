@@ -109,6 +109,7 @@ std::wstring ElementPattern::Compose(const ElementValues& values) const {
 FormulaResult EvaluateMassFormula(std::wstring_view formula, std::wstring_view element) {
     if (!Contains(formula, kTokenStart)) return {EvaluateProduct(formula, std::wstring(element))};
     const double mass = EvaluateWithTokens(Before(formula, L"$"), element);
+    if (!Contains(formula, L"$")) return {mass};
     const double area = EvaluateWithTokens(After(formula, L"$"), element) * kKilogramsPerTonne / mass;
     return {mass, FiniteOrZero(std::round(area * 1000) / 1000)};
 }

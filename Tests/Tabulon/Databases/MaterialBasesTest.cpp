@@ -91,6 +91,10 @@ TEST(MassFormula, EvaluatesProductsAndExpressions) {
     EXPECT_EQ(result.mass, 300);
     EXPECT_EQ(result.area, 6.667);
     EXPECT_EQ(EvaluateMassFormula(L"[T,,x]$2", L"0x5").area, 0);
+    // Without an area expression the element has no area, not one of 0.
+    const FormulaResult massOnly = EvaluateMassFormula(L"[T,,x]*[T,x]*0.00785", L"10x200");
+    EXPECT_DOUBLE_EQ(massOnly.mass, 15.7);
+    EXPECT_FALSE(massOnly.area);
 }
 
 TEST(IniElement, KeepsARunOfChosenValuesTogether) {
