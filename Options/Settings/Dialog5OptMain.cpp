@@ -4,6 +4,7 @@
 #include "Platform/Os/Modules.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SettingsExchange.h"
 #include "Shared/Foundation/SystemUtil.h"
 
 namespace options {
@@ -26,12 +27,13 @@ constexpr std::wstring_view kShowPropertiesKey = L"CPShow";
 constexpr std::wstring_view kCtrlDoubleClickKey = L"CPDbl";
 constexpr std::wstring_view kResultAsFieldKey = L"CPField";
 
-bool ReadSwitch(std::wstring_view key, bool usual) {
-    return CDrawEntity::GetSettingInt(kSwitchSection, key, usual) != 0;
-}
-
-void WriteSwitch(std::wstring_view key, bool on) {
-    CDrawEntity::WriteUserIni(kSwitchSection, key, on ? L"1" : L"0");
+// Read through the store like any setting, but written into the user's file alone, whatever the button.
+void ExchangeSwitch(const SettingsExchange& settings, std::wstring_view key, bool& on, bool usual) {
+    if (settings.IsLoading()) {
+        on = CDrawEntity::GetSettingInt(kSwitchSection, key, usual) != 0;
+    } else {
+        CDrawEntity::WriteUserIni(kSwitchSection, key, on ? L"1" : L"0");
+    }
 }
 
 void CallSibling(std::wstring_view moduleName, const char* functionName, std::wstring_view failure) {
@@ -69,12 +71,18 @@ CDialog5OptMain::CDialog5OptMain() : CDialog(kTemplate) {
     });
 }
 
-void CDialog5OptMain::SaveSettings(bool asDefault) const {
-    SetDocBarWanted(showDocBar_);
-    WriteSwitch(kShowPropertiesKey, showProperties_);
-    WriteSwitch(kCtrlDoubleClickKey, editOnCtrlDoubleClick_);
-    WriteSwitch(kResultAsFieldKey, resultAsField_);
-    CDrawEntity::SetSettingInt(kGeneralSection, L"Specialization", specializationIndex_ + 1, asDefault);
+void CDialog5OptMain::ExchangeSettings(const SettingsExchange& settings) {
+    if (settings.IsLoading()) {
+        showDocBar_ = IsDocBarWanted();
+    } else {
+        SetDocBarWanted(showDocBar_);
+    }
+    ExchangeSwitch(settings, kShowPropertiesKey, showProperties_, false);
+    ExchangeSwitch(settings, kCtrlDoubleClickKey, editOnCtrlDoubleClick_, false);
+    ExchangeSwitch(settings, kResultAsFieldKey, resultAsField_, true);
+    int specialization = specializationIndex_ + 1;
+    settings.Value(L"Specialization", specialization, 1);
+    specializationIndex_ = std::max(specialization, 0) - 1;
 }
 
 void CDialog5OptMain::DoDataExchange(CDataExchange& dx) {
@@ -86,11 +94,7 @@ void CDialog5OptMain::DoDataExchange(CDataExchange& dx) {
 }
 
 bool CDialog5OptMain::OnInitDialog() {
-    showDocBar_ = IsDocBarWanted();
-    showProperties_ = ReadSwitch(kShowPropertiesKey, false);
-    editOnCtrlDoubleClick_ = ReadSwitch(kCtrlDoubleClickKey, false);
-    resultAsField_ = ReadSwitch(kResultAsFieldKey, true);
-    specializationIndex_ = std::max(CDrawEntity::GetSpecialization(), 0) - 1;
+    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
     SetDlgItemText(kIniPath, CDrawEntity::GetUserIniPath());
     return CDialog::OnInitDialog();
 }

@@ -4,6 +4,7 @@
 
 #include "Platform/Windows/Dialog.h"
 #include "Platform/Windows/DialogTemplate.h"
+#include "Shared/Foundation/SettingsExchange.h"
 
 namespace options {
 
@@ -14,7 +15,7 @@ public:
     CDialog5OptMain();
 
     // Only the specialization belongs to the drawing; the switches always go to the user's file.
-    void SaveSettings(bool asDefault) const;
+    void ExchangeSettings(const SettingsExchange& settings);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

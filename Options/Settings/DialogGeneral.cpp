@@ -54,7 +54,7 @@ private:
         if (!UpdateData() || !tablesPage_.UpdateData() || !detailsPage_.UpdateData() || !mainPage_.UpdateData()) return;
         tablesPage_.SaveSettings(asDefault);
         detailsPage_.SaveSettings(asDefault);
-        mainPage_.SaveSettings(asDefault);
+        mainPage_.ExchangeSettings(SettingsExchange::Saving(asDefault));
         CDrawEntity::SetQuorinScale(scale_, asDefault);
     }
 

@@ -1,7 +1,9 @@
 #include "Platform/Os/Ini.h"
+#include "Platform/Os/TextFile.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Tests/Support/HostTest.h"
 #include "Tests/Support/LayoutCheck.h"
+#include "Tests/Support/StoredSettings.h"
 
 namespace {
 
@@ -27,6 +29,21 @@ TEST_F(ProductOptions, SavesAllPagesInTheDrawingAndOnRequestAsDefaults) {
     Run(L":click 2\nOPTIONS_QN\n:click 3");
     const TagValues defaults{{L"Scale", L"50"}, {L"Specialization", L"2"}, {L"THeigh", L"4"}, {L"THeigh_DO", L"5"}};
     for (const auto& [key, value] : defaults) EXPECT_EQ(UserValue(L"General", key), value);
+}
+
+// A user's file written before shows as it stood on the page "Общие"; OK writes its switches back unchanged and keeps
+// the specialization in the drawing, as an integer.
+TEST_F(ProductOptions, AnOlderUserFileComesBackAsItWasStored) {
+    const std::wstring userIni = L"C:\\Quorin\\App\\Quorin++.ini";
+    ASSERT_TRUE(os::WriteLines(userIni, {L"[DocBar]", L"Show=1", L"[Settings]", L"CPShow=1", L"CPDbl=1", L"CPField=0",
+                                         L"[General]", L"Specialization=2"}));
+    const std::optional<std::wstring> before = os::ReadTextFile(userIni);
+    Run(L"OPTIONS_QN\n:choose 200 Общие");
+    EXPECT_EQ(ControlText(228) + ControlText(282) + ControlText(283) + ControlText(284), L"1110");
+    EXPECT_EQ(ControlText(281), L"Электрика");
+    Run(L":key Enter");
+    EXPECT_EQ(os::ReadTextFile(userIni), before);
+    EXPECT_EQ(StoredInDrawing(L"Specialization"), L"90 2");
 }
 
 TEST_F(ProductOptions, OneRefusedValueStoresNothing) {
