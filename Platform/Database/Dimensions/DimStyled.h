@@ -25,10 +25,6 @@ public:
         vars.merge(DimVars::overridesOf(*this));
         return vars;
     }
-    // Overrides whatever differs from the style.
-    void setDimVars(const DimVars& vars) {
-        vars.differencesFrom(DimVars::ofStyle(dimStyleId_)).storeAsOverrides(*this);
-    }
 
     template <class T>
     T dimVar(DimVar<T> variable) const {

@@ -9,7 +9,6 @@ struct CSpinButtonCtrl::Data : ControlState {
     int lower = 100;
     int upper = 0;
     int position = 0;
-    HWND buddy;
 };
 
 void CSpinButtonCtrl::SetRange(int lower, int upper) {
@@ -27,10 +26,6 @@ int CSpinButtonCtrl::GetPos() const {
     const CWnd* buddy = Buddy();
     const bool typed = buddy && ParseInteger(buddy->GetWindowText());
     return Clamp(typed ? ToInt(buddy->GetWindowText()) : State<Data>().position);
-}
-
-void CSpinButtonCtrl::SetBuddy(const CWnd& buddy) {
-    State<Data>().buddy = buddy.GetSafeHwnd();
 }
 
 void CSpinButtonCtrl::UserStep(bool up) {
@@ -58,7 +53,6 @@ std::wstring CSpinButtonCtrl::ScriptPrint() const {
 }
 
 CWnd* CSpinButtonCtrl::Buddy() const {
-    if (CWnd* buddy = State<Data>().buddy.Get()) return buddy;
     if (!HasStyle(UDS_SETBUDDYINT) || !GetParent()) return nullptr;
     const std::vector<CWnd*> siblings = GetParent()->GetChildren();
     const auto self = std::ranges::find(siblings, GetSafeHwnd(), &CWnd::GetSafeHwnd);

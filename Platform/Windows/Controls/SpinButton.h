@@ -14,9 +14,8 @@ public:
     // The upper arrow moves towards `upper`. The range starts as (100, 0), so until it is set that arrow gives -1.
     void SetRange(int lower, int upper);
     void SetPos(int position);
+    // With UDS_SETBUDDYINT the control before the arrows shows the position.
     int GetPos() const;
-    // The control that shows the position. With UDS_SETBUDDYINT it is at first the one before the arrows.
-    void SetBuddy(const CWnd& buddy);
 
     // The user has pressed the upper or right arrow (`up`), or the other. The parent gets UDN_DELTAPOS and then
     // WM_VSCROLL or WM_HSCROLL with SB_THUMBPOSITION.

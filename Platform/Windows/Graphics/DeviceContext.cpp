@@ -59,41 +59,35 @@ CDC::CDC(CBitmap& target) : target_(&target), clipBox_(target.Bounds()) {}
 // Calls paint(pixel, x, y) for the pixels of `rect` that are not clipped.
 template <typename Paint>
 void CDC::ForEachPixel(const CRect& rect, Paint paint) {
-    const CRect area = (rect + origin_) & clipBox_ & target_->Bounds();
+    const CRect area = rect & clipBox_ & target_->Bounds();
     if (area.IsRectEmpty()) return;
     const CRgn* region = clipRegion_.get();
     Pixel* const pixels = target_->MutablePixels().data();
     for (int y = area.top; y < area.bottom; ++y) {
         Pixel* const row = pixels + y * target_->Width();
         for (int x = area.left; x < area.right; ++x) {
-            if (!region || region->PtInRegion({x, y})) paint(row[x], x - origin_.x, y - origin_.y);
+            if (!region || region->PtInRegion({x, y})) paint(row[x], x, y);
         }
     }
 }
 
-void CDC::OffsetOrigin(int dx, int dy) {
-    origin_ = {origin_.x + dx, origin_.y + dy};
-}
-
 void CDC::IntersectClipRect(const CRect& rect) {
-    clipBox_ = clipBox_ & (rect + origin_);
+    clipBox_ = clipBox_ & rect;
 }
 
 void CDC::ExcludeClipRect(const CRect& rect) {
-    const CRect hole = (rect + origin_) & clipBox_;
+    const CRect hole = rect & clipBox_;
     if (hole.IsRectEmpty()) return;
     clipRegion_ = std::make_shared<CRgn>((clipRegion_ ? *clipRegion_ : CRgn(clipBox_)).Combined(CRgn(hole), RGN_DIFF));
 }
 
 void CDC::IntersectClipRgn(const CRgn& region) {
     IntersectClipRect(region.Bounds());
-    CRgn placed = region;
-    placed.OffsetRgn(origin_.x, origin_.y);
-    clipRegion_ = std::make_shared<CRgn>(clipRegion_ ? clipRegion_->Combined(placed, RGN_AND) : std::move(placed));
+    clipRegion_ = std::make_shared<CRgn>(clipRegion_ ? clipRegion_->Combined(region, RGN_AND) : region);
 }
 
 CRect CDC::GetClipBox() const {
-    return clipBox_ - origin_;
+    return clipBox_;
 }
 
 void CDC::SetPixel(CPoint point, COLORREF color) {

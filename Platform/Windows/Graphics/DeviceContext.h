@@ -47,9 +47,6 @@ public:
     COLORREF GetTextColor() const { return textColor_; }
     void SetTextColor(COLORREF color) { textColor_ = color; }
 
-    // Moves the point (0, 0) of everything drawn from now on. What is clipped stays where it is.
-    void OffsetOrigin(int dx, int dy);
-
     // Clipping only ever narrows.
     void IntersectClipRect(const CRect& rect);
     void ExcludeClipRect(const CRect& rect);
@@ -90,7 +87,6 @@ private:
     void ForEachPixel(const CRect& rect, Paint paint);
 
     CBitmap* target_;
-    CPoint origin_{0, 0};
     CRect clipBox_;                           // in pixels of the target
     std::shared_ptr<const CRgn> clipRegion_;  // likewise; none while the clipping is a plain rectangle
     CFont font_;

@@ -85,10 +85,6 @@ CRgn CRgn::Outline() const {
     });
 }
 
-void CRgn::OffsetRgn(int dx, int dy) {
-    bounds_.OffsetRect(dx, dy);
-}
-
 bool CRgn::PtInRegion(CPoint point) const {
     return bounds_.PtInRect(point) && pixels_[(point.y - bounds_.top) * bounds_.Width() + (point.x - bounds_.left)];
 }

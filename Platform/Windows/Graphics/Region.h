@@ -20,7 +20,6 @@ public:
     CRgn Combined(const CRgn& other, RegionMode mode) const;
     // The pixels of the region that border on the outside.
     CRgn Outline() const;
-    void OffsetRgn(int dx, int dy);
 
     bool PtInRegion(CPoint point) const;
     // A rectangle that holds the whole region.

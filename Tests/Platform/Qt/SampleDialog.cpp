@@ -16,7 +16,7 @@ using enum SampleDialog::Control;
 const DialogTemplate kTemplate{1, L"Образец", Column{
     Row{Group{L"Значения",
             Row{L"&Отметка", Edit(kLevel).Grow(), Button(kBrowse, L"...")},
-            Row{L"Количество", Edit(kCount), Spin(kSpin), L"шт."},
+            Row{L"Количество", Edit(kCount), Spin(kSpin).Style(UDS_SETBUDDYINT), L"шт."},
             Row{L"Слой", Combo(kLayer).Items({L"Оси", L"Размеры", L"Стены"})},
             Row{L"Цвет", DropList(kColor).Items({L"Красный", L"Синий"})},
             Row{L"Итог", Edit(kResult).ReadOnly().Text(L"⌀12 A500")}},
@@ -65,7 +65,6 @@ bool SampleDialog::OnInitDialog() {
     colors.SetItemSwatch(1, RGB(0, 0, 255));
     colors.SetCurSel(0);
     Item<CSpinButtonCtrl>(kSpin).SetRange(0, 10);
-    Item<CSpinButtonCtrl>(kSpin).SetBuddy(Item(kCount));
     Item<CStatic>(kPicture).SetBitmap(LoadPicture(kPictureNumber));
     Item<CProgressCtrl>(kProgress).SetPos(40);
     CheckDlgButton(kMixed, 2);

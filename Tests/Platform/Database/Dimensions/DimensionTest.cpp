@@ -59,12 +59,10 @@ TEST_F(DimensionTest, TakesTheCurrentSettingsAndKeepsOnlyDifferencesAsOverrides)
     EXPECT_EQ(Peek<GcDbDimension>(id)->measurement(), 8000);
     EXPECT_EQ(InBlockOf<GcDbMText>(id).at(0)->textHeight(), 250);
 
-    const auto dimension = Open<GcDbDimension>(id, kForWrite);
-    DimVars vars = dimension->dimVars();
-    vars.set(kDimlfac, 1);
-    dimension->setDimVars(vars);
-    const ValueList expected{{1001, L"ACAD"}, {1000, L"DSTYLE"}, {1002, L"{"}, {1070, 40}, {1040, 100.0}, {1002, L"}"}};
-    EXPECT_EQ(dimension->xData(L"ACAD"), expected);
+    // Only the two that differ from the style become overrides.
+    const ValueList expected{{1001, L"ACAD"}, {1000, L"DSTYLE"}, {1002, L"{"}, {1070, 40},
+                             {1040, 100.0},   {1070, 144},       {1040, 2.0},  {1002, L"}"}};
+    EXPECT_EQ(Peek<GcDbDimension>(id)->xData(L"ACAD"), expected);
 }
 
 TEST_F(DimensionTest, BlockFollowsEditsAndUndo) {

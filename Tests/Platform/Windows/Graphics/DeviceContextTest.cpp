@@ -62,14 +62,13 @@ TEST(DeviceContext, ShapesLeaveOutTheirLastPixel) {
     EXPECT_EQ(Drawn({5, 4}, [](CDC& dc) { dc.RoundRect({0, 0, 5, 4}, {4, 4}, kBlack); }), ".###. #...# #...# .###.");
 }
 
-TEST(DeviceContext, ClippingNarrowsOnlyTheCopyAndStaysPutWhenTheOriginMoves) {
+TEST(DeviceContext, ClippingNarrowsOnlyTheCopy) {
     EXPECT_EQ(Drawn({6, 2},
                     [](CDC& dc) {
                         CDC part = dc;
                         part.IntersectClipRect({1, 0, 6, 1});
-                        part.OffsetOrigin(2, 0);
-                        part.ExcludeClipRect({0, 0, 1, 1});
-                        part.IntersectClipRgn(CRgn({-9, 0, 3, 9}));
+                        part.ExcludeClipRect({2, 0, 3, 1});
+                        part.IntersectClipRgn(CRgn({-9, 0, 5, 9}));
                         part.FillRect({-9, -9, 9, 9}, kBlack);
                         dc.SetPixel({0, 1}, kRed);
                     }),
