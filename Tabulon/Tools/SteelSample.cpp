@@ -10,6 +10,7 @@
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Rows/TableSettings.h"
+#include "Tabulon/TakeOff/Sheets/DialogOverVyb.h"
 
 namespace tabulon {
 namespace {
@@ -32,7 +33,7 @@ std::wstring TextStyleArgument() {
 
 std::wstring BuildOverrideList() {
     if (ReadUserInt(kOverrides, L"UseOverrides", L"1") == 0) return L"nil";
-    const int count = ReadUserInt(kOverrides, L"Count", L"0");
+    const int count = StoredOverrideCount();
     std::wstring list;
     for (int i = 1; i <= count; ++i) {
         const std::wstring n = std::to_wstring(i);

@@ -1,5 +1,7 @@
 #include "Tabulon/TakeOff/Sheets/DialogOverVyb.h"
 
+#include <algorithm>
+
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
@@ -25,7 +27,13 @@ std::wstring ReadOverride(std::wstring_view key, std::wstring_view usual = {}) {
     return CDrawEntity::ReadSettingsFile(kOverridesSection, key, usual);
 }
 
+constexpr int kMostOverrides = 10'000;
+
 }  // namespace
+
+int StoredOverrideCount() {
+    return std::clamp(ToInt(ReadOverride(L"Count", L"0")), 0, kMostOverrides);
+}
 
 CDialogOverVyb::CDialogOverVyb(CWnd* parent) : CDialog(kTemplate, parent), database_(this) {
     OnNotification(kList, FLN_BUTTONCLICK, &CDialogOverVyb::OnCellButton);
@@ -34,10 +42,13 @@ CDialogOverVyb::CDialogOverVyb(CWnd* parent) : CDialog(kTemplate, parent), datab
 
 void CDialogOverVyb::LoadOverrides() {
     overrides.clear();
-    const int count = ToInt(ReadOverride(L"Count", L"0"));
+    const int count = StoredOverrideCount();
     m_bUseOverrides = ToInt(ReadOverride(L"UseOverrides", L"1"));
     for (int n = 1; n <= count; ++n) {
-        overrides.push_back({ReadOverride(Format(L"Class%d", n)), ReadOverride(Format(L"Profil%d", n)),
+        // An entry without a class overrides nothing.
+        std::wstring steelClass = ReadOverride(Format(L"Class%d", n));
+        if (steelClass.empty()) continue;
+        overrides.push_back({std::move(steelClass), ReadOverride(Format(L"Profil%d", n)),
                              ReadOverride(Format(L"GOST%d", n)), ReadOverride(Format(L"Pref%d", n)),
                              ToInt(ReadOverride(Format(L"bUse%d", n), L"1"))});
     }

@@ -21,6 +21,10 @@ struct VybOverride {
 };
 using VybOverrideArray = std::vector<VybOverride>;
 
+// How many overrides section "Overrides" of the user's file holds. The list is typed by hand, so a count far past
+// any such list is a damaged file, and only the first entries are read.
+int StoredOverrideCount();
+
 class CDialogOverVyb : public CDialog {
 public:
     enum Control { kUseOverrides = 248, kList = 270 };

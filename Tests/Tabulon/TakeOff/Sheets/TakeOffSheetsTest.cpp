@@ -795,6 +795,16 @@ TEST_F(SheetOptions, TheTakeOffsPageLeavesTheOverridesItNeverReadAlone) {
     EXPECT_EQ(Override(L"Class2"), L"С245");
 }
 
+// A damaged file that counts two billion overrides, the first of them without a class.
+TEST_F(SheetOptions, OnlyOverridesWithAClassAreReadAndADamagedCountEndsTheirList) {
+    StoreTwoOverrides();
+    CDrawEntity::WriteUserIni(L"Overrides", L"Count", L"2000000000");
+    CDrawEntity::WriteUserIni(L"Overrides", L"Class1", L"");
+    Do([] { CDialogMOptions(nullptr).DoModal(); });
+    Run(L":choose 228 Выборка\n:click 252");
+    EXPECT_EQ(ControlText(270), L"[ ]\tС245\t10\tГОСТ 19903-2015\t-");
+}
+
 TEST_F(SheetOptions, TheRowEditorsTabShowsAndStoresTheOverridesInTheirOrder) {
     StoreTwoOverrides();
     Do([] { CDialogMOptions(nullptr).DoModal(); });
