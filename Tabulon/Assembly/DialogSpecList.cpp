@@ -96,22 +96,28 @@ void CDialogSpecList::OpenData() {
     gDefaultKonstrName = CDrawEntity::GetSettingString(L"Settings", L"DefaultKonstr", gDefaultKonstrName);
     if (!m_strKonstrFilter.empty()) m_bKonstrFilterExclude = SplitKonstrList(m_strKonstrFilter, m_arrKonstrFilter);
     m_bUpdatable = false;
-    if (!m_bSaveOptions) return;
-    m_bTable = CDrawEntity::GetSettingInt(kTabulonSection, L"Tbl_Spec", 0);
-    m_bKonstr = CDrawEntity::GetSettingInt(kTabulonSection, L"Konstr_Spec", 0);
-    m_bKolKon = CDrawEntity::GetSettingInt(kTabulonSection, L"KolKon_Spec", 0);
+    if (m_bSaveOptions) ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
 }
 
-// "Upd_Spec" is written but never read: "Обновляемые" is off each time the list opens.
 void CDialogSpecList::SaveData() {
     if (!m_bKonstr) m_bKolKon = false;
-    if (!m_bSaveOptions) return;
-    if (m_nMode == kFromPositions)
-        CDrawEntity::SetSettingInt(kTabulonSection, L"CheckKolOnly", IsDlgButtonChecked(kCheckKolOnly) == 1, false);
-    CDrawEntity::SetSettingInt(kTabulonSection, L"Upd_Spec", m_bUpdatable, true);
-    CDrawEntity::SetSettingInt(kTabulonSection, L"Tbl_Spec", m_bTable, true);
-    CDrawEntity::SetSettingInt(kTabulonSection, L"Konstr_Spec", m_bKonstr, true);
-    CDrawEntity::SetSettingInt(kTabulonSection, L"KolKon_Spec", m_bKolKon, true);
+    if (m_bSaveOptions) ExchangeSettings(SettingsExchange::Saving(true));
+}
+
+// "Upd_Spec" is written but never read: "Обновляемые" is off each time the list opens. What the check of drawn rows
+// changes is kept by the drawing alone, for the row writer.
+void CDialogSpecList::ExchangeSettings(const SettingsExchange& exchange) {
+    const SettingsExchange settings = exchange.InSection(kTabulonSection);
+    if (!settings.IsLoading()) {
+        if (m_nMode == kFromPositions) {
+            bool kolOnly = IsDlgButtonChecked(kCheckKolOnly) == 1;
+            settings.DrawingValue(L"CheckKolOnly", kolOnly, false);
+        }
+        settings.Value(L"Upd_Spec", m_bUpdatable, false);
+    }
+    settings.Value(L"Tbl_Spec", m_bTable, false);
+    settings.Value(L"Konstr_Spec", m_bKonstr, false);
+    settings.Value(L"KolKon_Spec", m_bKolKon, false);
 }
 
 void CDialogSpecList::DoDataExchange(CDataExchange& dx) {

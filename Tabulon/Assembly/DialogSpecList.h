@@ -25,6 +25,7 @@
 #include "Platform/Windows/Dialog.h"
 #include "Shared/Controls/TreeList/FListCtrl.h"
 #include "Shared/Foundation/AttRec.h"
+#include "Shared/Foundation/SettingsExchange.h"
 #include "Tabulon/Assembly/Razdel.h"
 #include "Tabulon/Positions/AutoPosSettings.h"
 
@@ -198,6 +199,7 @@ private:
     // Set-up and result: DialogSpecList.cpp.
     void OpenData();
     void SaveData();
+    void ExchangeSettings(const SettingsExchange& settings);
     void InitList();
     bool GetData();
     bool SelectAllUpdatedSpecRows();

@@ -2,12 +2,14 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Text.h"
+#include "Platform/Os/TextFile.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Assembly/DialogSpecList.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Positions/PosXData.h"
 #include "Tabulon/Positions/SpecItem.h"
 #include "Tests/Support/HostTest.h"
+#include "Tests/Support/StoredSettings.h"
 
 namespace tabulon {
 namespace {
@@ -303,6 +305,29 @@ TEST_F(SpecListDialog, TheEditorsOptionsAreRememberedButUpdatableStartsOff) {
     EXPECT_TRUE(list_->m_bUpdatable && list_->m_bTable && !list_->m_bKonstr);
     EXPECT_EQ(list_->m_ArrayGroupSpec.at(0).Updatable, 1);
     EXPECT_EQ(CDrawEntity::GetSettingInt(L"Tabulon", L"Tbl_Spec"), 1);
+}
+
+// A user's file written before shows the list's options as they stood; accepting writes them back to it and to the
+// drawing as integers, but "Обновляемые" starts off and is stored so. The check of drawn rows stays in the drawing.
+TEST_F(SpecListDialog, AnOlderUserFileComesBackAsItWasStored) {
+    const std::wstring userIni = CDrawEntity::GetUserIniPath();
+    const std::pair<const wchar_t*, const wchar_t*> stored[] = {
+        {L"Upd_Spec", L"0"}, {L"Tbl_Spec", L"1"}, {L"Konstr_Spec", L"1"}, {L"KolKon_Spec", L"1"}};
+    ASSERT_TRUE(
+        os::WriteLines(userIni, {L"[Tabulon]", L"Upd_Spec=1", L"Tbl_Spec=1", L"Konstr_Spec=1", L"KolKon_Spec=1"}));
+    Open({Mark(L"1", L"1", 0)});
+    const int shown[] = {CDialogSpecList::kUpdatable, CDialogSpecList::kWithTable, CDialogSpecList::kKonstrOption,
+                         CDialogSpecList::kKolKon};
+    std::wstring checks;
+    for (const int id : shown) checks += ControlText(id);
+    EXPECT_EQ(checks, L"0111");
+    Run(L":click 390");
+    for (const auto& [key, text] : stored) {
+        EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Tabulon", key), text) << key;
+        EXPECT_EQ(StoredInDrawing(key), std::wstring(L"90 ") + text) << key;
+    }
+    EXPECT_EQ(StoredInDrawing(L"CheckKolOnly"), L"90 0");
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Tabulon", L"CheckKolOnly", L"none"), L"none");
 }
 
 // The user's own way: the constructions dialog imports the constructions of another drawing through the list.
