@@ -239,7 +239,8 @@ void CDialogList::OnAddFolder() {
 void CDialogList::AddFolder(const std::wstring& folder, bool recursive) {
     for (const os::FileInfo& entry : os::ListFolder(folder)) {
         if (entry.isFolder) {
-            if (recursive && entry.name != L"." && entry.name != L"..") AddFolder(entry.path, true);
+            // A linked folder is passed over: a link back up the tree would walk the same folders again and again.
+            if (recursive && !entry.isLink && entry.name != L"." && entry.name != L"..") AddFolder(entry.path, true);
         } else if (IsDwgFile(entry.name)) {
             ReadDrawingFile(os::JoinPath(folder, entry.name), false);
         }

@@ -1,5 +1,9 @@
+#include <filesystem>
+
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/TextFile.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Tools/DialogSpecTable.h"
@@ -53,6 +57,19 @@ TEST_F(SheetTables, ASheetListGathersTheSheetsOfTwoDrawingsInNumberOrder) {
     EXPECT_THAT(Texts(), testing::IsSupersetOf({L"Лист", L"Наименование", L"Примечание", L"1", L"Общие данные",
                                                 L"Изм.1(3);2", L"10", L"Разрез 1-1"}));
     EXPECT_THAT(Texts(), Not(testing::Contains(L"План на отм. 0,000")));
+}
+
+TEST_F(SheetTables, AFolderIsReadWithItsSubfoldersButNeverThroughALinkBackUp) {
+    AddInsert(L"qnFormat", {0, 0}, {{L"!НОМЕР", L"4"}, {L"НАИМЕНОВАНИЕ_ЛИСТА", L"План"}});
+    ASSERT_TRUE(os::CreateFolder(L"C:\\Листы\\Раздел"));
+    SaveAndReopen(L"C:\\Листы\\Раздел\\КЖ-1.dwg");
+    Run(L"NEW");
+    std::filesystem::create_directory_symlink(os::NativePath(L"C:\\Листы"),
+                                              os::NativePath(L"C:\\Листы\\Раздел\\назад", os::Access::kWrite));
+
+    Run(L"TOD_QN\n:click 1\n:click 230\n:answer C:\\Листы\n:answer yes\n:click 222");
+    EXPECT_EQ(ControlText(257), L"[x]4\tПлан\t");
+    EXPECT_EQ(ControlText(223), L"Всего 1 листов в 2 файлах.");
 }
 
 TEST_F(SheetTables, TheAlbumFormTakesItsColumnsFromItsFile) {
