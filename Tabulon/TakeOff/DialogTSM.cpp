@@ -118,26 +118,24 @@ void CDialogTSM::DoDataExchange(CDataExchange& dx) {
     DDX_CBIndex(dx, kKind, m_nTypeSel);
 }
 
-void CDialogTSM::ReadState() {
-    m_dKoef = CDrawEntity::GetSettingDouble(kGeneralSection, L"TSM_KOEF", 1.0403);
+// Kept in the user's file too, when the window closes; one opened for a single job keeps nothing. The older
+// "TSM_ZNAK" only gives the precision that a file without "TSM_ZNAK2" had.
+void CDialogTSM::ExchangeSettings(const SettingsExchange& settings) {
     if (m_nFlags & kNoStoredState) return;
-    m_nZnak = CDrawEntity::GetSettingInt(kGeneralSection, L"TSM_ZNAK", 3);
-    m_strZnak = CDrawEntity::GetSettingString(kGeneralSection, L"TSM_ZNAK2", std::to_wstring(m_nZnak));
-    m_nOwnZnak = CDrawEntity::GetSettingInt(kGeneralSection, L"TSM_RZNAK", 1) ? 1 : 0;
-    m_nType = CDrawEntity::GetSettingInt(kGeneralSection, L"TSM_TYPE", 0);
+    if (settings.IsLoading()) m_nZnak = CDrawEntity::GetSettingInt(kGeneralSection, L"TSM_ZNAK", 3);
+    settings.Value(L"TSM_ZNAK2", m_strZnak, std::to_wstring(m_nZnak));
+    settings.Value(L"TSM_RZNAK", m_nOwnZnak, 1);
+    settings.Value(L"TSM_TYPE", m_nType, 0);
+    if (!settings.IsLoading()) return;
+    m_nOwnZnak = m_nOwnZnak ? 1 : 0;
     if (m_nType < kTechSpec) m_nType += kTechSpec;
     if (m_nType > kCableNeeds) m_nType = kTechSpec;
 }
 
-void CDialogTSM::StoreState() const {
-    if (m_nFlags & kNoStoredState) return;
-    CDrawEntity::SetSettingString(kGeneralSection, L"TSM_ZNAK2", m_strZnak, true);
-    CDrawEntity::SetSettingInt(kGeneralSection, L"TSM_RZNAK", m_nOwnZnak, true);
-    CDrawEntity::SetSettingInt(kGeneralSection, L"TSM_TYPE", m_nType, true);
-}
-
 bool CDialogTSM::OnInitDialog() {
-    ReadState();
+    // The coefficient is stored only when a sheet is drawn.
+    m_dKoef = CDrawEntity::GetSettingDouble(kGeneralSection, L"TSM_KOEF", 1.0403);
+    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
     ReloadGlobalSettings();
     CGcUiDialog::OnInitDialog();
     auto& precision = Item<CComboBox>(kPrecision);
@@ -319,7 +317,7 @@ void CDialogTSM::OnCancel() {
 }
 
 void CDialogTSM::PostNcDestroy() {
-    StoreState();
+    ExchangeSettings(SettingsExchange::Saving(true));
     if (gTsmDialog == this) gTsmDialog = nullptr;
     delete this;
 }

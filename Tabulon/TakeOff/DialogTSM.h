@@ -17,6 +17,7 @@
 #include "Platform/Windows/Questions.h"
 #include "Shared/Controls/CoolButton.h"
 #include "Shared/Foundation/AttRec.h"
+#include "Shared/Foundation/SettingsExchange.h"
 #include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/TakeOff/DialogTSMOptions.h"
 #include "Tabulon/TakeOff/Sheets/DialogOptVE.h"
@@ -202,8 +203,7 @@ private:
     void BindCommands();
     void SetupButtons();
     void FillKindCombo();
-    void ReadState();
-    void StoreState() const;
+    void ExchangeSettings(const SettingsExchange& settings);
 
     // Notifications of the table.
     int OnEndEdit(XFList_Notify& notify);

@@ -5,6 +5,7 @@
 #include "Platform/Os/Clipboard.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Text.h"
+#include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Desktop.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SystemUtil.h"
@@ -13,6 +14,7 @@
 #include "Tabulon/TakeOff/DialogTSM.h"
 #include "Tabulon/TakeOff/TakeOffFile.h"
 #include "Tests/Support/HostTest.h"
+#include "Tests/Support/StoredSettings.h"
 
 namespace tabulon {
 namespace {
@@ -347,6 +349,31 @@ TEST_F(TakeOffWindow, ASubGroupBecomesAConstructionAndItsLinkedRowsStayLinked) {
     EXPECT_TRUE(table.IsLinkedRow(rows[1]));
     EXPECT_FALSE(table.FindGroupByName(L"Закладная") != moved);  // nothing is left behind
     EXPECT_EQ(table.Text(table.FindChildByName(L"Колонна К1", kRootRow), table.TotalColumn()), L"1.250");
+}
+
+// A user's file written before opens the window on its kind and precision, and closing writes them back unchanged to
+// the file and to the drawing. A file older still, with only "TSM_ZNAK", gives the precision of a kind whose options
+// page does not.
+TEST_F(TakeOffWindow, AnOlderUserFileComesBackAsItWasStored) {
+    const std::wstring userIni = CDrawEntity::GetUserIniPath();
+    ASSERT_TRUE(os::WriteLines(userIni, {L"[General]", L"TSM_ZNAK2=2", L"TSM_RZNAK=1", L"TSM_TYPE=1002"}));
+    const std::optional<std::wstring> before = os::ReadTextFile(userIni);
+    Open();
+    EXPECT_EQ(ControlText(245), L"Данные для ведомости элементов");
+    EXPECT_EQ(ControlText(253) + ControlText(254), L"01");
+    EXPECT_EQ(ControlText(223), L"2");
+    Run(L":click 2");
+    EXPECT_EQ(os::ReadTextFile(userIni), before);
+    EXPECT_EQ(StoredInDrawing(L"TSM_ZNAK2"), L"1 2");
+    EXPECT_EQ(StoredInDrawing(L"TSM_RZNAK"), L"90 1");
+    EXPECT_EQ(StoredInDrawing(L"TSM_TYPE"), L"90 1002");
+
+    ASSERT_TRUE(os::WriteLines(userIni, {L"[General]", L"TSM_ZNAK=4", L"TSM_TYPE=1002"}));
+    Run(L"NEW");
+    Open();
+    EXPECT_EQ(ControlText(223), L"4");
+    Run(L":click 2");
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(kGeneralSection, L"TSM_ZNAK2"), L"4");
 }
 
 TEST_F(TakeOffWindow, TheKindOfSheetNamesTheWindowAndTheTotalColumnAndIsRemembered) {
