@@ -567,6 +567,13 @@ void CDialogPos::ShowElementInfo(int kind, bool showCollapse) {
 }
 
 void CDialogPos::AfterElementChosen(int kind, bool keep) {
+    // A mesh or an item is counted by the piece: a length left from the element before would go into the mark and
+    // its record unseen, and multiply the piece's mass wherever the mark is counted.
+    if (kind == kMesh || kind == kItemFile) {
+        length = 0;
+        lengthText.clear();
+        if (GetSafeHwnd()) SetDlgItemText(kLength, L"");
+    }
     ShowElementInfo(kind, false);
     UpdateLengthControls();
     MakeAutoPosNumber(keep);

@@ -95,6 +95,22 @@ TEST_F(PosDialog, AnElementPickedBeforeTheNumberIsTyped) {
     EXPECT_EQ(CSpecItem::ReadByKey(L"1", kNoKonstr)->Idd, L"10");
 }
 
+// A mesh is counted by the piece; the length typed for the profile before stays out of its mark and record.
+TEST_F(PosDialog, AMeshTakesNoLengthFromTheElementBefore) {
+    Run(L"TESTPOS\n:set 201 5");
+    ChooseRebar();
+    Run(L":set 209 5950\n:click 207\n:choose 228 Сетки");
+    Run(L":click 252\n:choose 208 Арматура\n:choose 209 A-III\n:choose 210 10\n:click 1");
+    Run(L":click 253\n:choose 208 Арматура\n:choose 209 A-I\n:choose 210 6\n:click 1\n:click 1");
+    EXPECT_EQ(ControlText(307), L"Сетка по ГОСТ 23279-2012");
+    EXPECT_EQ(ControlText(209), L"");
+    Run(L":click 1");
+    const auto item = CSpecItem::ReadByKey(L"5", kNoKonstr);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->DbFile, L"S:)");
+    EXPECT_EQ(item->Length, 0);
+}
+
 TEST_F(PosDialog, AFreePositionKeepsWhatTheUserTypedAndNoItemRecord) {
     Run(L"TESTPOS\n:set 201 7\n:set 203 Болт М12\n:set 202 ГОСТ 7798\n:set 205 0,1\n:set 206 оцинк.\n:click 1");
     EXPECT_FALSE(CSpecItem::ReadByKey(L"7", kNoKonstr));
