@@ -19,8 +19,9 @@ constexpr UserSetting kKeysF1{kGeneralSection, L"KeysF1"};
 
 const DialogTemplate kTemplate{
     202, L"Исключённые комманды",
-    Column{Edit(kCommands).Width(320), Check(kNumPadPoint, L"Точка на NumPad в русской раскладке"),
-           Check(kNoF1, L"Отключить клавишу F1"), Row{Stretch(), DefaultButton(IDOK, L"ОК")}}};
+    Column{Edit(kCommands).Width(320).Tip(L"Команды через пробел, при которых раскладка не переключается; ALL - все"),
+           Check(kNumPadPoint, L"Точка на NumPad в русской раскладке"), Check(kNoF1, L"Отключить клавишу F1"),
+           Row{Stretch(), DefaultButton(IDOK, L"ОК")}}};
 
 class CDialogKeys : public CDialog {
 public:
