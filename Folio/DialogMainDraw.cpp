@@ -81,27 +81,30 @@ void CDialogMainDraw::DoDataExchange(CDataExchange& dx) {
 }
 
 bool CDialogMainDraw::OnInitDialog() {
-    scale_ = CDrawEntity::GetSettingDouble(kGeneralSection, kScaleKey, CDrawEntity::GetQuorinScale());
     CDialog::OnInitDialog();
     table_.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     tree_.FillTree(root_);
     ShowPicture({});
-    LoadState();
+    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
     return true;
 }
 
-void CDialogMainDraw::LoadState() {
-    const auto stored = [](std::wstring_view key) { return CDrawEntity::ReadDictString(key).value_or(L""); };
-    tree_.SelectTreePath(stored(kGroupKey));
-    if (SelectEntry(kFiles, stored(kFileKey))) OnFileChanged();
-    if (SelectEntry(kViews, stored(kViewKey))) OnViewChanged();
-}
-
-void CDialogMainDraw::SaveState() const {
-    CDrawEntity::WriteDictString(tree_.GetTreePath(), kGroupKey);
-    CDrawEntity::WriteDictString(Item<CListBox>(kFiles).GetCurText(), kFileKey);
-    CDrawEntity::WriteDictString(choice_.view, kViewKey);
-    CDrawEntity::WriteDictDouble(scale_, kScaleKey);
+// What was chosen last belongs to the drawing alone; the scale is read like any setting, from the drawing scale when
+// none is stored, and kept by the drawing too. Loading shows the choice again, group, file and view in turn.
+void CDialogMainDraw::ExchangeSettings(const SettingsExchange& settings) {
+    const SettingsExchange drawing = settings.InSection(SettingsExchange::kDrawingOnly);
+    std::wstring group = tree_.GetTreePath();
+    std::wstring file = Item<CListBox>(kFiles).GetCurText();
+    std::wstring view = choice_.view;
+    drawing.Value(kGroupKey, group);
+    drawing.Value(kFileKey, file);
+    drawing.Value(kViewKey, view);
+    settings.DrawingValue(kScaleKey, scale_, CDrawEntity::GetQuorinScale());
+    if (!settings.IsLoading()) return;
+    UpdateData(false);
+    tree_.SelectTreePath(group);
+    if (SelectEntry(kFiles, file)) OnFileChanged();
+    if (SelectEntry(kViews, view)) OnViewChanged();
 }
 
 bool CDialogMainDraw::SelectEntry(int listId, std::wstring_view text) {
@@ -149,7 +152,7 @@ void CDialogMainDraw::OnInsertOrOpen(bool open) {
         return GotoDlgCtrl(kScale);
     }
     choice_ = {view_.insertPath, view, FilledProgram(), scale_, IsDlgButtonChecked(kExplode) != 0};
-    SaveState();
+    ExchangeSettings(SettingsExchange(SettingsExchange::kSave));
     EndDialog(open ? kOpenButton : IDOK);
 }
 

@@ -10,6 +10,7 @@
 #include "Platform/Database/ObjectId.h"
 #include "Platform/Windows/Dialog.h"
 #include "Shared/Controls/PictureEx.h"
+#include "Shared/Foundation/SettingsExchange.h"
 
 namespace folio {
 
@@ -37,8 +38,7 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    void LoadState();
-    void SaveState() const;
+    void ExchangeSettings(const SettingsExchange& settings);
     bool SelectEntry(int listId, std::wstring_view text);
 
     void OnFolderChanged();

@@ -9,6 +9,7 @@
 #include "Platform/Windows/WindowScript.h"
 #include "Tests/Support/HostTest.h"
 #include "Tests/Support/LayoutCheck.h"
+#include "Tests/Support/StoredSettings.h"
 
 namespace {
 
@@ -45,6 +46,25 @@ TEST_F(Folio, PreviewsAndInsertsADrawingAndRemembersTheChoice) {
     Run(L"folio_qn\n:click 1\n0,0\n0");
     EXPECT_EQ(Inserts(L"База колонны").size(), 2u);
     EXPECT_EQ(Last<GcDbBlockReference>().scaleFactors().sx, 2);
+}
+
+// A drawing made before holds the last choice, and a user's file written before the scale: the library opens on them,
+// and inserting keeps all four in the drawing again, with their kinds of entry.
+TEST_F(Folio, AChoiceStoredBeforeComesBackAsItWasStored) {
+    const std::pair<const wchar_t*, const wchar_t*> stored[] = {
+        {L"FQB_Group", L"1 Узлы\\"}, {L"FQB_File", L"1 База колонны"}, {L"FQB_Vyd", L"1 "}};
+    for (const auto& [key, entry] : stored) StoreInDrawing(key, entry);
+    const std::wstring userIni = L"C:\\Quorin\\App\\Quorin++.ini";
+    ASSERT_TRUE(os::WriteLines(userIni, {L"[General]", L"FQB_Scale=5"}));
+    const std::optional<std::wstring> before = os::ReadTextFile(userIni);
+    Run(L"folio_qn");
+    EXPECT_EQ(ControlText(208), L"5");
+    Run(L":click 1\n0,0\n0");
+    ASSERT_EQ(Inserts(L"База колонны").size(), 1u);
+    EXPECT_EQ(One<GcDbBlockReference>().scaleFactors().sx, 5);
+    for (const auto& [key, entry] : stored) EXPECT_EQ(StoredInDrawing(key), entry) << key;
+    EXPECT_EQ(StoredInDrawing(L"FQB_Scale"), L"40 5");
+    EXPECT_EQ(os::ReadTextFile(userIni), before);
 }
 
 TEST_F(Folio, InsertsABlockOfADrawingAndExplodesEither) {
