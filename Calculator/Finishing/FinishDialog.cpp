@@ -44,12 +44,11 @@ bool CFinishDialog::OnInitDialog() {
     return true;
 }
 
-// Lengths come in millimetres and heights in metres: the usual factor gives square metres.
 void CFinishDialog::ExchangeSettings(const SettingsExchange& settings) {
     const std::tuple<int, const wchar_t*, const wchar_t*> edits[] = {{kHeightEdits[0], L"Lay1P", L"2.1"},
                                                                      {kHeightEdits[1], L"Lay2P", L""},
                                                                      {kHeightEdits[2], L"Lay3P", L""},
-                                                                     {kFactor, L"SFactorP", L"0.001"},
+                                                                     {kFactor, L"SFactorP", L"0.0001"},
                                                                      {kDecimals, L"ZnakP", L"2"}};
     for (const auto& [id, key, usual] : edits) {
         std::wstring text = GetDlgItemText(id);

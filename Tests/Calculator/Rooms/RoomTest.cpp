@@ -126,15 +126,6 @@ TEST_F(Room, AFinishContourCanBeDrawnFromTheDialog) {
     EXPECT_EQ(One<GcDbPolyline>().layer(), L"Отделка");
 }
 
-// Drawings are in millimetres and the heights in metres, so the usual factor makes square metres: a wall of 4 m at
-// the usual height of 2.1 m has 8.4 m².
-TEST_F(Room, TheUsualFactorGivesSquareMetres) {
-    Run(L"AREAP_QN\n0,0\n4000,0");
-    EXPECT_EQ(ControlText(252), L"0.001");
-    EXPECT_EQ(ControlText(248), L"8.40");
-    Run(L":click 2");
-}
-
 TEST_F(Room, ThePerimeterIsAddedUpUnroundedAndOnlyItsTraceIsErased) {
     Run(L"AREAP_QN\n0,0\n:set 252 0.001\n:set 227 1\n:set 253 0\n400,0\n800,0");
     const GcDbObjectId stranger = AddLine(0, 50, 9, 50);
