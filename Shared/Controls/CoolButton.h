@@ -105,8 +105,6 @@ public:
 
     bool IsPushed() const { return hot_ && pressed_; }
     Layout CalcLayout() const;
-    // What the image, the whole text and the frame need, at the origin.
-    CRect CalcTotalRect() const;
     // Asks for a repaint, in which the parent of a button with BS_NOTIFY has a say.
     virtual void Redraw();
 

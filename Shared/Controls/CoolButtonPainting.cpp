@@ -11,8 +11,6 @@ namespace {
 constexpr int kImageMargin = 4;
 constexpr int kTextGap = 4;
 constexpr int kEdge = 2;
-constexpr CSize kFrameAllowance{4, 3};
-constexpr CSize kFlatAllowance{2, 1};
 constexpr LPARAM kOwnDrawRequest = 2;
 
 // BS_LEFT, BS_RIGHT or BS_CENTER.
@@ -104,23 +102,6 @@ CCoolButton::Layout CCoolButton::CalcLayout() const {
         layout.textRect.OffsetRect(1, 1);
     }
     return layout;
-}
-
-CRect CCoolButton::CalcTotalRect() const {
-    if (!IsWindow()) return {};
-    CSize total = imageSize_;
-    if (!GetWindowText().empty()) {
-        CSize text = MeasureText(GetFont(), GetWindowText(), Has(kSingleLine) ? DT_SINGLELINE : 0u);
-        text.cx += 2;  // a pixel on either side
-        const int gap = imageSize_ == CSize{} ? 0 : kTextGap;
-        const bool stacked = VerticalAlignment(*this) != BS_VCENTER;
-        const bool sideBySide = !stacked || HorizontalAlignment(*this) != BS_CENTER;
-        total.cx = sideBySide ? total.cx + gap + text.cx : std::max(total.cx, text.cx);
-        total.cy = stacked ? total.cy + gap + text.cy : std::max(total.cy, text.cy);
-    }
-    const CSize frame = Has(kFrameless) ? CSize{} : HasStyle(BS_FLAT) ? kFlatAllowance : kFrameAllowance;
-    const int edge = Has(kStaticEdge) ? 1 : 0;
-    return {0, 0, total.cx + 2 * (frame.cx + edge), total.cy + 2 * (frame.cy + edge)};
 }
 
 CBitmap CCoolButton::CurrentImage() const {

@@ -137,23 +137,6 @@ TEST_F(CoolButton, ImageAndTextAreCentredTogetherAndLongTextIsShortened) {
     EXPECT_EQ(push.GetToolTipAt({}), L"Новая");
 }
 
-TEST_F(CoolButton, TheTotalRectangleHoldsTheImageAndTheWholeText) {
-    At(kTool).SetBitmap(CBitmap({16, 16}, kRed));
-    EXPECT_EQ(At(kTool).CalcTotalRect(), CRect(0, 0, 24, 22));
-
-    CCoolButton& push = At(kPush);
-    push.SetWindowText(L"Добавить все позиции чертежа");
-    push.SetBitmap(CBitmap({16, 16}, kRed));
-    for (const UINT style : std::initializer_list<UINT>{0, BS_FLAT, BS_LEFT, BS_RIGHT, BS_TOP}) {
-        for (const UINT cool : std::initializer_list<UINT>{0, CCoolButton::kFrameless, CCoolButton::kStaticEdge}) {
-            push.ModifyStyle(BS_FLAT | BS_CENTER | BS_VCENTER, style);
-            push.ModifyCoolStyle(~0u, cool);
-            push.MoveWindow(push.CalcTotalRect());
-            EXPECT_EQ(push.CalcLayout().text, push.GetWindowText()) << style << ' ' << cool;
-        }
-    }
-}
-
 TEST_F(CoolButton, TheParentHearsOfRepaintsAndCaptureAndMayRefuseARepaint) {
     using enum CCoolButton::Notification;
     std::vector<int> codes;
