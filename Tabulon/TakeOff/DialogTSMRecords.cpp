@@ -127,7 +127,6 @@ void CDialogTSM::SplitMeshRow(POSITION row, AttRecArray& records) const {
                           .masses = table_.Text(row, kSteelColumn)};
     if (!mesh.ParseRecord(texts) || !mesh.CalcLongBars() || !mesh.CalcCrossBars() || !mesh.CheckRebarData()) return;
     const double count = KolNumber(table_.Text(row, table_.GroupCountColumn()));
-    const std::vector<std::wstring> masses = SystemUtil::SplitText(texts.masses, L'|');
     const auto add = [&](const MeshBars& bars, std::wstring_view mass) {
         AttRec record;
         record.DbFile = bars.base;
@@ -140,8 +139,10 @@ void CDialogTSM::SplitMeshRow(POSITION row, AttRecArray& records) const {
         record.Mass = table_.FormatNumber(total, false);
         records.push_back(std::move(record));
     };
-    add(mesh.crossBars, masses.size() > 1 ? masses[1] : mesh.crossBars.mass);
-    add(mesh.longBars, masses.empty() ? mesh.longBars.mass : masses[0]);
+    // Counting the bars has worked out each direction's mass from the bars' own unit masses. A row made from a mesh
+    // mark has no masses of its own in the steel column: the bars' descriptions stand there.
+    add(mesh.crossBars, mesh.crossBars.mass);
+    add(mesh.longBars, mesh.longBars.mass);
 }
 
 void CDialogTSM::CreateAttRecArrayFromKGI(POSITION row, AttRecArray& records) const {

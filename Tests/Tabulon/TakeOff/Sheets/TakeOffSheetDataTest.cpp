@@ -104,7 +104,7 @@ TEST_F(TakeOffSheetData, MeshesGiveTheirBarsAndItemsTheirMaterialsByTheEvaluated
     ASSERT_TRUE(os::WriteTextFile(items, L"Б-1\n/A-III\nГОСТ 5781\n%%c12\n2\n/\n"));
     CDialogTSM& takeOff = Open();
     TakeOffTable& table = takeOff.Table();
-    std::vector<AttRecArray> found(2);
+    std::vector<AttRecArray> found(3);
     Do([&] {
         const POSITION konstr = table.InsertGroupRow(FLIP_LAST, false, kRootRow);
         const POSITION item = table.InsertDataRow(konstr, FLIP_LAST);
@@ -121,15 +121,24 @@ TEST_F(TakeOffSheetData, MeshesGiveTheirBarsAndItemsTheirMaterialsByTheEvaluated
         table.SetText(mesh, kIddColumn, L"4С|6A-I-100/8A-III-100|105x425|25+25/25+25");
         table.SetText(mesh, kCountColumn, L"$2");
         takeOff.RowToRecords(mesh, found[1]);
+
+        // A row taken from a mesh mark holds the bars' descriptions in the steel column too.
+        table.SetText(mesh, kSteelColumn, table.Text(mesh, kProfileColumn));
+        table.SetText(mesh, kGostColumn, L"");
+        takeOff.RowToRecords(mesh, found[2]);
     });
     ASSERT_EQ(found[0].size(), 1u);
     EXPECT_EQ(found[0][0].Mass, L"0.012");  // six items of 2 kg, in tonnes
     EXPECT_EQ(found[0][0].Gost, L"ГОСТ 5781");
-    ASSERT_EQ(found[1].size(), 2u);
-    EXPECT_EQ(found[1][0].Mass, L"0.020");  // the cross bars first: 2 x 9.9 kg
-    EXPECT_EQ(found[1][0].Idd, L"8");
-    EXPECT_EQ(found[1][1].Mass, L"0.021");
-    EXPECT_EQ(found[1][1].Idd, L"6");
+    // The cross bars first: 2 x 43 bars of 1.05 m at 0.222 kg/m; then 2 x 11 bars of 4.25 m.
+    for (const AttRecArray& bars : {found[1], found[2]}) {
+        ASSERT_EQ(bars.size(), 2u);
+        EXPECT_EQ(bars[0].Mass, L"0.020");
+        EXPECT_EQ(bars[0].Idd, L"8");
+        EXPECT_EQ(bars[0].Gost, L"Г");
+        EXPECT_EQ(bars[1].Mass, L"0.021");
+        EXPECT_EQ(bars[1].Idd, L"6");
+    }
 }
 
 TEST_F(TakeOffSheetData, TheScheduleWalksTheRowsOfAGroupBeforeItsSubGroups) {
