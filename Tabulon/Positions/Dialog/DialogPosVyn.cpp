@@ -133,7 +133,7 @@ void CDialogPosVyn::EnableByStyle() {
 
 // While the two heights are equal, the lower one follows.
 void CDialogPosVyn::OnHeightLeft() {
-    const std::optional<double> height = ParseDouble(GetDlgItemText(kHeight));
+    const std::optional<double> height = ParseDoubleWithComma(GetDlgItemText(kHeight));
     if (!height) return;
     if (lowerTextHeight == textHeight) {
         SetDlgItemText(kLowerHeight, GetDlgItemText(kHeight));

@@ -589,6 +589,9 @@ TEST_F(PosDialog, SettingsPagesStoreForTheDrawingOrAsDefaults) {
     // The lower height follows the height while the two are equal.
     Run(L"TESTPOS\n:choose 228 Настройка текста\n:set 223 5\n:set 313 2");
     EXPECT_EQ(ControlText(224), L"5");
+    // A height typed with a decimal comma is a height too.
+    Run(L":set 223 3,5\n:set 313 2");
+    EXPECT_EQ(ControlText(224), L"3,5");
 }
 
 TEST_F(PosDialog, UpdateFlagsComeBackAsTheyWereStored) {
