@@ -24,6 +24,7 @@
 #include "Tabulon/Positions/Dialog/MarkKonstr.h"
 #include "Tabulon/Positions/KonstrNames.h"
 #include "Tabulon/Positions/KonstrStore.h"
+#include "Tabulon/Positions/PosRecordReader.h"
 #include "Tabulon/Rows/Layouts/ColumnLayout.h"
 #include "Tabulon/Rows/Layouts/FormCombo.h"
 #include "Tabulon/TakeOff/DialogTSMOptions.h"
@@ -278,6 +279,9 @@ bool CDialogMS::BuildDefinition(SpecDefinition& spec) {
     spec.m_strName = GetDlgItemText(kName);
     spec.m_dScale = GetScale();
     if (spec.m_strName.empty()) return Refuse(L"Задайте имя спецификации.");
+    if (spec.GetQuantityColumns() > kMostQuantityColumns)
+        return Refuse(Format(L"Столбцов количества может быть не больше %d: исправьте число в фигурных скобках имени.",
+                             kMostQuantityColumns));
     switch (m_nAreaMode) {
         case kFrame:
             spec.m_strArea = GetDlgItemText(kFrameText);

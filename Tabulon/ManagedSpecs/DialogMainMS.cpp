@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Platform/Editor/CommandLine.h"
+#include "Platform/Os/Format.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -12,6 +14,7 @@
 #include "Tabulon/Core/Scale.h"
 #include "Tabulon/ManagedSpecs/SpecUtil.h"
 #include "Tabulon/Positions/KonstrStore.h"
+#include "Tabulon/Positions/PosRecordReader.h"
 #include "Tabulon/Rows/BracketNames.h"
 #include "Tabulon/Rows/TableSettings.h"
 
@@ -244,12 +247,17 @@ void CDialogMainMS::InitSpecListDialog(CDialogSpecList& list, int flags) {
     if (!m_pSpec) return;
     ParseRazdelText(GetParamValue(m_pSpec->m_strParams, kParamSect), GetParamValue(m_pSpec->m_strParams, kParamSectC),
                     list.m_ArrayRazdel, true);
-    const int open = Find(m_pSpec->m_strName, L'{');
-    const int close = open >= 0 ? Find(m_pSpec->m_strName, L'}', open) : -1;
-    const int columns = close > open ? ToInt(Mid(m_pSpec->m_strName, open + 1, close - open - 1)) : 0;
-    if (columns > 0) {
+    // The manager refuses such a name, but a definition may come from another drawing: the table is then drawn with
+    // one quantity column rather than with a column for each of a million.
+    const int columns = m_pSpec->GetQuantityColumns();
+    if (columns > kMostQuantityColumns) {
+        gcutPrint(
+            ::Format(L"\nСпецификация \"%s\": столбцов количества может быть не больше %d, число в фигурных "
+                     L"скобках имени пропущено.",
+                     m_pSpec->m_strName, kMostQuantityColumns));
+    } else if (columns > 0) {
         list.m_nKolColumns = columns - 1;
-        for (int i = 0; i < columns; ++i) list.m_arrKolColumnNames.emplace_back();
+        list.m_arrKolColumnNames.resize(list.m_arrKolColumnNames.size() + columns);
     }
     CSpecUtil::ApplyKonstrToSpecList(*m_pSpec, list);
 }

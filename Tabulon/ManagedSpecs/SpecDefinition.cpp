@@ -1,5 +1,6 @@
 #include "Tabulon/ManagedSpecs/SpecDefinition.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -71,6 +72,12 @@ std::wstring SpecDefinition::GetPartRows() const {
 
 std::wstring SpecDefinition::GetPartSpacing() const {
     return GetParamValue(m_strParams, kParamPartSpacing, L"15");
+}
+
+int SpecDefinition::GetQuantityColumns() const {
+    const int open = Find(m_strName, L'{');
+    const int close = open >= 0 ? Find(m_strName, L'}', open) : -1;
+    return close > open ? std::max(ToInt(Mid(m_strName, open + 1, close - open - 1)), 0) : 0;
 }
 
 std::wstring SpecDefinition::GetOptions() const {

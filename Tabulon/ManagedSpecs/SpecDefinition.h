@@ -105,6 +105,9 @@ public:
     std::wstring GetLayerParam() const;
     std::wstring GetPartRows() const;
     std::wstring GetPartSpacing() const;
+    // The quantity columns that the name asks for with a number in braces, "Опоры {3}"; 0 when it asks for none.
+    // The number is given as written: it may ask for more than a row can have (kMostQuantityColumns).
+    int GetQuantityColumns() const;
     // The options string with its "&" read back as ";".
     std::wstring GetOptions() const;
     void SetOptions(std::wstring_view options);

@@ -304,6 +304,26 @@ TEST_F(SpecUpdate, TheNameAsksForQuantityColumns) {
     EXPECT_EQ(AttributeValue(*rows[1], L"ВСЕГО"), L"2");
 }
 
+// A row can have no more than so many quantity columns. The manager refuses a name that asks for more; a definition
+// that has one all the same, as from another drawing, is drawn with one column and a word on the command line.
+TEST_F(SpecUpdate, ANameAskingForTooManyQuantityColumnsIsRefusedOrPassedOver) {
+    Rebar(L"2", 3, L"4000,0\n4500,800");
+    EXPECT_THAT(Run(L"MS_QN\n:set 203 Много {100000}\n:click 229"), HasSubstr(L"не больше 1000"));
+    EXPECT_EQ(CSpecUtil::FindSpecByName(L"Много {100000}"), 0);
+    Run(L":set 203 Много {1000}\n:click 229\n:click 2");
+    SpecDefinition spec = Stored(L"Много {1000}");
+    ASSERT_FALSE(spec.m_strId.empty());
+
+    spec.m_strName = L"Много {2147483647}";
+    ASSERT_TRUE(CSpecUtil::SaveSpec(spec.m_strId, spec));
+    const std::wstring output = Run(L"MS_QN\n:choose 270 Много {2147483647}\n:click 424\n10000,0");
+    EXPECT_THAT(output, HasSubstr(L"число в фигурных скобках имени пропущено"));
+    const auto rows = Inserts(L"qnBlockST*");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(AttributeValue(*rows[0], L"КОЛИЧЕСТВО"), L"3");
+    EXPECT_THAT(AttributeValues(*rows[0]), Not(testing::Contains(testing::Key(L"КОЛИЧЕСТВО1"))));
+}
+
 // Three rows of one standard in the metal form, whose designation column merges equal cells: one cell over the three
 // lines, the designation written once, in the middle row.
 TEST_F(SpecUpdate, EqualDesignationsShareOneCell) {
@@ -449,4 +469,3 @@ TEST_F(SpecFilter, PositionsAreTakenByAreaLayerAndConstruction) {
 
 }  // namespace
 }  // namespace tabulon
-
