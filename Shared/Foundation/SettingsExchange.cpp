@@ -2,7 +2,18 @@
 
 #include "Shared/Foundation/DrawEntity.h"
 
+SettingsExchange SettingsExchange::InDictionary(std::wstring_view dictionary) const {
+    SettingsExchange exchange(direction_, kDrawingOnly);
+    exchange.dictionary_ = dictionary;
+    return exchange;
+}
+
 void SettingsExchange::Value(std::wstring_view key, int& value, int usual) const {
+    if (!dictionary_.empty()) {
+        if (!IsLoading()) return static_cast<void>(CDrawEntity::WriteDictInt(value, key, dictionary_));
+        value = CDrawEntity::ReadDictInt(key, dictionary_).value_or(usual);
+        return;
+    }
     if (!IsLoading()) return CDrawEntity::SetSettingInt(section_, key, value, IsSavingAsDefault());
     value = CDrawEntity::GetSettingInt(section_, key, usual);
 }
@@ -14,11 +25,21 @@ void SettingsExchange::Value(std::wstring_view key, bool& value, bool usual) con
 }
 
 void SettingsExchange::Value(std::wstring_view key, double& value, double usual) const {
+    if (!dictionary_.empty()) {
+        if (!IsLoading()) return static_cast<void>(CDrawEntity::WriteDictDouble(value, key, dictionary_));
+        value = CDrawEntity::ReadDictDouble(key, dictionary_).value_or(usual);
+        return;
+    }
     if (!IsLoading()) return CDrawEntity::SetSettingDouble(section_, key, value, IsSavingAsDefault());
     value = CDrawEntity::GetSettingDouble(section_, key, usual);
 }
 
 void SettingsExchange::Value(std::wstring_view key, std::wstring& value, std::wstring_view usual) const {
+    if (!dictionary_.empty()) {
+        if (!IsLoading()) return static_cast<void>(CDrawEntity::WriteDictString(value, key, dictionary_));
+        value = CDrawEntity::ReadDictString(key, dictionary_).value_or(std::wstring(usual));
+        return;
+    }
     if (!IsLoading()) return CDrawEntity::SetSettingString(section_, key, value, IsSavingAsDefault());
     value = CDrawEntity::GetSettingString(section_, key, usual);
 }

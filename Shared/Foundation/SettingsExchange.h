@@ -22,6 +22,9 @@ public:
     bool IsLoading() const { return direction_ == kLoad; }
     bool IsSavingAsDefault() const { return direction_ == kSaveAsDefault; }
     SettingsExchange InSection(std::wstring_view section) const { return SettingsExchange(direction_, section); }
+    // For what a drawing keeps in a dictionary of its own: neither INI file is read or written, and a value that is
+    // missing there, or of another kind, loads as the usual one.
+    SettingsExchange InDictionary(std::wstring_view dictionary) const;
 
     void Value(std::wstring_view key, int& value, int usual) const;
     void Value(std::wstring_view key, bool& value, bool usual) const;
@@ -33,10 +36,13 @@ public:
     // For what belongs to one drawing, and so never becomes a default.
     template <class T, class Usual = T>
     void DrawingValue(std::wstring_view key, T& value, const Usual& usual = {}) const {
-        SettingsExchange(IsLoading() ? kLoad : kSave, section_).Value(key, value, usual);
+        SettingsExchange drawing = *this;
+        if (!IsLoading()) drawing.direction_ = kSave;
+        drawing.Value(key, value, usual);
     }
 
 private:
     Direction direction_;
     std::wstring section_;
+    std::wstring dictionary_;  // empty: the settings store
 };

@@ -153,52 +153,35 @@ std::unique_ptr<qnIzdelie> CDialogIzdelie::CreateIzdelieEntity() {
     return item;
 }
 
-void CDialogIzdelie::LoadSettings() {
-    const auto text = [](std::wstring_view key, std::wstring& value) {
-        if (auto stored = CDrawEntity::ReadDictString(key, kIzdelieDict)) value = *stored;
-    };
-    const auto real = [](std::wstring_view key, double& value) {
-        if (auto stored = CDrawEntity::ReadDictDouble(key, kIzdelieDict)) value = *stored;
-    };
-    params.typeCode = CDrawEntity::ReadDictInt(L"ID_IZD", kIzdelieDict).value_or(kItemMesh);
-    text(L"MARKA", params.mark);
-    if (auto underline = CDrawEntity::ReadDictInt(L"ULINE", kIzdelieDict)) params.underline = *underline != 0;
+// A value the item dictionary lacks stays as the dialog has it. The item file and its link are kept only while the item
+// is written into a file.
+void CDialogIzdelie::ExchangeSettings(const SettingsExchange& exchange) {
+    const SettingsExchange settings = exchange.InDictionary(kIzdelieDict);
+    settings.Value(L"ID_IZD", params.typeCode, kItemMesh);
+    settings.Value(L"MARKA", params.mark, params.mark);
+    settings.Value(L"ULINE", params.underline, params.underline);
     const std::pair<const wchar_t*, ItemBar*> bars[] = {
         {L"1", &params.d1}, {L"2", &params.d2}, {L"3", &params.d3}, {L"4", &params.d4}};
     for (const auto& [number, bar] : bars) {
-        text(std::wstring(L"FD") + number, bar->file);
-        text(std::wstring(L"KD") + number, bar->steelClass);
-        text(std::wstring(L"D") + number, bar->element);
+        settings.Value(std::wstring(L"FD") + number, bar->file, bar->file);
+        settings.Value(std::wstring(L"KD") + number, bar->steelClass, bar->steelClass);
+        settings.Value(std::wstring(L"D") + number, bar->element, bar->element);
     }
     const std::pair<const wchar_t*, double*> reals[] = {
         {L"L1", &params.L1}, {L"L2", &params.L2}, {L"L3", &params.L3}, {L"L4", &params.L4}, {L"C", &params.C},
         {L"B1", &params.B1}, {L"B2", &params.B2}, {L"S1", &params.S1}, {L"S2", &params.S2}, {L"S3", &params.S3},
         {L"A1", &params.A1}, {L"A2", &params.A2}, {L"L", &params.L},   {L"H", &params.H}};
-    for (const auto& [key, value] : reals) real(key, *value);
-    text(L"File", params.file);
-    text(L"Link", params.link);
-    params.scale = CDrawEntity::GetQuorinScale(1);
-}
-
-void CDialogIzdelie::SaveLastValues() {
-    CDrawEntity::WriteDictInt(params.typeCode, L"ID_IZD", kIzdelieDict);
-    CDrawEntity::WriteDictString(params.mark, L"MARKA", kIzdelieDict);
-    CDrawEntity::WriteDictInt(params.underline ? 1 : 0, L"ULINE", kIzdelieDict);
-    const std::pair<const wchar_t*, const ItemBar*> bars[] = {
-        {L"1", &params.d1}, {L"2", &params.d2}, {L"3", &params.d3}, {L"4", &params.d4}};
-    for (const auto& [number, bar] : bars) {
-        CDrawEntity::WriteDictString(bar->file, std::wstring(L"FD") + number, kIzdelieDict);
-        CDrawEntity::WriteDictString(bar->steelClass, std::wstring(L"KD") + number, kIzdelieDict);
-        CDrawEntity::WriteDictString(bar->element, std::wstring(L"D") + number, kIzdelieDict);
+    for (const auto& [key, value] : reals) settings.Value(key, *value, *value);
+    const bool kept = settings.IsLoading() || params.writeToFile;
+    std::wstring file = kept ? params.file : L"";
+    std::wstring link = kept ? params.link : L"";
+    settings.Value(L"File", file, file);
+    settings.Value(L"Link", link, link);
+    if (settings.IsLoading()) {
+        params.file = file;
+        params.link = link;
     }
-    const std::pair<const wchar_t*, double> reals[] = {
-        {L"L1", params.L1}, {L"L2", params.L2}, {L"L3", params.L3}, {L"L4", params.L4}, {L"C", params.C},
-        {L"B1", params.B1}, {L"B2", params.B2}, {L"S1", params.S1}, {L"S2", params.S2}, {L"S3", params.S3},
-        {L"A1", params.A1}, {L"A2", params.A2}, {L"L", params.L},   {L"H", params.H}};
-    for (const auto& [key, value] : reals) CDrawEntity::WriteDictDouble(value, key, kIzdelieDict);
-    CDrawEntity::WriteDictString(params.writeToFile ? params.file : L"", L"File", kIzdelieDict);
-    CDrawEntity::WriteDictString(params.writeToFile ? params.link : L"", L"Link", kIzdelieDict);
-    CDrawEntity::SetQuorinScale(params.scale);
+    exchange.Scale(params.scale);
 }
 
 bool CDialogIzdelie::LoadFromItem() {
@@ -227,7 +210,7 @@ bool CDialogIzdelie::OnInitDialog() {
             typeCodeOnOpening = params.typeCode;
             scaleOnOpening = params.scale;
         } else {
-            LoadSettings();
+            ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
             params.mark = IncrementTrailingNumber(params.mark);
         }
         if (params.file.empty()) {
@@ -351,7 +334,7 @@ bool CDialogIzdelie::CheckData() {
 }
 
 bool CDialogIzdelie::EndOk() {
-    SaveLastValues();
+    ExchangeSettings(SettingsExchange(SettingsExchange::kSave));
     EndDialog(IDOK);
     return true;
 }

@@ -35,9 +35,6 @@ public:
 
     // The object of the dialog's kind, given this dialog; null for a kind that no class draws.
     std::unique_ptr<qnIzdelie> CreateIzdelieEntity();
-    // The values of the last item of the drawing, and the drawing scale.
-    void LoadSettings() override;
-    void SaveLastValues();
     // True, after telling the user, when another item of the drawing has the mark.
     bool IsMarkDrawn();
     // The values of `editedItem`; false when it is no item.
@@ -46,6 +43,8 @@ public:
     void ShowType();
 
 protected:
+    // The values of the last item of the drawing, and the drawing scale.
+    void ExchangeSettings(const SettingsExchange& settings) override;
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     bool GetData() override;

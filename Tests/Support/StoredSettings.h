@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
-std::wstring StoredInDrawing(std::wstring_view key);
+#include "Shared/Foundation/Conventions.h"
+
+std::wstring StoredInDrawing(std::wstring_view key, std::wstring_view dictionary = kQuorinDict);
 // The other way round, as a drawing made before holds the entry: StoreInDrawing(L"CALC_TAB", L"90 2").
-void StoreInDrawing(std::wstring_view key, std::wstring_view entry);
+void StoreInDrawing(std::wstring_view key, std::wstring_view entry, std::wstring_view dictionary = kQuorinDict);

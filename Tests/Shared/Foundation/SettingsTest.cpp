@@ -5,6 +5,7 @@
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/FileUtil.h"
 #include "Shared/Foundation/Path.h"
+#include "Shared/Foundation/SettingsExchange.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tests/Support/HostTest.h"
 
@@ -43,6 +44,32 @@ TEST_F(Settings, DrawingValuesSurviveSaving) {
     EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"General", L"Text", L"none"), L"none");
     EXPECT_EQ(CDrawEntity::ReadDictObjectId(L"Line"), One().objectId());
     EXPECT_EQ(CDrawEntity::ReadDictObjectId(L"Nothing"), GcDbObjectId());
+}
+
+// What the drawing alone keeps, in the settings dictionary or in one of its own, never reaches the INI files: not even
+// a forced administrator's value is read for it, and a default stays in the drawing.
+TEST_F(Settings, AnExchangeForTheDrawingAloneLeavesTheIniFilesAlone) {
+    os::WriteIni(CDrawEntity::GetAdminIniPath(), L"General", L"Number", L"5");
+    CDrawEntity::WriteDictString(L"текст", L"Number");
+    CDrawEntity::WriteDictString(L"текст", L"Number", L"OTHER_DICT");
+    for (const SettingsExchange& stored : {SettingsExchange(SettingsExchange::kLoad, SettingsExchange::kDrawingOnly),
+                                           SettingsExchange(SettingsExchange::kLoad).InDictionary(L"OTHER_DICT")}) {
+        int number = 0;
+        stored.Value(L"Number", number, 9);
+        EXPECT_EQ(number, 9);  // an entry of another kind is none
+        number = 3;
+        stored.InSection(L"General").Value(L"Number", number, 9);
+        EXPECT_EQ(number, 5);  // a section reaches the files again
+    }
+    double real = 2.5;
+    std::wstring text = L"да";
+    const SettingsExchange own = SettingsExchange::Saving(true).InDictionary(L"OTHER_DICT");
+    own.Value(L"Real", real, 0.0);
+    own.Value(L"Text", text);
+    EXPECT_EQ(CDrawEntity::ReadDictDouble(L"Real", L"OTHER_DICT"), 2.5);
+    EXPECT_EQ(CDrawEntity::ReadDictString(L"Text", L"OTHER_DICT"), L"да");
+    EXPECT_FALSE(CDrawEntity::ReadDictString(L"Text"));
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"General", L"Text", L"none"), L"none");
 }
 
 TEST_F(Settings, TheScaleBelongsToTheSpaceAndIsSavedAsDefaultEvenWhenUnchanged) {

@@ -13,6 +13,7 @@
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Positions/SpecItem.h"
 #include "Tests/Support/HostTest.h"
+#include "Tests/Support/StoredSettings.h"
 
 namespace tabulon {
 namespace {
@@ -312,6 +313,44 @@ TEST_F(ReinforcedItems, BurstLeavesTheLinesWithThePenOfTheBlockAndTheVisibleText
 
 namespace tabulon {
 namespace {
+
+// A drawing made before keeps the last item's values in the item dictionary: a new item starts from them, its mark
+// counted up, and OK stores every one again with its kind of entry.
+TEST_F(ReinforcedItems, TheLastValuesOfAnOlderDrawingComeBackAsTheyWereStored) {
+    std::vector<std::pair<std::wstring, std::wstring>> stored = {{L"ID_IZD", L"90 1"},
+                                                                 {L"ULINE", L"90 0"},
+                                                                 {L"L1", L"40 10"},
+                                                                 {L"L2", L"40 20"},
+                                                                 {L"L3", L"40 300"},
+                                                                 {L"L4", L"40 400"},
+                                                                 {L"C", L"40 60"},
+                                                                 {L"B1", L"40 20"},
+                                                                 {L"B2", L"40 30"},
+                                                                 {L"S1", L"40 150"},
+                                                                 {L"S2", L"40 160"},
+                                                                 {L"S3", L"40 200"},
+                                                                 {L"A1", L"40 30"},
+                                                                 {L"A2", L"40 35"},
+                                                                 {L"L", L"40 3050"},
+                                                                 {L"H", L"40 1050"},
+                                                                 {L"File", L"1 C:\\items.qor"},
+                                                                 {L"Link", L"1 ссылка"}};
+    const std::pair<const wchar_t*, const wchar_t*> elements[] = {
+        {L"1", L"12"}, {L"2", L"8"}, {L"3", L"6"}, {L"4", L"14"}};
+    for (const auto& [number, element] : elements) {
+        stored.emplace_back(std::wstring(L"FD") + number, L"1 Арматура");
+        stored.emplace_back(std::wstring(L"KD") + number, L"1 A-III");
+        stored.emplace_back(std::wstring(L"D") + number, std::wstring(L"1 ") + element);
+    }
+    for (const auto& [key, entry] : stored) StoreInDrawing(key, entry, kIzdelieDict);
+    StoreInDrawing(L"MARKA", L"1 С-4", kIzdelieDict);
+    Run(L"IZDELIE_QN");
+    EXPECT_EQ(ControlText(381), L"С-5");
+    EXPECT_EQ(ControlText(260), L"C:\\items.qor");
+    Run(L":click 1\n:key Esc");
+    for (const auto& [key, entry] : stored) EXPECT_EQ(StoredInDrawing(key, kIzdelieDict), entry) << key;
+    EXPECT_EQ(StoredInDrawing(L"MARKA", kIzdelieDict), L"1 С-5");
+}
 
 TEST_F(ReinforcedItems, TheDialogKeepsWhatWasTypedWhenTheDragGoesBackToIt) {
     // A kind that no page offers opens as a mesh.
