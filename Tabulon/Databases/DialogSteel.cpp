@@ -1,7 +1,5 @@
 #include "Tabulon/Databases/DialogSteel.h"
 
-#include "Platform/Os/Path.h"
-#include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Controls/ListBox.h"
 #include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Questions.h"
@@ -16,24 +14,6 @@ const DialogTemplate kTemplate{
     252, L"Сталь", Column{Row{ListBox(kGroups).Chars(24).Lines(14), ListBox(kSteels).Chars(16).Lines(14)}, OkCancel()}};
 
 }  // namespace
-
-std::vector<SteelGroup> LoadSteels(std::wstring_view folder) {
-    std::vector<SteelGroup> groups;
-    const auto lines = os::ReadLines(os::JoinPath(folder, kSteelBaseFile));
-    if (!lines) return groups;
-    bool inGroup = false;
-    for (const std::wstring& line : *lines) {
-        if (!inGroup) {
-            groups.push_back({line});
-            inGroup = true;
-        } else if (line == L"/") {
-            inGroup = false;
-        } else {
-            groups.back().steels.push_back(line);
-        }
-    }
-    return groups;
-}
 
 CDialogSteel::CDialogSteel(CWnd* parent) : CDialog(kTemplate, parent) {
     OnSelChange(kGroups, &CDialogSteel::OnSelChangeGroup);

@@ -1,21 +1,10 @@
-// The steel base, which lies beside the material bases, and the dialog that picks a grade from it.
+// "Сталь": picks a grade from the steel base.
 #pragma once
 
-#include <vector>
-
 #include "Platform/Windows/Dialog.h"
+#include "Tabulon/Databases/SteelBase.h"
 
 namespace tabulon {
-
-inline constexpr std::wstring_view kSteelBaseFile = L"СТАЛИ.txt";
-
-struct SteelGroup {
-    std::wstring name;
-    std::vector<std::wstring> steels{};
-};
-
-// In file order, which is also the order of steels in a take-off.
-std::vector<SteelGroup> LoadSteels(std::wstring_view folder);
 
 class CDialogSteel : public CDialog {
 public:

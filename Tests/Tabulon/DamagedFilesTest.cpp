@@ -10,10 +10,10 @@
 #include "Platform/Windows/Desktop.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/MassPrecision.h"
-#include "Tabulon/Databases/DialogSteel.h"
 #include "Tabulon/Databases/IniParameters.h"
 #include "Tabulon/Databases/Items/ItemTotals.h"
 #include "Tabulon/Databases/MaterialBase.h"
+#include "Tabulon/Databases/SteelBase.h"
 #include "Tabulon/Rows/Layouts/ColumnLayout.h"
 #include "Tests/Support/HostTest.h"
 

@@ -4,15 +4,10 @@
 #include "Platform/Os/TextFile.h"
 #include "Shared/Controls/Dialog1.h"
 #include "Shared/Foundation/FileUtil.h"
+#include "Tabulon/Databases/SteelBase.h"
 #include "Tabulon/TakeOff/Sheets/EntTableTsm.h"
 
 namespace tabulon {
-namespace {
-
-// The steel list reads lines of at most this many characters; a longer one counts as several.
-constexpr int kListLineLength = 255;
-
-}  // namespace
 
 void LoadTableText(std::wstring& text, std::wstring_view key, int layout, std::wstring_view section) {
     if (LocalizesTables()) {
@@ -48,26 +43,7 @@ void qnEntTableTsm::LoadNotes() {
 }
 
 void qnEntTableTsm::LoadSteelOrder() {
-    const auto lines = os::ReadLines(GetDBPath() + L"\\СТАЛИ.txt");
-    if (!lines) return;
-    bool titleExpected = true;
-    int group = 0;
-    int place = 0;
-    for (const std::wstring& whole : *lines) {
-        for (int start = 0; start == 0 || start < Length(whole); start += kListLineLength) {
-            const std::wstring line = Mid(whole, start, kListLineLength);
-            if (titleExpected) {
-                ++group;
-                place = 0;
-                titleExpected = false;
-            } else if (line == L"/") {
-                titleExpected = true;
-            } else {
-                ++place;
-                steelOrder.emplace(line, group * 100 + place);  // a grade listed twice keeps its first rank
-            }
-        }
-    }
+    steelOrder = RankSteels(LoadSteels(GetDBPath()));
 }
 
 std::wstring qnEntTableTsm::BuildSteelNotes(const std::map<std::wstring, std::wstring>& steelStandards) {

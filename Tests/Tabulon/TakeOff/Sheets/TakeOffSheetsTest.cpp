@@ -16,6 +16,7 @@
 #include "Shared/Foundation/MassPrecision.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Core/DocData.h"
+#include "Tabulon/Databases/DialogSteel.h"
 #include "Tabulon/ManagedSpecs/SpecUtil.h"
 #include "Tabulon/Rows/Editor/DialogMOptions.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
@@ -27,6 +28,7 @@ namespace tabulon {
 namespace {
 
 using testing::Contains;
+using testing::Pair;
 
 struct Element {
     const wchar_t* assortment;
@@ -957,6 +959,26 @@ TEST_F(TsmTable, TheLaterFormEndsItsLabelsWithAColon) {
         EXPECT_THAT(MTexts(), Contains(label));
     }
     EXPECT_THAT(MTexts(), Contains(L"Поз."));
+}
+
+TEST_F(TsmTable, TheSheetRanksTheGradesThatTheGradeDialogOffers) {
+    // A grade longer than any line buffer stays one grade, so the grade after it keeps its place; blanks stay too.
+    const std::wstring longGrade = L"С345 " + std::wstring(300, L'К');
+    ASSERT_TRUE(os::WriteLines(L"C:\\Quorin\\App\\DB\\СТАЛИ.txt", {L"ГОСТ 27772-2021", L"С245", longGrade, L"С345",
+                                                                   L"/", L"$Прочие", L" С255 ", L"С245", L"/"}));
+    std::map<std::wstring, int> ranks;
+    Do([&] { ranks = qnEntTableTsm(source).steelOrder; });
+    EXPECT_THAT(ranks, ElementsAre(Pair(L" С255 ", 201), Pair(L"С245", 101), Pair(L"С345", 103), Pair(longGrade, 102)));
+
+    CDialogSteel dialog;
+    dialog.folder = L"C:\\Quorin\\App\\DB";
+    Do([&] { dialog.DoModal(); });
+    EXPECT_EQ(ControlText(211), L"ГОСТ 27772-2021\n$Прочие");
+    Run(L":choose 211 ГОСТ 27772-2021");
+    EXPECT_EQ(ControlText(210), L"С245\n" + longGrade + L"\nС345");
+    Run(L":choose 211 $Прочие");
+    EXPECT_EQ(ControlText(210), L" С255 \nС245");
+    Run(L":click 2");
 }
 
 }  // namespace
