@@ -50,13 +50,10 @@ public:
 
     // One record for each kind of bar, in the order of the leaders; and the number of each one's mark.
     virtual void BuildBarRecords();
-    const std::vector<AttRec>& BarRecords() const { return barRecords_; }
     int PositionNumber(size_t barIndex) const;
 
-    // The geometry of one pass, in the coordinates of the grips; what the tests look at.
+    // The geometry of one pass, in the coordinates of the grips.
     void BuildGeometry();
-    const std::vector<IzdLineRecord>& PendingLines() const { return lines_; }
-    const std::vector<IzdDimRecord>& PendingDims() const { return dims_; }
 
     // The six lengths that the block keeps; an edited item hands them to the options dialog.
     ItemOutlets outlets;
