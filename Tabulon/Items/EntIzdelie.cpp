@@ -25,7 +25,7 @@ constexpr std::wstring_view kFlagsText = L"1010101";
 constexpr size_t kMeshGripCount = 9;
 
 std::wstring Pitch(double pitch, double count) {
-    return CDrawEntity::FormatIntPair(pitch, static_cast<int>(count));
+    return CDrawEntity::FormatIntPair(pitch, BarCountOf(count));
 }
 
 }  // namespace
@@ -169,7 +169,7 @@ void qnIzdelie::AddBarRecord(const ItemBar& bar, double length, std::wstring_vie
     record.Class = bar.steelClass;
     record.Idd = bar.element;
     record.Length = Format(L"%f", length);
-    record.Kol = Format(L"%d", static_cast<int>(count));
+    record.Kol = Format(L"%d", BarCountOf(count));
     record.LowerText = stepText;
     barRecords_.push_back(std::move(record));
 }
@@ -182,8 +182,8 @@ int qnIzdelie::PositionNumber(size_t barIndex) const {
 void qnIzdelie::BuildBarRecords() {
     const ItemParams& p = Params();
     ClearBarRecords();
-    AddBarRecord(p.d1, p.L, Format(L"%s%d", L"шаг ", static_cast<int>(p.S)), PitchBarCount(p.H - p.B1 - p.B2, p.S));
-    AddBarRecord(p.d3, p.H, Format(L"%s%d", L"шаг ", static_cast<int>(p.S3)), PitchBarCount(p.L - p.A1 - p.A2, p.S3));
+    AddBarRecord(p.d1, p.L, Format(L"%s%d", L"шаг ", std::trunc(p.S)), PitchBarCount(p.H - p.B1 - p.B2, p.S));
+    AddBarRecord(p.d3, p.H, Format(L"%s%d", L"шаг ", std::trunc(p.S3)), PitchBarCount(p.L - p.A1 - p.A2, p.S3));
 }
 
 // ---- The geometry.

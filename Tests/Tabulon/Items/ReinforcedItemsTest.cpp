@@ -62,6 +62,16 @@ TEST(ItemBars, AnItemThatWouldDivideByZeroOrCountBackwardsIsRefused) {
     EXPECT_THAT(problem(kItemFrameSupport, [](ItemParams& p) { p.L3 = 500, p.S1 = 0; }), HasSubstr(L"S1"));
     EXPECT_THAT(problem(kItemFrameSupport, [](ItemParams& p) { p.L3 = 3000, p.L4 = 2000; }), HasSubstr(L"L3 и L4"));
     EXPECT_THAT(problem(kItemFrameExtra, [](ItemParams& p) { p.L1 = 2000, p.L2 = 2050; }), HasSubstr(L"L1 и L2"));
+
+    // A pitch so small that the bars would not fit an integer; 4000 by 0.4 is the most that is still drawn.
+    EXPECT_THAT(problem(kItemMesh, [](ItemParams& p) { p.S3 = 0.0001; }), HasSubstr(L"шаг S3 слишком мал"));
+    EXPECT_EQ(problem(kItemMesh, [](ItemParams& p) { p.S3 = 0.4; }), L"");
+    EXPECT_THAT(problem(kItemMesh, [](ItemParams& p) { p.S = 0.0001; }), HasSubstr(L"шаг S слишком мал"));
+    EXPECT_THAT(problem(kItemFrameSupport, [](ItemParams& p) { p.L4 = 500, p.S2 = 1e-300; }), HasSubstr(L"S2"));
+    EXPECT_EQ(problem(kItemFrame, [](ItemParams& p) { p.S = 0.0001; }), L"");
+    // What a damaged drawing holds is counted without a negative or an overflow.
+    EXPECT_EQ(BarCountOf(4e7), 0);
+    EXPECT_GE(PitchBarCount(4000, 0.0001), 0);
 }
 
 struct ReinforcedItems : HostTest {
@@ -224,10 +234,12 @@ TEST_F(ReinforcedItems, TheLeadersOfAFrameKeepTheirPlaceOnTheirBarsWhenTheCorner
     EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ", ItemBlock()), ElementsAre(L"1", L"1", L"1", L"2"));
 }
 
-TEST_F(ReinforcedItems, AZeroPitchIsRefusedBeforeAnythingIsDrawn) {
+TEST_F(ReinforcedItems, AZeroOrTinyPitchIsRefusedBeforeAnythingIsDrawn) {
     CDrawEntity::WriteDictInt(kItemMesh, L"ID_IZD", kIzdelieDict);
     EXPECT_THAT(Run(L"IZDELIE_QN\n:set 367 0\n:click 1"), HasSubstr(L"шаг S3 должен быть больше нуля"));
     EXPECT_EQ(ControlText(367), L"0");
+    EXPECT_THAT(Run(L":set 367 0,0001\n:click 1"), HasSubstr(L"шаг S3 слишком мал для длины L"));
+    EXPECT_EQ(ControlText(367), L"0,0001");
     EXPECT_EQ(Count(), 0u);
 }
 
