@@ -61,7 +61,7 @@ CDialogIzdelieOptions::CDialogIzdelieOptions(CWnd* parent) : CDialog(kTemplate, 
         EnableWithOther(*this, radio, radio + 2);
     OnClick(kCurrentDimStyle, &CDialogIzdelieOptions::OnCurrentStyle);
     OnClick(kSaveDefault, [this] {
-        if (UpdateData()) SaveOptions(true);
+        if (UpdateData()) ExchangeSettings(SettingsExchange::Saving(true));
     });
     OnClick(kPosSettings, [this] {
         CDialogPosTab positions(this);
@@ -90,17 +90,17 @@ void CDialogIzdelieOptions::ExchangeSettings(const SettingsExchange& settings) {
         outlets.ExchangeSettings(settings);
         outletsGiven = true;
     }
+    ExchangeDimStyle(settings);
 }
 
-void CDialogIzdelieOptions::LoadOptions() {
-    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
-    dimStyleName = CDrawEntity::GetSettingString(kGeneralSection, L"DIM_IZD");
-    dimStyleId = dimStyleName.empty() ? GcDbObjectId() : gcdbWorkingDatabase()->dimStyleTable().getAt(dimStyleName);
-    if (!dimStyleId) currentDimStyle = true;
-}
-
-void CDialogIzdelieOptions::SaveOptions(bool asDefault) {
-    ExchangeSettings(SettingsExchange::Saving(asDefault));
+// The style is kept by name, once one is known; a name that the drawing lacks leaves the current style.
+void CDialogIzdelieOptions::ExchangeDimStyle(const SettingsExchange& settings) {
+    if (settings.IsLoading()) {
+        settings.Value(L"DIM_IZD", dimStyleName);
+        dimStyleId = dimStyleName.empty() ? GcDbObjectId() : gcdbWorkingDatabase()->dimStyleTable().getAt(dimStyleName);
+        if (!dimStyleId) currentDimStyle = true;
+        return;
+    }
     if (IsWindow()) {
         const auto& styles = Item<CComboBox>(kDimStyle);
         if (styles.GetCurSel() >= 0) {
@@ -108,7 +108,7 @@ void CDialogIzdelieOptions::SaveOptions(bool asDefault) {
             dimStyleId = GcDbObjectId::fromInt64(styles.GetItemData(styles.GetCurSel()));
         }
     }
-    if (!dimStyleName.empty()) CDrawEntity::SetSettingString(kGeneralSection, L"DIM_IZD", dimStyleName, asDefault);
+    if (!dimStyleName.empty()) settings.Value(L"DIM_IZD", dimStyleName);
 }
 
 bool CDialogIzdelieOptions::OnInitDialog() {
@@ -116,7 +116,7 @@ bool CDialogIzdelieOptions::OnInitDialog() {
     if (editsExistingItem) EnableDlgItem({kMarkOffset, kFirstVertOffset, kFirstHorzOffset}, false);
     auto& styles = Item<CComboBox>(kDimStyle);
     CDrawEntity::FillDimStyleCombo(styles);
-    LoadOptions();
+    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
     if (!dimStyleName.empty()) {
         const int index = styles.FindStringExact(-1, dimStyleName);
         styles.SetCurSel(index);
@@ -149,7 +149,7 @@ void CDialogIzdelieOptions::DoDataExchange(CDataExchange& dx) {
 
 void CDialogIzdelieOptions::OnOK() {
     if (!UpdateData()) return;
-    SaveOptions(false);
+    ExchangeSettings(SettingsExchange::Saving(false));
     EndDialog(IDOK);
 }
 

@@ -63,8 +63,7 @@ public:
 
     explicit CDialogIzdelieOptions(CWnd* parent = nullptr);
 
-    void LoadOptions();
-    void SaveOptions(bool asDefault);
+    void ExchangeSettings(const SettingsExchange& settings);
 
     // kKeepCurrent: the current colour or lineweight.
     int lineColor = kKeepCurrent;
@@ -90,7 +89,7 @@ protected:
     void OnOK() override;
 
 private:
-    void ExchangeSettings(const SettingsExchange& settings);
+    void ExchangeDimStyle(const SettingsExchange& settings);
     void OnCurrentStyle();
 
     CGcUiColorComboBox lineColorCombo_, dimColorCombo_;

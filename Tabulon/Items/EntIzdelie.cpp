@@ -9,6 +9,7 @@
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Numbers.h"
 #include "Shared/Foundation/Log.h"
+#include "Shared/Foundation/SettingsExchange.h"
 #include "Tabulon/Core/DatabaseReactor.h"
 #include "Tabulon/Items/DialogIzdelie.h"
 #include "Tabulon/Marks/EntPos.h"
@@ -78,8 +79,8 @@ void qnIzdelie::Prepare() {
     if (!positionDialog_->IsWindow()) positionDialog_->CreateHidden();
     CDialogIzdelieOptions& options = dialog_->options;
     if (!options.IsWindow()) {
-        options.LoadOptions();
-        options.SaveOptions(false);
+        options.ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
+        options.ExchangeSettings(SettingsExchange::Saving(false));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/TextFile.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Databases/Items/ItemFile.h"
@@ -427,6 +428,31 @@ TEST_F(ReinforcedItems, TheDrawingOptionsGoToTheDrawingAndAsDefaultToTheUser) {
     Run(L":click 378\n:click 308");
     EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"General", L"ColOL_IZD"), L"1");
     Run(L":click 2\n:click 2");
+}
+
+// A user's file written before shows in the options as it stood; "Сохранить по умолчанию" writes it back byte for
+// byte, and OK keeps each value in the drawing with its kind of entry.
+TEST_F(ReinforcedItems, TheOptionsOfAnOlderUserFileComeBackAsTheyWereStored) {
+    const std::pair<const wchar_t*, const wchar_t*> stored[] = {
+        {L"ColOL_IZD", L"90 1"}, {L"ColDL_IZD", L"90 3"},    {L"WidOL_IZD", L"90 30"}, {L"WidDL_IZD", L"90 50"},
+        {L"DDH_IZD", L"40 20"},  {L"DDV_IZD", L"40 18"},     {L"DD2_IZD", L"40 6"},    {L"DM_IZD", L"40 12"},
+        {L"HTM_IZD", L"40 3.5"}, {L"BDIM_IZD", L"90 0"},     {L"DIMS_IZD", L"90 1"},   {L"TOP_IZD", L"40 5"},
+        {L"BOT_IZD", L"40 4"},   {L"LEFT_IZD", L"40 6"},     {L"RIGHT_IZD", L"40 7"},  {L"VERT_IZD", L"40 11"},
+        {L"HORZ_IZD", L"40 12"}, {L"DIM_IZD", L"1 Standard"}};
+    std::vector<std::wstring> lines{L"[General]"};
+    for (const auto& [key, entry] : stored) lines.push_back(key + std::wstring(L"=") + (wcschr(entry, L' ') + 1));
+    const std::wstring userIni = CDrawEntity::GetUserIniPath();
+    ASSERT_TRUE(os::WriteLines(userIni, lines));
+    const std::optional<std::wstring> before = os::ReadTextFile(userIni);
+    Run(L"IZDELIE_QN\n:click 378");
+    EXPECT_EQ(ControlText(311), L"0");
+    EXPECT_EQ(ControlText(245), L"Standard");
+    EXPECT_EQ(ControlText(352) + L" " + ControlText(358) + L" " + ControlText(359), L"20 3.5 5");
+    Run(L":click 308");
+    EXPECT_EQ(os::ReadTextFile(userIni), before);
+    Run(L":click 1");
+    for (const auto& [key, entry] : stored) EXPECT_EQ(StoredInDrawing(key), entry) << key;
+    Run(L":click 2");
 }
 
 }  // namespace
