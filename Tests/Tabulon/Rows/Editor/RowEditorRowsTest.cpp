@@ -104,7 +104,8 @@ TEST_F(EditorRows, TheDatabaseOpensOnTheElementOfTheRow) {
     Run(L"TEXTSPEC_QN\n:click 1\n10,10\n:click 207");
     EXPECT_EQ(ControlText(278), L"10A-III-");
     EXPECT_EQ(ControlText(279), L"6A-I-");
-    Run(L":choose 228 Основная база\n:choose 208 Листовой прокат\n:choose 209 Лист\n:set 233 10\n:set 234 200\n:click 1");
+    Run(L":choose 228 Основная база\n:choose 208 Листовой прокат\n:choose 209 Лист\n:set 233 10\n:set 234 200\n:click "
+        L"1");
     Run(L":set 212 С255\n:click 1");
     EXPECT_EQ(ControlText(210), L"10x200");
 

@@ -322,7 +322,7 @@ TEST_F(RowEditor, APhraseAndASumAreWrittenInTheTableTextHeightAtAnyScale) {
     Run(L"TEXTSPEC_QN\n:click 227\n:set 223 50\n:click 1");
     Run(L":window " + std::wstring(kCaption) + L"\n:click 270\n:menu %%uМатериалы\n10,20");
     const GcDbText& phrase = One<GcDbText>();
-    EXPECT_DOUBLE_EQ(phrase.height(), 150);  // 3 mm on paper at 1:50
+    EXPECT_DOUBLE_EQ(phrase.height(), 150);          // 3 mm on paper at 1:50
     EXPECT_THAT(phrase.position(), IsAt(110, 120));  // 2 mm to the right and up
     Run(L":window " + std::wstring(kCaption) + L"\n:set 201 1\n:set 209 100\n:set 204 2\n:set 205 1,5\n:click 1\n0,0");
     Run(L":click 224\nALL\n\n:click 1\n500,500");

@@ -106,15 +106,15 @@ TEST_F(RowValues, SmallTextRules) {
     gMassPrecision.comma = true;
     EXPECT_EQ(SplitAtBarLocal(L"1.5|2.5", true), L"2,5");
     EXPECT_EQ(FormatDoubleLocal(0.1 + 0.2), L"0,3");
-    for (const auto& [text, next] : std::vector<std::pair<std::wstring, std::wstring>>{
-             {L"Поз12", L"Поз13"},
-             {L"9", L"10"},
-             {L"A009", L"A10"},
-             {L"12a", L"12a"},
-             {L"", L""},
-             {L"0", L"1"},
-             {L"К-0099", L"К-100"},
-             {L"9999999999999999999", L"10000000000000000000"}}) {
+    for (const auto& [text, next] :
+         std::vector<std::pair<std::wstring, std::wstring>>{{L"Поз12", L"Поз13"},
+                                                            {L"9", L"10"},
+                                                            {L"A009", L"A10"},
+                                                            {L"12a", L"12a"},
+                                                            {L"", L""},
+                                                            {L"0", L"1"},
+                                                            {L"К-0099", L"К-100"},
+                                                            {L"9999999999999999999", L"10000000000000000000"}}) {
         EXPECT_EQ(IncrementTrailingNumber(text), next);
     }
     EXPECT_EQ(NormalizeSteelName(L"C245  ГОСТ 27772", true), L"С245");
