@@ -7,6 +7,7 @@
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Assembly/KolExpression.h"
 #include "Tabulon/Positions/PosTexts.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 
 namespace tabulon {
 namespace {
@@ -99,19 +100,10 @@ std::wstring ResultQuantityText(std::wstring_view quantity, const ResultQuantity
 }
 
 std::wstring NextPosNumber(std::wstring_view text) {
-    int number = ToInt(text);
-    std::wstring prefix;
-    const auto nonDigit = std::find_if(text.rbegin(), text.rend(), [](wchar_t c) { return !IsDigit(c); });
-    if (nonDigit != text.rend()) {
-        const size_t at = text.size() - 1 - (nonDigit - text.rbegin());
-        if (at == text.size() - 1) {
-            prefix = text;
-        } else {
-            number = ToInt(text.substr(at + 1));
-            prefix = text.substr(0, at + 1);
-        }
-    }
-    return prefix + std::to_wstring(number + 1);
+    // Digits at the end are counted on as text, so a number too long for an integer does not overflow.
+    if (!text.empty() && IsDigit(text.back())) return IncrementTrailingNumber(text);
+    // Otherwise the number that the text begins with, 0 when none, follows the whole text: "5а" gives "5а6".
+    return std::wstring(text) + std::to_wstring(int64_t{ToInt(text)} + 1);
 }
 
 void CutAfterDollars(std::wstring& text) {

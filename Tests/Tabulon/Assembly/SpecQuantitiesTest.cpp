@@ -85,7 +85,16 @@ TEST(SpecQuantities, TheHandedOnQuantityIsMultipliedUnlessTheTakeOffAsks) {
 
 TEST(SpecQuantities, RenumberingCountsOnFromTheLastDigits) {
     for (const auto& [text, next] :
-         Cases{{L"К12", L"К13"}, {L"12", L"13"}, {L"1-9", L"1-10"}, {L"5а", L"5а6"}, {L"", L"1"}, {L"М-09", L"М-10"}}) {
+         Cases{{L"К12", L"К13"},
+               {L"12", L"13"},
+               {L"1-9", L"1-10"},
+               {L"5а", L"5а6"},
+               {L"", L"1"},
+               {L"М-09", L"М-10"},
+               // A starting number too long for an integer still counts on, and never turns negative.
+               {L"2147483647", L"2147483648"},
+               {L"К99999999999999999999", L"К100000000000000000000"},
+               {L"2147483647а", L"2147483647а2147483648"}}) {
         EXPECT_EQ(NextPosNumber(text), next) << text;
     }
 }
