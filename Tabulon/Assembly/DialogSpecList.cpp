@@ -16,6 +16,7 @@
 #include "Tabulon/Assembly/SpecQuantities.h"
 #include "Tabulon/Core/ContextMenus.h"
 #include "Tabulon/Core/Markers.h"
+#include "Tabulon/Positions/PosRecordReader.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 
 namespace tabulon {
@@ -233,7 +234,8 @@ bool CDialogSpecList::SelectAllUpdatedSpecRows() {
 int CDialogSpecList::GetKolColumnCount(const AttRec& record) const {
     const int hyphen = ReverseFind(record.BlockName, L'-');
     if (hyphen < 0 || m_bCableNeeds) return 1;
-    const int count = ToInt(Mid(record.BlockName, hyphen + 1));
+    // The name of a foreign row may claim any number; each column becomes rows of the tree.
+    const int count = std::min(ToInt(Mid(record.BlockName, hyphen + 1)), kMostQuantityColumns);
     if (count <= 1) return 1;
     return m_nRowColumns > 1 ? m_nRowColumns : count;
 }

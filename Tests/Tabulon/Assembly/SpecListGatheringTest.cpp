@@ -5,6 +5,7 @@
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Assembly/DialogSpecList.h"
 #include "Tabulon/Positions/KonstrStore.h"
+#include "Tabulon/Positions/PosRecordReader.h"
 #include "Tabulon/Positions/PosXData.h"
 #include "Tabulon/Positions/SpecItem.h"
 #include "Tests/Support/HostTest.h"
@@ -223,6 +224,13 @@ TEST_F(SpecListGathering, RowsOfAnExistingSpecificationStandUnderTheirQuantityCo
     });
     ASSERT_EQ(cables.size(), 1u);
     EXPECT_EQ(cables[0].Kol, L"2+0+3");
+
+    // A foreign row whose name claims endless columns is read as one of the most a row may have.
+    const GcDbObjectId endless = AddInsert(L"qnBlockST1-2147483647", {}, row);
+    const AttRecArray& clamped = Gather({endless}, columns);
+    ASSERT_FALSE(clamped.empty());
+    EXPECT_LE(clamped.size(), static_cast<size_t>(kMostQuantityColumns));
+    EXPECT_EQ(clamped[0].BlockName + L":" + clamped[0].Kol, L"Конструкция:2");
 }
 
 TEST_F(SpecListGathering, AMeshRowShowsItsSizesAndOutlets) {
