@@ -96,7 +96,11 @@ int ReadPieces(GcDbObjectId id, std::wstring_view application, int typeCode, std
 
 int ElSectPiece::FillPercent() const {
     if (area == 0) return -1;
-    return static_cast<int>(cableArea / area * 100 + 0.5);
+    // A section of a damaged drawing may claim an area next to nothing; its fill is then simply far beyond full.
+    constexpr double kMostShown = 1e6;
+    const double percent = cableArea / area * 100 + 0.5;
+    if (!(std::abs(percent) < kMostShown)) return static_cast<int>(percent < 0 ? -kMostShown : kMostShown);
+    return static_cast<int>(percent);
 }
 
 void ElSectPiece::ResetTotals() {

@@ -241,6 +241,15 @@ TEST(CableData, KeyValuesAndTheRequiredKeys) {
     EXPECT_EQ(ComposeCableData(L"К1", L"2A", 261228), L"Pos=К1;Handle=2A;Time=261228;");
     EXPECT_EQ(ComposeSectionData(L"1", L"200", L"3", L"Т1", L"0,5", 88.5, 2),
               L"Type=1;Area=200;Height=3;Pos=Т1;DLen=0,5;CArea=88.5;CCount=2;");
+
+    // The fill of a section, and of one whose stored area is next to nothing or not a number.
+    const auto fill = [](double area, double cableArea) {
+        return ElSectPiece{.area = area, .cableArea = cableArea}.FillPercent();
+    };
+    EXPECT_EQ(fill(200, 88.5), 44);
+    EXPECT_EQ(fill(0, 88.5), -1);
+    EXPECT_EQ(fill(1e-300, 88.5), 1000000);
+    EXPECT_EQ(fill(std::nan(""), 88.5), 1000000);
 }
 
 // Pieces made as the commands make them, for tests that look at one rule.
