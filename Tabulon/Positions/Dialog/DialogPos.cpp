@@ -422,7 +422,7 @@ void CDialogPosTab::Apply() {
     if (!settingsOnly && !page.ValidatePage()) return;
     if (!textPage.TakeStyleSelection() || !propertiesPage.UpdateData() || !optionsPage.UpdateData()) return;
     if (!layerFlag) layerName = kCurrentEntry;
-    if (!settingsOnly) page.SaveDefaults();
+    if (!settingsOnly) page.ExchangeSettings(SettingsExchange(SettingsExchange::kSave));
     propertiesPage.ExchangeSettings(SettingsExchange::Saving(false));
     textPage.ExchangeSettings(SettingsExchange::Saving(false));
     optionsPage.ExchangeSettings(SettingsExchange::Saving(false));

@@ -190,17 +190,7 @@ void CDialogPos::OnDestroy() {
 }
 
 void CDialogPos::LoadDefaults() {
-    if (quantityText.empty()) {
-        if (auto text = CDrawEntity::ReadDictString(L"KOL_VYNS")) {
-            quantityText = *text;
-        } else if (auto value = CDrawEntity::ReadDictDouble(L"KOL_VYN")) {
-            quantityText = SystemUtil::DoubleToText(*value);
-        }
-    }
-    if (auto text = CDrawEntity::ReadDictString(L"TXTTOP_VYN")) upperText = *text;
-    if (auto text = CDrawEntity::ReadDictString(L"TXTBOT_VYN")) lowerText = *text;
-    if (auto mode = CDrawEntity::ReadDictInt(L"TXTBOT_KOL")) quantityMode = *mode;
-    scale = CDrawEntity::GetQuorinScale();
+    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
     decimalComma = CDrawEntity::GetSettingInt(kGeneralSection, L"bZap", 0) != 0;
     CheckDlgButton(kPiecesAfter, quantityMode == kQuantityThenUnit);
     CheckDlgButton(kPiecesBefore, quantityMode == kUnitThenQuantity);
@@ -643,16 +633,27 @@ bool CDialogPos::CheckDuplicates(bool sameNumber) {
     return MessageBox(message, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-void CDialogPos::SaveDefaults() {
-    if (!editedBlock) CDrawEntity::SetQuorinScale(scale);
-    CDrawEntity::WriteDictDouble(LeadingNumber(quantityText), L"KOL_VYN");
-    const auto writeText = [](std::wstring_view text, std::wstring_view key) {
-        if (text != kMixedValue) CDrawEntity::WriteDictString(text, key);
-    };
-    writeText(quantityText, L"KOL_VYNS");
-    writeText(upperText, L"TXTTOP_VYN");
-    writeText(lowerText, L"TXTBOT_VYN");
-    CDrawEntity::WriteDictInt(quantityMode, L"TXTBOT_KOL");
+// What the last mark had, kept by the drawing alone; a value it lacks stays as the page has it. The quantity is kept
+// twice, as typed and as its leading number, which is all that older drawings have. A mark keeps its own scale, so the
+// scale is stored only for a new one.
+void CDialogPos::ExchangeSettings(const SettingsExchange& exchange) {
+    const SettingsExchange settings = exchange.InSection(SettingsExchange::kDrawingOnly);
+    if (settings.IsLoading()) {
+        scale = CDrawEntity::GetQuorinScale();
+        if (quantityText.empty()) {
+            double number = kNotSet;
+            settings.Value(L"KOL_VYN", number, kNotSet);
+            settings.Value(L"KOL_VYNS", quantityText, number == kNotSet ? L"" : SystemUtil::DoubleToText(number));
+        }
+    } else {
+        if (!editedBlock) CDrawEntity::SetQuorinScale(scale);
+        double number = LeadingNumber(quantityText);
+        settings.Value(L"KOL_VYN", number, 0.0);
+        settings.Value(L"KOL_VYNS", quantityText);  // "<>" is never stored
+    }
+    settings.Value(L"TXTTOP_VYN", upperText, upperText);
+    settings.Value(L"TXTBOT_VYN", lowerText, lowerText);
+    settings.Value(L"TXTBOT_KOL", quantityMode, quantityMode);
 }
 
 // A mark keeps its own scale factors: the scale is only asked for a new one.

@@ -11,6 +11,7 @@
 #include "Platform/Database/ObjectId.h"
 #include "Platform/Windows/GcUiDialog.h"
 #include "Shared/Controls/CoolButton.h"
+#include "Shared/Foundation/SettingsExchange.h"
 #include "Tabulon/Positions/AutoPosSettings.h"
 
 struct AttRec;
@@ -70,7 +71,7 @@ public:
     bool IsAutoNumbering() const;
     // The checks before OK; each failure has told the user.
     bool ValidatePage();
-    void SaveDefaults();
+    void ExchangeSettings(const SettingsExchange& settings);
     // -1: the dialog stays open.
     int CheckElementColour();
     bool UpdatePosBlock(bool quantitiesOnly);

@@ -15,6 +15,7 @@
 #include "Tabulon/Positions/PosXData.h"
 #include "Tabulon/Positions/SpecItem.h"
 #include "Tests/Support/HostTest.h"
+#include "Tests/Support/StoredSettings.h"
 
 using testing::Field;
 
@@ -73,6 +74,29 @@ TEST_F(PosDialog, ADatabasePositionKeepsItsElementUnderItsNumber) {
     // The defaults of the next new mark.
     EXPECT_EQ(CDrawEntity::ReadDictString(L"KOL_VYNS"), L"3");
     EXPECT_EQ(CDrawEntity::ReadDictString(L"TXTTOP_VYN"), L"5");
+}
+
+// A drawing made before holds the last mark's texts, its quantity only as a number: a new mark starts from them, and
+// placing it stores each again with its kind of entry, the quantity as typed besides. A quantity shown in the lower
+// text makes that text anew.
+TEST_F(PosDialog, TheLastMarkOfAnOlderDrawingComesBackAsItWasStored) {
+    const std::pair<const wchar_t*, const wchar_t*> stored[] = {
+        {L"KOL_VYN", L"40 3"}, {L"TXTTOP_VYN", L"1 7"}, {L"TXTBOT_VYN", L"1 шаг 200"}, {L"TXTBOT_KOL", L"90 0"}};
+    for (const auto& [key, entry] : stored) StoreInDrawing(key, entry);
+    Run(L"TESTPOS");
+    EXPECT_EQ(ControlText(201), L"7");
+    EXPECT_EQ(Run(L":print page.202"), L"\nшаг 200");  // the dialog has a 202 of its own
+    EXPECT_EQ(ControlText(204), L"3");
+    EXPECT_EQ(ControlText(248) + ControlText(249), L"00");
+    Run(L":click 1");
+    for (const auto& [key, entry] : stored) EXPECT_EQ(StoredInDrawing(key), entry) << key;
+    EXPECT_EQ(StoredInDrawing(L"KOL_VYNS"), L"1 3");
+
+    StoreInDrawing(L"TXTBOT_KOL", L"90 1");
+    Run(L"TESTPOS");
+    EXPECT_EQ(ControlText(248) + ControlText(249), L"01");
+    EXPECT_EQ(Run(L":print page.202"), L"\nшт. 3");
+    Run(L":click 2");
 }
 
 // The element may be picked before the number is typed. On the way to "12" the number "1" shows the element of
