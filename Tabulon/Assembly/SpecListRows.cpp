@@ -102,7 +102,9 @@ POSITION CDialogSpecList::AddParentRow(int konstrNumber, const KonstrRecord& rec
     m_List.SetFItemData(row, kPosColumn, konstrNumber);
     for (int column = kFileColumn; column <= kSteelColumn; ++column) m_List.SetFItemProfile(row, column, -1);
     m_List.SetFItemText(row, kKolColumn, record.quantity);
-    m_List.SetFItemData(row, kKolColumn, ToInt(record.columnText));
+    // A column beyond what a row may have, as a foreign drawing may hold, counts in none: each would be a column.
+    const int column = ToInt(record.columnText);
+    m_List.SetFItemData(row, kKolColumn, std::abs(int64_t{column}) <= kMostQuantityColumns ? column : 0);
     if (m_nMode != kFromSpecRows) m_List.SetFItemProfile(row, kNewPosColumn, m_nProfButton);
     m_List.SetFRowBold(row, true);
     m_List.SetColor(FLCF_ROW, row, -1, FLCOLOR_NOCHANGE, kKonstrRowColor);

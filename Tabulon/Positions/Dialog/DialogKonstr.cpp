@@ -1,6 +1,7 @@
 #include "Tabulon/Positions/Dialog/DialogKonstr.h"
 
 #include "Platform/Database/Database.h"
+#include "Platform/Os/Format.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/DialogTemplate.h"
@@ -16,6 +17,7 @@
 #include "Tabulon/Databases/Items/DialogDBIzd.h"
 #include "Tabulon/Positions/KonstrNames.h"
 #include "Tabulon/Positions/KonstrStore.h"
+#include "Tabulon/Positions/PosRecordReader.h"
 #include "Tabulon/Positions/PosTexts.h"
 #include "Tabulon/Positions/PosXData.h"
 #include "Tabulon/Positions/SpecItem.h"
@@ -305,6 +307,13 @@ bool CDialogKonstr::CheckExtraTexts() const {
     return true;
 }
 
+// Each quantity column up to this one becomes a column of the table, so a slip of the finger would freeze it.
+bool CDialogKonstr::CheckColumn() const {
+    if (ToInt(TrimLeft(GetDlgItemText(kColumn), L" -")) <= kMostQuantityColumns) return true;
+    MessageBox(Format(L"Номер столбца количества не может быть больше %d.", kMostQuantityColumns));
+    return false;
+}
+
 std::wstring CDialogKonstr::ExtraFromEdits() const {
     KonstrExtra extra;
     extra.mass = GetDlgItemText(kMass);
@@ -325,7 +334,8 @@ std::wstring CDialogKonstr::ExtraFromEdits() const {
 
 void CDialogKonstr::OnAdd() {
     const auto name = NameFromEdit();
-    if (!name || name->empty() || *name == GetKonstrNotSetText(Dictionary()) || !CheckExtraTexts()) return;
+    if (!name || name->empty() || *name == GetKonstrNotSetText(Dictionary()) || !CheckExtraTexts() || !CheckColumn())
+        return;
     if (FindKonstrNumber(*name, Dictionary()) != kNoKonstr) {
         MessageBox(kind == kGroups ? L"Группа уже существует." : L"Конструкция уже существует.");
         return;
@@ -347,7 +357,8 @@ void CDialogKonstr::OnChange() {
     const POSITION row = list_.GetFocusFRow();
     if (!list_.IsValidRow(row) || list_.GetFRowListIndex(row) == kNotSetRow) return;
     const auto name = NameFromEdit();
-    if (!name || name->empty() || *name == GetKonstrNotSetText(Dictionary()) || !CheckExtraTexts()) return;
+    if (!name || name->empty() || *name == GetKonstrNotSetText(Dictionary()) || !CheckExtraTexts() || !CheckColumn())
+        return;
     const int number = FindKonstrNumber(list_.GetFItemText(row, kNameColumn), Dictionary());
     if (number == kNoKonstr) return;
     if (const int other = FindKonstrNumber(*name, Dictionary()); other != kNoKonstr && other != number) {

@@ -59,6 +59,7 @@ private:
     std::wstring ColumnTextWithCount() const;
     std::wstring ExtraFromEdits() const;
     bool CheckExtraTexts() const;
+    bool CheckColumn() const;
     void OnAdd();
     void OnChange();
     void OnDelete();

@@ -171,6 +171,14 @@ TEST_F(SpecListGathering, QuantityColumnsOfAGroupSpecificationMergeByPosition) {
     EXPECT_EQ(rows[0].KonstrNumber, 0);
     EXPECT_EQ(rows[1].Pos, L"2");
     EXPECT_THAT(rows[1].Quantities, ElementsAre(L"", L"1"));
+
+    // A construction of a foreign drawing may ask for a column beyond any row: it counts in none.
+    const int foreign = Konstr(33, L"Колонна К3", L"1", L"-2147483647");
+    const AttRecArray& plain = Gather({Mark(L"4", L"5", L"1200", foreign)});
+    EXPECT_EQ(list_->m_nKolColumns, 0);
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain[0].Kol, L"5");
+    EXPECT_THAT(plain[0].Quantities, IsEmpty());
 }
 
 TEST_F(SpecListGathering, SectionsOrderTheRowsOfAGroupSpecification) {

@@ -376,6 +376,10 @@ TEST_F(Konstrs, NamesAreUniqueAndPartsHoldNoSeparator) {
     EXPECT_THAT(Run(L":click 264"), HasSubstr(L"Конструкция уже существует."));
     EXPECT_THAT(Run(L":set 271 Кр-3\n:set 223 1$5\n:click 262"), HasSubstr(L"Символ '$' не допустим."));
     EXPECT_THAT(Run(L":set 271 Кр;3\n:set 223 1,5\n:click 262"), HasSubstr(L"Символ ';' не допустим."));
+    // Each quantity column up to its own becomes a column of the table.
+    EXPECT_THAT(Run(L":set 271 Кр-3\n:set 407 99999999\n:click 262"), HasSubstr(L"не может быть больше 1000"));
+    EXPECT_THAT(Run(L":choose 270 Кр-2\n:set 271 Кр-2\n:click 264"), HasSubstr(L"не может быть больше 1000"));
+    Run(L":set 407 ");
     EXPECT_THAT(KonstrList::ReadAll(),
                 ElementsAre(Field(&KonstrRecord::name, L"Кр-1"), Field(&KonstrRecord::name, L"Кр-2")));
 
