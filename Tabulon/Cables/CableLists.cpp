@@ -5,6 +5,7 @@
 
 #include "Platform/Database/Entity.h"
 #include "Platform/Editor/Display.h"
+#include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Numbers.h"
@@ -267,6 +268,9 @@ void CDialogListElCable::RenameCable() {
     const std::wstring renamed = input.m_strValue;
     if (renamed.empty() || renamed == old) return;
 
+    // The window is modeless: the rename changes the drawing outside any command.
+    const DocumentLock lock;
+    if (!lock) return;
     m_List.SetFItemText(focus, 0, renamed);
     std::vector<AttRec>& rows = DocData().fieldRows;
     const auto row = std::ranges::find(rows, old, &AttRec::Pos);

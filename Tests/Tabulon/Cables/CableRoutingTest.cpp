@@ -200,6 +200,12 @@ TEST_F(CableRouting, TheListsShowTheRowsFillsAndLostCablesAndRenameACable) {
     // "Выделить все" pre-selects the ticked cable's two entities.
     Run(L":cell 270 2 0 [x]\n:click 311");
     EXPECT_EQ(gcedSSGetFirst().size(), 2u);
+
+    // Each rename is a step of its own: one undo takes back only the last.
+    Run(L":choose 270 К10\n:context 270\n:menu Переименовать кабель\n:set 317 К11\n:click 1");
+    EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ"), ElementsAre(L"К11", L"К2", L"К2"));
+    Run(L"U");
+    EXPECT_THAT(ValuesOfTag(L"ПОЗИЦИЯ"), ElementsAre(L"К10", L"К2", L"К2"));
 }
 
 struct LengthCase {
