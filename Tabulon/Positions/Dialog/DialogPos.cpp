@@ -148,18 +148,24 @@ void CDialogPosTab::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, kNote, note);
 }
 
-bool CDialogPosTab::OnInitDialog() {
-    layerName = CDrawEntity::GetSettingString(kSection, L"LAYER_VYN");
-    autoNumber = CDrawEntity::GetSettingInt(kSection, L"AUTOPOS_VYN", 0);
-    updatable = CDrawEntity::GetSettingInt(kSection, L"UPDATED_VYN", 0);
-    if (!settingsOnly && page.editedBlock) {
+// Kept by the drawing alone, and only by a dialog that places or edits marks. An edited mark shows its own
+// construction and group.
+void CDialogPosTab::ExchangeSettings(const SettingsExchange& exchange) {
+    const SettingsExchange settings = exchange.InSection(kSection);
+    settings.Value(L"LAYER_VYN", layerName);
+    if (settings.IsLoading() && !settingsOnly && page.editedBlock) {
         konstrNumber = GetPosKonstr(page.editedBlock);
         groupNumber = GetPosGroup(page.editedBlock);
     } else {
-        konstrNumber = CDrawEntity::GetSettingInt(kSection, L"KONSTR_VYN", 0);
-        groupNumber = CDrawEntity::GetSettingInt(kSection, L"GROUP_VYN", 0);
+        settings.Value(L"KONSTR_VYN", konstrNumber, 0);
+        settings.Value(L"GROUP_VYN", groupNumber, 0);
     }
-    layerFlag = !CDrawEntity::IsCurrentLayerName(layerName);
+    settings.Value(L"AUTOPOS_VYN", autoNumber, 0);
+    settings.Value(L"UPDATED_VYN", updatable, 0);
+    if (settings.IsLoading()) layerFlag = !CDrawEntity::IsCurrentLayerName(layerName);
+}
+
+bool CDialogPosTab::OnInitDialog() {
     SetPersistenceName(L"Quorin++:Position");
     CDialogQuorin::OnInitDialog();
 
@@ -430,11 +436,7 @@ void CDialogPosTab::Apply() {
         EndDialog(IDOK);
         return;
     }
-    CDrawEntity::SetSettingString(kSection, L"LAYER_VYN", layerName);
-    CDrawEntity::SetSettingInt(kSection, L"KONSTR_VYN", konstrNumber);
-    CDrawEntity::SetSettingInt(kSection, L"GROUP_VYN", groupNumber);
-    CDrawEntity::SetSettingInt(kSection, L"AUTOPOS_VYN", autoNumber);
-    CDrawEntity::SetSettingInt(kSection, L"UPDATED_VYN", updatable);
+    ExchangeSettings(SettingsExchange(SettingsExchange::kSave));
     if (page.CheckElementColour() == -1) return;
     if (page.editedBlock) {
         // Every mark is tried; one that fails keeps the dialog open.

@@ -105,6 +105,7 @@ public:
     CDialogPosOpt optionsPage;
 
 protected:
+    void ExchangeSettings(const SettingsExchange& settings) override;
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;

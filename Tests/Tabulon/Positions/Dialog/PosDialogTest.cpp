@@ -3,6 +3,7 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/TextFile.h"
 #include "Shared/Foundation/AnchorUtil.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -97,6 +98,29 @@ TEST_F(PosDialog, TheLastMarkOfAnOlderDrawingComesBackAsItWasStored) {
     EXPECT_EQ(ControlText(248) + ControlText(249), L"01");
     EXPECT_EQ(Run(L":print page.202"), L"\nшт. 3");
     Run(L":click 2");
+}
+
+// A user's file written before gives a new mark its layer, construction, group and switches; placing it keeps them in
+// the drawing with their kinds of entry and leaves the file as it was.
+TEST_F(PosDialog, TheMarkSettingsOfAnOlderUserFileComeBackAsTheyWereStored) {
+    Run(L"-LAYER\n_N\nМарки\n\n");
+    const std::pair<const wchar_t*, const wchar_t*> stored[] = {{L"LAYER_VYN", L"1 Марки"},
+                                                                {L"KONSTR_VYN", L"90 0"},
+                                                                {L"GROUP_VYN", L"90 0"},
+                                                                {L"AUTOPOS_VYN", L"90 0"},
+                                                                {L"UPDATED_VYN", L"90 1"}};
+    std::vector<std::wstring> lines{L"[Position]"};
+    for (const auto& [key, entry] : stored) lines.push_back(key + std::wstring(L"=") + (wcschr(entry, L' ') + 1));
+    lines.insert(lines.end(), {L"ROT_VYN=1", L"MaxDial=1"});  // which the dialog writes to the file alone
+    const std::wstring userIni = CDrawEntity::GetUserIniPath();
+    ASSERT_TRUE(os::WriteLines(userIni, lines));
+    const std::optional<std::wstring> before = os::ReadTextFile(userIni);
+    Run(L"TESTPOS");
+    EXPECT_EQ(ControlText(246) + ControlText(248) + ControlText(423), L"101");
+    EXPECT_EQ(ControlText(245), L"Марки");
+    Run(L":set 201 4\n:click 1");
+    for (const auto& [key, entry] : stored) EXPECT_EQ(StoredInDrawing(key), entry) << key;
+    EXPECT_EQ(os::ReadTextFile(userIni), before);
 }
 
 // The element may be picked before the number is typed. On the way to "12" the number "1" shows the element of
