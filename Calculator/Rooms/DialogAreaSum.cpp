@@ -11,6 +11,7 @@
 #include "Platform/Windows/DialogTemplate.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SettingsExchange.h"
 
 namespace calculator {
 namespace {
@@ -35,7 +36,9 @@ const DialogTemplate kTemplate{
 
 class CDialogAreaSum : public CDialog, public CCalculator {
 public:
-    CDialogAreaSum() : CDialog(kTemplate), CCalculator(L"-T") {}
+    CDialogAreaSum() : CDialog(kTemplate), CCalculator(L"-T") {
+        ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
+    }
 
 protected:
     void DoDataExchange(CDataExchange& dx) override {
@@ -46,7 +49,7 @@ protected:
 
     void OnOK() override {
         if (!UpdateData() || mode_ < kAll) return;
-        CDrawEntity::SetSettingInt(kGeneralSection, kModeKey, mode_);
+        ExchangeSettings(SettingsExchange(SettingsExchange::kSave));
         EndDialog(IDOK);
     }
 
@@ -61,6 +64,9 @@ protected:
     }
 
 private:
+    // The drawing keeps the choice for the next time.
+    void ExchangeSettings(const SettingsExchange& settings) { settings.Value(kModeKey, mode_, kAll); }
+
     void Sum(const GcDbObjectIdArray& rooms) {
         std::wstring_view className = kClassTags[mode_];
         std::vector<std::wstring> terms;
@@ -90,7 +96,7 @@ private:
                                      std::to_wstring(int64_t{ToInt(text)} + increment_) + text.substr(digits));
     }
 
-    int mode_ = CDrawEntity::GetSettingInt(kGeneralSection, kModeKey);
+    int mode_ = kAll;
     int startNumber_ = 1;
     int increment_ = 1;
 };

@@ -3,8 +3,10 @@
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/Polyline.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/TextFile.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
+#include "Tests/Support/StoredSettings.h"
 
 namespace {
 
@@ -70,6 +72,23 @@ TEST_F(Room, RoomsAreEditedSummedByClassAndRenumbered) {
     EXPECT_THAT(Texts(), ElementsAre(L"Расчетная площадь: 30.00"));
     Run(L"TAREA_QN\n:click 214\n:set 227 5\n:click 1\nALL\n\n");
     EXPECT_THAT(ValuesOfTag(L"НОМЕР"), ElementsAre(L"3", L"13а", L"6"));
+}
+
+// A user's file written before gives the class to sum by; OK keeps it in the drawing, as an integer, and the next sum
+// starts from the drawing's.
+TEST_F(Room, TheSumsClassOfAnOlderUserFileComesBackAsItWasStored) {
+    const std::wstring userIni = CDrawEntity::GetUserIniPath();
+    ASSERT_TRUE(os::WriteLines(userIni, {L"[General]", L"Area_SumR=2"}));
+    const std::optional<std::wstring> before = os::ReadTextFile(userIni);
+    Run(L"AREASUM_QN");
+    EXPECT_EQ(ControlText(212), L"1");  // the normed area
+    Run(L":click 1\n:key Esc");
+    EXPECT_EQ(StoredInDrawing(L"Area_SumR"), L"90 2");
+    EXPECT_EQ(os::ReadTextFile(userIni), before);
+    ASSERT_TRUE(os::WriteLines(userIni, {}));
+    Run(L"AREASUM_QN");
+    EXPECT_EQ(ControlText(212), L"1");
+    Run(L":click 2");
 }
 
 TEST_F(Room, FinishesAreKeptWithTheRoomAndTotalled) {
