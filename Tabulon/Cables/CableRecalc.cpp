@@ -1,5 +1,6 @@
 #include "Tabulon/Cables/CableRecalc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Platform/Database/DrawOrder.h"
@@ -90,7 +91,7 @@ CableRounding CableRounding::Of(const LayingTypes& types) {
 }
 
 std::wstring FormatCableLength(double value, const CableRounding& rounding) {
-    const int decimals = std::max(rounding.decimals, 0);
+    const int decimals = std::clamp(rounding.decimals, 0, kMostLengthDecimals);
     long long factor = 1;
     for (int i = 0; i < decimals; ++i) factor *= 10;
     std::wstring text = decimals > 0 ? FixedDecimals(std::ceil(WithoutNoise(value * factor)) / factor, decimals)
@@ -120,7 +121,7 @@ void FormatRowQuantities(AttRec& row, const CableRounding& rounding) {
         total += ToDoubleWithComma(quantity);
     }
     // Every addend has at most that many decimals, so the sum is shown with all of them.
-    row.Total = WithoutTrailingZeros(FixedDecimals(total, std::max(rounding.decimals, 0)));
+    row.Total = WithoutTrailingZeros(FixedDecimals(total, std::clamp(rounding.decimals, 0, kMostLengthDecimals)));
     ApplyDecimalSeparator(row.Total);
 }
 

@@ -1,5 +1,6 @@
 #include "Tabulon/Cables/DialogElsectOptions.h"
 
+#include "Platform/Os/Format.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Questions.h"
@@ -88,6 +89,10 @@ bool CDialogElsectOptions::RefuseRow(POSITION row, std::wstring_view message) {
 
 bool CDialogElsectOptions::GetData() {
     if (!UpdateData()) return false;
+    if (m_nDecimals < 0 || m_nDecimals > kMostLengthDecimals) {
+        return Refuse(
+            Format(L"Количество знаков округления длины кабеля должно быть от 0 до %d.", kMostLengthDecimals));
+    }
     list_.EndEdit();
     std::vector<std::wstring> records;
     for (const POSITION row : list_.GetFChildren()) {

@@ -1,5 +1,7 @@
 #include "Tabulon/Cables/LayingTypes.h"
 
+#include <algorithm>
+
 #include "Platform/Os/Numbers.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SystemUtil.h"
@@ -32,7 +34,8 @@ std::optional<LayingTypes> ReadLayingTypes(std::wstring_view text) {
                      : std::wstring(text);
     std::optional<LayingTypes> types = ParseLayingTypes(stored);
     if (!types) return std::nullopt;
-    const int decimals = CDrawEntity::GetSettingInt(kElectrical, L"ElCable_Round", 0);
+    const int decimals =
+        std::clamp(CDrawEntity::GetSettingInt(kElectrical, L"ElCable_Round", 0), 0, kMostLengthDecimals);
     const bool square = CDrawEntity::GetSettingInt(kElectrical, L"ElCable_Square", 1) != 0;
     const bool round05 = CDrawEntity::GetSettingInt(kElectrical, L"ElCable_Round05", 0) != 0;
     for (ElSectType& type : *types) {

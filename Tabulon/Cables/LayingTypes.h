@@ -9,6 +9,9 @@
 
 namespace tabulon {
 
+// Far more decimals than a cable length needs in metres; the rounding counts in steps of a 64-bit integer.
+inline constexpr int kMostLengthDecimals = 9;
+
 struct ElSectType {
     int number = 0;  // what a section's "Type=" holds
     std::wstring name;
@@ -16,7 +19,7 @@ struct ElSectType {
     double factor = 0;     // multiplies every length counted on such sections
     double addTotal = 0;   // metres added once to a cable's length of this type
     // The same in every record; the computations read them from the first.
-    int lengthDecimals = 0;
+    int lengthDecimals = 0;  // 0 to kMostLengthDecimals
     bool roundTo05 = false;
     bool squareFill = false;  // a cable fills the square around its circle
 };

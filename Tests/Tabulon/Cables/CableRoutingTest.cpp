@@ -219,9 +219,16 @@ TEST(CableLengths, AreRoundedUpAtTheLastDecimalWithoutFloatingPointNoise) {
     const LengthCase cases[] = {
         {1.1, 2, false, L"1.10"},       // 1.1 × 100 is a hair above 110
         {0.1 + 0.2, 1, false, L"0.3"},  // 0.30000000000000004
-        {3.85, 0, false, L"4"},        {20.35, 1, false, L"20.4"}, {11.2, 0, true, L"15"},
-        {11.21, 1, true, L"11.5"},     {12.3, 1, true, L"12.5"},   {12.7, 1, true, L"13.0"},
-        {17, 0, true, L"20"},          {20, 0, true, L"20"},       {12.37, 2, true, L"12.40"},
+        {3.85, 0, false, L"4"},
+        {20.35, 1, false, L"20.4"},
+        {11.2, 0, true, L"15"},
+        {11.21, 1, true, L"11.5"},
+        {12.3, 1, true, L"12.5"},
+        {12.7, 1, true, L"13.0"},
+        {17, 0, true, L"20"},
+        {20, 0, true, L"20"},
+        {12.37, 2, true, L"12.40"},
+        {1.5, 1000000000, false, L"1.500000000"},  // a setting typed with a slip keeps the most decimals
     };
     for (const LengthCase& c : cases) {
         EXPECT_EQ(FormatCableLength(c.value, {.decimals = c.decimals, .roundTo05 = c.roundTo05}), c.shown)
@@ -334,6 +341,10 @@ TEST_F(CableRules, TheOptionsTakeADecimalCommaAndRefuseSeparatorsInNames) {
     for (int row = 0; row < 3; ++row) Run(L":cell 270 0 0 [.]\n:click 230\n:answer yes");
     EXPECT_THAT(Run(L":click 1"), HasSubstr(L"Не задано ни одного типа прокладки."));
     Run(L":click 2\n:click 2");
+
+    EXPECT_THAT(Run(L"ELSECT_QN\n:click 378\n:set 457 1000000000\n:click 1"), HasSubstr(L"должно быть от 0 до 9"));
+    Run(L":set 457 3\n:click 1\n:click 2");
+    EXPECT_EQ(CDrawEntity::GetSettingInt(L"Electrical", L"ElCable_Round", 0), 3);
 }
 
 TEST_F(CableRules, TheSectionDialogRefusesASemicolonAndAsksBeforeASecondDesignation) {
