@@ -291,7 +291,10 @@ bool CDialogTSM::QuerySaveChanges() {
 
 void CDialogTSM::OnOK() {
     if (!GetData() || !QuerySaveChanges()) return;
-    CDrawEntity::SetSettingDouble(kGeneralSection, L"TSM_KOEF", m_dKoef, true);
+    {
+        const QnAxDocLock lock;
+        CDrawEntity::SetSettingDouble(kGeneralSection, L"TSM_KOEF", m_dKoef, true);
+    }
     LoadPrefixMap(true);
     DrawWithoutPoint();
 }
@@ -317,7 +320,11 @@ void CDialogTSM::OnCancel() {
 }
 
 void CDialogTSM::PostNcDestroy() {
-    ExchangeSettings(SettingsExchange::Saving(true));
+    {
+        // The window is modeless: what it keeps in the drawing is written outside any command.
+        const QnAxDocLock lock;
+        ExchangeSettings(SettingsExchange::Saving(true));
+    }
     if (gTsmDialog == this) gTsmDialog = nullptr;
     delete this;
 }

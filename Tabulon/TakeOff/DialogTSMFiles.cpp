@@ -11,6 +11,7 @@
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/BlockUtil.h"
+#include "Shared/Foundation/DocLock.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/FileUtil.h"
 #include "Shared/Foundation/Log.h"
@@ -49,7 +50,7 @@ int CDialogTSM::WriteTsmFile() {
         return 0;
     }
     table_.modified = false;
-    CDrawEntity::WriteDictString(m_strFile, kFileKey);
+    if (const QnAxDocLock lock; lock) CDrawEntity::WriteDictString(m_strFile, kFileKey);
     LogInfo("CDialogTSM::WriteTsmFile", m_strFile);
     return 1;
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Questions.h"
+#include "Shared/Foundation/DocLock.h"
 #include "Tabulon/TakeOff/DialogTSMOptions.h"
 
 namespace tabulon {
@@ -65,6 +66,7 @@ void CDialogTSMFromDwg::OnOK() {
         return;
     }
     EndDialog(IDOK);
+    const QnAxDocLock lock;
     ExchangeSettings(SettingsExchange::Saving(false));
 }
 

@@ -3,6 +3,7 @@
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Controls/Dialog1.h"
+#include "Shared/Foundation/DocLock.h"
 #include "Shared/Foundation/SettingsExchange.h"
 
 namespace tabulon {
@@ -37,6 +38,8 @@ void CSheetOptionsPage::LoadSettings() {
 
 void CSheetOptionsPage::SaveSettings(bool alsoUserIni) {
     if (!OwnsSettings) return;
+    // The take-off window that opens the page is modeless.
+    const QnAxDocLock lock;
     ExchangeSettings(SettingsExchange::Saving(alsoUserIni).InSection(section_));
 }
 

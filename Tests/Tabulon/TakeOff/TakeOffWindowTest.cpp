@@ -155,8 +155,10 @@ TEST_F(TakeOffWindow, ASavedTakeOffOpensAgainAndADamagedFileChangesNothing) {
     EXPECT_EQ(CDrawEntity::ReadDictString(L"File_TSM"), path);
     const std::vector<std::wstring> saved = Lines();
 
+    // Closing stores the window's settings as a step of its own: undoing it keeps the file of this drawing.
+    Run(L":click 2\nU");
+    EXPECT_EQ(CDrawEntity::ReadDictString(L"File_TSM"), path);
     // A new window offers the file of this drawing again.
-    Run(L":click 2");
     Open();
     EXPECT_THAT(Run(L":answer " + path), Not(HasSubstr(L"Неизвестная")));
     EXPECT_EQ(Lines(), saved);
