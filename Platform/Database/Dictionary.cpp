@@ -48,17 +48,6 @@ bool GcDbDictionary::eraseAt(std::wstring_view key) {
     return object && object->erase() == eOk;
 }
 
-ErrorStatus GcDbDictionary::setName(std::wstring_view oldKey, std::wstring_view newKey) {
-    const GcDbObjectId id = getAt(oldKey);
-    if (!id) return eKeyNotFound;
-    if (newKey.empty()) return eInvalidInput;
-    if (has(newKey) && getAt(newKey) != id) return eDuplicateRecordName;
-    assertWriteEnabled();
-    entries_.erase(PlaceOf(entries_, oldKey));
-    attach(newKey, id);
-    return eOk;
-}
-
 void GcDbDictionary::attach(std::wstring_view key, GcDbObjectId id) {
     assertWriteEnabled();
     const auto place = PlaceOf(entries_, key);

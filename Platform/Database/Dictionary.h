@@ -40,7 +40,6 @@ public:
     }
     // Erases the entry's object; false when there was none.
     bool eraseAt(std::wstring_view key);
-    ErrorStatus setName(std::wstring_view oldKey, std::wstring_view newKey);
     // For loading and cloning: lists an object that is or will be in the database.
     void attach(std::wstring_view key, GcDbObjectId id);
 

@@ -30,14 +30,6 @@ std::wstring GcDbGroup::name() const {
     return groups ? groups->nameAt(objectId()) : std::wstring();
 }
 
-ErrorStatus GcDbGroup::setName(std::wstring_view newName) {
-    if (!IsValidSymbolName(newName)) return eInvalidSymbolTableName;
-    auto groups = Open<GcDbDictionary>(ownerId(), kForWrite);
-    const ErrorStatus status = groups ? groups->setName(name(), newName) : eNoDatabase;
-    if (status == eOk) edit().anonymous = false;
-    return status;
-}
-
 // A member names its groups as persistent reactors, as the file format wants it. That is bookkeeping and no change
 // of the member that reactors should hear of, so it is not opened.
 ErrorStatus GcDbGroup::append(GcDbObjectId entityId) {

@@ -17,8 +17,6 @@ public:
     std::wstring_view dxfName() const override;
 
     std::wstring name() const;
-    // Refuses a name that is not valid or is taken.
-    ErrorStatus setName(std::wstring_view name);
     const std::wstring& description() const { return data().description; }
     void setDescription(std::wstring description) { edit().description = std::move(description); }
     bool isSelectable() const { return data().selectable; }

@@ -178,10 +178,6 @@ void GcApDocManager::addReactor(GcApDocManagerReactor* reactor) {
     DocumentReactors().Add(reactor);
 }
 
-void GcApDocManager::removeReactor(GcApDocManagerReactor* reactor) {
-    DocumentReactors().Remove(reactor);
-}
-
 GcApDocManager& gcDocManager() {
     static GcApDocManager manager;
     return manager;

@@ -50,7 +50,6 @@ public:
 
     // Adding a reactor twice adds it once.
     void addReactor(GcApDocManagerReactor* reactor);
-    void removeReactor(GcApDocManagerReactor* reactor);
 
     void discardAllDocuments();  // at once; for the host's shutdown
 

@@ -53,10 +53,6 @@ bool GcApDocument::isModified() const {
     return database_->revision() != state_->savedRevision;
 }
 
-bool GcApDocument::isLocked() const {
-    return state_->locks > 0 || state_->activities > 0;
-}
-
 bool GcApDocument::saveAs(std::wstring_view path) {
     const std::wstring fullPath = FullDrawingPath(path);
     if (const GcApDocument* other = gcDocManager().findDocument(fullPath); other && other != this) {

@@ -32,7 +32,6 @@ public:
     std::wstring docTitle() const;  // the file name without its folder
 
     bool isModified() const;
-    bool isLocked() const;
 
     // Writes the drawing and tells the editor reactors; a failure is reported on the command line.
     // `saveAs` makes the file the drawing's own, `saveCopy` leaves name and modified state alone.

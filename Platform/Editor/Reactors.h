@@ -30,7 +30,6 @@ class GcEditor {
 public:
     // Adding a reactor twice adds it once.
     void addReactor(GcEditorReactor* reactor);
-    void removeReactor(GcEditorReactor* reactor);
 };
 
 GcEditor& gcedEditor();

@@ -14,13 +14,6 @@ std::optional<GcGeCircArc2d> GcGeCircArc2d::through(const GcGePoint2d& start, co
                          turn > 0 ? NormalizeAngle(to - from) : -NormalizeAngle(from - to)};
 }
 
-bool GcGeCircArc2d::spans(const GcGePoint2d& point, double tolerance) const {
-    const GcGeVector2d toMiddle = GcGeVector2d::polar(startAngle + sweep / 2);
-    const GcGeVector2d toPoint = point - center;
-    const double fromMiddle = std::atan2(toMiddle.crossProduct(toPoint), toMiddle.dotProduct(toPoint));
-    return (std::abs(fromMiddle) - std::abs(sweep) / 2) * radius <= tolerance;
-}
-
 double SweepBetween(double startAngle, double endAngle) {
     const double sweep = NormalizeAngle(endAngle - startAngle);
     return sweep > kGeTolerance ? sweep : kTwoPi;

@@ -20,8 +20,6 @@ struct GcGeCircArc2d {
     double endAngle() const { return NormalizeAngle(startAngle + sweep); }
     // The bulge of a polyline segment with this shape.
     double bulge() const { return std::tan(sweep / 4); }
-    // Whether the ray from the centre through `point` meets the arc.
-    bool spans(const GcGePoint2d& point, double tolerance = kGeTolerance) const;
 };
 
 // The counter-clockwise turn from one angle to another, in (0, 2 pi]: equal angles mean the full turn.

@@ -79,15 +79,6 @@ std::optional<GcGePoint3d> GcGeLine3d::intersectWith(const GcGeLine3d& other, do
     return point + direction * (between.crossProduct(other.direction).dotProduct(across) / across.lengthSqrd());
 }
 
-GcGePoint3dArray GcGeLine3d::intersectWith(const GcGeCircArc2d& arc, double tolerance) const {
-    const GcGeVector2d inPlan = direction.xy();
-    GcGePoint3dArray points;
-    for (const GcGePoint2d& found : LineMeetsCircle(point.xy(), inPlan, arc.center, arc.radius, tolerance))
-        if (arc.spans(found, tolerance))
-            points.push_back(point + direction * ((found - point.xy()).dotProduct(inPlan) / inPlan.lengthSqrd()));
-    return points;
-}
-
 GcGePoint2dArray IntersectExtended(const GcGeSegment2d& a, const GcGeSegment2d& b, double tolerance) {
     if (a.isArc() && b.isArc()) return CircleMeetsCircle(a, b, tolerance);
     if (a.isArc()) return LineMeetsCircle(b.start, b.end - b.start, a.center(), a.radius(), tolerance);

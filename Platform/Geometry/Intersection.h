@@ -21,8 +21,6 @@ struct GcGeLine3d {
     double distanceTo(const GcGePoint3d& other) const { return other.distanceTo(closestPointTo(other)); }
     // None for parallel lines, for lines that pass each other in space, and when either has no direction.
     std::optional<GcGePoint3d> intersectWith(const GcGeLine3d& other, double tolerance = kMeetTolerance) const;
-    // Where the line, seen in plan, meets the arc: up to two points of the line, in its direction.
-    GcGePoint3dArray intersectWith(const GcGeCircArc2d& arc, double tolerance = kMeetTolerance) const;
 };
 
 // The points that the whole lines or circles of two segments share.

@@ -45,10 +45,6 @@ int32_t ArchiveReader::ReadInt32() {
     return static_cast<int32_t>(ReadUnsigned(4));
 }
 
-double ArchiveReader::ReadDouble() {
-    return std::bit_cast<double>(ReadUnsigned(8));
-}
-
 std::wstring ArchiveReader::ReadString() {
     if (!rest_.starts_with(kUtf16Marker)) return FromAnsi(Take(ReadLength()));
     Take(kUtf16Marker.size());

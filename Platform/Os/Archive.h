@@ -34,7 +34,6 @@ public:
     explicit ArchiveReader(std::string_view bytes) : rest_(bytes) {}
 
     int32_t ReadInt32();
-    double ReadDouble();
     // A string without the UTF-16 marker is read as Windows-1251.
     std::wstring ReadString();
 

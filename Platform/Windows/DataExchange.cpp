@@ -84,10 +84,6 @@ void DDX_Text(CDataExchange& dx, int id, double& value) {
     ExchangeReal(dx, id, value, L"%.15g");
 }
 
-void DDX_Text(CDataExchange& dx, int id, float& value) {
-    ExchangeReal(dx, id, value, L"%.6g");
-}
-
 void DDX_Check(CDataExchange& dx, int id, int& value) {
     auto* button = ControlAs<CButton>(dx, id);
     if (!button) return;

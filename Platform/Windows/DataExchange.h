@@ -41,7 +41,6 @@ void DDX_Control(CDataExchange& dx, int id, CWnd& control);
 void DDX_Text(CDataExchange& dx, int id, std::wstring& value);
 void DDX_Text(CDataExchange& dx, int id, int& value);
 void DDX_Text(CDataExchange& dx, int id, double& value);
-void DDX_Text(CDataExchange& dx, int id, float& value);
 
 // 0, 1, or 2 for the third state; any other number is shown as 0.
 void DDX_Check(CDataExchange& dx, int id, int& value);

@@ -56,7 +56,6 @@ public:
     Element Fixed() const;           // takes neither
     Element AlignTop() const;        // in a row; the default is the middle
     Element AlignCenter() const;     // in a column or a cell; the default is the left
-    Element AlignRight() const;
     Element Indent() const;                                 // under the caption of the check box above it
     Element Span(int columns) const;                        // in a grid
     Element At(int x, int y, int width, int height) const;  // in a Canvas

@@ -57,10 +57,6 @@ void GcEditor::addReactor(GcEditorReactor* reactor) {
     EditorReactors().Add(reactor);
 }
 
-void GcEditor::removeReactor(GcEditorReactor* reactor) {
-    EditorReactors().Remove(reactor);
-}
-
 GcEditor& gcedEditor() {
     static GcEditor editor;
     return editor;

@@ -65,7 +65,7 @@ std::vector<int> Distribute(const Box& container, int total, int CSize::*side, C
 }
 
 int Offset(Align align, int spare) {
-    return align == Align::kCenter ? spare / 2 : align == Align::kEnd ? spare : 0;
+    return align == Align::kCenter ? spare / 2 : 0;
 }
 
 // Narrows a cell to the item's own width, unless the item fills it.

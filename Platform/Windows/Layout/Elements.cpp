@@ -122,10 +122,6 @@ Element Element::AlignCenter() const {
     return With([](LayoutNode& node) { node.horizontal = Align::kCenter; });
 }
 
-Element Element::AlignRight() const {
-    return With([](LayoutNode& node) { node.horizontal = Align::kEnd; });
-}
-
 Element Element::Indent() const {
     return With([](LayoutNode& node) { node.indented = true; });
 }

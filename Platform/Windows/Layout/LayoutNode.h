@@ -28,7 +28,7 @@ enum class Role {
     kSpace,
 };
 
-enum class Align { kDefault, kStart, kCenter, kEnd };
+enum class Align { kDefault, kStart, kCenter };
 
 struct LayoutNode {
     Role role = Role::kSpace;

@@ -38,9 +38,6 @@ TEST(Intersection, OfLinesWithoutEnds) {
     EXPECT_THAT(*line.intersectWith(GcGeLine3d::through({-9, 0}, {-8, 1})), IsAt(-6, 3));
     EXPECT_FALSE(line.intersectWith(GcGeLine3d{{0, 4}, {-2, 0}}));
     EXPECT_FALSE(line.intersectWith(GcGeLine3d{{0, 0, 1}, {0, 1}}));
-    EXPECT_THAT(line.intersectWith(GcGeCircArc2d{{}, 5}), ElementsAre(IsAt(-4, 3), IsAt(4, 3)));
-    EXPECT_THAT(line.intersectWith(GcGeCircArc2d{{}, 5, kHalfPi, -kPi}), ElementsAre(IsAt(4, 3)));
-    EXPECT_THAT(line.intersectWith(GcGeCircArc2d{{}, 3}), ElementsAre(IsAt(0, 3)));
 }
 
 TEST(Chain, IntersectsInOrderAndOnlyInSpace) {
