@@ -7,6 +7,8 @@
 #include "Platform/Os/Text.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Desktop.h"
+#include "Platform/Windows/WindowScript.h"
+#include "Platform/Windows/Wnd.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Positions/KonstrStore.h"
@@ -14,6 +16,7 @@
 #include "Tabulon/TakeOff/DialogTSM.h"
 #include "Tabulon/TakeOff/TakeOffFile.h"
 #include "Tests/Support/HostTest.h"
+#include "Tests/Support/LayoutCheck.h"
 #include "Tests/Support/StoredSettings.h"
 
 namespace tabulon {
@@ -314,6 +317,10 @@ TEST_F(TakeOffWindow, PositionsPickedInTheDrawingArriveThroughTheSpecificationLi
     EXPECT_THAT(Run(L":click 404\n:click 408\n:click 1\nALL\n\n"), HasSubstr(L"Найдено: 2"));
     for (const wchar_t* hidden : {L":click 321", L":check 311 1", L":click 323"})
         EXPECT_THAT(RunToFailure(hidden), HasSubstr(L"недоступен")) << hidden;
+    // The rows of hidden options leave no empty band: the list reaches down to the buttons.
+    const CWnd& list = *GetScriptWindow();
+    EXPECT_LT(list.GetDlgItem(390)->GetRectInParent().top - list.GetDlgItem(270)->GetRectInParent().bottom, 20);
+    EXPECT_EQ(FindLayoutFaults(list), L"");
     Run(L":click 390");
     ASSERT_EQ(Lines().size(), 3u);  // no base is at hand, so nothing weighs anything and there is no grand total
     EXPECT_EQ(Cell(0, 1), L"Каркас");
