@@ -108,6 +108,9 @@ bool CDialogMain::RunMenuCommand(int id) {
     for (const PhraseKind& kind : kPhraseKinds) {
         const int first = kind.base - 1;
         if (id < first || id >= first + 2 * kDrawingOffset) continue;
+        // The drawing keeps phrase lists of its own, and the editor changes them outside any command.
+        const DocumentLock lock;
+        if (!lock) return true;
         PhraseLists& lists = this->*kind.lists;
         const bool fromDrawing = id >= first + kDrawingOffset;
         std::vector<std::wstring>& list = fromDrawing ? lists.drawing : lists.user;

@@ -353,6 +353,15 @@ TEST_F(RowEditor, TheZoneMenuOffersTheDrawingsPhrasesAndReplacesTheText) {
     EXPECT_EQ(ControlText(213), L"Ж9");
     EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Dictionary", L"nZona"), L"1");
     EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Dictionary", L"StringZ1"), L"Ж9");
+
+    // Each change of the drawing's list is a step of its own: one undo takes back only the last.
+    for (const wchar_t* phrase : {L"Ж7", L"Ж8"})
+        Run(L":click 274\n:menu Из словаря файла/<Добавить строку>\n:set 271 " + std::wstring(phrase) +
+            L"\n:click 262\n:click 1");
+    // A chosen phrase moves to the front: Ж2 above, then Ж7.
+    EXPECT_THAT(CDrawEntity::LoadStringListSetting(L"DictZF"), ElementsAre(L"Ж7", L"Ж2", L"Ж1", L"Ж8"));
+    Run(L"U");
+    EXPECT_THAT(CDrawEntity::LoadStringListSetting(L"DictZF"), ElementsAre(L"Ж2", L"Ж1", L"Ж7"));
 }
 
 TEST_F(RowEditor, EveryStripButtonHasATooltipAndTheStripFitsInEachForm) {
