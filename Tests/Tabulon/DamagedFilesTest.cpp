@@ -153,6 +153,14 @@ TEST_F(DamagedFiles, SettingsAndLayoutsOfJunkGiveTheirDefaults) {
     EXPECT_EQ(CDrawEntity::GetSettingInt(kGeneralSection, L"bZap", 0), 1);
 }
 
+// A drawing whose settings hold no number gives the default, which a dialog can store back.
+TEST_F(DamagedFiles, ASettingThatIsNoNumberGivesItsDefault) {
+    for (const double junk : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
+        CDrawEntity::SetSettingDouble(kGeneralSection, L"OT_VYN", junk, false);
+        EXPECT_EQ(CDrawEntity::GetSettingDouble(kGeneralSection, L"OT_VYN", 7), 7);
+    }
+}
+
 // Numbers that no hand types, in the files that lay out the product's dialogs: each still opens, and closes.
 TEST_F(DamagedFiles, DialogsOpenOverDamagedNumbersInTheirFiles) {
     struct Case {

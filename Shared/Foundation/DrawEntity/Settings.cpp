@@ -64,7 +64,10 @@ int64_t CDrawEntity::GetSettingInt64(std::wstring_view section, std::wstring_vie
 
 double CDrawEntity::GetSettingDouble(std::wstring_view section, std::wstring_view key, double defaultValue,
                                      std::wstring_view iniFile) {
-    return NumberSetting(section, key, defaultValue, iniFile, ReadDictDouble(key), ToDouble);
+    // A damaged drawing or file may hold "nan" or an infinity. Taken, it would show in every dialog that the setting
+    // fills, and no OK could store it back.
+    const double value = NumberSetting(section, key, defaultValue, iniFile, ReadDictDouble(key), ToDouble);
+    return std::isfinite(value) ? value : defaultValue;
 }
 
 void CDrawEntity::SetSettingString(std::wstring_view section, std::wstring_view key, std::wstring_view value,
