@@ -33,7 +33,8 @@ using namespace ui;
 
 const DialogTemplate kTemplate{
     CDialogColumns::IDD, L"Настройка столбцов спецификаций",
-    Row{Column{ListBox(kLayoutList).Size(230, 250),
+    // Wide enough for the longest name of a shipped layout, "Ведомость рабочих чертежей основного комплекта".
+    Row{Column{ListBox(kLayoutList).Size(310, 250),
                Grid{Row{Button(kAddButton, L"Добавить"), Button(kRenameButton, L"Переименовать")},
                     Row{Button(kDeleteButton, L"Удалить"), Button(kSaveButton, L"Сохранить")}}},
         Column{Overlay{Control<CListCtrl>(kColumnList).Size(384, 250),
