@@ -202,7 +202,8 @@ void TakeOffTable::CopyCells(POSITION from, POSITION to) {
 void TakeOffTable::RenumberFrom(POSITION row) {
     if (!row) return;
     const POSITION previous = list_.GetNextFRow(row, FLNR_PREVIOUS);
-    int number = previous ? ToInt(Text(previous, kNumberColumn)) + 1 : 1;
+    // Counted wider than the cells, so that a number typed as the largest integer still has a next one.
+    int64_t number = previous ? int64_t{ToInt(Text(previous, kNumberColumn))} + 1 : 1;
     SetText(row, kNumberColumn, std::to_wstring(number));
     for (POSITION next = list_.GetNextFRow(row, FLNR_NEXT); next && !IsTotalsRow(next);
          next = list_.GetNextFRow(next, FLNR_NEXT)) {

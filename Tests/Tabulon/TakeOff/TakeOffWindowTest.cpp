@@ -82,6 +82,14 @@ TEST_F(TakeOffWindow, RowsGroupsAndTheGrandTotalFollowWhatIsTyped) {
     EXPECT_EQ(Cell(0, 11), L"1.250000");
 }
 
+// A row added after one numbered with the largest integer takes the next number, not a negative one.
+TEST_F(TakeOffWindow, RowNumbersCountOnPastTheLargestInteger) {
+    TypeTwoRows(true);
+    Run(L":cell 270 1 0 2147483647\n:cell 270 1 1 [.]\n:click 393");
+    EXPECT_EQ(Cell(2, 0), L"[ ]2147483648");
+    EXPECT_EQ(Cell(3, 0), L"[ ]2");
+}
+
 TEST_F(TakeOffWindow, TheWindowStepsAsideWhileTheSheetIsPlaced) {
     // The module's own window, which alone draws sheets.
     const auto isShown = [] {
