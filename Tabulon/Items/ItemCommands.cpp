@@ -47,7 +47,7 @@ void PlaceSpecification(const qnIzdelie& item, const CDialogIzdelie& dialog) {
 int ExtraColumnsOfName(std::wstring_view name) {
     const int first = Find(name, L"-", 1);
     const int second = first > 0 ? Find(name, L"-", first + 1) : -1;
-    return second > 0 ? ToInt(Mid(name, second + 1)) - 1 : 0;
+    return second > 0 ? std::max(ToInt(Mid(name, second + 1)), 1) - 1 : 0;
 }
 
 // What an explosion leaves: attribute definitions go, lines take the pen of the reference they came from.
@@ -71,7 +71,7 @@ void burst_qn() {
     const SelectionSet picked = gcedSSGet({{kDxfStart, L"INSERT"}, {kDxfName, L"qnBlock*"}}).value;
     for (const GcDbObjectId id : picked) {
         if (!Peek<GcDbBlockReference>(id)) continue;
-        const int columns = std::max(ExtraColumnsOfName(BlockUtil::GetBlockName(id)), 0);
+        const int columns = ExtraColumnsOfName(BlockUtil::GetBlockName(id));
         const std::optional<AttRec> record = ReadPosRecord(id, {.columnCount = columns, .copyAsTexts = true});
         const SelectionSet before = gcdbEntitiesAfter({});
         const GcDbObjectId last = before.empty() ? GcDbObjectId() : before.back();

@@ -321,6 +321,14 @@ TEST_F(ReinforcedItems, BurstLeavesTheLinesWithThePenOfTheBlockAndTheVisibleText
     EXPECT_THAT(lines[0]->startPoint(), IsAt(100, 50));
 }
 
+// A foreign row may end its name with a negative count of columns; it has no extra ones.
+TEST_F(ReinforcedItems, BurstTakesARowWhoseNameEndsInANegativeCount) {
+    AddInsert(L"qnBlockST1-1--2147483648", {0, 0}, {{L"ПОЗИЦИЯ", L"5"}, {L"КОЛИЧЕСТВО", L"2"}});
+    Run(L"BURST_QN\nALL");
+    Run(L"\n");
+    EXPECT_THAT(Texts(), UnorderedElementsAre(L"5", L"2"));
+}
+
 }  // namespace
 }  // namespace tabulon
 
