@@ -15,6 +15,7 @@
 #include "Platform/Windows/Menu.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Controls/CoolTab.h"
+#include "Shared/Foundation/SettingsExchange.h"
 
 namespace options {
 namespace {
@@ -69,7 +70,7 @@ private:
     void OnTabsDoubleClick();
     void OnShowOptions();
 
-    DocBarSettings settings_ = DocBarSettings::Load();
+    DocBarSettings settings_ = StoredDocBarSettings();
     CCoolTab tabs_;
     std::vector<GcApDocument*> documents_;  // in the order of their tabs
 };
@@ -193,14 +194,16 @@ void CDocBar::OnTabsDoubleClick() {
 
 void CDocBar::OnShowOptions() {
     if (CDocBarOptions().DoModal() != IDOK) return;
-    settings_ = DocBarSettings::Load();
+    settings_ = StoredDocBarSettings();
     MessageBox(L"Некоторые изменения вступят в силу только после перезапуска приложения.");
 }
 
 }  // namespace
 
 void TryShowDocBar() {
-    if (!IsDocBarWanted() || docBar.emplace().Show()) return;
+    bool wanted = false;
+    ExchangeDocBarWanted(SettingsExchange(SettingsExchange::kLoad), wanted);
+    if (!wanted || docBar.emplace().Show()) return;
     docBar.reset();
     MessageBox(L"Ошибка создания панели документов.", MB_ICONERROR);
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Questions.h"
+#include "Shared/Foundation/SettingsExchange.h"
 
 namespace options {
 namespace {
@@ -66,7 +67,7 @@ bool CDocBarOptions::OnInitDialog() {
 
 void CDocBarOptions::OnOK() {
     if (!UpdateData()) return;
-    settings_.Save();
+    settings_.ExchangeSettings(SettingsExchange(SettingsExchange::kSave));
     EndDialog(IDOK);
 }
 

@@ -19,7 +19,7 @@ private:
     void EnableControls();
     void OnBrowse();
 
-    DocBarSettings settings_ = DocBarSettings::Load();
+    DocBarSettings settings_ = StoredDocBarSettings();
 };
 
 }  // namespace options

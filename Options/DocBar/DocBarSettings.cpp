@@ -1,9 +1,8 @@
 #include "Options/DocBar/DocBarSettings.h"
 
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
-#include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SettingsExchange.h"
 
 namespace options {
 namespace {
@@ -11,20 +10,6 @@ namespace {
 constexpr std::wstring_view kSection = L"DocBar";
 constexpr std::wstring_view kShowKey = L"Show";
 constexpr std::wstring_view kNoCommand = L"$";
-
-std::wstring ReadText(std::wstring_view key, std::wstring_view usual) {
-    const std::wstring forced = CDrawEntity::ReadSettingsFile(kSection, key, {}, true);
-    return forced.empty() ? CDrawEntity::ReadSettingsFile(kSection, key, usual) : forced;
-}
-
-int ReadInt(std::wstring_view key, int usual) {
-    const std::wstring text = ReadText(key, {});
-    return text.empty() ? usual : ToInt(text);
-}
-
-void WriteInt(std::wstring_view key, int value) {
-    CDrawEntity::WriteUserIni(kSection, key, std::to_wstring(value));
-}
 
 // Some names end in five generated fields, of which the last but one begins with "n": "plan_a_b_c_n1_y".
 std::wstring WithoutGeneratedFields(const std::wstring& title) {
@@ -39,29 +24,28 @@ std::wstring WithoutGeneratedFields(const std::wstring& title) {
 
 }  // namespace
 
-DocBarSettings DocBarSettings::Load() {
-    DocBarSettings settings;
-    settings.position = ReadInt(L"Position", settings.position);
-    settings.doubleClickCommand = ReadText(L"DCCommand", settings.doubleClickCommand);
-    if (settings.doubleClickCommand == kNoCommand) settings.doubleClickCommand.clear();
-    settings.keptAtStart = ReadInt(L"LeaveB", settings.keptAtStart);
-    settings.keptAtEnd = ReadInt(L"LeaveE", settings.keptAtEnd);
-    settings.shortenTitles = ReadInt(L"Leave", settings.shortenTitles) != 0;
-    settings.versionsKept = ReadInt(L"NumVer", settings.versionsKept);
-    settings.versionFolder = ReadText(L"PathVer", settings.versionFolder);
-    settings.versionsInFolder = ReadInt(L"Version", settings.versionsInFolder) > 0;
-    return settings;
+// No command is stored as "$"; what a file lacks keeps its value.
+void DocBarSettings::ExchangeSettings(const SettingsExchange& exchange) {
+    const SettingsExchange settings = exchange.InIniFiles(kSection);
+    settings.Value(L"Position", position, position);
+    std::wstring command = doubleClickCommand.empty() ? std::wstring(kNoCommand) : doubleClickCommand;
+    settings.Value(L"DCCommand", command, command);
+    settings.Value(L"LeaveB", keptAtStart, keptAtStart);
+    settings.Value(L"LeaveE", keptAtEnd, keptAtEnd);
+    settings.Value(L"Leave", shortenTitles, shortenTitles);
+    settings.Value(L"NumVer", versionsKept, versionsKept);
+    settings.Value(L"PathVer", versionFolder, versionFolder);
+    int inFolder = versionsInFolder;
+    settings.Value(L"Version", inFolder, inFolder);
+    if (!settings.IsLoading()) return;
+    doubleClickCommand = command == kNoCommand ? L"" : command;
+    versionsInFolder = inFolder > 0;
 }
 
-void DocBarSettings::Save() const {
-    WriteInt(L"Position", position);
-    CDrawEntity::WriteUserIni(kSection, L"DCCommand", doubleClickCommand.empty() ? kNoCommand : doubleClickCommand);
-    WriteInt(L"LeaveB", keptAtStart);
-    WriteInt(L"LeaveE", keptAtEnd);
-    WriteInt(L"Leave", shortenTitles);
-    WriteInt(L"NumVer", versionsKept);
-    CDrawEntity::WriteUserIni(kSection, L"PathVer", versionFolder);
-    WriteInt(L"Version", versionsInFolder);
+DocBarSettings StoredDocBarSettings() {
+    DocBarSettings settings;
+    settings.ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
+    return settings;
 }
 
 DockEdge DocBarSettings::Edge() const {
@@ -75,12 +59,8 @@ std::wstring DocBarSettings::TabTitle(std::wstring_view fileName) const {
     return shorten ? Left(title, keptAtStart) + L"..." + Right(title, keptAtEnd) : title;
 }
 
-bool IsDocBarWanted() {
-    return ReadInt(kShowKey, 0) != 0;
-}
-
-void SetDocBarWanted(bool wanted) {
-    WriteInt(kShowKey, wanted);
+void ExchangeDocBarWanted(const SettingsExchange& settings, bool& wanted) {
+    settings.InIniFiles(kSection).Value(kShowKey, wanted, false);
 }
 
 }  // namespace options

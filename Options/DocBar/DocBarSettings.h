@@ -7,11 +7,12 @@
 
 #include "Platform/Editor/Docking.h"
 
+class SettingsExchange;
+
 namespace options {
 
 struct DocBarSettings {
-    static DocBarSettings Load();
-    void Save() const;
+    void ExchangeSettings(const SettingsExchange& settings);
 
     DockEdge Edge() const;
     // What the tab of a drawing with this file name says.
@@ -27,8 +28,9 @@ struct DocBarSettings {
     std::wstring versionFolder = L"D:\\Quorin\\Versions";
 };
 
+DocBarSettings StoredDocBarSettings();
+
 // Whether the bar is shown at the start.
-bool IsDocBarWanted();
-void SetDocBarWanted(bool wanted);
+void ExchangeDocBarWanted(const SettingsExchange& settings, bool& wanted);
 
 }  // namespace options

@@ -72,11 +72,7 @@ CDialog5OptMain::CDialog5OptMain() : CDialog(kTemplate) {
 }
 
 void CDialog5OptMain::ExchangeSettings(const SettingsExchange& settings) {
-    if (settings.IsLoading()) {
-        showDocBar_ = IsDocBarWanted();
-    } else {
-        SetDocBarWanted(showDocBar_);
-    }
+    ExchangeDocBarWanted(settings, showDocBar_);
     ExchangeSwitch(settings, kShowPropertiesKey, showProperties_, false);
     ExchangeSwitch(settings, kCtrlDoubleClickKey, editOnCtrlDoubleClick_, false);
     ExchangeSwitch(settings, kResultAsFieldKey, resultAsField_, true);

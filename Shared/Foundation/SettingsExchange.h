@@ -25,6 +25,9 @@ public:
     // For what a drawing keeps in a dictionary of its own: neither INI file is read or written, and a value that is
     // missing there, or of another kind, loads as the usual one.
     SettingsExchange InDictionary(std::wstring_view dictionary) const;
+    // For what only the INI files may hold, the administrator's first: a drawing neither gives it nor keeps it, and
+    // storing always writes the user's file.
+    SettingsExchange InIniFiles(std::wstring_view section) const;
 
     void Value(std::wstring_view key, int& value, int usual) const;
     void Value(std::wstring_view key, bool& value, bool usual) const;
@@ -45,4 +48,5 @@ private:
     Direction direction_;
     std::wstring section_;
     std::wstring dictionary_;  // empty: the settings store
+    bool iniFilesOnly_ = false;
 };

@@ -3,11 +3,13 @@
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Ini.h"
 #include "Platform/Os/Shell.h"
+#include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Platform/Windows/Wnd.h"
 #include "Tests/Support/HostTest.h"
 #include "Tests/Support/LayoutCheck.h"
+#include "Tests/Support/StoredSettings.h"
 
 namespace {
 
@@ -87,6 +89,26 @@ TEST_F(DocBar, LeavesTheDrawingOpenWhenNoVersionWasKept) {
     EXPECT_THAT(Run(L"VERC_QN"), HasSubstr(L"Не удалось создать папку для версий"));
     EXPECT_THAT(Run(L"NEW\nVERC_QN"), HasSubstr(L"' не существует"));
     EXPECT_EQ(gcDocManager().documentCount(), 2);
+}
+
+// A user's file written before shows in the options as it stood, and OK writes it back byte for byte. The drawing
+// has no say: what it holds under the same keys is neither read nor written.
+TEST_F(DocBar, AnOlderUserFileComesBackAsItWasStored) {
+    ASSERT_TRUE(os::WriteLines(kUserIni, {L"[DocBar]", L"Show=1", L"Position=2", L"DCCommand=$", L"LeaveB=4",
+                                          L"LeaveE=3", L"Leave=1", L"NumVer=5", L"PathVer=C:\\Ver", L"Version=1"}));
+    Start();
+    Do([] { StoreInDrawing(L"NumVer", L"90 7"); });
+    const std::optional<std::wstring> before = os::ReadTextFile(kUserIni);
+    Run(L":context 248\n:menu Настройки");
+    EXPECT_EQ(ControlText(290), L"1");  // at the left
+    EXPECT_EQ(ControlText(201), L"");   // no command
+    EXPECT_EQ(ControlText(228) + L" " + ControlText(202) + L" " + ControlText(203), L"1 4 3");
+    EXPECT_EQ(ControlText(292), L"5");
+    EXPECT_EQ(ControlText(293), L"C:\\Ver");
+    EXPECT_EQ(ControlText(295), L"1");
+    Run(L":click 1");
+    EXPECT_EQ(os::ReadTextFile(kUserIni), before);
+    EXPECT_EQ(StoredInDrawing(L"NumVer"), L"90 7");
 }
 
 TEST_F(DocBar, OptionsMoveTheVersionsAndAfterARestartTheBar) {

@@ -72,6 +72,30 @@ TEST_F(Settings, AnExchangeForTheDrawingAloneLeavesTheIniFilesAlone) {
     EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"General", L"Text", L"none"), L"none");
 }
 
+// What only the INI files may hold is read from them alone, the administrator's first, and always stored in the user's.
+TEST_F(Settings, AnExchangeForTheIniFilesLeavesTheDrawingAlone) {
+    CDrawEntity::WriteDictInt(5, L"Count");
+    CDrawEntity::WriteDictString(L"из чертежа", L"Command");
+    const SettingsExchange loading = SettingsExchange(SettingsExchange::kLoad).InIniFiles(L"Bar");
+    int count = 0;
+    std::wstring command;
+    loading.Value(L"Count", count, 9);
+    loading.Value(L"Command", command, L"_.OPEN");
+    EXPECT_EQ(count, 9);
+    EXPECT_EQ(command, L"_.OPEN");
+    os::WriteIni(CDrawEntity::GetUserIniPath(), L"Bar", L"Count", L"3");
+    os::WriteIni(CDrawEntity::GetAdminIniPath(), L"Bar", L"Command", L"_.CLOSE");
+    loading.Value(L"Count", count, 9);
+    loading.Value(L"Command", command, L"_.OPEN");
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(command, L"_.CLOSE");
+
+    double real = 2.5;
+    SettingsExchange(SettingsExchange::kSave).InIniFiles(L"Bar").Value(L"Real", real, 0.0);
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Bar", L"Real"), L"2.5");
+    EXPECT_FALSE(CDrawEntity::ReadDictDouble(L"Real"));
+}
+
 TEST_F(Settings, TheScaleBelongsToTheSpaceAndIsSavedAsDefaultEvenWhenUnchanged) {
     CDrawEntity::SetQuorinScale(1, true);
     EXPECT_FALSE(curDoc()->isModified());
