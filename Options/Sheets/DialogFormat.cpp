@@ -45,22 +45,6 @@ const DialogTemplate kTemplate{
         Row{SaveDefaultButton(), Stretch(), Button(CDialogOtmPlan::kMoreSettings, L"Еще настройки")},
     }};
 
-void ExchangeEntry(bool load, std::wstring_view key, int& value) {
-    if (load) {
-        value = CDrawEntity::ReadDictInt(key).value_or(value);
-    } else {
-        CDrawEntity::WriteDictInt(value, key);
-    }
-}
-
-void ExchangeEntry(bool load, std::wstring_view key, std::wstring& value) {
-    if (load) {
-        value = CDrawEntity::ReadDictString(key).value_or(value);
-    } else {
-        CDrawEntity::WriteDictString(value, key);
-    }
-}
-
 }  // namespace
 
 CDialogFormat::CDialogFormat() : CDialogOtmPlan(kTemplate) {
@@ -83,14 +67,15 @@ void CDialogFormat::ExchangeSettings(const SettingsExchange& settings) {
     settings.Scale(scaleFactor);
     settings.Value(L"Format_THeigh", m_dTHeigh, 3);
     if (settings.IsSavingAsDefault()) return;
-    const bool load = settings.IsLoading();
-    ExchangeEntry(load, L"WFormat", sheetWidth);
-    ExchangeEntry(load, L"HFormat", sheetHeight);
-    ExchangeEntry(load, L"FileStamp", stampFile);
-    ExchangeEntry(load, L"StampXRef", stampAsXref);
-    ExchangeEntry(load, L"StampS", approvalStamp);
-    ExchangeEntry(load, L"FOrient", portrait);
-    ExchangeEntry(load, L"FormatA", formatName);
+    // The sheet belongs to the drawing alone; what it lacks stays as the dialog has it.
+    const SettingsExchange drawing = settings.InSection(SettingsExchange::kDrawingOnly);
+    drawing.Value(L"WFormat", sheetWidth, sheetWidth);
+    drawing.Value(L"HFormat", sheetHeight, sheetHeight);
+    drawing.Value(L"FileStamp", stampFile, stampFile);
+    drawing.Value(L"StampXRef", stampAsXref, stampAsXref);
+    drawing.Value(L"StampS", approvalStamp, approvalStamp);
+    drawing.Value(L"FOrient", portrait, portrait);
+    drawing.Value(L"FormatA", formatName, formatName);
 }
 
 bool CDialogFormat::OnInitDialog() {

@@ -1,7 +1,9 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Os/TextFile.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
+#include "Tests/Support/StoredSettings.h"
 
 namespace {
 
@@ -21,6 +23,28 @@ TEST_F(SheetFormat, GetsItsFrameAndTitleBlock) {
 
     Run(L"FORMAT_QN\n:choose 243 <Свой>\n:set 201 630\n:set 202 297\n:click 247\n:click 1\n0,50000");
     EXPECT_THAT(Last<GcDbBlockReference>().position(), IsAt(62500, 50500));
+}
+
+// A drawing made before keeps its sheet in its dictionary alone: the dialog shows it as it stood, an administrator's
+// file does not reach it, and OK stores each value again with its kind of entry.
+TEST_F(SheetFormat, TheSheetOfAnOlderDrawingComesBackAsItWasStored) {
+    const std::pair<const wchar_t*, const wchar_t*> stored[] = {
+        {L"WFormat", L"90 630"},  {L"HFormat", L"90 297"}, {L"FileStamp", L"1 C:\\Quorin\\App\\stamp.dwg"},
+        {L"StampXRef", L"90 1"},  {L"StampS", L"90 0"},    {L"FOrient", L"90 1"},
+        {L"FormatA", L"1 <Свой>"}};
+    std::vector<std::wstring> forced{L"[General]"};
+    for (const auto& [key, entry] : stored) {
+        StoreInDrawing(key, entry);
+        forced.push_back(key + std::wstring(L"=7"));
+    }
+    ASSERT_TRUE(os::WriteLines(CDrawEntity::GetAdminIniPath(), forced));
+    Run(L"FORMAT_QN");
+    EXPECT_EQ(ControlText(243), L"<Свой>");
+    EXPECT_EQ(ControlText(201) + L"x" + ControlText(202), L"630x297");
+    EXPECT_EQ(ControlText(244), L"C:\\Quorin\\App\\stamp.dwg");
+    EXPECT_EQ(ControlText(248) + ControlText(228) + ControlText(246), L"110");
+    Run(L":click 1\n:key Esc");
+    for (const auto& [key, entry] : stored) EXPECT_EQ(StoredInDrawing(key), entry) << key;
 }
 
 TEST_F(SheetFormat, TheNameOfATitleBlockFileStaysAName) {
