@@ -15,7 +15,8 @@ bool HasExtraBar(int typeCode) {
 }
 
 int BarCountOf(double count) {
-    return std::abs(count) <= kMostBarsInRow ? static_cast<int>(count) : 0;
+    constexpr double kBeyondAnyCount = 1e8;
+    return std::abs(count) < kBeyondAnyCount ? static_cast<int>(count) : 0;
 }
 
 int PitchBarCount(double span, double pitch) {

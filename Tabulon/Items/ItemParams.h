@@ -48,10 +48,11 @@ bool HasSupportZones(int typeCode);
 bool HasExtraBar(int typeCode);
 
 // No item has this many bars in one row: a 12 m mesh at a pitch of 50 has 241. A pitch that gives more is a slip
-// (0.0001 typed for 100), and its count would not even fit an integer.
+// (0.0001 typed for 100), and one smaller still gives a count that no integer holds.
 inline constexpr int kMostBarsInRow = 10000;
 
-// A number of bars or pitches as an integer; one beyond any item, as from a damaged drawing, counts none.
+// A number of bars or pitches as an integer. A count that an item drawn before this check may hold is kept; one of a
+// hundred million or more, as from a damaged drawing, counts none, so that the sums of a few still fit.
 int BarCountOf(double count);
 // Bars at a pitch over a span, both ends included; a span that the pitch does not divide gets one bar more.
 int PitchBarCount(double span, double pitch);

@@ -71,8 +71,9 @@ TEST(ItemBars, AnItemThatWouldDivideByZeroOrCountBackwardsIsRefused) {
     EXPECT_THAT(problem(kItemFrameSupport, [](ItemParams& p) { p.L4 = 500, p.S2 = 1e-300; }), HasSubstr(L"S2"));
     EXPECT_EQ(problem(kItemFrame, [](ItemParams& p) { p.S = 0.0001; }), L"");
     // What a damaged drawing holds is counted without a negative or an overflow.
-    EXPECT_EQ(BarCountOf(4e7), 0);
-    EXPECT_GE(PitchBarCount(4000, 0.0001), 0);
+    EXPECT_GT(PitchBarCount(4000, 0.0001), 40000000);  // as an item drawn before the check keeps it
+    EXPECT_EQ(BarCountOf(1e12), 0);
+    EXPECT_EQ(BarCountOf(std::nan("")), 0);
 }
 
 struct ReinforcedItems : HostTest {
