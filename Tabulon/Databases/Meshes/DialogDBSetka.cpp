@@ -166,9 +166,12 @@ void CDialogDBSetka::SendToRowEditor() {
 void CDialogDBSetka::ChooseBar(MeshBars& bars) {
     CDialogDBMain chooser(this);
     chooser.alone = true;
-    chooser.baseName = bars.base;
-    chooser.className = bars.className;
-    chooser.element = GetElementText(bars.text, bars.className);
+    // A bar not chosen yet starts where the other one was chosen: the two are mostly of one base and class.
+    const MeshBars& other = &bars == &mesh.longBars ? mesh.crossBars : mesh.longBars;
+    const MeshBars& preset = bars.base.empty() ? other : bars;
+    chooser.baseName = preset.base;
+    chooser.className = preset.className;
+    chooser.element = GetElementText(preset.text, preset.className);
     if (chooser.DoModal() != IDOK) return;
 
     bars.text = chooser.element + chooser.className + L"-";

@@ -1,5 +1,6 @@
 #include "Platform/Os/Files.h"
 #include "Platform/Os/TextFile.h"
+#include "Platform/Windows/Controls/ListBox.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/MassPrecision.h"
@@ -46,6 +47,19 @@ TEST_F(MeshPage, FollowsTheEditsAndRefusesAnImpossibleMesh) {
     Run(L":set 283 0");
     EXPECT_THAT(Apply(), HasSubstr(L"не размещаются"));
     EXPECT_FALSE(accepted);
+}
+
+TEST_F(MeshPage, TheSecondBarIsChosenWhereTheFirstWas) {
+    Do([this] { page.DoModal(); });
+    Run(L":click 252\n:choose 208 Б\n:choose 209 A-I\n:choose 210 12\n:click 1\n:click 253");
+    const auto chosen = [](int id) {
+        return static_cast<const CListBox*>(GetScriptWindow()->GetDlgItem(id))->GetCurText();
+    };
+    EXPECT_EQ(chosen(209), L"A-I");
+    EXPECT_EQ(chosen(210), L"12");
+    Run(L":choose 210 6\n:click 1");
+    EXPECT_EQ(ControlText(279), L"6A-I-");
+    EXPECT_EQ(ControlText(278), L"12A-I-");
 }
 
 }  // namespace
