@@ -42,7 +42,7 @@ struct ColumnOwner {
 ColumnOwner FindKonstrByNColumn(const KonstrList& list, int column) {
     LogDebug("CDialogSpecList::FindKonstrByNColumn");
     for (const KonstrRecord& record : list) {
-        if (std::abs(ToInt(record.columnText)) == column) return {record.name, record.number, record.quantity};
+        if (std::abs(int64_t{ToInt(record.columnText)}) == column) return {record.name, record.number, record.quantity};
     }
     return {DefaultKonstrName() + (column != 1 ? std::to_wstring(column) : L""), column, L""};
 }

@@ -233,7 +233,9 @@ TEST_F(SpecListGathering, RowsOfAnExistingSpecificationStandUnderTheirQuantityCo
     ASSERT_EQ(cables.size(), 1u);
     EXPECT_EQ(cables[0].Kol, L"2+0+3");
 
-    // A foreign row whose name claims endless columns is read as one of the most a row may have.
+    // A foreign row whose name claims endless columns is read as one of the most a row may have, and a foreign
+    // construction whose column is the most negative integer owns none of them.
+    Konstr(40, L"Чужая", L"1", L"-2147483648");
     const GcDbObjectId endless = AddInsert(L"qnBlockST1-2147483647", {}, row);
     const AttRecArray& clamped = Gather({endless}, columns);
     ASSERT_FALSE(clamped.empty());
