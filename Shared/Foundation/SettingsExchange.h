@@ -2,6 +2,9 @@
 //
 //     settings.Value(L"Otm_THeigh", m_dTHeigh, 3);
 //     settings.DrawingValue(L"Check_Base", fromBase, false);
+//
+// What the drawing alone keeps goes through kDrawingOnly or a dictionary of its own, and what a drawing must not give
+// through the INI files alone; the kind of each entry follows the member, as drawings and files made before expect.
 #pragma once
 
 #include <string>
