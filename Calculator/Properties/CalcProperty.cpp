@@ -21,7 +21,7 @@ void ApplyAnchor(CalcPropData& property, const std::vector<CAnchorData>& anchors
 }
 
 std::optional<AnchorValue> EvaluateProperty(GcDbObjectId id, const CalcPropData& property) {
-    const int decimals = DecimalsFor(property.precisionMode, std::abs(ToInt(property.precision)));
+    const int decimals = DecimalsFor(property.precisionMode, DigitsOf(property.precision));
     return CAnchorUtil::EvaluateAnchorValue(CAnchorUtil::GetObjectValue(id, property.objectKind), property.coefficient,
                                             property.formula, decimals);
 }

@@ -94,7 +94,7 @@ void CDialogCalcProp::DoDataExchange(CDataExchange& dx) {
 }
 
 void CDialogCalcProp::ExchangeSettings(const SettingsExchange& settings) {
-    int digits = std::abs(ToInt(m_property.precision));
+    int digits = DigitsOf(m_property.precision);
     const SettingsExchange everywhere = settings.IsLoading() ? settings : SettingsExchange::Saving(true);
     everywhere.Value(L"CALC_KOEF", m_property.coefficient, L"1");
     everywhere.Value(L"CALC_FORMULA", m_property.formula);
@@ -117,7 +117,7 @@ void CDialogCalcProp::ShowProperty() {
     const std::vector<CAnchorData> anchors = CAnchorUtil::ReadAnchors();
     const CAnchorData* anchor = FindAnchor(anchors, m_property.key);
     ApplyAnchor(m_property, anchors);
-    m_property.precision = std::to_wstring(std::abs(ToInt(m_property.precision)));
+    m_property.precision = std::to_wstring(DigitsOf(m_property.precision));
     UpdateData(false);
 
     SetDlgItemText(kAnchorName, anchor ? L"Анкер: " + anchor->name : L"Анкер: не задан");

@@ -92,7 +92,7 @@ void CDialogSText::GoToChosenLayout() const {
 }
 
 void CDialogSText::ExchangeSettings(const SettingsExchange& settings) {
-    int digits = std::abs(ToInt(m_digits));
+    int digits = DigitsOf(m_digits);
     settings.Value(L"CALC_ZNAK" + m_modeKey, digits, 2);
     m_digits = std::to_wstring(digits);
     settings.Value(L"CALC_RZNAK" + m_modeKey, m_precisionMode, kFixedDecimals);

@@ -1,6 +1,8 @@
 #include "Calculator/Result/ResultFormat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Numbers.h"
@@ -20,6 +22,11 @@ double RoundUpTo(double value, double step) {
 }
 
 }  // namespace
+
+int DigitsOf(std::wstring_view precision) {
+    const int64_t digits = std::abs(int64_t{ToInt(precision)});
+    return static_cast<int>(std::min<int64_t>(digits, std::numeric_limits<int>::max()));
+}
 
 int DecimalsFor(int precisionMode, int digits) {
     return precisionMode == kAsForSpecifications ? -std::max(digits, 1) : std::max(digits, 0);

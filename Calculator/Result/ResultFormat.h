@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Shared/Foundation/MassPrecision.h"
 
@@ -18,6 +19,9 @@ struct ResultFormat {
 
 // The decimals for a choice of precision. A negative number still remembers the digits that were chosen.
 int DecimalsFor(int precisionMode, int digits);
+// The digits that a stored or typed precision names, its sign aside; the most negative number has no positive twin
+// among integers, so it gives the largest.
+int DigitsOf(std::wstring_view precision);
 
 std::wstring FormatResult(double value, const ResultFormat& format, const MassPrecision& rules);
 

@@ -33,6 +33,14 @@ TEST_F(CalcProperty, ObjectsOfDifferentKindsAddUpInOneTarget) {
     EXPECT_EQ(TextOf(target), L"9.2");
 }
 
+// The sign of a precision only tells how masses are written, and the most negative integer has no positive twin.
+TEST_F(CalcProperty, APrecisionOfTheMostNegativeIntegerKeepsTheMostDecimals) {
+    const GcDbObjectId target = AddText(0, 100, L"Итог");
+    AddLine(0, 0, 2500, 0);
+    Run(L"CP_QN\n100,0\n:set 223 -2147483648\n:click 1\n1,101\nUF");
+    EXPECT_EQ(TextOf(target), L"2500");
+}
+
 TEST_F(CalcProperty, ACircleOfTargetsEnds) {
     AddText(0, 0, L"1000");
     AddText(0, 100, L"1000");
