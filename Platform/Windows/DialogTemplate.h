@@ -48,16 +48,16 @@ public:
     Element Width(int width) const;  // never less than a caption needs
     Element Height(int height) const;
     Element Size(int width, int height) const;
-    Element Chars(int count) const;  // the width for that many characters
-    Element Lines(int count) const;  // the height for that many lines; makes an edit multi-line
-    Element Wrap(int width) const;   // a label, a check box or a button whose caption wraps at this width
-    Element Grow() const;            // takes spare width
-    Element GrowDown() const;        // takes spare height
-    Element Fixed() const;           // takes neither
-    Element AlignTop() const;        // in a row; the default is the middle
-    Element AlignCenter() const;     // in a column or a cell; the default is the left
-    Element Indent() const;                                 // under the caption of the check box above it
-    Element Span(int columns) const;                        // in a grid
+    Element Chars(int count) const;   // the width for that many characters
+    Element Lines(int count) const;   // the height for that many lines; makes an edit multi-line
+    Element Wrap(int width) const;    // a label, a check box or a button whose caption wraps at this width
+    Element Grow() const;             // takes spare width
+    Element GrowDown() const;         // takes spare height
+    Element Fixed() const;            // takes neither
+    Element AlignTop() const;         // in a row; the default is the middle
+    Element AlignCenter() const;      // in a column or a cell; the default is the left
+    Element Indent() const;           // under the caption of the check box above it
+    Element Span(int columns) const;  // in a grid
     Element At(int x, int y, int width, int height) const;  // in a Canvas
 
     // On a container these two reach every control in it. A hidden control keeps its place.
