@@ -27,8 +27,6 @@ MenuItem MenuItem::Popup(std::wstring_view text, CMenu subMenu) {
 
 CMenu::CMenu(std::initializer_list<MenuItem> items) : items_(items) {}
 
-bool CMenu::operator==(const CMenu&) const = default;
-
 int CMenu::GetMenuItemCount() const {
     return static_cast<int>(items_.size());
 }

@@ -37,8 +37,6 @@ public:
     // Shows the menu, waits, and posts the chosen command to `owner`.
     void TrackPopupMenu(CPoint screenPoint, const CWnd& owner) const;
 
-    bool operator==(const CMenu&) const;
-
 private:
     std::vector<MenuItem> items_;
 };
@@ -55,7 +53,6 @@ struct MenuItem {
 
     bool IsSeparator() const { return id == 0 && text.empty(); }
     bool IsPopup() const { return id == 0 && !text.empty(); }
-    bool operator==(const MenuItem&) const = default;
 };
 
 // The side of the input source.

@@ -43,7 +43,6 @@ public:
 private:
     void ShowControl(CButton& button) override {
         ShowCaption(button);
-        ShowPicture(button.GetBitmap());
         ShowState(this->View(), button);
     }
 
@@ -53,12 +52,6 @@ private:
         if (std::exchange(captionKey_, key) == key) return;
         this->View().setText(CaptionOf(button, kMargins));
         this->View().setShortcut({});  // mnemonics are the dialog's business
-    }
-
-    void ShowPicture(const CBitmap& picture) {
-        if (std::exchange(picture_, picture) == picture) return;
-        this->View().setIcon(QPixmap::fromImage(ToQt(picture)));
-        this->View().setIconSize(ToQt(picture.Size()));
     }
 
     static void ShowState(QPushButton& view, const CButton& button) {
@@ -81,7 +74,6 @@ private:
     }
 
     std::tuple<std::wstring, int, UINT> captionKey_;
-    CBitmap picture_;
 };
 
 class SpinMirror : public MirrorOf<QWidget, CSpinButtonCtrl> {

@@ -3,7 +3,6 @@
 struct CButton::Data : ControlState {
     int check = BST_UNCHECKED;
     int radioGroup = 0;
-    CBitmap bitmap;
 };
 
 namespace {
@@ -56,15 +55,6 @@ std::vector<CButton*> CButton::GetRadioGroup() const {
 
 void CButton::SetRadioGroupNumber(int number) {
     State<Data>().radioGroup = number;
-}
-
-void CButton::SetBitmap(CBitmap bitmap) {
-    State<Data>().bitmap = std::move(bitmap);
-    Invalidate();
-}
-
-const CBitmap& CButton::GetBitmap() const {
-    return State<Data>().bitmap;
 }
 
 void CButton::UserClick() {

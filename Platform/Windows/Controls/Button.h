@@ -20,10 +20,6 @@ public:
     std::vector<CButton*> GetRadioGroup() const;
     void SetRadioGroupNumber(int number);
 
-    // A picture shown before the caption.
-    void SetBitmap(CBitmap bitmap);
-    const CBitmap& GetBitmap() const;
-
     // What a click of the user does: steps an automatic check box or radio button, then reports BN_CLICKED.
     virtual void UserClick();
 

@@ -76,12 +76,6 @@ LPARAM CListCtrl::GetItemData(int line) const {
     return IsLine(line) ? State<Data>().lines[line] : 0;
 }
 
-void CListCtrl::SetItemData(int line, LPARAM data) {
-    if (!IsLine(line)) return;
-    State<Data>().lines[line] = data;
-    Invalidate();
-}
-
 int CListCtrl::GetItemHeight() const {
     return GetFont().LineHeight() + 4;
 }

@@ -36,7 +36,6 @@ public:
     // Replaces all lines at once and keeps the scroll position as far as it can.
     void SetItems(std::vector<LPARAM> lines);
     LPARAM GetItemData(int line) const;  // 0 for a bad index
-    void SetItemData(int line, LPARAM data);
 
     // Geometry.
     // The height of every line. A class that changes its answer calls UpdateLayout.
