@@ -1,5 +1,7 @@
 #include "Options/Welds/WeldPattern.h"
 
+#include <algorithm>
+
 #include "Options/Annotations/MarkCount.h"
 #include "Platform/Geometry/Arc.h"
 
@@ -7,6 +9,8 @@ namespace options {
 namespace {
 
 constexpr int kGroundPeriod = 5;
+// Strokes and gaps of a group are typed; a group longer than this holds every stroke that a weld can have.
+constexpr int64_t kLongestPeriod = 1000000;
 
 bool IsGround(int kind) {
     return kind >= kGround;
@@ -46,7 +50,8 @@ Row LayOutRow(const WeldSettings& settings, const WeldSettings::Family& family, 
         if (settings.withoutEnds) row.first = row.step;
     }
     if (HasGroups(settings.kind)) {
-        row.period = IsGround(settings.kind) ? kGroundPeriod : family.marks + family.gaps - 1;
+        const int64_t typed = int64_t{family.marks} + family.gaps - 1;
+        row.period = IsGround(settings.kind) ? kGroundPeriod : static_cast<int>(std::min(typed, kLongestPeriod));
         if (row.period < 1) row.steps = 0;
     }
     return row;
@@ -127,7 +132,7 @@ WeldPattern MakeWeldPattern(const WeldSettings& settings, const WeldPath& path, 
 
     if (!settings.seamLine || path.Length() <= 0) return pattern;
     if (HasGroups(kind) && !IsGround(kind)) {
-        pattern.seam = SeamPieces(row, (crosses ? size : row.step) / 2, family.gaps - 1, path.Length());
+        pattern.seam = SeamPieces(row, (crosses ? size : row.step) / 2, std::max(family.gaps, 1) - 1, path.Length());
     } else {
         pattern.seam = {{0, path.Length()}};
     }

@@ -47,6 +47,9 @@ TEST_F(Weld, MarksAlongALineOfTen) {
         {L":click 229\n:check 284 1", {0, 1, 2, 4, 5, 6, 8, 9, 10, 0, 3.5, 7.5}, {0, -1}},
         {L":set 201 0", {0}, {0, -1}},
         {L":click 229\n:set 287 1\n:set 288 0", {0}, {0, -1}},
+        // Groups too long for any weld hold all its strokes.
+        {L":click 229\n:set 287 2147483647\n:set 288 2147483647", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, -1}},
+        {L":click 229\n:set 287 3\n:set 288 -2147483648", {0}, {0, -1}},
     };
     for (const Case& test : cases) {
         Run(L"NEW\nSVARKA_QN\n" + std::wstring(test.settings) + L"\n:click 1\n0,0\n10,0\n" +
