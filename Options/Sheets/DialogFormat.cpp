@@ -1,7 +1,10 @@
 #include "Options/Sheets/DialogFormat.h"
 
+#include "Platform/Database/Database.h"
+#include "Platform/Database/Dxf/DrawingFile.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Path.h"
+#include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Controls/Dialog1.h"
@@ -104,9 +107,19 @@ void CDialogFormat::OnBrowseStamp() {
     if (path) SetDlgItemText(kStampFile, *path);
 }
 
+// A title block that cannot be read would leave the sheet half drawn, its insertion's prompts answered by what
+// follows them. A file of another kind is the business of an office's own sheet function.
+std::optional<std::wstring> StampFileProblem(const std::wstring& path) {
+    if (!os::FileExists(path)) return L"Файл штампа \"" + path + L"\" не найден";
+    if (!EndsWithNoCase(path, L".dwg") && !EndsWithNoCase(path, L".dxf")) return std::nullopt;
+    const LoadedDrawing stamp = ReadDrawing(path);
+    if (!stamp.database) return L"Файл штампа \"" + path + L"\" не читается. " + stamp.error;
+    return std::nullopt;
+}
+
 bool CDialogFormat::GetData() {
     if (!UpdateData()) return false;
-    if (!os::FileExists(stampFile)) return Refuse(L"Файл штампа \"" + stampFile + L"\" не найден");
+    if (const auto problem = StampFileProblem(stampFile)) return Refuse(*problem);
     m_idTextStyle = CDrawEntity::GetTextStyleIdFromDict(L"TextStyleId");
     return true;
 }

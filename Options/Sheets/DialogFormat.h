@@ -5,6 +5,9 @@
 
 namespace options {
 
+// Why the title block of a sheet cannot be inserted from that file, in the user's words; nothing when it can.
+std::optional<std::wstring> StampFileProblem(const std::wstring& path);
+
 class CDialogFormat : public CDialogOtmPlan {
 public:
     CDialogFormat();

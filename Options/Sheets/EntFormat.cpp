@@ -2,6 +2,7 @@
 
 #include "Options/Sheets/DialogFormat.h"
 #include "Platform/Database/Tables/SymbolTable.h"
+#include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Lisp/Quote.h"
 #include "Platform/Os/Text.h"
@@ -24,7 +25,12 @@ protected:
         double width = formatDialog.sheetWidth * scale;
         double height = formatDialog.sheetHeight * scale;
         if (formatDialog.portrait) std::swap(width, height);
-        if (!draw) return gcDocManager().sendStringToExecute(curDoc(), SheetCall(width, height));
+        if (!draw) {
+            const std::wstring& stamp = formatDialog.stampFile;
+            if (const auto problem = stamp.empty() ? std::nullopt : StampFileProblem(stamp))
+                return gcutPrint(L"\n" + *problem);
+            return gcDocManager().sendStringToExecute(curDoc(), SheetCall(width, height));
+        }
         const auto at = [this](double dx, double dy) { return positionUcs + GcGeVector3d(dx, dy); };
         DrawPolyline(draw, {at(0, 0), at(0, height), at(width, height), at(width, 0), at(0, 0)});
     }

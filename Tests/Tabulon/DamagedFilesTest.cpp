@@ -183,5 +183,18 @@ TEST_F(DamagedFiles, DialogsOpenOverDamagedNumbersInTheirFiles) {
     }
 }
 
+// A damaged title block is named before a sheet is begun: nothing is drawn, and the dialog stays for another file.
+TEST_F(DamagedFiles, ASheetWithADamagedTitleBlockIsNotBegun) {
+    LoadModule(kMainModule);
+    Run(L"FORMAT_QN\n:click 1");
+    Write(L"C:\\Quorin\\App\\stamp.dxf", "  0\nSECTION\n  2\nENTITIES\nx\n");
+    const std::wstring message = L"stamp.dwg\" не читается. Строка 5";
+    EXPECT_THAT(Run(L"0,0"), HasSubstr(message));
+    EXPECT_EQ(Count(), 0u);
+    EXPECT_THAT(Run(L"FORMAT_QN\n:click 1"), HasSubstr(message));
+    EXPECT_TRUE(GetBlockingDialog());
+    Run(L":click 2");
+}
+
 }  // namespace
 }  // namespace tabulon
