@@ -95,17 +95,17 @@ std::wstring FormatCableLength(double value, const CableRounding& rounding) {
     long long factor = 1;
     for (int i = 0; i < decimals; ++i) factor *= 10;
     std::wstring text = decimals > 0 ? FixedDecimals(std::ceil(WithoutNoise(value * factor)) / factor, decimals)
-                                     : std::to_wstring(static_cast<long long>(std::ceil(WithoutNoise(value))));
+                                     : Format(L"%.0f", std::ceil(WithoutNoise(value)) + 0.0);
     if (rounding.roundTo05 && !text.empty()) {
         const wchar_t last = text.back();
         const double shown = ToDouble(text);
         if (last >= L'1' && last <= L'4') {
             text.back() = L'5';
         } else if (last >= L'6' && last <= L'9' && decimals == 0) {
-            text = SystemUtil::DoubleToText(static_cast<long long>(shown / 10 + 0.5) * 10.0);
+            text = SystemUtil::DoubleToText(std::trunc(shown / 10 + 0.5) * 10.0);
         } else if (last >= L'6' && last <= L'9') {
             const long long tenth = factor / 10;
-            text = FixedDecimals(static_cast<double>(static_cast<long long>(shown * tenth + 0.5)) / tenth, decimals);
+            text = FixedDecimals(std::trunc(shown * tenth + 0.5) / tenth, decimals);
         }
     }
     ApplyDecimalSeparator(text);

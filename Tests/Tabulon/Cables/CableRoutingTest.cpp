@@ -228,7 +228,8 @@ TEST(CableLengths, AreRoundedUpAtTheLastDecimalWithoutFloatingPointNoise) {
         {17, 0, true, L"20"},
         {20, 0, true, L"20"},
         {12.37, 2, true, L"12.40"},
-        {1.5, 1000000000, false, L"1.500000000"},  // a setting typed with a slip keeps the most decimals
+        {1.5, 1000000000, false, L"1.500000000"},              // a setting typed with a slip keeps the most decimals
+        {1e30, 0, false, L"1000000000000000019884624838656"},  // a length added by hand, beyond any integer
     };
     for (const LengthCase& c : cases) {
         EXPECT_EQ(FormatCableLength(c.value, {.decimals = c.decimals, .roundTo05 = c.roundTo05}), c.shown)
