@@ -9,8 +9,9 @@ namespace options {
 namespace {
 
 constexpr int kGroundPeriod = 5;
-// Strokes and gaps of a group are typed; a group longer than this holds every stroke that a weld can have.
-constexpr int64_t kLongestPeriod = 1000000;
+// Strokes and gaps of a group are typed. A group this long holds every stroke that a weld can have (CountSpacings),
+// and twice its length still fits an integer.
+constexpr int64_t kLongestPeriod = 10000000;
 
 bool IsGround(int kind) {
     return kind >= kGround;
