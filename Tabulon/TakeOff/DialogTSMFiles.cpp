@@ -104,7 +104,10 @@ int CDialogTSM::ReadTsmFile(std::wstring_view path, bool linked) {
             window.left = 0;
             window.top = 0;
         }
-        if (window.right > window.left && window.bottom > window.top) MoveWindow(window);
+        // A damaged file may give any size at all; only one that the screen can show is taken.
+        const CRect screen = GetScreenRect();
+        const int64_t width = int64_t(window.right) - window.left, height = int64_t(window.bottom) - window.top;
+        if (width > 0 && height > 0 && width <= screen.Width() && height <= screen.Height()) MoveWindow(window);
         m_arrFiles = document.files;
     } else if (!linked) {
         // Entries of the imported file are relative to its own folder.

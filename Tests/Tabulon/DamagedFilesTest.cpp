@@ -8,6 +8,8 @@
 #include "Platform/Os/Text.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Desktop.h"
+#include "Platform/Windows/WindowScript.h"
+#include "Platform/Windows/Wnd.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/MassPrecision.h"
 #include "Tabulon/Databases/IniParameters.h"
@@ -15,6 +17,7 @@
 #include "Tabulon/Databases/MaterialBase.h"
 #include "Tabulon/Databases/SteelBase.h"
 #include "Tabulon/Rows/Layouts/ColumnLayout.h"
+#include "Tabulon/TakeOff/TsmFile.h"
 #include "Tests/Support/HostTest.h"
 
 namespace tabulon {
@@ -194,6 +197,19 @@ TEST_F(DamagedFiles, ASheetWithADamagedTitleBlockIsNotBegun) {
     EXPECT_THAT(Run(L"FORMAT_QN\n:click 1"), HasSubstr(message));
     EXPECT_TRUE(GetBlockingDialog());
     Run(L":click 2");
+}
+
+// The window of a damaged take-off file keeps a size that the screen can show; it could not be painted.
+TEST_F(DamagedFiles, ATakeOffWindowOfAnySizeStaysOnTheScreen) {
+    LoadModule(kMainModule);
+    TsmDocument document;
+    document.window = CRect(0, 0, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    document.widths.assign(document.columns, 60);
+    Write(kFolder + L"\\window.tsm", SerializeTsm(document));
+    Run(L"TSM_QN\n:click 396\n:answer " + kFolder + L"\\window.tsm");
+    const CRect window = GetScriptWindow()->GetWindowRect();
+    EXPECT_LE(window.Width(), GetScreenRect().Width());
+    EXPECT_LE(window.Height(), GetScreenRect().Height());
 }
 
 }  // namespace
