@@ -85,7 +85,7 @@ void qnEntIzdSpec::AddItemRow(std::wstring_view pos, std::wstring_view dbFile, s
                               std::wstring_view standard, std::wstring_view mass) {
     for (AttRec& row : rows) {
         if (row.Pos == pos) {
-            row.Kol = Format(L"%d", ToInt(row.Kol) + ToInt(quantity));
+            row.Kol = Format(L"%d", int64_t{ToInt(row.Kol)} + ToInt(quantity));  // counts typed into marks
             return;
         }
     }

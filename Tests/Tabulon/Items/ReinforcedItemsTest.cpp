@@ -9,6 +9,7 @@
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Databases/Items/ItemFile.h"
 #include "Tabulon/Items/DialogIzdelie.h"
+#include "Tabulon/Items/EntIzdSpec.h"
 #include "Tabulon/Items/EntIzdelie.h"
 #include "Tabulon/Items/ItemParams.h"
 #include "Tabulon/Positions/KonstrStore.h"
@@ -320,6 +321,15 @@ TEST_F(ReinforcedItems, BurstLeavesTheLinesWithThePenOfTheBlockAndTheVisibleText
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]->colorIndex(), 3);
     EXPECT_THAT(lines[0]->startPoint(), IsAt(100, 50));
+}
+
+// Marks of one position add up their counts, which the user may have typed as large as an integer goes.
+TEST_F(ReinforcedItems, TheSpecificationAddsUpCountsBeyondAnInteger) {
+    qnEntIzdSpec specification;
+    for (int i = 0; i < 2; ++i)
+        specification.AddItemRow(L"1", L"Арматура", L"A-III", L"10", 4050, L"2147483647", L"", L"2.5");
+    ASSERT_EQ(specification.rows.size(), 1u);
+    EXPECT_EQ(specification.rows[0].Kol, L"4294967294");
 }
 
 // A foreign row may end its name with a negative count of columns; it has no extra ones.
