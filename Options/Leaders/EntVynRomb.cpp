@@ -10,7 +10,7 @@ void qnEntVynRomb::TakeFromSource() {
     qnEntVyn::TakeFromSource();
 }
 
-// The rhombus takes the place of the shelf. While it is dragged, the rubber band stands for the leader line.
+// The rhombus takes the place of the shelf. While it is dragged, the band stands for the leader line.
 void qnEntVynRomb::AddExtraPoints(GcGiWorldDraw* draw) {
     const GcGePoint3d center = secondPointUcs + ToCenter();
     const GcGeVector3d halfWidth(dialog_.rhombusWidth * scale / 2, 0);

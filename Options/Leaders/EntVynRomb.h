@@ -7,6 +7,10 @@
 namespace options {
 
 class qnEntVynRomb : public qnEntVyn {
+public:
+    // The preview leaves the leader line out; the band from the marked point draws it.
+    qnEntVynRomb() { setSpecialCursorType(kRubberBand); }
+
 protected:
     void TakeFromSource() override;
     void AddExtraPoints(GcGiWorldDraw* draw) override;

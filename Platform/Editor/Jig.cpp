@@ -11,6 +11,7 @@ using namespace editor;
 struct GcEdJig::Sample {
     void Read(const GcEdJig& jig, const std::optional<GcGePoint3d>& base) {
         isRead = true;
+        this->base = base;
         point = ConstrainedCursor(base);
         if (input.kind == Input::kCancel) {
             status = kCancel;
@@ -24,7 +25,15 @@ struct GcEdJig::Sample {
         } else {
             isRefused = true;  // to the sampler it looks like a cursor that has not moved
         }
-        if (base) sketch.ShowBand(BandShape::kLine, *base, point);
+    }
+
+    // After the entity has been drawn for this input, which decides whether a band is wanted.
+    void ShowBand(CursorType cursor) const {
+        if (base && (cursor == kRubberBand || CurrentOverlay().preview.shapes.empty())) {
+            sketch.ShowBand(BandShape::kLine, *base, point);
+        } else {
+            sketch.HideBand();
+        }
     }
 
     const Input& input;
@@ -32,7 +41,8 @@ struct GcEdJig::Sample {
     bool isRead = false;
     bool isRefused = false;
     DragStatus status = kNormal;
-    GcGePoint3d point;  // in the UCS
+    std::optional<GcGePoint3d> base;  // and the point, in the UCS
+    GcGePoint3d point;
 };
 
 GcEdJig::DragStatus GcEdJig::drag() {
@@ -46,6 +56,7 @@ GcEdJig::DragStatus GcEdJig::drag() {
             update();
             sketch.ShowEntity(entity());
         }
+        sample.ShowBand(cursorType_);
         if (sample.isRefused)
             return keywordList_.empty() ? L"Требуется точка." : L"Требуется точка или ключевое слово.";
         result = answer == kNoChange ? sample.status : answer;

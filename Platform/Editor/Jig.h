@@ -23,6 +23,13 @@ public:
         kAccept3dCoordinates = 128,
     };
 
+    // What marks a point that has a base. The jig's own drawing usually shows where the point goes, and a band laid
+    // over it would double its lines; a jig that shows a displacement rather than a shape asks for the band.
+    enum CursorType {
+        kCrosshair,   // a band from the base only while the entity draws nothing
+        kRubberBand,  // a band from the base always
+    };
+
     struct AcquiredPoint {
         DragStatus status;
         GcGePoint3d point;  // on a keyword, Enter or Esc: where the cursor was last
@@ -32,13 +39,15 @@ public:
 
     DragStatus drag();
 
-    // These three stay in force from one drag to the next. For the keyword list see PromptOptions.
+    // These stay in force from one drag to the next. For the keyword list see PromptOptions.
     void setDispPrompt(std::wstring_view prompt) { displayPrompt_ = prompt; }
     void setKeywordList(std::wstring_view keywords) { keywordList_ = keywords; }
     void setUserInputControls(int controls) { inputControls_ = controls; }
+    void setSpecialCursorType(CursorType cursor) { cursorType_ = cursor; }
 
     // For the sampler:  auto [status, point] = acquirePoint();
-    // With a base point a rubber band is drawn, and the cursor obeys ORTHOMODE.
+    // With a base point the cursor obeys ORTHOMODE, a number is a distance towards it, and the cursor type says
+    // whether a band is drawn.
     AcquiredPoint acquirePoint(const std::optional<GcGePoint3d>& base = {});
 
     virtual DragStatus sampler() = 0;
@@ -55,5 +64,6 @@ private:
     std::wstring displayPrompt_;
     std::wstring keywordList_;
     int inputControls_ = 0;
+    CursorType cursorType_ = kCrosshair;
     Sample* sample_ = nullptr;  // the input at hand, while the sampler runs
 };

@@ -40,7 +40,7 @@ struct PointRequest {
     std::wstring_view prompt;
     std::wstring_view keywords = L"P";  // the first gives kKW1, the second kKW2
     bool allowEnter = false;            // Enter gives kNull
-    std::optional<GcGePoint3d> base{};  // of the rubber band, in world coordinates
+    std::optional<GcGePoint3d> base{};  // for ORTHOMODE and distances, in world coordinates
 };
 
 class qnEnt : public GcEdJig {

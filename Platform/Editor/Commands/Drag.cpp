@@ -59,8 +59,9 @@ Preview PreviewEntity(std::function<std::unique_ptr<GcDbEntity>(const GcGePoint3
 }
 
 Answer<GcGePoint3d> DragPoint(std::wstring_view prompt, const std::optional<GcGePoint3d>& base, Preview preview,
-                              const PromptOptions& options) {
+                              const PromptOptions& options, GcEdJig::CursorType cursor) {
     PointJig jig(base, std::move(preview));
+    jig.setSpecialCursorType(cursor);
     jig.setDispPrompt(prompt);
     jig.setKeywordList(options.keywords);
     jig.setUserInputControls(GcEdJig::kAccept3dCoordinates | (options.allowEnter ? GcEdJig::kNullResponseAccepted : 0));

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "Platform/Editor/Jig.h"
 #include "Platform/Editor/Prompts.h"
 
 class GcDbEntity;
@@ -17,9 +18,10 @@ using Preview = std::function<void(GcGiWorldDraw& draw, const GcGePoint3d& curso
 // Shows the entity that is built, in the UCS, for the cursor; it may be null.
 Preview PreviewEntity(std::function<std::unique_ptr<GcDbEntity>(const GcGePoint3d& cursor)> build);
 
-// Like gcedGetPoint. The keywords are given in both languages, as "Замкнуть _Close".
+// Like gcedGetPoint. The keywords are given in both languages, as "Замкнуть _Close". A preview that moves what
+// exists, rather than drawing on from the base, wants the rubber band as well.
 Answer<GcGePoint3d> DragPoint(std::wstring_view prompt, const std::optional<GcGePoint3d>& base, Preview preview,
-                              const PromptOptions& options = {});
+                              const PromptOptions& options = {}, GcEdJig::CursorType cursor = GcEdJig::kCrosshair);
 
 // Takes point after point until Enter, showing what is built of them. Nothing on Esc.
 std::optional<GcGePoint3dArray> DragPath(

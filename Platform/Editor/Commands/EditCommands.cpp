@@ -76,7 +76,7 @@ std::optional<GcGeMatrix3d> AskDisplacement(const Subject& subject, bool baseAsO
     const auto moveTo = [&](const GcGePoint3d& point) { return GcGeMatrix3d::translation(point - subject.base); };
     const auto target = DragPoint(
         baseAsOffset ? L"\nВторая точка или <считать перемещением первую>: " : L"\nВторая точка или <выход>: ",
-        subject.base, PreviewOf(subject.entities, moveTo));
+        subject.base, PreviewOf(subject.entities, moveTo), {}, GcEdJig::kRubberBand);
     if (target.status == RTNONE && baseAsOffset) return GcGeMatrix3d::translation(subject.base.asVector());
     return target ? std::optional(moveTo(*target)) : std::nullopt;
 }
@@ -118,8 +118,9 @@ void Mirror() {
         if (axis.isZeroLength()) return GcGeMatrix3d();
         return GcGeMatrix3d::mirroring(subject->base, GcGeVector3d(axis.perpVector().normal()));
     };
-    const auto second = DragPoint(L"\nВторая точка оси отражения: ", subject->base,
-                                  PreviewOf(subject->entities, mirrorThrough), {.allowEnter = false});
+    const auto second =
+        DragPoint(L"\nВторая точка оси отражения: ", subject->base, PreviewOf(subject->entities, mirrorThrough),
+                  {.allowEnter = false}, GcEdJig::kRubberBand);
     if (!second) return;
     if (second->xy() == subject->base.xy()) return gcutPrint(L"\nТочки оси совпадают.");
     const auto eraseOriginals = AskYesNo(L"\nУдалить исходные объекты?", false);

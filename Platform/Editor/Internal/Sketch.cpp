@@ -41,6 +41,12 @@ void Sketch::ShowBand(BandShape shape, const GcGePoint3d& from, const GcGePoint3
     NotifyObservers(&EditorObserver::OnOverlayChanged);
 }
 
+void Sketch::HideBand() {
+    if (!hasShown_ || g_overlay.band.empty()) return;
+    g_overlay.band.clear();
+    NotifyObservers(&EditorObserver::OnOverlayChanged);
+}
+
 void Sketch::ShowEntity(const GcDbEntity* entity) {
     ShowPicture(entity ? GcGiPicture::of(*entity) : GcGiPicture());
 }

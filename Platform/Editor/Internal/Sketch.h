@@ -18,6 +18,7 @@ public:
 
     // The points are in the UCS.
     void ShowBand(BandShape shape, const GcGePoint3d& from, const GcGePoint3d& to);
+    void HideBand();
     void ShowEntity(const GcDbEntity* entity);
     void ShowPicture(GcGiPicture picture);
 

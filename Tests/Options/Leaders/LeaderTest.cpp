@@ -2,6 +2,7 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Leader.h"
 #include "Platform/Database/Entities/MText.h"
+#include "Platform/Editor/Overlay.h"
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Clock.h"
 #include "Platform/Os/Format.h"
@@ -102,6 +103,8 @@ TEST_F(Leaders, RevisionDateHasNoFrameAndFollowsTheCloud) {
 TEST_F(Leaders, RhombusLiesAwayFromTheMarkedPoint) {
     Run(L"VYNR_QN\n:set 261 3\n:click 1\n0,0");
     EXPECT_EQ(gcedGetVarInt(L"ORTHOMODE"), 1);
+    Run(L":move 1,20");  // the preview leaves the leader line to the band
+    EXPECT_THAT(CurrentOverlay().band, ElementsAre(IsAt(0, 0), IsAt(0, 20)));
     Run(L"0,20");
     EXPECT_THAT(VerticesOf(One<GcDbPolyline>()),
                 RunsThrough({{0, 0}, {0, 20}, {-2.5, 24}, {0, 28}, {2.5, 24}, {0, 20}}));

@@ -93,12 +93,13 @@ struct ProbeJig : GcEdJig {
     }
     GcDbEntity* entity() override {
         preview.calls = &calls;
-        return &preview;
+        return drawsNothing ? nullptr : &preview;
     }
 
     int controls = kAccept3dCoordinates | kNullResponseAccepted;
     std::optional<GcGePoint3d> base;
     std::optional<DragStatus> answer;
+    bool drawsNothing = false;
     GcGePoint3d point;
     Preview preview;
     std::wstring calls;
@@ -146,6 +147,7 @@ TEST_F(Jig, PointsAreWorldPointsAndTheCursorObeysOrthoInTheUcs) {
     gcedSetCurrentUCS(GcGeMatrix3d::translation({100, 0, 0}) * GcGeMatrix3d::rotation(kHalfPi));
     gcedSetVar(L"ORTHOMODE", 1);
     jig.base = GcGePoint3d(100, 0);
+    jig.setSpecialCursorType(GcEdJig::kRubberBand);
     Do([this] { jig.drag(); });
 
     Run(L":move 10,3");
@@ -157,6 +159,36 @@ TEST_F(Jig, PointsAreWorldPointsAndTheCursorObeysOrthoInTheUcs) {
     EXPECT_THAT(jig.point, IsAt(97, 10));
     EXPECT_THAT(CurrentOverlay().band, IsEmpty());
     EXPECT_THAT(CurrentOverlay().preview.shapes, IsEmpty());
+}
+
+// A line from the base to the cursor would lie over a jig's own leader or segment; it shows where nothing else does.
+TEST_F(Jig, TheBandFromTheBaseShowsWhereNothingElseShowsThePoint) {
+    Do([] { gcedGetPoint(L"\nТочка: ", GcGePoint3d(1, 1)); });
+    Run(L":move 4,5");
+    EXPECT_THAT(CurrentOverlay().band, ElementsAre(IsAt(1, 1), IsAt(4, 5)));
+    Run(L"\n");
+
+    struct Case {
+        GcEdJig::CursorType cursor;
+        bool drawsNothing;
+        bool hasBand;
+    };
+    jig.base = GcGePoint3d(1, 1);
+    for (const auto [cursor, drawsNothing, hasBand] :
+         {Case{GcEdJig::kCrosshair, false, false}, Case{GcEdJig::kCrosshair, true, true},
+          Case{GcEdJig::kRubberBand, false, true}}) {
+        jig.setSpecialCursorType(cursor);
+        jig.drawsNothing = drawsNothing;
+        Do([this] { jig.drag(); });
+        Run(L":move 4,5");
+        EXPECT_EQ(CurrentOverlay().preview.shapes.empty(), drawsNothing);
+        if (hasBand) {
+            EXPECT_THAT(CurrentOverlay().band, ElementsAre(IsAt(1, 1), IsAt(4, 5)));
+        } else {
+            EXPECT_THAT(CurrentOverlay().band, IsEmpty());
+        }
+        Run(L"4,5");
+    }
 }
 
 }  // namespace
