@@ -12,7 +12,7 @@
 //   or a combo box are aligned like a form; a Grid aligns every cell.
 // - Groups, lists, combo boxes and lines fill the width they are given; in a row, spare width goes to the items that
 //   Grow, to a Stretch, or else to its groups. Lists also take the spare height.
-// - The radio buttons of one Group (or of the dialog itself) exclude each other; see NewGroup and RadioGroup.
+// - The radio buttons of one Group (or of the dialog itself) exclude each other; WS_GROUP starts another group.
 #pragma once
 
 #include <functional>
