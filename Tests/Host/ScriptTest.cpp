@@ -60,7 +60,7 @@ TEST_F(Program, TheExampleWritesAPictureAndADrawingThatPassesAnIndependentAudit)
     const ProgramResult result =
         RunProgram("cd " + home.NativeFolder() + " && " + BuildPath("bin/quorin") + " --home . --script " +
                    SourcePath("Examples/symbols.script") + " && test -s symbols.png && /usr/bin/python3 " +
-                   SourcePath("Tests/Platform/Database/Dxf/audit_drawing.py") + " symbols.dxf");
+                   SourcePath("Tests/Support/audit_drawing.py") + " symbols.dxf");
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_THAT(result.output, HasSubstr("faults: 0"));
 }

@@ -67,7 +67,7 @@ TEST(FrameExampleProgram, WritesAPictureAndADrawingThatPassesAnIndependentAudit)
     const ProgramResult result =
         RunProgram("cd " + home.NativeFolder() + " && " + BuildPath("bin/quorin") + " --home . --script " +
                    SourcePath("Examples/frame.script") + " && test -s frame.png && /usr/bin/python3 " +
-                   SourcePath("Tests/Platform/Database/Dxf/audit_drawing.py") + " frame.dxf");
+                   SourcePath("Tests/Support/audit_drawing.py") + " frame.dxf");
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_THAT(result.output, HasSubstr("faults: 0"));
 }

@@ -26,7 +26,7 @@ std::string Audit(const GcDbDatabase& database) {
     const TestHome home;
     EXPECT_EQ(WriteDrawing(database, L"C:\\plan.dwg"), std::nullopt);
     const ProgramResult result =
-        RunProgram("/usr/bin/python3 '" + SourcePath("Tests/Platform/Database/Dxf/audit_drawing.py") + "' '" +
+        RunProgram("/usr/bin/python3 '" + SourcePath("Tests/Support/audit_drawing.py") + "' '" +
                    home.NativeFolder() + "/C/plan.dxf'");
     EXPECT_EQ(result.status, 0) << result.output;
     return result.output;
