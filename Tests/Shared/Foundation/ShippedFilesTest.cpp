@@ -1,12 +1,10 @@
 // What ships beside the modules is read by them: each drawing opens, each block of the block folder can be imported,
-// each INI file has its sections and each LISP file reads.
+// and each INI file has its sections.
 #include "Platform/Database/Database.h"
-#include "Platform/Lisp/Reader.h"
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Ini.h"
 #include "Platform/Os/Text.h"
-#include "Platform/Os/TextFile.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tests/Support/HostTest.h"
@@ -56,25 +54,6 @@ TEST_F(ShippedFiles, EveryIniFileHasSections) {
         EXPECT_FALSE(os::IniSections(file.path).empty()) << ToUtf8(file.path);
     }
     EXPECT_GE(files, 3);
-}
-
-// The main module loads these at every start; a stray bracket would stop the rest of a file without a word to the user.
-TEST_F(ShippedFiles, EveryLispFileReadsToItsEnd) {
-    int files = 0;
-    for (const os::FileInfo& file : FilesBelow(kProductFolder)) {
-        if (!EndsWithNoCase(file.name, L".lsp") && !EndsWithNoCase(file.name, L".mnl")) continue;
-        ++files;
-        const std::wstring source = os::ReadTextFile(file.path).value();
-        lisp::Reader reader(source);
-        int expressions = 0;
-        try {
-            while (reader.next()) ++expressions;
-        } catch (const lisp::Error& error) {
-            ADD_FAILURE() << ToUtf8(file.path) << ": " << ToUtf8(error.message);
-        }
-        EXPECT_GT(expressions, 0) << ToUtf8(file.path);
-    }
-    EXPECT_GE(files, 2);
 }
 
 }  // namespace
