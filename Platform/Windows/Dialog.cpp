@@ -1,6 +1,8 @@
 // The life of a dialog and the calls on its controls. Its keyboard is in DialogKeys.cpp.
 #include "Platform/Windows/Dialog.h"
 
+#include <algorithm>
+
 #include "Platform/Os/Numbers.h"
 #include "Platform/Windows/Controls/Button.h"
 #include "Platform/Windows/Controls/Edit.h"
@@ -107,6 +109,7 @@ bool CDialog::CreateFromTemplate(UINT style, CWnd* parent, bool neverShown) {
     if (!CWnd::Create(style, rect, parent, 0, dialogTemplate->Caption())) return false;
     WindowRecord::Of(*this)->neverShown = neverShown;
     CreateControls(*dialogTemplate);
+    ArrangeControls(GetClientRect().Size());
     CenterWindow();
 
     const HWND handle = GetSafeHwnd();
@@ -221,9 +224,25 @@ void CDialog::OnClose() {
 }
 
 void CDialog::OnSize(CSize size) {
+    ArrangeControls(size);
+}
+
+void CDialog::OnChildShown(CWnd& child) {
+    if (std::ranges::count(templateControls_, child.GetSafeHwnd()) != 0) ArrangeControls(GetClientRect().Size());
+}
+
+// Only a resizable template is laid out again, and then the controls it hides leave no empty band.
+void CDialog::ArrangeControls(CSize size) {
     const DialogTemplate* dialogTemplate = template_.Find();
-    if (templateControls_.empty() || !(dialogTemplate->Style() & WS_THICKFRAME)) return;
-    const std::vector<ui::PlacedControl> placed = dialogTemplate->Arrange(size);
+    if (!dialogTemplate || !(dialogTemplate->Style() & WS_THICKFRAME)) return;
+    if (templateControls_.empty() || templateControls_.size() != dialogTemplate->Controls().size()) return;
+    std::vector<bool> shown;
+    for (const HWND handle : templateControls_) {
+        // A control the dialog has destroyed may have left its place to one of its own.
+        const CWnd* control = handle.Get();
+        shown.push_back(!control || control->HasStyle(WS_VISIBLE));
+    }
+    const std::vector<ui::PlacedControl> placed = dialogTemplate->Arrange(size, shown);
     for (size_t i = 0; i < templateControls_.size(); ++i) {
         if (CWnd* control = templateControls_[i].Get()) control->MoveWindow(placed[i].rect);
     }

@@ -83,7 +83,8 @@ protected:
 
     bool OnCommand(int id, int code, CWnd* control) override;
     void OnClose() override;
-    void OnSize(CSize size) override;  // lays a resizable template out again
+    void OnSize(CSize size) override;         // lays a resizable template out again
+    void OnChildShown(CWnd& child) override;  // so does showing or hiding one of its controls
     void OnSetFocus(CWnd* previous) override;
     // The caption is the window manager's, so a double click on the dialog's own background counts as one on it.
     void OnLButtonDblClk(UINT flags, CPoint point) override;
@@ -97,6 +98,7 @@ private:
 
     bool CreateFromTemplate(UINT style, CWnd* parent, bool neverShown);
     void CreateControls(const DialogTemplate& dialogTemplate);
+    void ArrangeControls(CSize size);
     CWnd* ChooseOwner(CWnd* parent) const;
     bool TranslateAccelerator(UINT key);
 

@@ -35,8 +35,8 @@ const std::vector<ui::PlacedControl>& DialogTemplate::Controls() const {
     return controls_;
 }
 
-std::vector<ui::PlacedControl> DialogTemplate::Arrange(CSize size) const {
+std::vector<ui::PlacedControl> DialogTemplate::Arrange(CSize size, const std::vector<bool>& shown) const {
     CRect area(0, 0, std::max(size.cx, NaturalSize().cx), std::max(size.cy, NaturalSize().cy));
     area.DeflateRect(kMargin, kMargin);
-    return ui::Arrange(ui::Measure(content_.Node(), resources_), area);
+    return ui::Arrange(ui::Measure(content_.Node(), resources_), area, shown);
 }

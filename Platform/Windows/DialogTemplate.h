@@ -60,7 +60,8 @@ public:
     Element Span(int columns) const;  // in a grid
     Element At(int x, int y, int width, int height) const;  // in a Canvas
 
-    // On a container these two reach every control in it. A hidden control keeps its place.
+    // On a container these two reach every control in it. A hidden control keeps its place, except in a dialog that
+    // the user may resize: there the items that take spare room take it over.
     Element Hidden() const;
     Element Disabled() const;
     Element ReadOnly() const;
@@ -171,8 +172,9 @@ public:
     // The size the content needs, and the controls in tab order as placed in it.
     CSize NaturalSize() const;
     const std::vector<ui::PlacedControl>& Controls() const;
-    // The same controls placed in a larger dialog.
-    std::vector<ui::PlacedControl> Arrange(CSize size) const;
+    // The same controls placed in a larger dialog. `shown` tells, in the order of Controls(), which are shown: the
+    // rows and columns give the room of hidden ones to the items that take spare room (see ui::Arrange).
+    std::vector<ui::PlacedControl> Arrange(CSize size, const std::vector<bool>& shown = {}) const;
 
 private:
     int id_;

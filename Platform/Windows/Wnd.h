@@ -172,7 +172,8 @@ protected:
     virtual void OnDestroy() {}      // the children still exist
     virtual void PostNcDestroy() {}  // the window is gone; the place for `delete this`
     virtual void OnClose() { DestroyWindow(); }
-    virtual void OnShowWindow(bool /*show*/) {}  // before the change
+    virtual void OnShowWindow(bool /*show*/) {}    // before the change
+    virtual void OnChildShown(CWnd& /*child*/) {}  // a child has been shown or hidden
     virtual void OnEnable(bool /*enable*/) {}
     virtual void OnActivate(bool /*active*/, CWnd* /*other*/) {}
     virtual bool OnKeepFocus() { return false; }

@@ -33,10 +33,12 @@ void CWnd::ShowWindow(ShowCommand command) {
     if (!window_ || window_->neverShown) return;
     const HWND handle = window_->handle;
     const bool show = command != SW_HIDE;
-    if (show != HasStyle(WS_VISIBLE)) SendMessage(WM_SHOWWINDOW, show);
+    const bool changes = show != HasStyle(WS_VISIBLE);
+    if (changes) SendMessage(WM_SHOWWINDOW, show);
     if (!handle) return;
 
     ModifyStyle(WS_VISIBLE, show ? UINT{WS_VISIBLE} : 0);
+    if (CWnd* parent = GetParent(); changes && parent) parent->OnChildShown(*this);
     const bool isTopLevel = !window_->parent;
     if (isTopLevel && command == SW_SHOWMINIMIZED) ModifyStyle(0, WS_MINIMIZE);
     if (command == SW_SHOWNORMAL) ModifyStyle(WS_MINIMIZE, 0);

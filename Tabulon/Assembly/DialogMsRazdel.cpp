@@ -24,7 +24,7 @@ constexpr COLORREF kIconMask = RGB(255, 0, 255);
 const DialogTemplate kTemplate{
     D::kTemplateId, L"Разделы спецификации",
     Column{
-        Row{Control<CFListCtrl>(D::kList).Size(720, 260).AlignTop(),
+        Row{Control<CFListCtrl>(D::kList).Size(720, 260),
             Column{Button(D::kUp, L"Выше"), Button(D::kDown, L"Ниже"), Space(8), Button(D::kAdd, L"Добавить"),
                    Button(D::kDelete, L"Удалить"), Space(8), Button(D::kDefaultOrSave, L"По умолчанию"),
                    Button(D::kFromDictionary, L"Из словаря")}

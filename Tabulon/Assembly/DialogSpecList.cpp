@@ -201,36 +201,7 @@ bool CDialogSpecList::OnInitDialog() {
         types.SetCurSel(m_pcType->GetCurSel());
     }
     if (m_bSort) m_List.Sort(kPosColumn, false);
-    StretchListOverHiddenRows();
     return true;
-}
-
-void CDialogSpecList::OnSize(CSize size) {
-    CDialog::OnSize(size);
-    StretchListOverHiddenRows();
-}
-
-// The rows under the list whose controls this use of the list hides all leave no empty band: the list takes it.
-void CDialogSpecList::StretchListOverHiddenRows() {
-    if (!m_List.GetSafeHwnd()) return;
-    const std::vector<std::vector<int>> rows{
-        {kFindLabel, kFindText, kReplaceLabel, kReplaceText, kWholeWord, kReplaceCurrent, kReplaceAll},
-        {kCheckKolOnly, kKonstrOption, kKolKon, kUpdatable, kWithTable, kTypeLabel, kType, kGoToLabel, kGoTo}};
-    const auto top = [this](int id) { return Item(id).GetRectInParent().top; };
-    CRect list = m_List.GetRectInParent();
-    // The template's gap between the list and the row under it.
-    const int gap = std::max(0, top(kFindText) - list.bottom);
-    int below = top(kAccept);
-    for (const std::vector<int>& row : rows) {
-        const bool shown = std::ranges::any_of(row, [this](int id) { return Item(id).HasStyle(WS_VISIBLE); });
-        if (shown) {
-            below = top(row.front() == kFindLabel ? kFindText : kCheckKolOnly);
-            break;
-        }
-    }
-    if (below - gap <= list.bottom) return;
-    list.bottom = below - gap;
-    m_List.MoveWindow(list);
 }
 
 void CDialogSpecList::OnShowWindow(bool show) {

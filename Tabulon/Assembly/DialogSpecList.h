@@ -193,7 +193,6 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     void OnShowWindow(bool show) override;
-    void OnSize(CSize size) override;
     void OnContextMenu(CWnd& clicked, CPoint screenPoint) override;
 
 private:
@@ -245,7 +244,6 @@ private:
     void OnBnClickedCheck();
     void OnBnClickedNospecpos();
     void CheckControlState();
-    void StretchListOverHiddenRows();
     void ApplyChanges();
     bool ApplyChangesForRow(POSITION row, bool takenCheck);
     void PutDataFromListToArray();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace ui {
 namespace {
@@ -51,17 +52,57 @@ void ShareOut(int spare, const std::vector<Claim>& claims, std::vector<int>& len
     }
 }
 
+// The gap before each item of a row or a column; hidden items have none and are passed over.
+std::vector<int> Gaps(const Box& container) {
+    std::vector<int> gaps(container.children.size(), 0);
+    std::optional<size_t> previous;
+    bool previousIsFirst = false;
+    for (size_t i = 0; i < container.children.size(); ++i) {
+        if (container.children[i].hidden) continue;
+        if (previous) gaps[i] = GapBetween(container, *previous, i, previousIsFirst);
+        previousIsFirst = !previous;
+        previous = i;
+    }
+    return gaps;
+}
+
 // The widths of the items of a row, or the heights of those of a column, that is `total` long.
-std::vector<int> Distribute(const Box& container, int total, int CSize::*side, Claim (*claimOf)(const Box&)) {
+std::vector<int> Distribute(const Box& container, const std::vector<int>& gaps, int total, int CSize::*side,
+                            Claim (*claimOf)(const Box&)) {
     std::vector<int> lengths;
     std::vector<Claim> claims;
-    for (const Box& item : container.children) {
-        total -= GapBefore(container, lengths.size()) + item.size.*side;
-        lengths.push_back(item.size.*side);
-        claims.push_back(claimOf(item));
+    for (size_t i = 0; i < container.children.size(); ++i) {
+        const Box& item = container.children[i];
+        const int length = item.hidden ? 0 : item.size.*side;
+        total -= gaps[i] + length;
+        lengths.push_back(length);
+        const Claim claim = claimOf(item);
+        claims.push_back(item.hidden && claim != Claim::kGrows ? Claim::kNone : claim);
     }
     ShareOut(total, claims, lengths);
     return lengths;
+}
+
+// Marks the boxes that hold controls of which none is shown, counting the controls in the order they are placed.
+struct Visibility {
+    bool hasControl = false;
+    bool hasShown = false;
+};
+
+Visibility MarkHidden(Box& box, const std::vector<bool>& shown, size_t& next) {
+    Visibility visibility;
+    if (box.node->factory) {
+        visibility.hasControl = true;
+        visibility.hasShown = next >= shown.size() || shown[next];
+        ++next;
+    }
+    for (Box& child : box.children) {
+        const Visibility inner = MarkHidden(child, shown, next);
+        visibility.hasControl |= inner.hasControl;
+        visibility.hasShown |= inner.hasShown;
+    }
+    box.hidden = visibility.hasControl && !visibility.hasShown;
+    return visibility;
 }
 
 int Offset(Align align, int spare) {
@@ -151,28 +192,32 @@ private:
         PlaceColumn(box, rect, inherited);
     }
 
+    // A hidden item is placed at its own length where it would stand, and the next item takes that place.
     void PlaceRow(const Box& row, const CRect& rect, const Inherited& inherited) {
-        const std::vector<int> widths = Distribute(row, rect.Width(), &CSize::cx, WidthClaim);
+        const std::vector<int> gaps = Gaps(row);
+        const std::vector<int> widths = Distribute(row, gaps, rect.Width(), &CSize::cx, WidthClaim);
         int left = rect.left;
         for (size_t i = 0; i < widths.size(); ++i) {
-            left += GapBefore(row, i);
+            left += gaps[i];
             const Box& item = row.children[i];
-            Place(item, FitHeight(item, {left, rect.top, left + widths[i], rect.bottom}), inherited);
+            const int width = item.hidden ? item.size.cx : widths[i];
+            Place(item, FitHeight(item, {left, rect.top, left + width, rect.bottom}), inherited);
             left += widths[i];
         }
     }
 
     // A grid is a column whose rows share their cell widths.
     void PlaceColumn(const Box& column, const CRect& rect, const Inherited& inherited) {
-        const std::vector<int> heights = Distribute(column, rect.Height(), &CSize::cy, HeightClaim);
+        const std::vector<int> gaps = Gaps(column);
+        const std::vector<int> heights = Distribute(column, gaps, rect.Height(), &CSize::cy, HeightClaim);
         const bool isGrid = column.Is(Role::kGrid);
         const std::vector<int> widths = isGrid ? GridColumnWidths(column, rect.Width()) : std::vector<int>();
         const bool buttonsFill = IsButtonColumn(column);
         int top = rect.top;
         for (size_t i = 0; i < heights.size(); ++i) {
-            top += GapBefore(column, i);
+            top += gaps[i];
             const Box& item = column.children[i];
-            const CRect cell(rect.left, top, rect.right, top + heights[i]);
+            const CRect cell(rect.left, top, rect.right, top + (item.hidden ? item.size.cy : heights[i]));
             if (isGrid && item.Is(Role::kRow)) {
                 PlaceCells(item, cell, widths, Inherit(inherited, item));
             } else {
@@ -208,7 +253,9 @@ private:
 
 }  // namespace
 
-std::vector<PlacedControl> Arrange(const Box& content, const CRect& area) {
+std::vector<PlacedControl> Arrange(Box content, const CRect& area, const std::vector<bool>& shown) {
+    size_t next = 0;
+    if (!shown.empty()) MarkHidden(content, shown, next);
     return Arranger().Run(content, area);
 }
 

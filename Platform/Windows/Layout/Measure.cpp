@@ -202,11 +202,15 @@ CSize NeededSize(const Box& box, const Resources& resources) {
 }  // namespace
 
 int GapBefore(const Box& container, size_t index) {
-    if (index == 0 || container.Is(Role::kStrip)) return 0;
+    return index == 0 ? 0 : GapBetween(container, index - 1, index, index == 1);
+}
+
+int GapBetween(const Box& container, size_t previous, size_t index, bool previousIsFirst) {
+    if (container.Is(Role::kStrip)) return 0;
     const Box& item = container.children[index];
-    const Box& previous = container.children[index - 1];
-    const bool attached = item.Is(Role::kSpin) && previous.Is(Role::kEdit) && container.Is(Role::kRow);
-    return attached || item.Is(Role::kStretch) || (index == 1 && previous.Is(Role::kStretch)) ? 0 : kGap;
+    const Box& before = container.children[previous];
+    const bool attached = item.Is(Role::kSpin) && before.Is(Role::kEdit) && container.Is(Role::kRow);
+    return attached || item.Is(Role::kStretch) || (previousIsFirst && before.Is(Role::kStretch)) ? 0 : kGap;
 }
 
 CRect GroupPadding(const LayoutNode& group) {

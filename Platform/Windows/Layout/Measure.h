@@ -15,6 +15,7 @@ struct Box {
     bool growsDown = false;
     std::vector<Box> children;
     std::vector<int> columnWidths;  // of a grid
+    bool hidden = false;            // holds controls, none of them shown: it gives up its place when arranged
 
     bool Is(Role role) const { return node->role == role; }
 };
@@ -24,6 +25,8 @@ Box Measure(const LayoutNode& node, const Resources& resources);
 
 // The distance between the item at `index` of a row or a column and the one before it.
 int GapBefore(const Box& container, size_t index);
+// The same when the items between `previous` and `index` take no room; `previousIsFirst` if none comes before it.
+int GapBetween(const Box& container, size_t previous, size_t index, bool previousIsFirst);
 // What the frame and the caption of a group take on each side.
 CRect GroupPadding(const LayoutNode& group);
 

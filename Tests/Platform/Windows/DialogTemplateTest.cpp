@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Platform/Windows/Dialog.h"
 #include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Graphics/Font.h"
@@ -11,7 +13,9 @@ using namespace ui;
 // A dialog with that content, made from resources of its own.
 class Laid {
 public:
-    explicit Laid(Element content) : template_(1, L"", content, WS_THICKFRAME, resources_) { dialog.CreateHidden(); }
+    explicit Laid(Element content, UINT style = WS_THICKFRAME) : template_(1, L"", content, style, resources_) {
+        dialog.CreateHidden();
+    }
 
     CRect operator[](int id) const { return dialog.Item(id).GetRectInParent(); }
 
@@ -64,6 +68,54 @@ TEST(DialogTemplateTest, ListTakesTheRoomWhenTheDialogGrowsAndButtonsKeepToTheEd
     EXPECT_EQ(laid[11], (side + CPoint{100, 0}));
     EXPECT_EQ(laid[IDOK], (ok + CPoint{100, 50}));
     EXPECT_EQ(laid[11].Width(), laid[12].Width());
+}
+
+// A toolbar, a list, a row of options and a row that holds a progress bar, as dialogs that hide some in one use have.
+Element WithHideableRows() {
+    return Column{Row{Edit(1), Button(2, L"Найти"), Button(3, L"Заменить"), Stretch(), Button(4, L"Справка")},
+                  ListBox(10), Row{Check(5, L"Слово целиком"), Check(6, L"С учетом регистра")},
+                  Row{Button(8, L"Проверить"), Progress(7).Grow(), DefaultButton(IDOK, L"OK")}};
+}
+
+TEST(DialogTemplateTest, HiddenControlsOfAResizableDialogGiveTheirRoomToWhatGrows) {
+    Laid laid(WithHideableRows());
+    std::map<int, CRect> before;
+    for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 10, int{IDOK}}) before[id] = laid[id];
+
+    // A button in a row: the next one takes its place, the one beyond the stretch stays.
+    laid.dialog.ShowDlgItem(2, false);
+    EXPECT_EQ(laid[3].left, before[2].left);
+    EXPECT_EQ(laid[4], before[4]);
+    // A whole row: the list grows into it, gap and all; a hidden control that grows keeps its share empty.
+    laid.dialog.ShowDlgItem({5, 6, 7}, false);
+    EXPECT_EQ(laid[10], CRect(before[10].left, before[10].top, before[10].right, before[5].bottom));
+    EXPECT_EQ(laid[IDOK], before[IDOK]);
+    EXPECT_EQ(laid[8], before[8]);
+    // Still so when the dialog is enlarged, and all comes back when they are shown again.
+    const CSize size = laid.dialog.GetClientRect().Size();
+    laid.dialog.SetWindowSize({size.cx + 40, size.cy + 30});
+    EXPECT_EQ(laid[10].bottom, before[5].bottom + 30);
+    EXPECT_EQ(laid[3].left, before[2].left);
+    laid.dialog.SetWindowSize(size);
+    laid.dialog.ShowDlgItem({2, 5, 6, 7}, true);
+    for (const auto& [id, rect] : before) EXPECT_EQ(laid[id], rect) << id;
+}
+
+TEST(DialogTemplateTest, HiddenInTheTemplateGivesUpItsRoomFromTheStartButOnlyWhenResizable) {
+    const auto content = [](bool hidden) {
+        const Element options = Row{Check(5, L"Слово целиком"), Check(6, L"С учетом регистра")};
+        return Column{ListBox(10), hidden ? options.Hidden() : options, OkCancel()};
+    };
+    const Laid shown(content(false));
+    const Laid resizable(content(true));
+    const Laid fixed(content(true), 0);
+    EXPECT_EQ(resizable[10].bottom, shown[5].bottom);
+    EXPECT_EQ(resizable[IDOK], shown[IDOK]);
+    EXPECT_EQ(fixed[10], shown[10]);
+    EXPECT_EQ(fixed[5], shown[5]);
+    // Hiding at run time keeps the places of a dialog whose size is fixed, too.
+    fixed.dialog.Item(10).ShowWindow(SW_HIDE);
+    EXPECT_EQ(fixed[IDOK], shown[IDOK]);
 }
 
 TEST(DialogTemplateTest, OverlayCanvasAndWrappedText) {
