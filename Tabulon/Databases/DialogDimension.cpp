@@ -30,6 +30,7 @@ void CDialogDimension::DoDataExchange(CDataExchange& dx) {
 bool CDialogDimension::OnInitDialog() {
     CDialog::OnInitDialog();
     if (!caption.empty()) SetWindowText(caption);
+    const int buttonBottom = Item(IDOK).GetRectInParent().bottom;
     std::wstring rest = labels;
     for (int row = 0; row < kRowCount; ++row) {
         ShowDlgItem({kFirstLabel + row, kFirstValue + row}, !rest.empty());
@@ -37,6 +38,9 @@ bool CDialogDimension::OnInitDialog() {
         SetDlgItemText(kFirstLabel + row, isLast ? rest : Before(rest, L"|"));
         rest = isLast ? L"" : After(rest, L"|");
     }
+    // The button moves up under the last row shown; the window loses the height of the rows hidden.
+    const CRect rect = GetWindowRect();
+    SetWindowSize({rect.Width(), rect.Height() - (buttonBottom - Item(IDOK).GetRectInParent().bottom)});
     if (extraWidth != 0) ApplyExtraWidth(extraWidth);
     return true;
 }

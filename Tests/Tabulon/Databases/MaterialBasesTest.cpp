@@ -245,6 +245,11 @@ TEST_F(MaterialBases, DimensionDialogShowsLabelledRowsAndWidens) {
         });
         EXPECT_EQ(ControlText(237), L"Конец");
         EXPECT_FALSE(GetScriptWindow()->Item(235).IsWindowVisible());
+        // No empty band is left where the third row would be: the button follows the second, the window it.
+        const CRect second = GetScriptWindow()->Item(234).GetRectInParent();
+        const CRect ok = GetScriptWindow()->Item(IDOK).GetRectInParent();
+        EXPECT_LT(ok.top - second.bottom, 20);
+        EXPECT_LT(GetScriptWindow()->GetClientRect().bottom - ok.bottom, 20);
         widths[wide] = GetScriptWindow()->Item(233).GetWindowRect().Width();
         Run(L":click 1");
     }
