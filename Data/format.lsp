@@ -33,8 +33,10 @@
   (qn-format-label 8.8 91 "Согласовано"))
 
 ;; The title block is always inserted as a block. Its attributes keep their default texts.
-(defun qn-format-stamp (file x / asks)
+;; ATTREQ comes back also when the insertion fails.
+(defun qn-format-stamp (file x / asks *error*)
   (setq asks (getvar "ATTREQ"))
+  (defun *error* (message) (setvar "ATTREQ" asks) (princ (strcat "\n; ошибка: " message)))
   (setvar "ATTREQ" 0)
   (command "_.-INSERT" file "_s" qn-scale (trans (qn-format-point x 5) 0 1) 0)
   (setvar "ATTREQ" asks))

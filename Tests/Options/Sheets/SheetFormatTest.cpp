@@ -55,4 +55,12 @@ TEST_F(SheetFormat, TheNameOfATitleBlockFileStaysAName) {
     EXPECT_THAT(Run(L":click 1\n0,0"), HasSubstr(L"<C:/a\")(alert \"b.txt>"));
 }
 
+// A title block that the insertion cannot take still gives the attribute prompts back.
+TEST_F(SheetFormat, ATitleBlockThatFailsLeavesAttributePromptsOn) {
+    ASSERT_TRUE(os::WriteLines(L"C:\\stamp.txt", {L"no drawing"}));
+    Run(L"(setvar \"ATTREQ\" 1)\nFORMAT_QN\n:set 244 C:\\stamp.txt\n:click 1");
+    EXPECT_THAT(RunToFailure(L"0,0"), HasSubstr(L"не открыт"));
+    EXPECT_THAT(Run(L"(getvar \"ATTREQ\")"), HasSubstr(L"1"));
+}
+
 }  // namespace
