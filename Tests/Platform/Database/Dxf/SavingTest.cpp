@@ -25,9 +25,8 @@ namespace {
 std::string Audit(const GcDbDatabase& database) {
     const TestHome home;
     EXPECT_EQ(WriteDrawing(database, L"C:\\plan.dwg"), std::nullopt);
-    const ProgramResult result =
-        RunProgram("/usr/bin/python3 '" + SourcePath("Tests/Support/audit_drawing.py") + "' '" +
-                   home.NativeFolder() + "/C/plan.dxf'");
+    const ProgramResult result = RunProgram("/usr/bin/python3 '" + SourcePath("Tests/Support/audit_drawing.py") +
+                                            "' '" + home.NativeFolder() + "/C/plan.dxf'");
     EXPECT_EQ(result.status, 0) << result.output;
     return result.output;
 }
