@@ -269,7 +269,6 @@ void CDialogDBMain::TakeChoice() {
     baseName = GetSubFolderPrefix() + bases_.GetCurText();
     className = selected ? selected->name : L"";
     classKey = selected && !selected->profile.empty() ? selected->profile : className;
-    steelClassProfile = NeedsSteel() ? selected->profile : L"";
     element = Trim(elements_.GetCurText());
     unitMass = SelectedRow() ? SelectedRow()->UnitMass() : 0;
 }

@@ -41,8 +41,7 @@ public:
     std::wstring mass;
     std::wstring area;
     std::wstring designation;
-    std::wstring classKey;           // the profile text of the class, else its name
-    std::wstring steelClassProfile;  // the profile text of a class that has a steel
+    std::wstring classKey;  // the profile text of the class, else its name
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
