@@ -65,6 +65,17 @@ TEST_F(Program, TheExampleWritesAPictureAndADrawingThatPassesAnIndependentAudit)
     EXPECT_THAT(result.output, HasSubstr("faults: 0"));
 }
 
+// The other examples the README names run to their end and leave what their first lines promise.
+TEST_F(Program, TheOtherExamplesRunToTheirEndAndWriteTheirFiles) {
+    for (const char* check : {"items.script && test -s items.png && test -s items.dxf",
+                              "positions.script && test -s positions.png && test -s positions.dxf",
+                              "take-off.script && test -s take-off.png && test -s take-off.tsm"}) {
+        const ProgramResult result = RunProgram("cd " + home.NativeFolder() + " && " + BuildPath("bin/quorin") +
+                                                " --home . --script " + SourcePath("Examples/") + std::string(check));
+        EXPECT_EQ(result.status, 0) << check << "\n" << result.output;
+    }
+}
+
 TEST_F(Program, RunsAScriptAndCancelsWhatIsOpenAtItsEnd) {
     const auto drawn = Quorin("LINE\r\n0,0\r\n30,40\r\n\r\nSAVEAS\r\nC:\\план.dxf\r\nCIRCLE\r\n");
     EXPECT_EQ(drawn.status, 0) << drawn.output;
