@@ -10,6 +10,7 @@
 #include "Platform/Qt/Desktop.h"
 #include "Platform/Qt/QtInput.h"
 #include "Platform/Qt/Toolkit.h"
+#include "Platform/Windows/Questions.h"
 
 bool RequireDisplay() {
     if (OpenDisplay()) return true;
@@ -22,6 +23,7 @@ int RunWorkbenchProgram(const Arguments& arguments) {
     const std::unique_ptr<InputSource> input = CreateQtInput();
     SetInputSource(input.get());
     os::SetShellHandler(OpenWithDesktop);
+    os::SetFatalReportHandler([](std::wstring_view report) { MessageBox(report, MB_OK | MB_ICONERROR, L"Error"); });
     {
         Host host;
         Workbench workbench;

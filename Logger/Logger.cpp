@@ -165,7 +165,6 @@ void qv::assertion_failed(const char* expression, const char* function, const ch
         kLongestLine));
     Logger::instance().fatal("%s", report.c_str());
     Logger::destroy();
-    std::puts(report.c_str());
-    std::fflush(stdout);
+    os::ShowFatalReport(FromUtf8(report));
     std::abort();
 }

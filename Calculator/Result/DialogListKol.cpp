@@ -2,6 +2,7 @@
 
 #include "Calculator/Common/PrecisionControls.h"
 #include "Platform/Windows/Questions.h"
+#include "Shared/Foundation/SystemUtil.h"
 
 namespace calculator {
 namespace {
@@ -44,8 +45,11 @@ bool CDialogListKol::OnInitDialog() {
     m_list.InsertFColumn(kNameColumn, L"Наименование", m_nameWidth);
     m_list.InsertFColumn(kValueColumn, L"Значение", 80);
     int index = 0;
-    for (const auto& total : m_totals)
-        m_list.SetFItemData(m_list.InsertFRow(kRootRow, FLIP_LAST, total.first), kNameColumn, index++);
+    for (const auto& [name, total] : m_totals) {
+        const POSITION row = m_list.InsertFRow(kRootRow, FLIP_LAST, name);
+        m_list.SetFItemData(row, kNameColumn, index++);
+        m_list.SetFItemText(row, kValueColumn, SystemUtil::FormatWithLuprec(total));
+    }
     ShowPreview();
     return true;
 }

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <utility>
 
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
@@ -14,6 +16,7 @@ namespace os {
 namespace {
 
 ShellHandler shellHandler;
+FatalReportHandler fatalReportHandler;
 
 }  // namespace
 
@@ -23,6 +26,21 @@ bool ShellOpen(std::wstring_view path) {
 
 void SetShellHandler(ShellHandler handler) {
     shellHandler = std::move(handler);
+}
+
+void SetFatalReportHandler(FatalReportHandler handler) {
+    fatalReportHandler = std::move(handler);
+}
+
+void ShowFatalReport(std::wstring_view report) {
+    if (fatalReportHandler) {
+        // A fault while the box is up must not come back here and wait on a second one.
+        const FatalReportHandler handler = std::exchange(fatalReportHandler, nullptr);
+        handler(report);
+        return;
+    }
+    std::puts(ToUtf8(report).c_str());
+    std::fflush(stdout);
 }
 
 std::wstring ComputerName() {

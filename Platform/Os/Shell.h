@@ -15,6 +15,12 @@ bool ShellOpen(std::wstring_view path);
 using ShellHandler = std::function<bool(const std::string& nativePath)>;
 void SetShellHandler(ShellHandler handler);
 
+// How a report that ends the process reaches the user: a process with windows shows it in a box, any other prints it
+// to standard output, which is also what happens without a handler.
+using FatalReportHandler = std::function<void(std::wstring_view report)>;
+void SetFatalReportHandler(FatalReportHandler handler);
+void ShowFatalReport(std::wstring_view report);
+
 std::wstring ComputerName();
 std::wstring ExecutableName();  // without folder and extension
 int ProcessId();

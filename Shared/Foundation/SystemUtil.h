@@ -24,6 +24,9 @@ public:
     static int FindStringNoCase(std::wstring_view text, const std::vector<std::wstring>& list);  // -1 when absent
     static std::wstring DoubleToText(double value);  // up to 15 significant digits
     static std::wstring FloatToText(float value);    // up to 6
+    // The 15-digit text, written again with `decimals` fixed decimals when it has a point; -1 takes the drawing's
+    // LUPREC.
+    static std::wstring FormatWithLuprec(double value, int decimals = -1);
 
     static MassPrecision LoadMassPrecision();
     // Always with "."; without `decimals`, their number goes by the magnitude.

@@ -107,6 +107,12 @@ TEST_F(LoggerTest, FailedAssertionIsLoggedBeforeTheAbort) {
     EXPECT_THAT(Contents(), HasSubstr("[FATAL] Assertion failed! \r\nExpression: n % 2 \r\nFunction: Count\r\n"
                                       "File: a.cpp\r\nLine: 12\r\nThe program will be terminated.\r\n"));
     EXPECT_THAT(Contents(), HasSubstr("Logging finished"));
+
+    // A process with windows shows the report in its box instead of printing it.
+    os::SetFatalReportHandler(
+        [](std::wstring_view report) { std::fprintf(stderr, "box: %s", ToUtf8(report).c_str()); });
+    EXPECT_DEATH(qv::assertion_failed("ok", "Run", "b.cpp", 7), "box: Assertion failed!");
+    os::SetFatalReportHandler(nullptr);
 }
 
 TEST_F(LoggerTest, ModulesKeepTheirOwnStaticsAndShareTheLog) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -45,6 +46,13 @@ int SystemUtil::FindStringNoCase(std::wstring_view text, const std::vector<std::
 
 std::wstring SystemUtil::DoubleToText(double value) {
     return Format(L"%.15g", value);
+}
+
+std::wstring SystemUtil::FormatWithLuprec(double value, int decimals) {
+    std::wstring text = DoubleToText(value);
+    if (!Contains(text, L".")) return text;  // whole numbers and exponents without a point stay as they are
+    if (decimals == -1) decimals = gcedGetVarInt(L"LUPREC");
+    return Format(L"%0.*f", std::clamp(decimals, 0, kMostDecimals), value);
 }
 
 std::wstring SystemUtil::FloatToText(float value) {

@@ -1,3 +1,4 @@
+#include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Clock.h"
 #include "Platform/Os/Encoding.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -89,6 +90,15 @@ TEST_F(NumberTexts, LevelsAreRoundedSignedAndPadded) {
     EXPECT_EQ(CDrawEntity::FormatLevelText(L"-1,2"), L"-1,200");
     EXPECT_EQ(CDrawEntity::FormatLevelText(L""), L"0,000");
     EXPECT_EQ(CDrawEntity::FormatLevelText(L"1-2"), L"1-2");
+}
+
+TEST_F(NumberTexts, LinearPrecisionRewritesOnlyTextsWithAPoint) {
+    EXPECT_EQ(SystemUtil::FormatWithLuprec(2.0, 3), L"2");
+    EXPECT_EQ(SystemUtil::FormatWithLuprec(2.5, 3), L"2.500");
+    EXPECT_EQ(SystemUtil::FormatWithLuprec(1e20, 3), L"1e+20");
+    gcedSetVar(L"LUPREC", 1);
+    EXPECT_EQ(SystemUtil::FormatWithLuprec(2.46), L"2.5");
+    EXPECT_EQ(SystemUtil::FormatWithLuprec(-0.16, -1), L"-0.2");
 }
 
 TEST_F(NumberTexts, StackedNumbersAreAddedUp) {
