@@ -240,7 +240,12 @@ void CDialogDBMain::RunParamDialog() {
     CDialogDimension dialog(this);
     dialog.labels = pattern.Labels();
     dialog.values = pattern.SplitByTemplate(current, dialog.values);
-    if (dialog.DoModal() == IDOK) SetEnteredElement(selected.ComputeParamMass(pattern.Compose(dialog.values)));
+    if (dialog.DoModal() != IDOK) return;
+    const std::wstring element = pattern.Compose(dialog.values);
+    SetEnteredElement(selected.ComputeParamMass(element));
+    // The row keeps a mass per piece rounded, as it is handed on; the field shows what the formula gave.
+    if (!selected.formulaOrNote.empty())
+        SetDlgItemText(kMass, SystemUtil::DoubleToText(EvaluateMassFormula(selected.formulaOrNote, element).mass));
 }
 
 std::optional<std::wstring> CDialogDBMain::RunIniDialog(std::wstring_view section, std::wstring_view text) {

@@ -91,10 +91,10 @@ const std::wstring kBases = L"C:\\Users\\User\\Documents\\Bases";
 struct LinkedPages : HostTest {
     LinkedPages() {
         os::CreateFolder(kBases);
-        EXPECT_TRUE(
-            os::WriteTextFile(kBases + L"\\Б.txt",
-                              L"Болт\nГОСТ 7798\n$[ПРОФИЛЬ]\nоцинкованный\nМ12x50$0.5$0.04\nМ12x60$0.6\n/\n"
-                              L"Лист$-\nГОСТ 19903\n/[ПРОФИЛЬ]$[СТАЛЬ]\n$Т|Ш\\[E1]|x|[E2]$[x]U[]U0.00785\n/\n"));
+        EXPECT_TRUE(os::WriteTextFile(kBases + L"\\Б.txt",
+                                      L"Болт\nГОСТ 7798\n$[ПРОФИЛЬ]\nоцинкованный\nМ12x50$0.5$0.04\nМ12x60$0.6\n/\n"
+                                      L"Лист$-\nГОСТ 19903\n/[ПРОФИЛЬ]$[СТАЛЬ]\n$Т|Ш\\[E1]|x|[E2]$[x]U[]U0.00785\n/\n"
+                                      L"Пластина$-\nГОСТ 82\n$[ПРОФИЛЬ]\n$Т|Ш\\[E1]|x|[E2]$[x]U[]U0.00785\n/\n"));
         CDrawEntity::SetSettingString(L"Settings", L"DBPath", kBases);
         row.FILE = L"Б";
     }
@@ -159,6 +159,20 @@ TEST_F(LinkedPages, TheRowEditorsDialogReopensOnTheRowsEnteredElement) {
     EXPECT_DOUBLE_EQ(row.MasL, 15.7);
     EXPECT_EQ(row.Steel, L"С245");
     EXPECT_EQ(row.SourceKind, kFromMaterialBase);
+}
+
+TEST_F(LinkedPages, APieceSizedByTheUserShowsItsWholeMassAndHandsOnTheRoundedOne) {
+    CDialogDB dialog;
+    dialog.MainPage().baseName = L"Б";
+    Do([&] { dialog.DoModal(); });
+    Run(L":choose 209 Пластина");
+    EXPECT_EQ(GetScriptWindow()->GetWindowText(), L"Размеры");
+    Run(L":set 233 12\n:set 234 40\n:click 1");
+    EXPECT_EQ(ControlText(210), L"12x40");
+    EXPECT_EQ(ControlText(223), L"3.768");  // 12 x 40 x 0.00785, not rounded to the mass precision
+    Run(L":click 1");
+    EXPECT_EQ(row.NProf, L"12x40");
+    EXPECT_DOUBLE_EQ(row.MasL, -3.77);
 }
 
 TEST_F(LinkedPages, AMeshTakesItsBarsFromTheRowAndGivesItTheRecord) {
