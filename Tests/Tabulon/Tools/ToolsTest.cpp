@@ -56,10 +56,18 @@ TEST_F(SpecTools, RowsGetAMultiplierAndNothingElseDoes) {
     // An empty answer clears the multipliers.
     Run(L"ADDATTR_QN\nALL\n\n:set 317\n:click 1");
     EXPECT_THAT(ValuesOfTag(L"МНОЖИТЕЛЬ"), UnorderedElementsAre(L"", L""));
+
+    // Rows of two forms are not one kind of row: the pick is refused and nothing changes.
+    AddInsert(L"qnBlockST3-1-1", {0, -20}, {{L"МНОЖИТЕЛЬ", L"7"}});
+    AddInsert(L"qnBlockST5-1-1", {0, -30}, {{L"МНОЖИТЕЛЬ", L"7"}});
+    const std::wstring refused = Run(L"ADDATTR_QN\nALL\n\n");
+    EXPECT_THAT(refused, HasSubstr(L"Выбирайте однотипные строки."));
+    EXPECT_THAT(refused, HasSubstr(L"Ничего не выбрано."));
+    EXPECT_THAT(ValuesOfTag(L"МНОЖИТЕЛЬ"), UnorderedElementsAre(L"", L"", L"7", L"7"));
     Run(L"UV");  // an unknown command would fail the run
     // A lintel is a choice of references so far, which changes nothing.
     EXPECT_THAT(Run(L"BCREATE_QN\nALL\n\n"), Not(HasSubstr(L"Ошибка")));
-    EXPECT_EQ(Count(), 3);
+    EXPECT_EQ(Count(), 5);
 }
 
 // Exploding program blocks asks for them even when some are selected: what happens to be selected is not meant.
