@@ -1,5 +1,7 @@
 #include "Tabulon/Marks/PosCommands.h"
 
+#include <algorithm>
+
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/Selection.h"
@@ -7,6 +9,7 @@
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Questions.h"
+#include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Core/Markers.h"
 #include "Tabulon/Marks/PosEntityReactor.h"
@@ -61,8 +64,14 @@ void ChangeMarks(const SelectionSet& selection, void (*change)(GcDbBlockReferenc
     }
 }
 
+double TextWidthOfTag(const GcDbBlockReference& block, std::wstring_view tag) {
+    const auto attribute = BlockUtil::GetAttributeData(block.objectId(), tag);
+    return attribute ? CDrawEntity::GetTextExtentsById(attribute->id).x : 0;
+}
+
+// The number and the text under the shelf decide its length, wherever a user's block keeps them among its attributes.
 void FitShelfToText(GcDbBlockReference& block, PosLeader& leader) {
-    const double width = GetMaxAttWidth(block);
+    const double width = std::max(TextWidthOfTag(block, L"ПОЗИЦИЯ"), TextWidthOfTag(block, L"НТЕКСТ"));
     if (width <= 0 || leader.knee == leader.shelfEnd) return;
     leader.shelfEnd = leader.knee + (leader.shelfEnd - leader.knee).normal() * width;
     block.transformBy(GcGeMatrix3d::translation(leader.ShelfMiddle() - block.position()));

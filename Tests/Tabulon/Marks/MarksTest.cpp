@@ -92,6 +92,18 @@ TEST_F(Marks, TheShelfGrowsFromTheKneeWithTheTextAndTheScale) {
     EXPECT_THAT(Block().position(), IsAt(1020, 20));
 }
 
+// A user's mark may keep other attributes before its number: the shelf still fits the number and the text below.
+TEST_F(Marks, RestoredShelvesFitTheNumberAndTheTextByTheirTags) {
+    Tagged(Add<GcDb2dPolyline>(GcGePoint3dArray{{0, 0}, {20, 20}, {40, 20}}), kTypePosLeader);
+    AddInsert(L"qnBlockPosМой", {30, 20},
+              {{L"МАРКА", L"ОЧЕНЬ ДЛИННАЯ МАРКА"}, {L"ПОЗИЦИЯ", L"7"}, {L"НТЕКСТ", L"2 шт"}});
+    const double width = std::max(CDrawEntity::GetTextExtentsOfText(AttributeOf(Block(), L"ПОЗИЦИЯ")).x,
+                                  CDrawEntity::GetTextExtentsOfText(AttributeOf(Block(), L"НТЕКСТ")).x);
+    RunOnBlock(L"RECVYNT_QN\n:answer yes");
+    EXPECT_THAT(Leader().back(), IsAt(20 + width, 20));
+    EXPECT_THAT(Block().position(), IsAt(20 + width / 2, 20));
+}
+
 TEST_F(Marks, TheNumberStaysAboveAMirroredShelf) {
     AddMark();
     Run(L"MIRROR\nALL\n\n0,0\n1,0\nY");
