@@ -56,19 +56,16 @@ void CDialogSpecList::GetDataFromDatabase(GcDbDatabase& database) {
     }
 }
 
-// An existing construction is left alone unless "Переопределять существующие" is on; then only its name and, with
-// "Их кол-во", its quantity change.
+// Every checked construction is written anew under its number: name, and with "Их кол-во" its quantity, and nothing
+// of the record it replaces. "Переопределять существующие" protects only the item records (ApplyChanges).
 void CDialogSpecList::AddKonstrFromListToFile() {
     const bool withQuantities = IsDlgButtonChecked(kKolKon) == 1;
     for (const POSITION top : m_List.GetFChildren(kRootRow)) {
         const int number = m_List.GetFItemData(top, kPosColumn);
         if (m_List.GetFItemCheck(top, kPosColumn) != 1 || number <= 0) continue;
-        std::optional<KonstrRecord> record = FindKonstrRecord(number);
-        if (record && !m_bOverride) continue;
-        if (!record) record = KonstrRecord{.number = number};
-        record->name = m_List.GetFItemText(top, kPosColumn);
-        if (withQuantities) record->quantity = m_List.GetFItemText(top, kKolColumn);
-        WriteKonstrRecord(*record);
+        KonstrRecord record{.name = m_List.GetFItemText(top, kPosColumn), .number = number};
+        if (withQuantities) record.quantity = m_List.GetFItemText(top, kKolColumn);
+        WriteKonstrRecord(record);
     }
 }
 

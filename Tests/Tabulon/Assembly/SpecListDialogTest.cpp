@@ -234,7 +234,8 @@ struct SpecListImport : SpecListDialog {
     std::vector<std::wstring> numbers_;
 };
 
-TEST_F(SpecListImport, ExistingConstructionsAndRecordsStayUnlessOverridden) {
+// The constructions are always written anew; only the item records already there are kept unless overridden.
+TEST_F(SpecListImport, ConstructionsAreReplacedAndExistingRecordsStayUnlessOverridden) {
     OpenOther({L"1", L"3"});
     EXPECT_EQ(list_->GetWindowText(), L"Импорт конструкций");
     EXPECT_EQ(list_->GetDlgItemText(CDialogSpecList::kCheckKolOnly), L"Переопределять существующие");
@@ -244,9 +245,11 @@ TEST_F(SpecListImport, ExistingConstructionsAndRecordsStayUnlessOverridden) {
     EXPECT_THAT(lines[3], testing::StartsWith(L"[x]Рама"));
     Run(L":click 390");
     EXPECT_EQ(result_, CDialogSpecList::kAccept);
-    const KonstrRecord kept = ReadKonstrRecord(1);
-    EXPECT_EQ(kept.name, L"Старый");
-    EXPECT_EQ(kept.quantity, L"4");
+    const KonstrRecord replaced = ReadKonstrRecord(1);
+    EXPECT_EQ(replaced.name, L"Каркас");
+    EXPECT_EQ(replaced.quantity, L"");  // "Их кол-во" is off
+    EXPECT_EQ(replaced.columnText, L"");
+    EXPECT_EQ(replaced.extra.note, L"");
     EXPECT_EQ(ReadKonstrRecord(3).name, L"Рама");
     EXPECT_EQ(ReadKonstrRecord(3).quantity, L"");
     EXPECT_EQ(CSpecItem::ReadByKey(L"5", 1).value().Idd, L"99");
@@ -255,7 +258,7 @@ TEST_F(SpecListImport, ExistingConstructionsAndRecordsStayUnlessOverridden) {
     EXPECT_FALSE(CSpecItem::ReadByKey(L"7", kNoKonstr, false));
 }
 
-TEST_F(SpecListImport, OverridingChangesOnlyTheNameTheQuantityAndTheRecords) {
+TEST_F(SpecListImport, OverridingReplacesTheRecordsToo) {
     OpenOther({});
     EXPECT_THAT(ControlText(CDialogSpecList::kList), testing::StartsWith(L"[x]<Конструкция не задана>"));
     // A number is listed as its marks bear it, not in the form its record is kept under.
@@ -264,8 +267,8 @@ TEST_F(SpecListImport, OverridingChangesOnlyTheNameTheQuantityAndTheRecords) {
     const KonstrRecord changed = ReadKonstrRecord(1);
     EXPECT_EQ(changed.name, L"Каркас");
     EXPECT_EQ(changed.quantity, L"2");
-    EXPECT_EQ(changed.columnText, L"-1");
-    EXPECT_EQ(changed.extra.note, L"своя");
+    EXPECT_EQ(changed.columnText, L"");
+    EXPECT_EQ(changed.extra.note, L"");
     EXPECT_EQ(ReadKonstrRecord(4).name, L"Балка");
     EXPECT_EQ(CSpecItem::ReadByKey(L"5", 1).value().Idd, L"12");
     EXPECT_EQ(CSpecItem::ReadByKey(L"7/2*", 4).value().Idd, L"18");
