@@ -1,6 +1,6 @@
 // The two workbook layouts of the take-off, the volumes text and the choice between them. A text from the list goes
-// into the sheet as it stands; only what reads as a number becomes a number, and only the export's own sums and
-// numbering are formulas.
+// into the sheet as a user would type it: what reads as a number becomes a number, and only the export's own sums
+// and numbering are formulas.
 #include "Tabulon/TakeOff/Sheets/SpreadsheetExport.h"
 
 #include "Platform/Editor/CommandLine.h"
@@ -37,18 +37,14 @@ constexpr wchar_t kListTitle[] = L"Техническая спецификаци
 constexpr os::CellFont kBold{.bold = true};
 constexpr os::CellFont kBoldItalic{.bold = true, .italic = true};
 
-// A text of the list that is a plain decimal number, with "," or "." as its point.
-// The masses, lengths and counts of the consumption groups, the total and the area; a position or a note stays text
-// whatever it looks like.
-bool IsNumberColumn(const TakeOffTable& table, int column) {
-    if (column == table.TotalColumn() || column == table.AreaColumn()) return true;
-    return column > kPosColumn && column < table.TotalColumn() && (column - kPosColumn) % 5 != 0;
-}
-
-std::optional<double> ListNumber(std::wstring_view text) {
-    const std::wstring trimmed = Trim(text);
-    if (trimmed.empty() || !CheckNumberText(trimmed)) return std::nullopt;
-    return ToDoubleWithComma(trimmed);
+// What a text of the list becomes in a cell: a number when it reads as one typed there, with "." as its point;
+// from the position column on, "," counts as a point too. A text that begins with "=" stays a text: a drawing's
+// texts never become formulas.
+std::optional<double> ListNumber(std::wstring_view text, int column) {
+    std::wstring typed = Trim(text);
+    if (column >= kPosColumn) typed = Replace(typed, L",", L".");
+    if (typed.empty() || Contains(typed, L",") || !CheckNumberText(typed)) return std::nullopt;
+    return ToDoubleWithComma(typed);
 }
 
 void CollectCableEntries(const TakeOffTable& table, POSITION group, std::vector<POSITION>& entries) {
@@ -104,8 +100,7 @@ os::Spreadsheet ExportListToSpreadsheet(CDialogTSM& takeOff) {
             if (group) sheet.SetFont(sheetRow, c + 1, kBold);
             if (totals) sheet.SetFont(sheetRow, c + 1, kBoldItalic);
             if (text.empty()) continue;
-            const auto number = IsNumberColumn(table, c) ? ListNumber(text) : std::nullopt;
-            if (number) {
+            if (const auto number = ListNumber(text, c)) {
                 sheet.SetNumber(sheetRow, c + 1, *number);
             } else {
                 sheet.SetText(sheetRow, c + 1, text);

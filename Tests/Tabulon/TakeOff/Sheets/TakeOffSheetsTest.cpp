@@ -395,7 +395,7 @@ TEST_F(TakeOffSheets, LocalTextsNotesAndTheOrderOfGradesComeFromTheirFiles) {
     EXPECT_THAT(MTexts(), Contains(L"Сталь:\n" + steels + L"\nи снова " + steels + L"\n"));
 }
 
-TEST_F(TakeOffSheets, TheListGoesIntoAWorkbookWithNumbersAsNumbersAndTextsAsTheyStand) {
+TEST_F(TakeOffSheets, TheListGoesIntoAWorkbookAsTyped) {
     FillSteel();
     Do([&] {
         TakeOffTable& table = Table();
@@ -415,6 +415,7 @@ TEST_F(TakeOffSheets, TheListGoesIntoAWorkbookWithNumbersAsNumbersAndTextsAsThey
              L"N3 s Примечание bold",
              L"B4 s Колонна К1 bold",  // the group before its rows
              L"J4 n 2 bold",
+             L"A5 n 1",  // the row's number, which sums can count
              L"B5 s Уголки.txt",
              L"F5 s 50x5",
              L"H5 n 100",
@@ -422,7 +423,7 @@ TEST_F(TakeOffSheets, TheListGoesIntoAWorkbookWithNumbersAsNumbersAndTextsAsThey
              L"K5 n 200",
              L"L5 n 0.2",
              L"N5 s =2+2",    // a text that begins with "=" stays a text
-             L"G6 s 1,5",     // a position is no number
+             L"G6 n 1.5",     // from the position column on, "," is a point
              L"N6 s м. 1,5",  // nor is a note
              L"B8 s Итого: bold italic",
              L"B9 s Балка Б1 bold",
