@@ -31,11 +31,15 @@ bool Refuse(std::wstring_view message) {
 }
 
 CDialogQuorin::CDialogQuorin(TemplateRef dialogTemplate, CWnd* parent)
-    : CGcUiDialog(dialogTemplate, parent),
-      m_nMaxDial(ToInt(CDrawEntity::ReadSettingsFile(kGeneralSection, kFullKey)) != 0) {
+    : CGcUiDialog(dialogTemplate, parent), m_nMaxDial(ToInt(CDrawEntity::ReadSettingsFile(kGeneralSection, kFullKey))) {
     OnClick(IDOK, &CDialogQuorin::OnBnClickedOk);
     OnClick(kCollapseButton, &CDialogQuorin::OnCollapse);
     OnClick(kSaveDefaultButton, &CDialogQuorin::OnSaveDefault);
+}
+
+// Whether the dialog was shown or not: the last dialog that goes decides how the next one opens.
+CDialogQuorin::~CDialogQuorin() {
+    CDrawEntity::WriteUserIni(kGeneralSection, kFullKey, std::to_wstring(m_nMaxDial));
 }
 
 void CDialogQuorin::LoadSettings() {
@@ -53,7 +57,6 @@ bool CDialogQuorin::EndOk() {
 }
 
 bool CDialogQuorin::OnInitDialog() {
-    m_fullHeight = 0;
     LoadSettings();
     return CGcUiDialog::OnInitDialog();
 }
@@ -73,20 +76,39 @@ void CDialogQuorin::OnSaveDefault() {
 }
 
 void CDialogQuorin::OnCollapse() {
-    if (!Collapse(m_nMaxDial)) return;
-    m_nMaxDial = !m_nMaxDial;
-    CDrawEntity::WriteUserIni(kGeneralSection, kFullKey, m_nMaxDial ? L"1" : L"0");
+    if (Collapse(m_nMaxDial)) m_nMaxDial = m_nMaxDial ? 0 : 1;
 }
 
+// Collapsing puts the dialog back where it stood in full, unless the user has moved it up or down since; expanding
+// leaves it where it is and gives back the full height.
 bool CDialogQuorin::Collapse(bool collapse) {
     CWnd* line = GetDlgItem(kCollapseLine);
     if (!line || !GetDlgItem(kCollapseButton)) return false;
-    const CSize size = GetClientRect().Size();
-    if (line->HasStyle(WS_VISIBLE)) m_fullHeight = size.cy;
-    SetWindowSize({size.cx, collapse ? line->GetRectInParent().bottom + kMarginBelowLine : m_fullHeight});
-    line->SetVisible(!collapse);
-    SetDlgItemText(kCollapseButton, collapse ? L"< >" : L"> <");
+    const CRect current = GetWindowRect();
+    if (collapse) {
+        if (current.top != m_rcSaved.top) {
+            // Moved while collapsed: the new place is remembered, but not the collapsed height, or the dialog could
+            // never be shown in full again.
+            const bool full = line->HasStyle(WS_VISIBLE) || m_rcSaved.Height() <= 0;
+            m_rcSaved = CRect(current.TopLeft(), CSize(current.Width(), full ? current.Height() : m_rcSaved.Height()));
+        }
+        if (m_rcSaved.Width() > 0) {
+            const int height = line->GetWindowRect().bottom - current.top + kMarginBelowLine;
+            PlaceOnScreen(CRect(m_rcSaved.TopLeft(), CSize(m_rcSaved.Width(), height)));
+            line->SetVisible(false);
+            SetDlgItemText(kCollapseButton, L"< >");
+        }
+    } else if (m_rcSaved.Height() > 0) {
+        PlaceOnScreen(CRect(current.TopLeft(), CSize(current.Width(), m_rcSaved.Height())));
+        line->SetVisible(true);
+        SetDlgItemText(kCollapseButton, L"> <");
+    }
     return true;
+}
+
+void CDialogQuorin::PlaceOnScreen(const CRect& rect) {
+    const CPoint parentOrigin = GetWindowRect().TopLeft() - GetRectInParent().TopLeft();
+    MoveWindow(CRect(rect.TopLeft() - parentOrigin, rect.Size()));
 }
 
 void DDX_Scale(CDataExchange& dx, int id, double& scale) {

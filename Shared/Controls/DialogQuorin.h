@@ -32,6 +32,7 @@ void DDX_Scale(CDataExchange& dx, int id, double& scale);
 class CDialogQuorin : public CGcUiDialog {
 public:
     explicit CDialogQuorin(TemplateRef dialogTemplate, CWnd* parent = nullptr);
+    ~CDialogQuorin() override;
 
     // By default both go through ExchangeSettings.
     virtual void LoadSettings();
@@ -61,12 +62,14 @@ protected:
     // False when the template lacks the collapse controls.
     bool Collapse(bool collapse);
 
-    // Shown in full. All dialogs share it through the user's settings.
-    bool m_nMaxDial;
+    // Non-zero: shown in full. All dialogs share it through the user's settings, written back when a dialog object
+    // goes; a dialog with a key of its own puts the shared value back before that.
+    int m_nMaxDial;
 
 private:
     void OnCollapse();
     void OnSaveDefault();
+    void PlaceOnScreen(const CRect& rect);
 
-    int m_fullHeight = 0;
+    CRect m_rcSaved;  // the full size on the screen, remembered when collapsing
 };

@@ -115,6 +115,7 @@ CDialogPosTab::CDialogPosTab(CWnd* parent) : CDialogQuorin(kTemplate, parent) {
 CDialogPosTab::~CDialogPosTab() {
     if (page.infoText.empty() || page.elementIdFlag)
         CDrawEntity::WriteUserIni(kSection, kCollapsedKey, m_nMaxDial ? L"1" : L"0");
+    m_nMaxDial = ToInt(CDrawEntity::ReadSettingsFile(kGeneralSection, kCollapsedKey));
 }
 
 void CDialogPosTab::SetPositionsToEdit(const GcDbObjectIdArray& marks) {

@@ -78,6 +78,39 @@ TEST_F(BaseDialog, OpensCollapsedAndStillExpandsAfterBeingMovedAndHiddenForAPick
     EXPECT_EQ(ControlText(kCollapseButton), L"> <");
 }
 
+// The state goes to the user's file when the dialog goes, however it closes, and as it was when nobody toggled it.
+TEST_F(BaseDialog, CollapsingReturnsToTheRememberedPlaceAndTheStateIsWrittenWhenTheDialogGoes) {
+    Open();
+    auto& window = static_cast<SizeDialog&>(*dialog.Get());
+    const CRect collapsed = window.GetWindowRect();
+    Run(L":click 10001");
+    const CRect full(collapsed.TopLeft(), CSize(collapsed.Width(), kSizeTemplate.NaturalSize().cy));
+    EXPECT_EQ(window.GetWindowRect(), full);
+    EXPECT_EQ(UserSetting(L"MaxDial"), L"none");
+
+    window.MoveWindow(window.GetRectInParent() + CPoint{40, 0});
+    Run(L":click 10001");
+    EXPECT_EQ(window.GetWindowRect(), collapsed);
+    window.MoveWindow(window.GetRectInParent() + CPoint{40, 0});
+    Run(L":click 10001");  // expanding keeps the dialog where the user put it
+    EXPECT_EQ(window.GetWindowRect().TopLeft(), (collapsed.TopLeft() + CPoint{40, 0}));
+    Run(L":click 2");
+    EXPECT_EQ(UserSetting(L"MaxDial"), L"1");
+
+    CDrawEntity::WriteUserIni(kGeneralSection, L"MaxDial", L"5");
+    Open();
+    EXPECT_EQ(Height(), kSizeTemplate.NaturalSize().cy);
+    Run(L":click 2");
+    EXPECT_EQ(UserSetting(L"MaxDial"), L"5");
+    { SizeDialog unseen; }
+    EXPECT_EQ(UserSetting(L"MaxDial"), L"5");
+    CDrawEntity::WriteUserIni(kGeneralSection, L"MaxDial", L"abc");
+    Open();
+    EXPECT_EQ(ControlText(kCollapseButton), L"< >");
+    Run(L":click 1");
+    EXPECT_EQ(UserSetting(L"MaxDial"), L"0");
+}
+
 struct SharedSettings : HostTest {
     CDialog& Open() {
         Do([] { CDialog1().DoModal(); });

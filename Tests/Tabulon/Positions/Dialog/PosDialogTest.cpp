@@ -120,7 +120,8 @@ TEST_F(PosDialog, TheMarkSettingsOfAnOlderUserFileComeBackAsTheyWereStored) {
     EXPECT_EQ(ControlText(245), L"Марки");
     Run(L":set 201 4\n:click 1");
     for (const auto& [key, entry] : stored) EXPECT_EQ(StoredInDrawing(key), entry) << key;
-    EXPECT_EQ(os::ReadTextFile(userIni), before);
+    // Only the collapse state that every dialog hands on to the next is added.
+    EXPECT_EQ(os::ReadTextFile(userIni), *before + L"[General]\nMaxDial=0\n");
 }
 
 // The element may be picked before the number is typed. On the way to "12" the number "1" shows the element of
