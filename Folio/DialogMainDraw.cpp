@@ -204,7 +204,8 @@ void CDialogMainDraw::FillDimensionTable() {
             }
             continue;
         }
-        const POSITION row = table_.InsertFRow(kRootRow, FLIP_LAST);
+        // Each row goes in front of the others: the table shows the file's rows last line first.
+        const POSITION row = table_.InsertFRow(kRootRow, FLIP_FIRST);
         for (int column = 0; column < std::ssize(fields); ++column) table_.SetFItemText(row, column, fields[column]);
     }
 }

@@ -107,7 +107,7 @@ TEST_F(Folio, FillsTheTemplateOfTheImplicitView) {
     Write(kLibrary + L"\\a\"$L$\\wide.svg", L"<svg xmlns='http://www.w3.org/2000/svg' width='800' height='100'/>");
     Run(L"folio_qn\n:choose 212 a\"$L$\n:choose 201 Балка");
     EXPECT_EQ(Preview().Size(), CSize(400, 50));
-    EXPECT_EQ(ControlText(207), L"1200\t100\n900\t50");
+    EXPECT_EQ(ControlText(207), L"900\t50\n1200\t100");  // last line first
     EXPECT_THAT(Run(L":choose 207 900\n:set 208 2,5\n:click 1"),
                 HasSubstr(L"(950 2.5 C:/Quorin/App/Folio/a\"$L$/ 2000)"));
 }
