@@ -89,10 +89,11 @@ bool CDialogNorma::OnInitDialog() {
 void CDialogNorma::OnListChosen() {
     tree_.DeleteFRow(kRootRow);
     documents_.clear();
+    // Every group and document goes in front of those before it, so the tree shows the list from its end.
     POSITION group = kRootRow;
     for (const std::wstring& line : ReadNonEmptyLines(os::JoinPath(folder_, ChosenList() + L".txt"))) {
         if (line.starts_with(L'[') && line.ends_with(L']'))
-            group = tree_.InsertFRow(kRootRow, FLIP_LAST, Mid(line, 1, Length(line) - 2));
+            group = tree_.InsertFRow(kRootRow, FLIP_FIRST, Mid(line, 1, Length(line) - 2));
         else
             AddDocument(group, SystemUtil::SplitText(line, separator_));
     }
@@ -100,7 +101,7 @@ void CDialogNorma::OnListChosen() {
 
 void CDialogNorma::AddDocument(POSITION group, const Words& fields) {
     if (fields.empty()) return;
-    const POSITION row = tree_.InsertFRow(group, FLIP_LAST, fields.front());
+    const POSITION row = tree_.InsertFRow(group, FLIP_FIRST, fields.front());
     for (size_t column = 1; column < fields.size(); ++column)
         tree_.SetFItemText(row, static_cast<int>(column), fields[column]);
     documents_[TrimRight(fields.front(), L"*")] = tree_.GetFItemText(row, nameColumn_);

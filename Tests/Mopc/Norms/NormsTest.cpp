@@ -40,4 +40,14 @@ TEST_F(Norms, DesignationsAreGluedCutAndExtendedWithoutANameColumn) {
                 HasSubstr(L"\n\nПроверка СТБ-1234.....OK\nПроверка Типовая серия 1.4 выпуск 2.....OK\n\nФиниш"));
 }
 
+// Each group and each document goes in front of those read before it.
+TEST_F(Norms, TheTreeShowsTheListFromItsEnd) {
+    os::CreateFolder(L"C:\\Quorin\\App\\Conf\\Norma");
+    ASSERT_TRUE(os::WriteTextFile(L"C:\\Quorin\\App\\Conf\\Norma\\Свой.txt", L"[А]\nа1\nа2\n[Б]\nб1\nб2\nб3"));
+    Run(L"NORMA_QN\n:choose 296 Свой");
+    EXPECT_EQ(ControlText(252), L"Б\t\nА\t");
+    Run(L":cell 252 0 0 [+]");
+    EXPECT_EQ(ControlText(252), L"Б\t\nб3\t\nб2\t\nб1\t\nА\t");
+}
+
 }  // namespace
