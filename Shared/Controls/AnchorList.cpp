@@ -28,7 +28,8 @@ void CAnchorList::FillAnchorList(std::wstring_view keyToSelect, GcDbObjectId obj
     POSITION withKey;
     POSITION withObject;
     for (const CAnchorData& anchor : CAnchorUtil::ReadAnchors()) {
-        const POSITION row = list_.InsertFRow(kRootRow, FLIP_LAST, anchor.name);
+        // The anchors come sorted by name and each goes in front of the others: the list reads from the last name.
+        const POSITION row = list_.InsertFRow(kRootRow, FLIP_FIRST, anchor.name);
         keys_[row] = anchor.key;
         list_.SetFItemText(row, kCoefficient, anchor.coefficient);
         list_.SetFItemText(row, kFormula, anchor.formula);

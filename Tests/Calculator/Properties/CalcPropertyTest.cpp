@@ -74,7 +74,7 @@ TEST_F(CalcProperty, TheManagerActsOnTheSelectedRowAndImportsADeletedAnchor) {
     const std::wstring firstRow = L"А\t1\t\t2\t" + first.handle().text();
     EXPECT_EQ(ControlText(kAnchors), firstRow);
     Run(L":click 257\nALL\n\n");
-    EXPECT_EQ(ControlText(kAnchors), firstRow + L"\nА\t1\t\t2\t" + second.handle().text());
+    EXPECT_EQ(ControlText(kAnchors), L"А\t1\t\t2\t" + second.handle().text() + L"\n" + firstRow);  // the later first
 
     const size_t windows = TopLevelWindows().size();
     Run(L"REGEN");
