@@ -120,11 +120,11 @@ std::vector<std::wstring> CDialogColumns::ListedNames() const {
 }
 
 void CDialogColumns::FillList(const ColumnLayoutRecord& record) {
-    // In the order in which the columns are drawn.
+    // In the order in which the columns are drawn, each in front of the one before: the list shows the last first.
     for (const ColumnSlot slot : {kFormatSlot, kZoneSlot, kPosSlot, kDesignationSlot, kNameSlot, kQuantitySlot,
                                   kMassSlot, kNoteSlot, kTotalSlot}) {
         const std::wstring token = record.namedTokens ? std::wstring(SlotNamedToken(slot)) : SlotNumberedToken(slot);
-        const POSITION row = columns_->InsertFRow(kRootRow, FLIP_LAST, token);
+        const POSITION row = columns_->InsertFRow(kRootRow, FLIP_FIRST, token);
         columns_->SetFItemText(row, kWidthColumn, std::to_wstring(record.widths[slot]));
         columns_->SetFItemText(row, kLocalNameColumn, record.localNames[slot]);
     }

@@ -73,15 +73,15 @@ TEST_F(LayoutDialog, ALayoutIsAddedEditedAndSaved) {
     ASSERT_TRUE(os::WriteLines(ColumnLayouts::DefaultFilePath(), {}));  // in place of the shipped layouts
     Run(L"COLUMNS\n:choose 319 Спецификация изделия");
     EXPECT_EQ(ControlText(270),
-              L"[ФОРМАТ]\t0\t\n[ЗОНА]\t0\t\n[ПОЗИЦИЯ]\t10\t\n[ОБОЗНАЧЕНИЕ]\t0\t\n[НАИМЕНОВАНИЕ]\t60\t\n"
-              L"[КОЛИЧЕСТВО]\t10\t\n[МАССА]\t15\t\n[ПРИМЕЧАНИЕ]\t0\t\n[ВСЕГО]\t0\t");
+              L"[ВСЕГО]\t0\t\n[ПРИМЕЧАНИЕ]\t0\t\n[МАССА]\t15\t\n[КОЛИЧЕСТВО]\t10\t\n[НАИМЕНОВАНИЕ]\t60\t\n"
+              L"[ОБОЗНАЧЕНИЕ]\t0\t\n[ПОЗИЦИЯ]\t10\t\n[ЗОНА]\t0\t\n[ФОРМАТ]\t0\t");  // the last column first
     // A built-in layout cannot be deleted, and no layout can be added twice.
     EXPECT_THAT(Run(L":click 230\n:answer yes"),
                 HasSubstr(L"Cпецификацию \"Спецификация изделия\" удалить невозможно."));
     Run(L":click 262\n:set 317 Моя\n:click 1");
     EXPECT_THAT(Run(L":click 262\n:set 317 моя\n:click 1\n:set 317 Моя\n:click 1\n:click 2"),
                 HasSubstr(L"Недопустимый ввод."));
-    Run(L":choose 319 Моя\n:cell 270 2 1 12\n:cell 270 2 2 Поз.\n:cell 270 4 1 70\n:click 318");
+    Run(L":choose 319 Моя\n:cell 270 6 1 12\n:cell 270 6 2 Поз.\n:cell 270 4 1 70\n:click 318");
     EXPECT_THAT(Run(L":key Esc"), HasSubstr(L"Перегрузите программу, чтобы изменения вступили в силу."));
 
     ColumnLayouts layouts;
