@@ -21,9 +21,17 @@ struct Command {
     int flags = kCmdUsePickSet | kCmdRedraw;
 };
 
-// These run only while a drawing is open.
-constexpr Command kDrawingCommands[] = {
+constexpr int kTransparent = kCmdTransparent | kCmdUsePickSet;
+
+// In the order of registration. All but KEYS_QN run only while a drawing is open. The layer picker, norm control
+// and the rescue may also be called at another command's prompt.
+constexpr Command kCommands[] = {
     {L"MOPC_QN", mopc_qn},
+    {L"KEYS_QN", keys_qn, kCmdUsePickSet | kCmdRedraw | kCmdNoDocument},
+    {L"EL_QN", sel_qn},
+    {L"LTOOL_QN", LayerToolsCommand},
+    {L"LLOCK_QN", [] { SetAllLayersLocked(true); }},
+    {L"LUNLOCK_QN", [] { SetAllLayersLocked(false); }},
     {L"TV", [] { EditText({}); }},
     {L"FLAG_QN",
      [] {
@@ -32,20 +40,18 @@ constexpr Command kDrawingCommands[] = {
     {L"STE_QN", StampEditCommand},
     {L"STI_QN", FormatInsertCommand},
     {L"STEALL_QN", StampEditAllCommand},
-    {L"LTOOL_QN", LayerToolsCommand},
-    {L"LLOCK_QN", [] { SetAllLayersLocked(true); }},
-    {L"LUNLOCK_QN", [] { SetAllLayersLocked(false); }},
-    {L"CTL", CopyToLayersCommand},
-    {L"EL_QN", sel_qn},
-    {L"NORMA_QN", [] { CDialogNorma().DoModal(); }},
-    {L"SOS", SosCommand},
+    {L"CTL", CopyToLayersCommand, kTransparent},
+    {L"NORMA_QN", [] { CDialogNorma().DoModal(); }, kTransparent},
+    {L"SOS", SosCommand, kTransparent},
 };
 
 }  // namespace
 
 void AddCommands() {
-    AddCommand(L"KEYS_QN", keys_qn, kCmdUsePickSet | kCmdRedraw | kCmdNoDocument);
-    for (const Command& command : kDrawingCommands) AddDrawingCommand(command.name, command.handler, command.flags);
+    for (const Command& command : kCommands) {
+        const auto add = command.flags & kCmdNoDocument ? AddCommand : AddDrawingCommand;
+        add(command.name, command.handler, command.flags);
+    }
 }
 
 }  // namespace mopc

@@ -26,6 +26,13 @@ TEST_F(EveryCommand, AllSixModulesRegisterTheirs) {
         EXPECT_TRUE(gcedRegCmds().lookup(command)) << ToUtf8(command);
 }
 
+TEST_F(EveryCommand, OnlyTheLayerPickerNormControlAndRescueMayBeCalledInsideAnother) {
+    std::set<std::wstring> transparent;
+    for (const std::wstring& command : ProductCommands())
+        if (gcedRegCmds().lookup(command)->flags & kCmdTransparent) transparent.insert(command);
+    EXPECT_THAT(transparent, ElementsAre(L"CTL", L"NORMA_QN", L"SOS"));
+}
+
 TEST_F(EveryCommand, CanBeLeftWithEscapeAndThenHasDrawnNothing) {
     for (const std::wstring& command : ProductCommands()) ExpectEscapeToEnd(command);
 }

@@ -40,6 +40,13 @@ TEST_F(Norms, DesignationsAreGluedCutAndExtendedWithoutANameColumn) {
                 HasSubstr(L"\n\nПроверка СТБ-1234.....OK\nПроверка Типовая серия 1.4 выпуск 2.....OK\n\nФиниш"));
 }
 
+TEST_F(Norms, RunInsideAnotherCommand) {
+    EXPECT_THAT(Run(L"LINE\n0,0\n'NORMA_QN"), Not(HasSubstr(L"нельзя вызвать")));
+    EXPECT_EQ(ControlText(0), L"Нормоконтроль");
+    Run(L":click 2\n10,0\n");
+    EXPECT_EQ(Count(), 1u);
+}
+
 // Each group and each document goes in front of those read before it.
 TEST_F(Norms, TheTreeShowsTheListFromItsEnd) {
     os::CreateFolder(L"C:\\Quorin\\App\\Conf\\Norma");
