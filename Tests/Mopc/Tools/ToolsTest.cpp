@@ -3,6 +3,8 @@
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Clock.h"
 #include "Platform/Os/Files.h"
+#include "Mopc/Tools/DialogKeys.h"
+#include "Platform/Windows/WindowScript.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
 
@@ -31,6 +33,29 @@ TEST_F(AddOns, TheKeyboardSettingsAreKept) {
     Run(L"KEYS_QN\n:set 208  text mtext \n:check 222 1\n:click 1\nKEYS_QN");
     EXPECT_EQ(ControlText(208), L"text mtext");
     EXPECT_EQ(ControlText(222), L"1");
+}
+
+// The list's dialog as other callers may set it up: without the first check box, a title of its own, a list to read.
+TEST_F(AddOns, TheKeyboardDialogTakesItsCallersTitleOrLocksTheList) {
+    std::wstring title;
+    DefineCommand(L"KEYS", [&title] {
+        mopc::CDialogKeys dialog;
+        dialog.text = L"LINE";
+        dialog.title = title;
+        dialog.DoModal();
+    });
+    for (const auto& [given, caption, editable] :
+         {std::tuple(L"", L"Исключённые комманды", true), std::tuple(L"Список", L"Список", true),
+          std::tuple(L"EDITDISABLE", L"Исключённые комманды", false)}) {
+        title = given;
+        Run(L"KEYS");
+        EXPECT_EQ(ControlText(0), caption);
+        EXPECT_EQ(GetScriptWindow()->Item(208).IsWindowEnabled(), editable) << given;
+        EXPECT_FALSE(GetScriptWindow()->Item(221).IsWindowVisible());
+        Run(L":click 2");
+    }
+    Run(L"KEYS_QN");
+    EXPECT_TRUE(GetScriptWindow()->Item(221).IsWindowVisible());
 }
 
 TEST_F(AddOns, ASavedDrawingAndTheOneBeforeItAreCopied) {
