@@ -2,6 +2,7 @@
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/MText.h"
+#include "Platform/Os/Format.h"
 #include "Platform/Windows/MessageLoop.h"
 #include "Platform/Windows/Wnd.h"
 #include "Shared/Foundation/BlockUtil.h"
@@ -32,6 +33,22 @@ TEST_F(Stamp, ASheetIsFilledFittedAndRepeatedByTheNextOne) {
     EXPECT_THAT(ValuesOfTag(L"КОЛИЧЕСТВО_ЛИСТОВ"), ElementsAre(L"2", L"2"));
     EXPECT_EQ(AttributeOf(first, L"!НОМЕР").height(), 500);
     EXPECT_EQ(AttributeOf(first, L"!ШИФР").height(), 450);
+}
+
+// Three approval tables of three rows each, as the editor shows them.
+TEST_F(Stamp, TheShippedSheetHasEveryApprovalRowOfTheEditor) {
+    std::wstring script = L"STI_QN\n:click 1\n0,0\n";
+    for (int row = 1; row <= 9; ++row) {
+        const int control = 265 + 3 * (row - 1);
+        script += Format(L":set %d Должность %d\n:set %d Фамилия %d\n:set %d 0%d.26\n", control, row, control + 1,
+                         row, control + 2, row);
+    }
+    Run(script + L":click 1\nX");
+    for (int row = 1; row <= 9; ++row) {
+        EXPECT_THAT(ValuesOfTag(Format(L"ДОЛЖНОСТЬ_С%d", row)), ElementsAre(Format(L"Должность %d", row)));
+        EXPECT_THAT(ValuesOfTag(Format(L"ФАМИЛИЯ_С%d", row)), ElementsAre(Format(L"Фамилия %d", row)));
+        EXPECT_THAT(ValuesOfTag(Format(L"ДАТА_С%d", row)), ElementsAre(Format(L"0%d.26", row)));
+    }
 }
 
 TEST_F(Stamp, OnlyTheLastTextOfTheBlockIsTheOrganisation) {
