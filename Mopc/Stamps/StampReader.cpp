@@ -54,13 +54,19 @@ void StampReader::AddStamp(GcDbObjectId id) {
 
 bool StampReader::ReadStamps(bool useSettings) {
     fromSettings = useSettings;
+    // A stamp without an attribute to edit is left out of the comparison; one that lacks an attribute of the others
+    // disagrees with them.
     for (const GcDbObjectId stamp : stamps) {
+        const std::map<std::wstring, std::wstring> read = ReadAttributes(stamp);
         if (values.empty()) {
-            values = ReadAttributes(stamp);
+            values = read;
             continue;
         }
-        for (const auto& [tag, value] : ReadAttributes(stamp))
-            if (values[tag] != value) values[tag] = kMixedValue;
+        for (auto& [tag, value] : values)
+            if (!read.contains(tag)) value = kMixedValue;
+        for (const auto& [tag, value] : read)
+            if (const auto [known, added] = values.try_emplace(tag, kMixedValue); !added && known->second != value)
+                known->second = kMixedValue;
     }
     return !values.empty();
 }

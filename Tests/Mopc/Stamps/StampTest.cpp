@@ -51,6 +51,25 @@ TEST_F(Stamp, TheShippedSheetHasEveryApprovalRowOfTheEditor) {
     }
 }
 
+// A field stands for the stamps together: one that lacks the attribute disagrees, whichever comes first.
+TEST_F(Stamp, AnAttributeThatAStampLacksIsShownAsDiffering) {
+    const TagValues with{{L"!НОМЕР", L"1"}, {L"ФАМИЛИЯ1", L"Ли"}, {L"ДАТА1", L""}};
+    const TagValues without{{L"!НОМЕР", L"1"}};
+    for (const auto& [first, second] : {std::pair(with, without), std::pair(without, with)}) {
+        Restart();
+        AddInsert(L"Первый", {0, 0}, first);
+        AddInsert(L"Второй", {500, 0}, second);
+        Run(L"STEALL_QN");
+        EXPECT_EQ(ControlText(244), L"<>");
+        EXPECT_EQ(ControlText(250), L"<>");
+        EXPECT_EQ(ControlText(252), L"1");
+        Run(L":click 1\nX");
+        EXPECT_THAT(ValuesOfTag(L"ФАМИЛИЯ1"), ElementsAre(L"Ли"));
+        EXPECT_EQ(CDrawEntity::GetSettingString(L"Stamp", L"ST_ФАМИЛИЯ1"), L"");
+        EXPECT_EQ(CDrawEntity::GetSettingString(L"Stamp", L"ST_!НОМЕР"), L"1");
+    }
+}
+
 TEST_F(Stamp, OnlyTheLastTextOfTheBlockIsTheOrganisation) {
     const GcDbObjectId stamp = AddInsert(L"Штамп", {0, 0}, {{L"!НОМЕР", L"1"}});
     CDrawEntity block;
