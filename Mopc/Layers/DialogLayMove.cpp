@@ -201,7 +201,8 @@ void CDialogLayMove::DeleteLayer(const std::wstring& name, GcDbObjectId nextCurr
         return;
     }
     const GcDbObjectId id = CDrawEntity::GetLayerId(name);
-    if (id == gcdbWorkingDatabase()->clayer()) gcedSetVar(L"CLAYER", SymbolName(nextCurrent));
+    // Without a layer to take its place the current layer stays current, and cannot be erased.
+    if (id == gcdbWorkingDatabase()->clayer() && nextCurrent) gcedSetVar(L"CLAYER", SymbolName(nextCurrent));
     if (CDrawEntity::EraseObject(id))
         RemoveFromLists(name);
     else

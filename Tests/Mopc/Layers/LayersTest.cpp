@@ -53,6 +53,19 @@ TEST_F(Layers, MergingReachesIntoBlocksKeepsTheLookAndSparesLockedLayers) {
     EXPECT_EQ(gcedGetVarString(L"CLAYER"), L"Цель");
 }
 
+// With no layer to take its place the current layer stays current, and so it is kept; its objects go all the same.
+TEST_F(Layers, TheCurrentLayerIsKeptWhenItsObjectsAreDeletedWithoutATarget) {
+    PutOn(Make(L"А"), AddLine(0, 0, 1, 1));
+    PutOn(Make(L"Б"), AddLine(0, 0, 2, 2));
+    gcedSetVar(L"CLAYER", L"А");
+    Run(L"LTOOL_QN\n:choose 247 А\n:ctrl 1\n:choose 247 Б\n:ctrl 0\n:check 249 1\n:click 269");
+    EXPECT_THAT(Run(L":click 251"), HasSubstr(L"Не удалось удалить слой \"А\"\nВозможно слой является текущим."));
+    EXPECT_EQ(ControlText(248), L"0\nА");
+    Run(L":click 2");
+    EXPECT_EQ(gcedGetVarString(L"CLAYER"), L"А");
+    EXPECT_EQ(Count(), 0u);
+}
+
 TEST_F(Layers, TextsAreGatheredWithTheLookOfTheirOwnLayers) {
     const auto& moved = PutOn(Make(L"А", 1), Add<GcDbText>(GcGePoint3d(), L"а"));
     const auto& excluded = PutOn(Make(L"Б", 2), Add<GcDbText>(GcGePoint3d(), L"б"));
