@@ -40,8 +40,8 @@ TEST_F(Stamp, TheShippedSheetHasEveryApprovalRowOfTheEditor) {
     std::wstring script = L"STI_QN\n:click 1\n0,0\n";
     for (int row = 1; row <= 9; ++row) {
         const int control = 265 + 3 * (row - 1);
-        script += Format(L":set %d Должность %d\n:set %d Фамилия %d\n:set %d 0%d.26\n", control, row, control + 1,
-                         row, control + 2, row);
+        script += Format(L":set %d Должность %d\n:set %d Фамилия %d\n:set %d 0%d.26\n", control, row, control + 1, row,
+                         control + 2, row);
     }
     Run(script + L":click 1\nX");
     for (int row = 1; row <= 9; ++row) {

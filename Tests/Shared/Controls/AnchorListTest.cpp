@@ -22,7 +22,8 @@ TEST_F(AnchorList, ListsFromTheLastNameSelectsAndMarksAnchorsWithoutObject) {
     anchors.FillAnchorList({}, object);
     EXPECT_EQ(anchors.GetKey(list.GetFocusFRow()), L"1");
 
-    EXPECT_EQ(list.ScriptPrint(), L"Стены\t2\tX*3\t1\t" + CDrawEntity::IdToHandleText(object) + L"\nБалки\t\t\t\tFFFFF");
+    EXPECT_EQ(list.ScriptPrint(),
+              L"Стены\t2\tX*3\t1\t" + CDrawEntity::IdToHandleText(object) + L"\nБалки\t\t\t\tFFFFF");
     EXPECT_EQ(list.GetColor(FLCL_BACKGROUND, list.FindIndex(kRootRow, 1), 1), RGB(250, 192, 192));
     EXPECT_EQ(list.GetColor(FLCL_BACKGROUND, list.FindIndex(kRootRow, 0), 1), list.GetBkColor());
 }
