@@ -41,13 +41,19 @@ struct Entry {
         if (!rough.shapes.empty()) dotColor = rough.shapes.front().pen.rgb;
     }
 
-    GcGiPicture Flatten() const {
+    GcGiPicture Flatten(const view::Projection& projection) const {
         const auto* entity = Peek<GcDbEntity>(id);
-        return entity ? GcGiPicture::of(*entity) : GcGiPicture();
+        return entity ? GcGiPicture::of(*entity, projection.DrawOptions()) : GcGiPicture();
     }
 
-    const GcGiPicture& Picture() { return picture ? *picture : picture.emplace(Flatten()); }
-    const view::Sketch& Sketch() { return sketch ? *sketch : sketch.emplace(Flatten()); }
+    // Most pictures serve every view; one with a text laid out only as far as it was seen serves only views like it.
+    const GcGiPicture& Picture(const view::Projection& projection) {
+        if (picture && picture->serves(projection.Window(), 1 / projection.pixelsPerUnit)) return *picture;
+        return picture.emplace(Flatten(projection));
+    }
+    const view::Sketch& Sketch(const view::Projection& projection) {
+        return sketch ? *sketch : sketch.emplace(Flatten(projection));
+    }
 };
 
 GcGiShape Polyline(const GcGePoint3dArray& points, std::optional<std::uint32_t> color) {
@@ -134,18 +140,18 @@ struct DrawingCanvas::State {
                 return IsSmallerThan(*entry, view::Sketch::kLargestSize);
             };
             for (Entry* entry : drawn | std::views::filter(isSmall))
-                entry->Sketch().Paint(base, projection, foreground);
+                entry->Sketch(projection).Paint(base, projection, foreground);
             std::erase_if(drawn, isSmall);
         }
         QPainter painter(&base);
         view::ShapePainter shapes(painter, projection, background);
         painter.setRenderHint(QPainter::Antialiasing, !isCrowded);
-        for (Entry* entry : drawn) shapes.Paint(entry->Picture(), !window.contains(entry->box));
+        for (Entry* entry : drawn) shapes.Paint(entry->Picture(projection), !window.contains(entry->box));
         for (const GcDbObjectId id : marked) {
             const auto place = places.find(id);
             if (place == places.end()) continue;
             Entry& entry = entries[place->second];
-            if (!IsDot(entry)) shapes.Paint(AsSelected(entry.Picture()), true);
+            if (!IsDot(entry)) shapes.Paint(AsSelected(entry.Picture(projection)), true);
         }
     }
 };
@@ -192,7 +198,7 @@ std::optional<GcGePoint3d> DrawingCanvas::EndPointNear(const GcGePoint3d& point,
     std::optional<GcGePoint3d> nearest;
     for (Entry& entry : state_->entries) {
         if (entry.box.isEmpty() || !around.overlaps(entry.box) || state_->IsDot(entry)) continue;
-        for (const GcGePoint3d& end : entry.Picture().endPoints) {
+        for (const GcGePoint3d& end : entry.Picture(state_->projection).endPoints) {
             if (const double gap = end.xy().distanceTo(point.xy()); gap <= distance) {
                 distance = gap;
                 nearest = end;

@@ -14,13 +14,18 @@ constexpr int kSmallestSide = 120;
 constexpr int kFileMargin = 30;
 constexpr int kPreviewMargin = 6;
 
-GcGiPicture Flatten(GcDbObjectId blockId) {
+GcGiPicture Flatten(GcDbObjectId blockId, const GcGiDrawOptions& options = {}) {
     GcGiPicture picture;
     if (const auto* block = Peek<GcDbBlockTableRecord>(blockId)) {
-        GcGiWorldDraw draw(picture, block->database());
+        GcGiWorldDraw draw(picture, block->database(), options);
         for (const GcDbObjectId id : DrawOrder(*block)) draw.draw(*Peek<GcDbEntity>(id));
     }
     return picture;
+}
+
+// What the picture is to hold, as cheaply as it can be known: texts count as their boxes.
+GcGeExtents ExtentsOf(GcDbObjectId blockId) {
+    return Flatten(blockId, {.forPicking = true}).extents();
 }
 
 CBitmap Paint(const GcGiPicture& picture, const view::Projection& projection) {
@@ -35,17 +40,16 @@ CBitmap Paint(const GcGiPicture& picture, const view::Projection& projection) {
 }  // namespace
 
 CBitmap TakeBlockPicture(GcDbObjectId blockId, CSize size) {
-    const GcGiPicture picture = Flatten(blockId);
-    return Paint(picture, view::Projection::Fitting(picture.extents(), ToQt(size), kPreviewMargin));
+    const view::Projection projection = view::Projection::Fitting(ExtentsOf(blockId), ToQt(size), kPreviewMargin);
+    return Paint(Flatten(blockId, projection.DrawOptions()), projection);
 }
 
 bool SaveDrawingPicture(GcDbDatabase& drawing, const std::wstring& path) {
-    const GcGiPicture picture = Flatten(drawing.currentSpaceId());
-    const GcGeExtents extents = picture.extents();
+    const GcGeExtents extents = ExtentsOf(drawing.currentSpaceId());
     view::Projection projection = view::Projection::Fitting(extents, kLargestFile, kFileMargin);
     const auto pixels = [&](double length) {
         return std::max(static_cast<int>(length * projection.pixelsPerUnit) + 2 * kFileMargin, kSmallestSide);
     };
     projection.size = {pixels(extents.width()), pixels(extents.height())};
-    return SavePicture(Paint(picture, projection), path);
+    return SavePicture(Paint(Flatten(drawing.currentSpaceId(), projection.DrawOptions()), projection), path);
 }

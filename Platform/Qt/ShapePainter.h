@@ -26,6 +26,8 @@ struct Projection {
                 center.y - (pixel.y() - size.height() / 2.0) / pixelsPerUnit};
     }
     GcGeExtents Window() const;
+    // For a picture of what this view shows: texts are laid out only as far as they are seen.
+    GcGiDrawOptions DrawOptions() const { return {.window = Window(), .pixelSize = 1 / pixelsPerUnit}; }
     bool operator==(const Projection&) const = default;
 };
 

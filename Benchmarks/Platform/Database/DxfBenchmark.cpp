@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <fstream>
-
+#include "Benchmarks/Support/PeakMemory.h"
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Dxf/DrawingFile.h"
 #include "Platform/Database/Entities/Arc.h"
@@ -18,8 +16,6 @@
 #include "Tests/Support/TestHome.h"
 
 namespace {
-
-constexpr double kMebibyte = 1 << 20;
 
 GcDbObjectId DefineMark(GcDbDatabase& database) {
     auto block = database.blockTable().add(L"Марка");
@@ -41,22 +37,6 @@ void AddTenEntities(GcDbDatabase& database, GcDbObjectId markId, int number) {
     auto mark = add(std::make_unique<GcDbBlockReference>(at, markId));
     mark->appendAttributesFromBlock();
     mark->setXData({{kDxfRegAppName, L"Quorin"}, {kDxfXdAsciiString, L"Колонна"}, {kDxfXdInteger32, number}});
-}
-
-// Linux keeps the peak of a process's memory, and starts it anew on request.
-void ResetPeakMemory() {
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double PeakMemory() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != "VmHWM:") {
-    }
-    double kibibytes = 0;
-    status >> kibibytes;
-    return kibibytes * 1024;
 }
 
 }  // namespace

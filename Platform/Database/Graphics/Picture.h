@@ -45,6 +45,13 @@ public:
     std::vector<GcGiShape> shapes;
     // The ends and corners of what was drawn, for the end-point snap.
     GcGePoint3dArray endPoints;
+    // Drawn for the window and pixel size of its options, a picture may hold texts only as far as they were seen,
+    // or as bars: it then serves only views within `laidOutWindow` whose pixels are larger than `barsBelow`.
+    std::optional<GcGeExtents> laidOutWindow;
+    double barsBelow = 0;
+    bool serves(const GcGeExtents& window, double pixelSize) const {
+        return (!laidOutWindow || laidOutWindow->contains(window)) && pixelSize > barsBelow;
+    }
 };
 
 // What is left of a shape inside a window. A line without end becomes a stroke.

@@ -1,6 +1,9 @@
 #include "Platform/Database/Graphics/WorldDraw.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
 
 #include "Platform/Database/Database.h"
 #include "Platform/Database/DrawOrder.h"
@@ -17,6 +20,8 @@ namespace {
 // Limits that only a damaged drawing reaches: blocks that show each other multiply without bound.
 constexpr size_t kDeepestNesting = 64;
 constexpr size_t kMostNestedEntities = 1'000'000;
+// Pixels of a capital letter below which a line of text is drawn as a bar.
+constexpr double kSmallestLegible = 1.5;
 
 using Contours = std::vector<GcGePoint2dArray>;
 
@@ -104,6 +109,47 @@ struct GcGiWorldDraw::State {
     void addEndPoints(const GcGePoint3dArray& points) {
         if (!isShown()) return;
         for (const GcGePoint3d& point : points) picture.endPoints.push_back(transform * point);
+    }
+
+    // The stretch of a text's baseline, in text coordinates, that may show in the window of the options. Nothing
+    // without a window, or for a text seen edge on: all of it is drawn then.
+    struct VisibleRange {
+        double left, right;
+        GcGeExtents window;      // what the range was taken for
+        double capitalOnScreen;  // pixels
+        double legibleBelow;     // the pixel size at which the letters would be large enough to read
+    };
+    std::optional<VisibleRange> visibleRange(const GcGiTextStyle& style) const {
+        if (!options.window || options.pixelSize <= 0 || options.window->isEmpty()) return std::nullopt;
+        const GcGeVector3d along = transform * GcGeVector3d::kXAxis;
+        const GcGeVector3d up = transform * GcGeVector3d::kYAxis;
+        const double det = along.x * up.y - along.y * up.x;
+        if (!std::isfinite(det) || std::abs(det) < 1e-12 * along.length() * up.length()) return std::nullopt;
+        // Half a window more on every side, so that a picture serves a while as the view is panned.
+        const GcGeExtents& shown = *options.window;
+        const GcGeExtents window = shown.expandedBy(std::max(shown.width(), shown.height()) / 2);
+        const GcGePoint3d origin = transform * GcGePoint3d();
+        double left = std::numeric_limits<double>::infinity();
+        double right = -left;
+        double bottom = left;
+        double top = -left;
+        for (const double x : {window.minPoint().x, window.maxPoint().x}) {
+            for (const double y : {window.minPoint().y, window.maxPoint().y}) {
+                const double dx = x - origin.x;
+                const double dy = y - origin.y;
+                const double u = (dx * up.y - dy * up.x) / det;  // the window's corner in text coordinates
+                const double v = (along.x * dy - along.y * dx) / det;
+                left = std::min(left, u);
+                right = std::max(right, u);
+                bottom = std::min(bottom, v);
+                top = std::max(top, v);
+            }
+        }
+        // Tails, accents and rules stay within two text sizes of the baseline, above or below it when upside down.
+        const double size = std::abs(style.textSize);
+        if (top < -2 * size || bottom > 2 * size) std::tie(left, right) = std::pair(0.0, -1.0);
+        const double capital = size * std::hypot(up.x, up.y);
+        return VisibleRange{left, right, window, capital / options.pixelSize, capital / kSmallestLegible};
     }
 
     GcGiPicture& picture;
@@ -237,7 +283,24 @@ void GcGiWorldDraw::text(const GcGePoint3d& position, const GcGeVector3d& normal
         if (!box.isEmpty()) filledLoops({{{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}}});
         return;
     }
-    TextOutline outline = style.outline(text, raw);
+    TextOutline outline;
+    const auto range = state_->visibleRange(style);
+    if (!range) {
+        outline = style.outline(text, raw);
+    } else if (range->capitalOnScreen < kSmallestLegible) {
+        // Letters less than a pixel or two high cannot be read: the line is a bar of its length and height.
+        state_->picture.barsBelow = std::max(state_->picture.barsBelow, range->legibleBelow);
+        const GcGeExtents box = style.box(text, raw);
+        if (box.isEmpty()) return;
+        const GcGePoint3d& low = box.minPoint();
+        const GcGePoint3d& high = box.maxPoint();
+        state_->add(GcGiShape::kText,
+                    state_->projected({{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}}));
+        return;
+    } else {
+        outline = style.outline(text, raw, range->left, range->right);
+        if (outline.isPartial) state_->picture.laidOutWindow = range->window;
+    }
     for (Contours& glyph : outline.glyphs) {
         for (GcGePoint2dArray& contour : glyph)
             for (GcGePoint2d& point : contour) point = (state_->transform * GcGePoint3d(point)).xy();

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "Platform/Geometry/Extents.h"
 #include "Platform/Geometry/Matrix.h"
 #include "Platform/Geometry/Point.h"
 
@@ -13,7 +15,6 @@ class GcDbDatabase;
 class GcDbEntity;
 class GcDbObjectId;
 class GcGeCurve3d;
-class GcGeExtents;
 class GcGiPicture;
 struct GcGeSegment2d;
 struct GcGiTextStyle;
@@ -21,6 +22,11 @@ struct GcGiTextStyle;
 struct GcGiDrawOptions {
     // How far, in world units, a chord may stray from its arc; 0 for a fineness that suits an arc filling the screen.
     double deviation = 0;
+    // What a screen or an image shows of the world, and how long one of its pixels is there. With them a text lays out
+    // only the letters that may be seen, and a text too small to read is a bar: its cost then follows what is seen,
+    // not the length of the text.
+    std::optional<GcGeExtents> window;
+    double pixelSize = 0;
     // For picking and measuring: texts are filled boxes, and viewports show nothing but their frame.
     bool forPicking = false;
     // For measuring: what lies on layers that are off or frozen is drawn too.

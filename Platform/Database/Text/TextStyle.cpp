@@ -1,6 +1,8 @@
 #include "Platform/Database/Text/TextStyle.h"
 
 #include <algorithm>
+#include <limits>
+#include <type_traits>
 
 #include "Platform/Database/Open.h"
 #include "Platform/Database/Tables/TextStyleTableRecord.h"
@@ -9,10 +11,15 @@
 
 namespace {
 
+// Further than this, in text heights, no glyph reaches back before its pen position: leaning and wide letters
+// included.
+constexpr double kWidestCell = 4;
+
 // Heights above the baseline, in text heights.
 constexpr std::pair<TextRule, double> kRuleLevels[] = {{kUnderline, -0.2}, {kOverline, 1.2}, {kStrikeThrough, 0.5}};
 
-// Calls `visit(glyph, pen, rules)` for each character and returns where the pen ends, in font units.
+// Calls `visit(glyph, pen, rules)` for each character and returns where the pen ends, in font units. A visitor that
+// returns false stops the walk.
 template <class Visitor>
 double Typeset(std::wstring_view text, bool raw, Visitor visit) {
     double pen = 0;
@@ -22,7 +29,11 @@ double Typeset(std::wstring_view text, bool raw, Visitor visit) {
         rules ^= token.switchedRule;
         if (token.character == 0) continue;
         const DraftingGlyph& glyph = GlyphOf(token.character);
-        visit(glyph, pen, rules);
+        if constexpr (std::is_same_v<decltype(visit(glyph, pen, rules)), bool>) {
+            if (!visit(glyph, pen, rules)) break;
+        } else {
+            visit(glyph, pen, rules);
+        }
         pen += glyph.advance;
     }
     return pen;
@@ -74,14 +85,41 @@ GcGePoint2d GcGiTextStyle::extents(std::wstring_view text, bool penUps, bool raw
 }
 
 TextOutline GcGiTextStyle::outline(std::wstring_view text, bool raw) const {
+    const double endless = std::numeric_limits<double>::infinity();
+    return outline(text, raw, -endless, endless);
+}
+
+TextOutline GcGiTextStyle::outline(std::wstring_view text, bool raw, double left, double right) const {
     const Shaper shape(*this);
     TextOutline result;
+    // The pen runs one way along the baseline: past the range, nothing later can come back into it.
+    const bool forward = shape(1, 0).x >= shape(0, 0).x;
+    bool isPast = false;
+    // Whether the cell from `from` to `to` along the pen, between `bottom` and `top`, may reach into the range.
+    const auto isInRange = [&](double from, double to, double bottom, double top) {
+        double low = std::numeric_limits<double>::infinity();
+        double high = -low;
+        for (const double x : {from, to}) {
+            for (const double y : {bottom, top}) {
+                low = std::min(low, shape(x, y).x);
+                high = std::max(high, shape(x, y).x);
+            }
+        }
+        const bool isIn = high >= left && low <= right;
+        if (!isIn) result.isPartial = true;
+        if (forward ? low > right + kWidestCell * textSize : high < left - kWidestCell * textSize) isPast = true;
+        return isIn;
+    };
     Typeset(text, raw, [&](const DraftingGlyph& glyph, double pen, int rules) {
-        for (const auto& [rule, level] : kRuleLevels)
-            if (rules & rule) AddRule(result.rules, shape(pen, level), shape(pen + glyph.advance, level));
-        if (glyph.contours.empty()) return;
-        for (auto& contour : result.glyphs.emplace_back(glyph.contours))
-            for (GcGePoint2d& point : contour) point = shape(pen + point.x, point.y);
+        for (const auto& [rule, level] : kRuleLevels) {
+            if ((rules & rule) && isInRange(pen, pen + glyph.advance, level, level))
+                AddRule(result.rules, shape(pen, level), shape(pen + glyph.advance, level));
+        }
+        if (!glyph.contours.empty() && isInRange(pen + glyph.min.x, pen + glyph.max.x, glyph.min.y, glyph.max.y)) {
+            for (auto& contour : result.glyphs.emplace_back(glyph.contours))
+                for (GcGePoint2d& point : contour) point = shape(pen + point.x, point.y);
+        }
+        return !isPast;
     });
     return result;
 }

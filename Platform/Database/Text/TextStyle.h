@@ -20,6 +20,7 @@ struct TextOutline {
 
     std::vector<std::vector<Contour>> glyphs;  // each glyph is filled on its own, by the even-odd rule
     std::vector<Rule> rules;                   // underlines, overlines and strike-throughs
+    bool isPartial = false;                    // glyphs or rules outside the range asked for were left out
 };
 
 struct GcGiTextStyle {
@@ -40,6 +41,9 @@ struct GcGiTextStyle {
     GcGePoint2d extents(std::wstring_view text, bool penUps = true, bool raw = false) const;
 
     TextOutline outline(std::wstring_view text, bool raw = false) const;
+    // Only what may reach between `left` and `right` along the baseline, in text coordinates: a long line costs what
+    // is shown of it.
+    TextOutline outline(std::wstring_view text, bool raw, double left, double right) const;
 
     // The box around the line from baseline to capital height and everything drawn, tails and accents included.
     // Empty for an empty text.

@@ -1,8 +1,12 @@
+#include <cmath>
+#include <set>
+
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Circle.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/Solid.h"
+#include "Platform/Database/Entities/Text.h"
 #include "Platform/Database/Entities/Viewport.h"
 #include "Platform/Database/Entities/Xline.h"
 #include "Platform/Database/Graphics/Palette.h"
@@ -103,6 +107,51 @@ TEST_F(Picture, AViewportShowsModelSpaceCutToItsFrame) {
     ASSERT_EQ(picture.shapes.size(), 2);
     EXPECT_THAT(picture.shapes[0].contours, ElementsAre(ElementsAre(IsAt(120, 110), IsAt(140, 110))));
     EXPECT_EQ(GcGiPicture::of(*viewport, {.forPicking = true}).shapes.size(), 1);
+}
+
+// A text drawn for a view costs what the view shows of it: the letters far outside are left out, and letters too
+// small to read make one bar. Such a picture says for which views it serves.
+TEST_F(Picture, ATextIsLaidOutOnlyAsFarAsTheViewShowsIt) {
+    const std::wstring long_(20'000, L'Ж');
+    const GcDbText text(GcGePoint3d(0, 0), long_, 2.5);
+    const auto kind = [](const GcGiPicture& picture) {
+        std::set<GcGiShape::Kind> kinds;
+        for (const GcGiShape& shape : picture.shapes) kinds.insert(shape.kind);
+        return kinds;
+    };
+
+    const GcGiPicture whole = GcGiPicture::of(text);
+    EXPECT_EQ(whole.shapes.size(), long_.size());
+    EXPECT_TRUE(whole.serves({{-1e9, -1e9}, {1e9, 1e9}}, 1e-9));
+
+    const GcGeExtents window({10, -5}, {40, 10});
+    const GcGiPicture near = GcGiPicture::of(text, {.window = window, .pixelSize = 0.05});
+    EXPECT_LT(near.shapes.size(), 50u);  // the window with half of it more on either side, a few letters wide
+    EXPECT_TRUE(near.serves(window, 0.05));
+    EXPECT_TRUE(near.serves({{20, 0}, {30, 5}}, 1));
+    EXPECT_FALSE(near.serves({{100, 0}, {130, 5}}, 0.05));
+    const GcGeExtents inWindow = near.extents();
+    EXPECT_LT(inWindow.minPoint().x, 10);
+    EXPECT_GT(inWindow.maxPoint().x, 40);
+    EXPECT_GT(inWindow.minPoint().x, -15);
+    EXPECT_LT(inWindow.maxPoint().x, 65);
+
+    // From far away the whole line is a bar, as long and as high as its letters.
+    const GcGeExtents all = whole.extents();
+    const GcGiPicture far = GcGiPicture::of(text, {.window = all, .pixelSize = all.width() / 1000});
+    ASSERT_EQ(far.shapes.size(), 1u);
+    EXPECT_EQ(kind(far), std::set{GcGiShape::kText});
+    EXPECT_NEAR(far.extents().width(), all.width(), 1e-6 * all.width());
+    EXPECT_TRUE(far.serves(all, all.width() / 500));
+    EXPECT_FALSE(far.serves(all, 1));  // zoomed in, the letters can be read
+
+    // A turned text is culled along its own line.
+    GcDbText turned(GcGePoint3d(0, 0), long_, 2.5);
+    turned.setRotation(M_PI / 2);
+    const GcGiPicture up = GcGiPicture::of(turned, {.window = GcGeExtents({-5, 100}, {5, 110}), .pixelSize = 0.05});
+    EXPECT_GT(up.shapes.size(), 0u);
+    EXPECT_LT(up.shapes.size(), 30u);
+    EXPECT_GT(up.extents().minPoint().y, 90);
 }
 
 TEST(Palette, HasTheUsualColours) {

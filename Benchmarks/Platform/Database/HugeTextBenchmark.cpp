@@ -1,0 +1,49 @@
+// One text of 300,000 characters should be drawn in well under a second, and one of 30 million in under 2 s and
+// 500 MiB: the cost follows what is seen of a text, not its length.
+#include <benchmark/benchmark.h>
+
+#include "Benchmarks/Support/PeakMemory.h"
+#include "Platform/Database/Entities/Text.h"
+#include "Platform/Editor/Overlay.h"
+#include "Platform/Qt/DrawingCanvas.h"
+#include "Platform/Qt/Pictures.h"
+#include "Tests/Support/DrawingQueries.h"
+#include "Tests/Support/ScriptedHost.h"
+
+namespace {
+
+constexpr CSize kViewSize{1280, 800};
+
+double AddHugeText(benchmark::State& state) {
+    Add<GcDbText>(GcGePoint3d(), std::wstring(static_cast<size_t>(state.range(0)), L'Ж'), 2.5);
+    return Last<GcDbText>().geomExtents()->maxPoint().x;
+}
+
+// The argument is the number of characters, here and below. The picture of the whole drawing, as ":render" writes it.
+void RenderOneHugeText(benchmark::State& state) {
+    const ScriptedHost host;
+    AddHugeText(state);
+    ResetPeakMemory();
+    for (auto _ : state) {
+        if (!SaveDrawingPicture(Db(), L"C:\\huge.png")) return state.SkipWithError("the picture was not written");
+    }
+    state.counters["peak_MiB"] = PeakMemory() / kMebibyte;
+}
+
+// The window opening on the whole line, then showing its last letters.
+void ViewOneHugeText(benchmark::State& state) {
+    const ScriptedHost host;
+    const double length = AddHugeText(state);
+    ResetPeakMemory();
+    for (auto _ : state) {
+        DrawingCanvas canvas;
+        benchmark::DoNotOptimize(canvas.Paint(Db(), {{length / 2, 0}, length / 1.6}, kViewSize, {}, {}));
+        benchmark::DoNotOptimize(canvas.Paint(Db(), {{length - 20, 0}, 20}, kViewSize, {}, {}));
+    }
+    state.counters["peak_MiB"] = PeakMemory() / kMebibyte;
+}
+
+BENCHMARK(RenderOneHugeText)->Arg(300'000)->Arg(30'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ViewOneHugeText)->Arg(300'000)->Arg(30'000'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
