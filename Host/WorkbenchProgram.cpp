@@ -24,6 +24,7 @@ int RunWorkbenchProgram(const Arguments& arguments) {
     SetInputSource(input.get());
     os::SetShellHandler(OpenWithDesktop);
     os::SetFatalReportHandler([](std::wstring_view report) { MessageBox(report, MB_OK | MB_ICONERROR, L"Error"); });
+    os::SetBrowserHandler(os::StartDesktopBrowser);
     {
         Host host;
         Workbench workbench;

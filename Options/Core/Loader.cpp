@@ -1,9 +1,9 @@
 #include "Options/Core/Loader.h"
 
 #include "Platform/Editor/CommandLine.h"
+#include "Platform/Editor/HtmlHelp.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Path.h"
-#include "Platform/Os/Shell.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
@@ -28,8 +28,7 @@ void help_qn() {
     const std::wstring folder = CDrawEntity::GetModuleFolder();
     // Earlier releases kept the file in the product folder.
     if (EqualsNoCase(os::FileName(folder), L"App")) os::DeleteFile(os::JoinPath(ProductFolder(), kHelpFile));
-    const std::wstring path = os::JoinPath(folder, kHelpFile);
-    if (!os::ShellOpen(path)) gcutPrint(L"\nНе удалось открыть файл справки " + path);
+    HtmlHelp(os::JoinPath(folder, kHelpFile));
 }
 
 }  // namespace options

@@ -1,9 +1,13 @@
 #include "Platform/Os/Shell.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <sstream>
 #include <utility>
 
 #include "Platform/Os/Encoding.h"
@@ -17,6 +21,55 @@ namespace {
 
 ShellHandler shellHandler;
 FatalReportHandler fatalReportHandler;
+ShellHandler browserHandler;
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream stream(line);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+bool IsProgram(const std::string& name) {
+    if (name.find('/') != std::string::npos) return access(name.c_str(), X_OK) == 0;
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (!folder.empty() && access((folder + "/" + name).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+// What a program prints, for a short question to the desktop.
+std::string OutputOf(const char* commandLine) {
+    std::string output;
+    if (FILE* pipe = popen(commandLine, "r")) {
+        char buffer[256];
+        while (const size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
+        pclose(pipe);
+    }
+    return output;
+}
+
+// Runs a program in a session of its own, so that it outlives the workbench and leaves no child behind.
+bool StartDetached(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        setsid();
+        if (fork() != 0) _exit(0);
+        const int nothing = open("/dev/null", O_RDWR);
+        for (const int stream : {0, 1, 2}) dup2(nothing, stream);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 }  // namespace
 
@@ -41,6 +94,40 @@ void ShowFatalReport(std::wstring_view report) {
     }
     std::puts(ToUtf8(report).c_str());
     std::fflush(stdout);
+}
+
+bool OpenInBrowser(std::wstring_view page) {
+    return FileExists(page) && (!browserHandler || browserHandler(NativePath(page)));
+}
+
+void SetBrowserHandler(ShellHandler handler) {
+    browserHandler = std::move(handler);
+}
+
+std::vector<std::string> DesktopBrowser() {
+    // $BROWSER lists commands to try, separated by colons.
+    const char* listed = std::getenv("BROWSER");
+    std::istringstream commands(listed ? listed : "");
+    for (std::string command; std::getline(commands, command, ':');)
+        if (auto words = Words(command); !words.empty() && IsProgram(words[0])) return words;
+    if (IsProgram("xdg-open") && IsProgram("xdg-mime") &&
+        !Words(OutputOf("xdg-mime query default text/html 2>/dev/null")).empty())
+        return {"xdg-open"};
+    if (IsProgram("x-www-browser")) return {"x-www-browser"};
+    return {};
+}
+
+bool StartDesktopBrowser(const std::string& nativePath) {
+    std::vector<std::string> command = DesktopBrowser();
+    if (command.empty()) return false;
+    bool placed = false;
+    for (std::string& word : command)
+        if (const size_t at = word.find("%s"); at != std::string::npos) {
+            word.replace(at, 2, nativePath);
+            placed = true;
+        }
+    if (!placed) command.push_back(nativePath);
+    return StartDetached(command);
 }
 
 std::wstring ComputerName() {

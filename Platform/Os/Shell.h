@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace os {
 
@@ -20,6 +21,18 @@ void SetShellHandler(ShellHandler handler);
 using FatalReportHandler = std::function<void(std::wstring_view report)>;
 void SetFatalReportHandler(FatalReportHandler handler);
 void ShowFatalReport(std::wstring_view report);
+
+// Shows an HTML page in the desktop's browser. False when it does not exist or there is no browser to show it.
+bool OpenInBrowser(std::wstring_view page);
+// Who shows pages, as SetShellHandler: the workbench starts the desktop's browser, a script run counts an existing
+// page as shown.
+void SetBrowserHandler(ShellHandler handler);
+
+// The desktop's browser, as a command line without the page: the program that $BROWSER names, the desktop's
+// opener when it has a program for HTML, else Debian's x-www-browser. Empty when there is none.
+std::vector<std::string> DesktopBrowser();
+// Starts the desktop's browser on a page and does not wait for it. False when there is no browser.
+bool StartDesktopBrowser(const std::string& nativePath);
 
 std::wstring ComputerName();
 std::wstring ExecutableName();  // without folder and extension

@@ -1,8 +1,8 @@
 #include "Tabulon/Databases/DialogDB.h"
 
 #include "Platform/Editor/CommandLine.h"
+#include "Platform/Editor/HtmlHelp.h"
 #include "Platform/Os/Path.h"
-#include "Platform/Os/Shell.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/DialogTemplate.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -29,8 +29,6 @@ const DialogTemplate kTemplate{
         Row{Button(kMeshStandard, L"Смотреть ГОСТ 23279-85").Width(190).Hidden(), Stretch(), DefaultButton(IDOK, L"OK"),
             Button(IDCANCEL, L"Отмена")},
     }};
-
-constexpr std::wstring_view kHelpFile = L"Quorin++.chm";
 
 int SignOf(double value) {
     return value < 0 ? -1 : value > 0 ? 1 : 0;
@@ -177,8 +175,7 @@ void CDialogDB::ShowMeshStandardButton() {
 }
 
 void CDialogDB::OnShowMeshStandard() {
-    const std::wstring path = os::JoinPath(CDrawEntity::GetModuleFolder(), kHelpFile);
-    if (!os::ShellOpen(path)) gcutPrint(L"\nНе удалось открыть файл справки " + path);
+    HtmlHelp(os::JoinPath(CDrawEntity::GetModuleFolder(), L"Quorin++.chm::/html/setki.htm"));
 }
 
 int SelectDbElement(CDialogDB& dialog, DbChoice& choice, bool show, bool noCheck) {

@@ -1,4 +1,6 @@
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Home.h"
+#include "Platform/Os/Shell.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -68,6 +70,15 @@ TEST_F(DatabaseDialog, TheKindOfFileChoosesThePage) {
     EXPECT_TRUE(GetScriptWindow()->Item(309).IsWindowVisible());
     EXPECT_EQ(FindLayoutFaults(*GetScriptWindow()), L"");
     SaveForReview(*GetScriptWindow(), L"DatabaseMeshes");
+    // The button opens the help's page on meshes.
+    std::vector<std::string> shown;
+    os::SetBrowserHandler([&](const std::string& page) {
+        shown.push_back(page);
+        return true;
+    });
+    Run(L":click 309");
+    os::SetBrowserHandler(nullptr);
+    EXPECT_THAT(shown, ElementsAre(os::NativePath(L"C:\\Quorin\\App\\Quorin++\\html\\setki.htm")));
     Run(L":choose 228 Основная база");
     EXPECT_FALSE(GetScriptWindow()->Item(309).IsWindowVisible());
     Run(L":click 2");
