@@ -8,7 +8,6 @@
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Shell.h"
-#include "Platform/Os/Text.h"
 
 namespace {
 
