@@ -23,12 +23,15 @@ void UndoHistory::setRecording(bool on) {
     current_.changes.clear();
     forgetRecorded();
     std::ranges::fill(groupStarts_, 0);
+    joinLastStep_ = false;
 }
 
 void UndoHistory::beginGroup(std::wstring_view name) {
     if (groupStarts_.empty()) {
         finishStep();
-        current_.name = name;
+        joinLastStep_ = false;
+        if (!name.empty()) lastName_ = name;
+        current_.name = lastName_;
     }
     groupStarts_.push_back(current_.changes.size());
     forgetRecorded();
@@ -37,10 +40,7 @@ void UndoHistory::beginGroup(std::wstring_view name) {
 void UndoHistory::endGroup() {
     if (groupStarts_.empty()) return;
     groupStarts_.pop_back();
-    if (groupStarts_.empty()) {
-        finishStep();
-        current_.name.clear();
-    }
+    if (groupStarts_.empty()) joinLastStep_ = finishStep();
 }
 
 void UndoHistory::rollBackGroup() {
@@ -78,7 +78,8 @@ void UndoHistory::recordVariable(std::wstring_view name, const TypedValue& oldVa
 
 void UndoHistory::record(Change change) {
     undone_.clear();
-    current_.changes.push_back(std::move(change));
+    const bool joins = groupStarts_.empty() && joinLastStep_ && !done_.empty();
+    (joins ? done_.back() : current_).changes.push_back(std::move(change));
 }
 
 // clear() would keep the buckets of the largest step, and wipe them all at every later one.
@@ -86,15 +87,20 @@ void UndoHistory::forgetRecorded() {
     recorded_ = std::unordered_set<GcDbObjectId>();
 }
 
-void UndoHistory::finishStep() {
-    if (!current_.changes.empty()) done_.push_back({current_.name, std::exchange(current_.changes, {})});
+bool UndoHistory::finishStep() {
+    const bool kept = !current_.changes.empty();
+    if (kept) done_.push_back({current_.name, std::exchange(current_.changes, {})});
     forgetRecorded();
     std::ranges::fill(groupStarts_, 0);
+    return kept;
 }
 
 std::optional<std::wstring> UndoHistory::replay(std::vector<Step>& from, std::vector<Step>& to) {
     if (undoing_) return std::nullopt;
     finishStep();
+    joinLastStep_ = false;
+    lastName_.clear();
+    current_.name.clear();
     if (from.empty()) return std::nullopt;
     Step step = std::move(from.back());
     from.pop_back();

@@ -18,8 +18,10 @@ public:
     // Switching off forgets all steps.
     void setRecording(bool on);
 
-    // Groups nest, and the outermost one is a step; a step that changed nothing is not kept. Changes made outside
-    // any group gather into one nameless step.
+    // Groups nest, and the outermost one is a step; a step that changed nothing is not kept. An outermost group
+    // without a name takes that of the group before it: work that a command's window does later is the command's.
+    // Changes made outside any group join the step that has just ended (a window that stores its state as it
+    // closes); after a group that changed nothing they gather into a step of that group's name.
     void beginGroup(std::wstring_view name);
     void endGroup();
     // Takes back what was done since the innermost open group began. The group stays open.
@@ -46,7 +48,7 @@ private:
     void recordVariable(std::wstring_view name, const TypedValue& oldValue);
     void record(Change change);
     void forgetRecorded();
-    void finishStep();
+    bool finishStep();  // whether the step was kept
     std::optional<std::wstring> replay(std::vector<Step>& from, std::vector<Step>& to);
     void exchange(std::vector<Change>& changes);
 
@@ -55,6 +57,8 @@ private:
     std::vector<Step> undone_;
     Step current_;
     std::vector<std::size_t> groupStarts_;
+    std::wstring lastName_;      // of the outermost group begun last
+    bool joinLastStep_ = false;  // changes outside any group belong to the step that has just ended
     std::unordered_set<GcDbObjectId> recorded_;
     bool recording_ = false;
     bool undoing_ = false;

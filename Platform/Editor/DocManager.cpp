@@ -153,9 +153,9 @@ void GcApDocManager::sendStringToExecute(GcApDocument* document, std::wstring_vi
     if (!typed.empty()) TheDispatcher().QueueText(document, std::move(typed), echo);
 }
 
-bool GcApDocManager::lockDocument(GcApDocument* document) {
+bool GcApDocManager::lockDocument(GcApDocument* document, std::wstring_view commandName) {
     if (!isOpen(document)) return false;
-    if (document->state().locks++ == 0) document->database()->undoHistory().beginGroup({});
+    if (document->state().locks++ == 0) document->database()->undoHistory().beginGroup(commandName);
     return true;
 }
 

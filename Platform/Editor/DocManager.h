@@ -42,7 +42,9 @@ public:
 
     // Code that changes a drawing outside a command locks it; the changes under the outermost lock are one undo step.
     // Locks nest. Refused for a document that is not open. Prefer DocumentLock.
-    bool lockDocument(GcApDocument* document);
+    // Outside a command, what is done under the lock is one undo step of that command's name (by default the name
+    // of the step before: a command's window works for it after it has ended).
+    bool lockDocument(GcApDocument* document, std::wstring_view commandName = {});
     void unlockDocument(GcApDocument* document);
 
     // Writes a ".sv$" copy of every modified drawing to SAVEFILEPATH, as the host does every SAVETIME minutes.
@@ -73,8 +75,8 @@ inline GcApDocument* curDoc() {
 //     if (!lock) return;
 class DocumentLock {
 public:
-    explicit DocumentLock(GcApDocument* document = curDoc())
-        : document_(document), locked_(gcDocManager().lockDocument(document)) {}
+    explicit DocumentLock(GcApDocument* document = curDoc(), std::wstring_view commandName = {})
+        : document_(document), locked_(gcDocManager().lockDocument(document, commandName)) {}
     ~DocumentLock() {
         if (locked_) gcDocManager().unlockDocument(document_);
     }

@@ -9,8 +9,8 @@ GcApDocument* lockedDocument = nullptr;
 
 }  // namespace
 
-QnAxDocLock::QnAxDocLock() {
-    if (g_docLockDepth++ == 0 && gcDocManager().lockDocument(curDoc())) lockedDocument = curDoc();
+QnAxDocLock::QnAxDocLock(std::wstring_view commandName) {
+    if (g_docLockDepth++ == 0 && gcDocManager().lockDocument(curDoc(), commandName)) lockedDocument = curDoc();
 }
 
 QnAxDocLock::~QnAxDocLock() {

@@ -5,9 +5,12 @@
 //     if (!lock) return;
 #pragma once
 
+#include <string_view>
+
 class QnAxDocLock {
 public:
-    QnAxDocLock();
+    // The name of the undo step, when this is outside a command; by default that of the step before.
+    explicit QnAxDocLock(std::wstring_view commandName = {});
     ~QnAxDocLock();
     QnAxDocLock(const QnAxDocLock&) = delete;
     QnAxDocLock& operator=(const QnAxDocLock&) = delete;

@@ -290,11 +290,10 @@ bool CDialogTSM::QuerySaveChanges() {
 }
 
 void CDialogTSM::OnOK() {
+    // The sheet, and what the window stores on the way and as it closes, are one undo step of the command.
+    const QnAxDocLock lock(L"TSM_QN");
     if (!GetData() || !QuerySaveChanges()) return;
-    {
-        const QnAxDocLock lock;
-        CDrawEntity::SetSettingDouble(kGeneralSection, L"TSM_KOEF", m_dKoef, true);
-    }
+    CDrawEntity::SetSettingDouble(kGeneralSection, L"TSM_KOEF", m_dKoef, true);
     LoadPrefixMap(true);
     DrawWithoutPoint();
 }

@@ -21,11 +21,15 @@ LispCommandFinder g_findLispCommand;
 // group. The document stays open meanwhile, for closing waits until nothing is active.
 class Activity {
 public:
-    Activity(std::wstring name, int flags) : name(std::move(name)), flags_(flags), document_(curDoc()) {
+    // The undo step bears the name that the user reads, which for the host's own internal commands is not the name
+    // that reactors hear.
+    Activity(std::wstring name, std::wstring_view userName, int flags)
+        : name(std::move(name)), flags_(flags), document_(curDoc()) {
         if (document_) {
             DocumentState& state = document_->state();
             ++state.activities;
-            if (HasUndoStep()) History().beginGroup(this->name.empty() ? L"LISP" : this->name);
+            if (HasUndoStep())
+                History().beginGroup(!userName.empty() ? userName : !this->name.empty() ? this->name : L"LISP");
             if (IsOutermost() && !(flags_ & kCmdUsePickSet)) gcedSSSetFirst({});
             if (IsOutermost()) state.pickfirstWasSet = false;
         }
@@ -88,7 +92,7 @@ bool RunCommand(const GcEdCommand& command) {
         PrintLine(L"Нет открытых документов.");
         return false;
     }
-    Activity activity(command.globalName, command.flags);
+    Activity activity(command.globalName, command.localName, command.flags);
     activity.failed |= !NotifyReactors(EditorReactors(), &GcEditorReactor::commandWillStart, activity.name);
     if (!activity.failed) activity.Run(command.body);
     if (!activity.failed) {
@@ -119,7 +123,7 @@ std::optional<CommandInput> EvaluateLisp(std::wstring_view expression, bool atCo
         return std::nullopt;
     }
     std::optional<CommandInput> value;
-    Activity activity({}, kCmdUsePickSet | kCmdRedraw);
+    Activity activity({}, {}, kCmdUsePickSet | kCmdRedraw);
     activity.Run([&] { value = g_evaluateLisp(expression, atCommandPrompt); });
     if (activity.failed) activity.RollBack();
     return value;

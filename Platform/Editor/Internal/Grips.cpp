@@ -96,8 +96,10 @@ std::optional<GcGePoint3d> GripAt(const SelectionSet& entities, const GcGePoint3
 }
 
 void EditGrip(const GcGePoint3d& grip) {
-    RunCommand(
-        {.globalName = L"GRIP_STRETCH", .flags = kCmdUsePickSet | kCmdRedraw, .body = [&] { StretchByGrip(grip); }});
+    RunCommand({.globalName = L"GRIP_STRETCH",
+                .localName = L"Растягивание ручкой",
+                .flags = kCmdUsePickSet | kCmdRedraw,
+                .body = [&] { StretchByGrip(grip); }});
 }
 
 }  // namespace editor

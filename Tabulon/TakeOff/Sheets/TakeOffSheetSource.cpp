@@ -111,7 +111,7 @@ int TakeOffSheetSource::PrepareData() {
 
 bool TakeOffSheetSource::InsertTsmTable(const std::optional<GcGePoint3d>& point, double scaleValue,
                                         std::wstring_view layer) {
-    const QnAxDocLock lock;
+    const QnAxDocLock lock(L"TSM_QN");
     if (!lock) return false;
     const int kind = takeOff_.SheetKind();
     if (kind == kElementSchedule) return InsertElementSchedule(*this, point, scaleValue, layer);

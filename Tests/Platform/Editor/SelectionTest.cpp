@@ -125,7 +125,8 @@ TEST_F(Selecting, AGripIsDraggedInsideACommandOfItsOwn) {
     EXPECT_THAT(reference.position(), IsAt(200, 0));
     EXPECT_THAT(AttributeOf(reference, L"ПОЗИЦИЯ").position(), IsAt(230, 40));
 
-    Run(L"U");
+    // Reactors hear the host's name of the command, the user reads another.
+    EXPECT_THAT(Run(L"U"), testing::HasSubstr(L"Отменено: Растягивание ручкой"));
     EXPECT_THAT(AttributeOf(reference, L"ПОЗИЦИЯ").position(), IsAt(200, 5));
     EXPECT_EQ(RunToFailure(L":grip 500,500 0,0"), L"В этой точке нет ручки.");
 }

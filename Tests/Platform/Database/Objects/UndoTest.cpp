@@ -82,6 +82,26 @@ TEST_F(Undo, RestoresNamesEntriesAttributesXDataAndVariables) {
     EXPECT_TRUE(drawing.regAppTable().has(L"Quorin"));
 }
 
+// A command's window works on after the command: its unnamed groups bear the command's name, and what it stores as
+// it closes, outside any group, goes with the step it closes after.
+TEST_F(Undo, WorkOfACommandsWindowIsUndoneUnderTheCommandsName) {
+    GcDbObjectId line;
+    Step(L"TSM_QN", [] {});
+    Step({}, [&] { line = AddLine(); });
+    SetEnd(line, {20, 0});
+    EXPECT_EQ(history.undo(), L"TSM_QN");
+    EXPECT_THAT(EntitiesOf(drawing.modelSpaceId()), IsEmpty());
+    EXPECT_FALSE(history.undo());
+
+    // A window that only stores its state after a command that changed nothing: a step of the command's name.
+    Step(L"LINE", [&] { line = AddLine(); });
+    Step(L"TSM_QN", [] {});
+    SetEnd(line, {20, 0});
+    EXPECT_EQ(history.undo(), L"TSM_QN");
+    EXPECT_EQ(EndOf(line).x, 10);
+    EXPECT_EQ(history.undo(), L"LINE");
+}
+
 TEST_F(Undo, RollingBackANestedGroupKeepsWhatTheOuterOneDid) {
     const GcDbObjectId line = AddLine();
     Step(L"OUTER", [&] {

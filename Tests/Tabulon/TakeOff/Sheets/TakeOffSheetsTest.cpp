@@ -238,6 +238,17 @@ TEST_F(TakeOffSheets, TheTechnicalSpecificationSumsByKindSteelAndConstruction) {
     EXPECT_THAT(MTexts(), Contains(L"Балка Б1"));
 }
 
+// The sheet is drawn from the window after its command has ended, and the window then stores its state: one undo
+// takes back all of it, under the command's name.
+TEST_F(TakeOffSheets, OneUndoTakesBackTheDrawnSheetUnderTheCommandsName) {
+    FillSteel();
+    DrawAt(L"0,0");
+    ASSERT_FALSE(All<GcDbLine>().empty());
+    EXPECT_THAT(Run(L"U"), testing::HasSubstr(L"Отменено: TSM_QN"));
+    EXPECT_TRUE(All<GcDbLine>().empty());
+    EXPECT_TRUE(Texts().empty());
+}
+
 // Esc at the insertion point draws nothing and must not lose the take-off: the window stays with its unsaved rows,
 // and a later placement draws the sheet and closes it. The element schedule is placed by a path of its own.
 TEST_F(TakeOffSheets, ACancelledPlacementKeepsTheWindowAndItsRows) {
