@@ -15,7 +15,7 @@ void LookUp10000ElementsInFiveBases(benchmark::State& state) {
         const wchar_t *base, *className, *element;
     } wanted[] = {{L"Арматура", L"A500С", L"25"},
                   {L"Уголки", L"Уголок равнополочный", L"100x8"},
-                  {L"Двутавры", L"Двутавр колонный", L"30К2"},
+                  {L"Двутавры", L"Двутавр", L"30К2"},
                   {L"Трубы", L"Труба электросварная", L"219x6"},
                   {L"Листовой прокат", L"Лист", L"10x200"}};
     ScriptedHost host;

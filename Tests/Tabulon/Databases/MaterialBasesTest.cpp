@@ -165,6 +165,21 @@ TEST_F(MaterialBases, ShippedProfilesWeighWhatTheirNominalSectionGives) {
     });
 }
 
+// The take-off's sheet heads the rows of one standard with the class name of the first of them, and adds the names of
+// the others only when they have six letters at most: classes of one standard must all be named by that heading.
+TEST_F(MaterialBases, ClassesOfOneStandardAreNamedByTheirSheetHeading) {
+    std::map<std::wstring, std::vector<std::wstring>> classesByStandard;
+    for (const wchar_t* name : {L"Арматура", L"Двутавры", L"Листовой прокат", L"Трубы", L"Уголки", L"Швеллеры"}) {
+        const auto base = LoadBase(kShipped, name);
+        ASSERT_FALSE(base->classes.empty()) << name;
+        for (const BaseClass& baseClass : base->classes) classesByStandard[baseClass.title].push_back(baseClass.name);
+    }
+    for (const auto& [standard, classes] : classesByStandard) {
+        if (classes.size() < 2) continue;
+        for (const std::wstring& name : classes) EXPECT_LE(name.size(), 6u) << standard << ": " << name;
+    }
+}
+
 TEST_F(MaterialBases, EachSteelGroupOwnsItsSteels) {
     Write(L"СТАЛИ.txt", L"ГОСТ 1\nС245 \n/\nПустая\n/\n$ТУ\nВ1\nВ2\n/\n");
     const std::vector<SteelGroup> groups = LoadSteels(kOwn);
