@@ -246,13 +246,15 @@ GcDbObjectId qnEntTableTsm::DrawInsetMTextCell(GcGiWorldDraw* draw, GcGePoint3d 
                                                std::wstring_view cellText, bool turned) {
     // The margin of the options, and the clearance that keeps the letters off the cell lines.
     const double m = (sourceDialog.tsm.insetMargin + kCaptionMargin / 2) * scale;
+    // A turned text's lines end at the lines of the cell, which its letters would touch.
+    const double along = turned ? m + kCaptionMargin / 2 * scale : m;
     GcGePoint3d& left = a.x <= b.x ? a : b;
     GcGePoint3d& right = a.x <= b.x ? b : a;
     left.x += m;
     right.x -= m;
     if (turned || std::abs(a.y - b.y) < kGeTolerance) {
-        a.y -= m;
-        b.y -= m;
+        a.y -= along;
+        b.y -= along;
     } else {
         GcGePoint3d& higher = a.y > b.y ? a : b;
         GcGePoint3d& lower = a.y > b.y ? b : a;
@@ -260,7 +262,7 @@ GcDbObjectId qnEntTableTsm::DrawInsetMTextCell(GcGiWorldDraw* draw, GcGePoint3d 
         lower.y += m;
     }
     const double across = right.x - left.x;
-    const double down = height - 2 * m;
+    const double down = height - 2 * along;
     const GcDbObjectId id = DrawMTextCell(draw, {left, right, down}, cellText, kMiddleCenter, turned);
     // A turned text runs up its cell: its lines are as long as the cell is high.
     if (id) FitMTextLines(id, turned ? down : across, turned ? across : down);

@@ -372,6 +372,36 @@ TEST_F(TakeOffSheets, EveryMultiLineCellKeepsItsTextInsideItsLines) {
     }
 }
 
+// A construction's name runs up its column, and its longest line stops a millimetre short of the lines above and below.
+TEST_F(TakeOffSheets, ATurnedConstructionNameKeepsClearOfTheLinesAtItsEnds) {
+    const std::wstring name = L"Колонна каркаса здания К-1 по оси А, отметка +12.000";
+    Open();
+    Do([&] {
+        Row(Group(name.c_str(), L"1"),
+            {L"Уголки.txt", L"С245 ГОСТ 27772-88", L"Уголок", L"ГОСТ 8509-93", L"50x5", L"100", L"1"});
+        Table().RecalculateEverything();
+    });
+    DrawAt(L"0,0");
+    const std::vector<const GcDbMText*> texts = All<GcDbMText>();
+    const auto found = std::ranges::find(texts, name, &GcDbMText::text);
+    ASSERT_NE(found, texts.end());
+    const GcDbMText& turned = **found;
+    ASSERT_GE(turned.layout().lineCount, 2);
+    const GcGeExtents letters = turned.layout().box.transformedBy(turned.layoutTransform());
+    std::optional<double> above, below;
+    for (const GcDbLine* line : All<GcDbLine>()) {
+        const GcGePoint3d &from = line->startPoint(), &to = line->endPoint();
+        const bool acrossTheText = std::abs(from.y - to.y) < 1e-9 && std::min(from.x, to.x) < letters.minPoint().x &&
+                                   std::max(from.x, to.x) > letters.maxPoint().x;
+        if (!acrossTheText) continue;
+        if (from.y >= letters.maxPoint().y && (!above || from.y < *above)) above = from.y;
+        if (from.y <= letters.minPoint().y && (!below || from.y > *below)) below = from.y;
+    }
+    ASSERT_TRUE(above && below);
+    EXPECT_GE(*above - letters.maxPoint().y, 0.99);
+    EXPECT_GE(letters.minPoint().y - *below, 0.99);
+}
+
 TEST_F(TakeOffSheets, APictureStandsBesideItsNumberUnderAUcs) {
     gcedSetCurrentUCS(GcGeMatrix3d::translation({1000, 500}));
     FillSteel();
