@@ -7,6 +7,7 @@
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Controls/Static.h"
 #include "Platform/Windows/WindowScript.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
 #include "Tests/Support/LayoutCheck.h"
 #include "Tests/Support/StoredSettings.h"
@@ -46,6 +47,22 @@ TEST_F(Folio, PreviewsAndInsertsADrawingAndRemembersTheChoice) {
     Run(L"folio_qn\n:click 1\n0,0\n0");
     EXPECT_EQ(Inserts(L"База колонны").size(), 2u);
     EXPECT_EQ(Last<GcDbBlockReference>().scaleFactors().sx, 2);
+}
+
+// A library drawing is drawn in millimetres of paper and comes in at the drawing's scale: the column base at 1:100 is
+// as large on the sheet as at 1:1, its plate of 500 by 400 drawn at 1:10.
+TEST_F(Folio, TheShippedColumnBaseComesInAtItsSizeOnPaper) {
+    CDrawEntity::SetSettingDouble(L"General", L"Scale", 100, false);
+    Run(kColumnBase);
+    EXPECT_EQ(ControlText(208), L"100");
+    Run(L":click 1\n0,0\n0");
+    const GcDbBlockReference& placed = One<GcDbBlockReference>();
+    EXPECT_EQ(placed.scaleFactors().sx, 100);
+    const std::optional<GcGeExtents> extents = placed.geomExtents();
+    ASSERT_TRUE(extents);
+    // 58 by 48 mm on the sheet: its centre lines reach 4 mm beyond the plate.
+    EXPECT_NEAR(extents->maxPoint().x - extents->minPoint().x, 5800, 1e-6);
+    EXPECT_NEAR(extents->maxPoint().y - extents->minPoint().y, 4800, 1e-6);
 }
 
 // A drawing made before holds the last choice, and a user's file written before the scale: the library opens on them,
