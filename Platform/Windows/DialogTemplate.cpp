@@ -8,9 +8,13 @@
 namespace {
 
 constexpr int kMargin = 10;
-constexpr int kTitleBarButtonsWidth = 80;
+constexpr int kTitleBarButtonsWidth = 60;  // minimise, maximise and close, with the frame
 
 }  // namespace
+
+int TitleBarWidth(std::wstring_view caption) {
+    return caption.empty() ? 0 : CFont{.bold = true}.TextExtent(caption).cx + 2 * kTitleBarButtonsWidth;
+}
 
 DialogTemplate::DialogTemplate(int id, std::wstring_view caption, ui::Element content, UINT style, Resources& resources)
     : id_(id), caption_(caption), content_(content), style_(style), resources_(resources) {
@@ -24,8 +28,7 @@ DialogTemplate::~DialogTemplate() {
 CSize DialogTemplate::NaturalSize() const {
     if (naturalSize_ == CSize()) {
         const CSize content = ui::Measure(content_.Node(), resources_).size;
-        const int captionWidth = caption_.empty() ? 0 : CFont().TextExtent(caption_).cx + kTitleBarButtonsWidth;
-        naturalSize_ = {std::max(content.cx + 2 * kMargin, captionWidth), content.cy + 2 * kMargin};
+        naturalSize_ = {std::max(content.cx + 2 * kMargin, TitleBarWidth(caption_)), content.cy + 2 * kMargin};
     }
     return naturalSize_;
 }

@@ -155,6 +155,10 @@ struct PlacedControl {
 
 }  // namespace ui
 
+// The narrowest window whose title bar shows the whole caption. Window managers draw it in bold between the icon and
+// the buttons, and often centre it, keeping as much room on the icon's side as the buttons take on the other.
+int TitleBarWidth(std::wstring_view caption);
+
 class DialogTemplate {
 public:
     // With WS_THICKFRAME as `style` the user may enlarge the dialog, and its controls follow; as a page it then fills

@@ -7,6 +7,7 @@
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Qt/Pictures.h"
+#include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Graphics/TextFormat.h"
 #include "Platform/Windows/Wnd.h"
 
@@ -70,6 +71,8 @@ std::wstring FindLayoutFaults(const CWnd& dialog) {
     std::erase_if(controls, [](const CWnd* control) { return !control->HasStyle(WS_VISIBLE); });
 
     std::wstring faults;
+    if (!dialog.GetParent() && dialog.GetWindowRect().Width() < TitleBarWidth(dialog.GetWindowText()))
+        faults += L"the title bar is too small for \"" + dialog.GetWindowText() + L"\"\n";
     for (size_t i = 0; i < controls.size(); ++i) {
         const CWnd& control = *controls[i];
         if (!Holds(dialog.GetClientRect(), control.GetRectInParent())) faults += NameOf(control) + L" sticks out\n";

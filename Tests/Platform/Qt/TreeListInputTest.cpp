@@ -36,4 +36,25 @@ TEST_F(RealTreeList, CellsAreEditedInPlace) {
     Play();
 }
 
+// Texts cut by a narrow column are read in full once the user drags the edge of its header.
+TEST_F(RealTreeList, AColumnIsWidenedByDraggingTheEdgeOfItsHeader) {
+    const DialogTemplate form(1, L"Список", ui::Column{ui::Control<CFListCtrl>(270).Size(400, 150), ui::OkCancel()});
+    CDialog dialog(form);
+    dialog.Create();
+    auto& list = dialog.Item<CFListCtrl>(270);
+    list.InsertFColumn(-1, L"Класс", 70);
+    list.InsertFColumn(-1, L"ГОСТ", 70);
+    list.SetFItemText(list.InsertFRow(kRootRow, FLIP_LAST, L"Двутавр колонный"), 1, L"ГОСТ Р 57837-2017");
+    dialog.ShowWindow(SW_SHOW);
+
+    const auto header = [&]() -> const CWnd& { return list.GetHeaderCtrl(); };
+    const CRect first = list.GetHeaderCtrl().GetItemRect(0);
+    MouseAt(header,
+            "mousedown 1 sleep 0.1 mousemove_relative 30 0 sleep 0.1 mousemove_relative 30 0 sleep 0.1 mouseup 1",
+            CPoint(first.right - 1, first.CenterPoint().y));
+    Expect([&] { return list.GetColumnWidth(0) >= 120 && list.GetColumnWidth(0) <= 140; });
+    Expect([&] { return list.GetColumnWidth(1) == 70; });
+    Play();
+}
+
 }  // namespace
