@@ -4,12 +4,13 @@
 #include "Platform/Editor/Internal/Pointing.h"
 #include "Platform/Editor/Internal/Sketch.h"
 #include "Platform/Editor/Ucs.h"
+#include "Platform/Os/Numbers.h"
 
 using namespace editor;
 
 // The sampler sets the keywords and the input controls, so an input can only be read once the sampler asks for it.
 struct GcEdJig::Sample {
-    void Read(const GcEdJig& jig, const std::optional<GcGePoint3d>& base) {
+    void Read(const GcEdJig& jig, const std::optional<GcGePoint3d>& base, bool numbersAreAngles = false) {
         isRead = true;
         this->base = base;
         point = ConstrainedCursor(base);
@@ -19,6 +20,8 @@ struct GcEdJig::Sample {
             status = kNull;
         } else if (const auto keyword = MatchKeyword(input.text, jig.keywordList_)) {
             status = static_cast<DragStatus>(kKW1 + keyword->index);
+        } else if (const auto degrees = numbersAreAngles ? ParseDouble(input.text) : std::nullopt) {
+            angle = ToRadians(*degrees);
         } else if (const auto given = PointOf(input, base)) {
             point = *given;
             if (input.kind != Input::kMove) RememberPoint(point);
@@ -43,6 +46,7 @@ struct GcEdJig::Sample {
     DragStatus status = kNormal;
     std::optional<GcGePoint3d> base;  // and the point, in the UCS
     GcGePoint3d point;
+    std::optional<double> angle;  // typed
 };
 
 GcEdJig::DragStatus GcEdJig::drag() {
@@ -77,4 +81,11 @@ GcEdJig::AcquiredPoint GcEdJig::acquirePoint(const std::optional<GcGePoint3d>& b
     if (!sample_) return {kCancel, gcedTrans(CursorPoint(), kUcs, kWcs)};
     if (!sample_->isRead) sample_->Read(*this, base ? std::optional(gcedTrans(*base, kWcs, kUcs)) : std::nullopt);
     return {sample_->status, gcedTrans(sample_->point, kUcs, kWcs)};
+}
+
+GcEdJig::AcquiredAngle GcEdJig::acquireAngle(const GcGePoint3d& base) {
+    const GcGePoint3d ucsBase = gcedTrans(base, kWcs, kUcs);
+    if (!sample_) return {kCancel, (CursorPoint() - ucsBase).angle()};
+    if (!sample_->isRead) sample_->Read(*this, ucsBase, true);
+    return {sample_->status, sample_->angle.value_or((sample_->point - ucsBase).angle())};
 }

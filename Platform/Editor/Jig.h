@@ -34,6 +34,10 @@ public:
         DragStatus status;
         GcGePoint3d point;  // on a keyword, Enter or Esc: where the cursor was last
     };
+    struct AcquiredAngle {
+        DragStatus status;
+        double angle;  // in the UCS, from its X axis
+    };
 
     virtual ~GcEdJig() = default;
 
@@ -49,6 +53,9 @@ public:
     // With a base point the cursor obeys ORTHOMODE, a number is a distance towards it, and the cursor type says
     // whether a band is drawn.
     AcquiredPoint acquirePoint(const std::optional<GcGePoint3d>& base = {});
+    // A number is an angle in degrees; a point gives the angle at which the base sees it. The base is in world
+    // coordinates, as the points are.
+    AcquiredAngle acquireAngle(const GcGePoint3d& base);
 
     virtual DragStatus sampler() = 0;
     virtual bool update() { return true; }

@@ -46,6 +46,34 @@ private:
     Ghost ghost_;
 };
 
+class AngleJig : public GcEdJig {
+public:
+    AngleJig(const GcGePoint3d& base, std::function<void(GcGiWorldDraw&, double)> preview)
+        : worldBase_(gcedTrans(base, kUcs, kWcs)) {
+        ghost_.edit().preview = [this, preview = std::move(preview)](GcGiWorldDraw& draw, const GcGePoint3d&) {
+            preview(draw, angle_);
+        };
+    }
+
+    double angle() const { return angle_; }
+
+    DragStatus sampler() override {
+        const auto [status, angle] = acquireAngle(worldBase_);
+        if (status == kNormal && angle == angle_ && drawn_) return kNoChange;
+        angle_ = angle;
+        drawn_ = true;
+        return status;
+    }
+
+    GcDbEntity* entity() override { return &ghost_; }
+
+private:
+    GcGePoint3d worldBase_;
+    double angle_ = 0;
+    bool drawn_ = false;
+    Ghost ghost_;
+};
+
 }  // namespace
 
 Preview PreviewEntity(std::function<std::unique_ptr<GcDbEntity>(const GcGePoint3d& cursor)> build) {
@@ -70,6 +98,16 @@ Answer<GcGePoint3d> DragPoint(std::wstring_view prompt, const std::optional<GcGe
     if (status == GcEdJig::kNormal) return {RTNORM, jig.point()};
     if (status < GcEdJig::kKW1) return {status == GcEdJig::kNull ? RTNONE : RTCAN};
     return {RTKWORD, {}, Tokenize(After(options.keywords, L"_"), L" ").at(status - GcEdJig::kKW1)};
+}
+
+Answer<double> DragAngle(std::wstring_view prompt, const GcGePoint3d& base,
+                         std::function<void(GcGiWorldDraw& draw, double angle)> preview) {
+    AngleJig jig(base, std::move(preview));
+    jig.setDispPrompt(prompt);
+    jig.setUserInputControls(GcEdJig::kAccept3dCoordinates | GcEdJig::kNullResponseAccepted);
+    const GcEdJig::DragStatus status = jig.drag();
+    if (status == GcEdJig::kNormal) return {RTNORM, jig.angle()};
+    return {status == GcEdJig::kNull ? RTNONE : RTCAN};
 }
 
 std::optional<GcGePoint3dArray> DragPath(

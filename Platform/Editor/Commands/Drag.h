@@ -23,6 +23,10 @@ Preview PreviewEntity(std::function<std::unique_ptr<GcDbEntity>(const GcGePoint3
 Answer<GcGePoint3d> DragPoint(std::wstring_view prompt, const std::optional<GcGePoint3d>& base, Preview preview,
                               const PromptOptions& options = {}, GcEdJig::CursorType cursor = GcEdJig::kCrosshair);
 
+// Like gcedGetAngle from a base, in the UCS; Enter gives nothing. The preview gets the angle that the cursor makes.
+Answer<double> DragAngle(std::wstring_view prompt, const GcGePoint3d& base,
+                         std::function<void(GcGiWorldDraw& draw, double angle)> preview);
+
 // Takes point after point until Enter, showing what is built of them. Nothing on Esc.
 std::optional<GcGePoint3dArray> DragPath(
     const GcGePoint3d& start, std::wstring_view prompt,

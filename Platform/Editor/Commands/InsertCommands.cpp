@@ -56,13 +56,16 @@ std::optional<GcGeScale3d> AskScale(bool uniform) {
     return y ? std::optional(GcGeScale3d(*x, *y, std::abs(*x))) : std::nullopt;
 }
 
+void DrawPlaced(GcGiWorldDraw& draw, const Contents& contents, const Placement& placement) {
+    const GcGiWorldDraw::Transformed moved(draw, placement.toWorld(contents.origin));
+    for (const GcDbObjectId id : contents.entities) {
+        if (const auto* entity = Peek<GcDbEntity>(id)) draw.draw(*entity);
+    }
+}
+
 bool AskInsertionPoint(const Contents& contents, Placement& placement) {
     const auto preview = [&](GcGiWorldDraw& draw, const GcGePoint3d& cursor) {
-        const Placement atCursor{cursor, placement.scale, placement.rotation};
-        const GcGiWorldDraw::Transformed moved(draw, atCursor.toWorld(contents.origin));
-        for (const GcDbObjectId id : contents.entities) {
-            if (const auto* entity = Peek<GcDbEntity>(id)) draw.draw(*entity);
-        }
+        DrawPlaced(draw, contents, {cursor, placement.scale, placement.rotation});
     };
     for (;;) {
         const auto point = DragPoint(L"\nТочка вставки или [Масштаб/Поворот]: ", {}, preview,
@@ -86,8 +89,16 @@ std::optional<Placement> AskPlacement(const Contents& contents, bool uniform) {
     if (!AskInsertionPoint(contents, placement)) return std::nullopt;
     if (!placement.scale) placement.scale = AskScale(uniform);
     if (!placement.scale) return std::nullopt;
-    if (!placement.rotation) placement.rotation = AskAngle(L"\nУгол поворота", 0, placement.position);
-    return placement.rotation ? std::optional(placement) : std::nullopt;
+    if (!placement.rotation) {
+        // The block turns with the cursor about its insertion point.
+        const auto turned = [&](GcGiWorldDraw& draw, double angle) {
+            DrawPlaced(draw, contents, {placement.position, placement.scale, angle});
+        };
+        const Answer<double> angle = DragAngle(L"\nУгол поворота <0>: ", placement.position, turned);
+        if (!angle && angle.status != RTNONE) return std::nullopt;
+        placement.rotation = angle ? *angle : 0;
+    }
+    return placement;
 }
 
 // One text for each attribute that a reference gets, empty where the default stays; nothing when cancelled.

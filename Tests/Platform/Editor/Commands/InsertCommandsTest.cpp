@@ -1,9 +1,12 @@
+#include <numbers>
+
 #include "Platform/Database/Dxf/DrawingFile.h"
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Editor/CommandLine.h"
+#include "Platform/Editor/Overlay.h"
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Files.h"
 #include "Tests/Support/HostTest.h"
@@ -50,6 +53,20 @@ TEST_F(InsertCommand, AsksForScalesRotationAndAttributes) {
 
     Run(L"-INSERT Марка\n0,0 1 1 0\n:key Esc");
     EXPECT_EQ(Count(), 1u);
+}
+
+// Asked for the angle, the block is seen turned towards the cursor about its insertion point.
+TEST_F(InsertCommand, TheBlockTurnsWithTheCursorWhileTheAngleIsAskedFor) {
+    DefineMark();
+    Run(L"-INSERT Марка\n100,0 1 1\n:move 150,0");
+    ASSERT_FALSE(CurrentOverlay().preview.shapes.empty());
+    EXPECT_GE(CurrentOverlay().preview.extents().maxPoint().x, 110 - 1e-9);
+    Run(L":move 100,50");
+    const GcGeExtents upright = CurrentOverlay().preview.extents();
+    EXPECT_GE(upright.maxPoint().y, 10 - 1e-9);
+    EXPECT_LT(upright.maxPoint().x, 105);
+    Run(L"100,50\n\n\n");
+    EXPECT_NEAR(One<GcDbBlockReference>().rotation(), std::numbers::pi / 2, 1e-9);
 }
 
 TEST_F(InsertCommand, PausesForThePointAndIsFedLater) {
