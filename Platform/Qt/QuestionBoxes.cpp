@@ -1,6 +1,7 @@
 #include "Platform/Qt/QuestionBoxes.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "Platform/Qt/ActionQueue.h"
 #include "Platform/Qt/Convert.h"
 #include "Platform/Qt/Menus.h"
+#include "Platform/Windows/DialogTemplate.h"
 
 namespace view {
 namespace {
@@ -62,6 +64,13 @@ QDialog* ShowMessage(const Question& question, QWidget* over) {
         box->setInformativeText(ToQt(question.text));
     } else {
         box->setText(ToQt(question.text));
+    }
+    // A message box sizes itself to its text and would leave too little of its title bar for the caption; a spacer is
+    // what it respects.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        grid->addItem(new QSpacerItem(TitleBarWidth(question.caption.empty() ? L"Quorin" : question.caption), 0,
+                                      QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
     const std::vector<int> ids = question.Buttons();
     const size_t preferred = question.style & MB_DEFBUTTON2 && ids.size() > 1 ? 1 : 0;

@@ -103,6 +103,7 @@ Answer<GcGePoint3d> DragPoint(std::wstring_view prompt, const std::optional<GcGe
 Answer<double> DragAngle(std::wstring_view prompt, const GcGePoint3d& base,
                          std::function<void(GcGiWorldDraw& draw, double angle)> preview) {
     AngleJig jig(base, std::move(preview));
+    jig.setSpecialCursorType(GcEdJig::kRubberBand);  // the line from the base shows the angle
     jig.setDispPrompt(prompt);
     jig.setUserInputControls(GcEdJig::kAccept3dCoordinates | GcEdJig::kNullResponseAccepted);
     const GcEdJig::DragStatus status = jig.drag();

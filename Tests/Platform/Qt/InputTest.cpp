@@ -7,6 +7,7 @@
 #include "Platform/Os/Files.h"
 #include "Platform/Windows/Controls/SpinButton.h"
 #include "Platform/Windows/Desktop.h"
+#include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Menu.h"
 #include "Platform/Windows/Questions.h"
 #include "Tests/Platform/Qt/DesktopTest.h"
@@ -194,7 +195,11 @@ TEST_F(RealInput, QuestionsAndMenusAreAnswered) {
     At(kBrowse, "click 1");
     // No title bar shows a caption where no window manager draws one, so the box shows its own caption itself.
     Expect([&] { return box() && box()->text() == "Не определенные позиции"; });
-    Then([&] { EXPECT_EQ(box()->informativeText(), "1\n7\n"); });
+    Then([&] {
+        EXPECT_EQ(box()->informativeText(), "1\n7\n");
+        // A short text leaves the title bar room for the whole caption.
+        EXPECT_GE(box()->width(), TitleBarWidth(L"Не определенные позиции"));
+    });
     Xdo("key Return");
     Expect([&] { return box() && box()->text() == "Удалить?" && box()->informativeText().isEmpty(); });
     Xdo("key Return");
