@@ -36,7 +36,7 @@ TEST_F(RealTreeList, CellsAreEditedInPlace) {
     Play();
 }
 
-// Texts cut by a narrow column are read in full once the user drags the edge of its header.
+// Texts cut by a narrow column are read in full once the user drags the edge of its header, or double-clicks it.
 TEST_F(RealTreeList, AColumnIsWidenedByDraggingTheEdgeOfItsHeader) {
     const DialogTemplate form(1, L"Список", ui::Column{ui::Control<CFListCtrl>(270).Size(400, 150), ui::OkCancel()});
     CDialog dialog(form);
@@ -54,6 +54,13 @@ TEST_F(RealTreeList, AColumnIsWidenedByDraggingTheEdgeOfItsHeader) {
             CPoint(first.right - 1, first.CenterPoint().y));
     Expect([&] { return list.GetColumnWidth(0) >= 120 && list.GetColumnWidth(0) <= 140; });
     Expect([&] { return list.GetColumnWidth(1) == 70; });
+    // A double click on the edge fits the column to its longest text.
+    Then([&] {
+        const CRect second = list.GetHeaderCtrl().GetItemRect(1);
+        MoveMouse(list.GetHeaderCtrl(), CPoint(second.right - 1, second.CenterPoint().y),
+                  "click --repeat 2 --delay 30 1");
+    });
+    Expect([&] { return list.GetColumnWidth(1) > 100; });
     Play();
 }
 
