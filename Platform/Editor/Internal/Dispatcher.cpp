@@ -66,9 +66,11 @@ void Dispatcher::Execute(const Input& input) {
 }
 
 void Dispatcher::ExecuteText(const Input& input) {
-    if (input.echo) EchoAnswer(kCommandPrompt, input.text);
+    const bool isLisp = IsLisp(input.text);
+    // The marks that menus and keys put before a command's name ("_U" for Ctrl+Z) are not for the user to read.
+    if (input.echo) EchoAnswer(kCommandPrompt, isLisp ? input.text : TrimLeft(input.text, L"_."));
     const SilentFeeding silent(!input.echo);
-    if (IsLisp(input.text)) {
+    if (isLisp) {
         EvaluateLisp(input.text, true);
         return;
     }

@@ -104,6 +104,15 @@ TEST_F(CommandLine, OneUndoTakesBackACommandWithWhatItsReactorsDid) {
     EXPECT_THAT(One<GcDbLine>().startPoint(), IsAt(5, 5));
 }
 
+// Ctrl+Z sends "_U": the user reads the command, and the step it took back, by their own names.
+TEST_F(CommandLine, ACommandSentByAKeyIsEchoedAndUndoneUnderTheNameTheUserReads) {
+    Run(L"SEGMENT 5,5 6,6");
+    const std::wstring output = Do([] { gcDocManager().sendStringToExecute(curDoc(), L"_U\n", true); }) + Run(L"");
+    EXPECT_THAT(output, HasSubstr(L"Команда: U\nОтменено: SEGMENT"));
+    EXPECT_THAT(output, Not(HasSubstr(L"_U")));
+    EXPECT_EQ(Count(), 0);
+}
+
 TEST_F(CommandLine, ACommandThatThrowsIsReportedAndUndone) {
     DefineCommand(L"BAD", [] {
         AddLine(0, 0, 1, 1);
