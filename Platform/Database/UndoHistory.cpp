@@ -99,8 +99,10 @@ std::optional<std::wstring> UndoHistory::replay(std::vector<Step>& from, std::ve
     if (undoing_) return std::nullopt;
     finishStep();
     joinLastStep_ = false;
-    lastName_.clear();
-    current_.name.clear();
+    if (groupStarts_.empty()) {  // what comes next is no part of the command before
+        lastName_.clear();
+        current_.name.clear();
+    }
     if (from.empty()) return std::nullopt;
     Step step = std::move(from.back());
     from.pop_back();
