@@ -46,7 +46,7 @@ std::vector<std::wstring> DrawingReader::read() {
     if (version_ == kR2010 || version_ == kR2018) kept_.version = version_;
     // Some programs write UTF-8 under an old version; text in a code page is never valid UTF-8 throughout.
     symbols_.decoder = {format.codePage != 0 ? format.codePage : GuessCodePage(text_),
-                        version_ >= kR2007 || IsValidUtf8(text_)};
+                        version_ >= kR2007 || IsValidUtf8(text_), &kept_.spellings};
 
     if (!readRecords()) {
         if (!reachedEntities_) throw FormatError{tags_.line(), L"файл оборван"};

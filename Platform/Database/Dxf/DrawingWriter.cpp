@@ -46,6 +46,7 @@ DrawingWriter::DrawingWriter(const GcDbDatabase& database)
 std::string DrawingWriter::write() {
     const auto& kept = database_.keptSections();
     if (kept) classes_ = kept->classes;
+    if (kept) out_.keepSpellings(&kept->spellings);
     survey();
     writeClasses();
 
@@ -69,6 +70,7 @@ std::string DrawingWriter::write() {
 
     // The header comes last, because it names the first handle that the file does not use.
     TagWriter header;
+    if (kept) header.keepSpellings(&kept->spellings);
     BeginSection(header, "HEADER");
     WriteHeader(header, database_, kept ? kept->version : kR2013, newHandle());
     EndSection(header);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Database/Dxf/TextCodec.h"
 #include "Platform/Database/TypedValue.h"
 
 // The "subclass" of codes that stand before the first marker.
@@ -24,4 +25,5 @@ struct KeptSections {
     ValueList repeatedVariables;     // header variables that are no single value, each after its name
     std::vector<ValueList> classes;  // the records of the CLASSES section
     ValueList sections;              // whole sections of unknown kinds, from SECTION to ENDSEC
+    dxf::Spellings spellings;
 };

@@ -40,9 +40,19 @@ void TagWriter::word(int code, std::string_view value) {
     contents_.append(CodeLine(code)).append(value).append(kLineEnd);
 }
 
-void TagWriter::text(int code, std::wstring_view value, TextUse use) {
+void TagWriter::encode(std::wstring_view value, TextUse use) {
     encoded_.clear();
+    if (spellings_ && value.find_first_of(L"^\t") != std::wstring_view::npos) {
+        if (const auto found = spellings_->find(std::wstring(value)); found != spellings_->end()) {
+            encoded_ = found->second;
+            return;
+        }
+    }
     EncodeText(value, use, encoded_);
+}
+
+void TagWriter::text(int code, std::wstring_view value, TextUse use) {
+    encode(value, use);
     const size_t limit = code >= kXDataTextCode ? kLongestXDataText : kLongestText;
     std::string_view rest = encoded_;
     while (rest.size() > limit && EncodedPrefixSize(rest, limit) < rest.size()) {
@@ -54,8 +64,7 @@ void TagWriter::text(int code, std::wstring_view value, TextUse use) {
 }
 
 void TagWriter::pieces(int pieceCode, int lastCode, std::wstring_view value) {
-    encoded_.clear();
-    EncodeText(value, TextUse::kShown, encoded_);
+    encode(value, TextUse::kShown);
     std::string_view rest = encoded_;
     for (size_t size; (size = EncodedPrefixSize(rest, kPieceLength)) < rest.size(); rest.remove_prefix(size)) {
         word(pieceCode, rest.substr(0, size));

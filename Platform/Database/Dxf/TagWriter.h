@@ -21,12 +21,17 @@ public:
     void integer(int code, std::int64_t value);
     void handle(int code, std::uint64_t value);
 
+    // Texts that are to come back as a read file spelt them.
+    void keepSpellings(const Spellings* spellings) { spellings_ = spellings; }
     void reserve(size_t bytes) { contents_.reserve(bytes); }
     const std::string& contents() const { return contents_; }
     std::string release() { return std::move(contents_); }
 
 private:
+    void encode(std::wstring_view value, TextUse use);
+
     std::string contents_;
+    const Spellings* spellings_ = nullptr;
     std::string encoded_;  // kept between calls for its capacity
 };
 

@@ -64,9 +64,22 @@ std::wstring Unescape(std::wstring_view text) {
 
 std::wstring TextDecoder::decode(std::string_view value) const {
     std::wstring text = toWide(value);
-    const bool hasEscapes = text.find(L'^') != std::wstring::npos || text.find(L"\\U+") != std::wstring::npos;
-    if (hasEscapes) return Unescape(text);
-    return text;
+    // The writer spells a caret "^ " and a tab "^I".
+    const bool mayBeSpeltOtherwise = text.find_first_of(L"^\t") != std::wstring::npos;
+    if (!mayBeSpeltOtherwise && text.find(L"\\U+") == std::wstring::npos) return text;
+    std::wstring plain = Unescape(text);
+    if (mayBeSpeltOtherwise && spellings) noteSpelling(text, plain);
+    return plain;
+}
+
+// Only a spelling that can stand on a line of a file is worth keeping; the others are written in the usual way.
+void TextDecoder::noteSpelling(std::wstring_view text, const std::wstring& plain) const {
+    const auto cannotStand = [](wchar_t c) { return (c >= 0 && c < L' ' && c != L'\t') || c == kWordJoiner; };
+    if (std::ranges::any_of(text, cannotStand)) return;
+    std::string usual;
+    EncodeText(plain, TextUse::kShown, usual);
+    std::string spelling = ToUtf8(text);
+    if (spelling != usual) spellings->insert_or_assign(plain, std::move(spelling));
 }
 
 std::wstring TextDecoder::toWide(std::string_view value) const {

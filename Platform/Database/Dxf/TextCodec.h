@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace dxf {
 
@@ -11,14 +12,20 @@ namespace dxf {
 // (U+2060, the word joiner), which other programs keep and do not show.
 constexpr std::string_view kContinuationMark = "\xE2\x81\xA0";
 
+// Texts whose carets or tabs a file wrote in a way of its own ("^a", "^?", a lone "^", a raw tab), with
+// that spelling in UTF-8. Such a text comes back as the file had it for as long as nobody changes it.
+using Spellings = std::unordered_map<std::wstring, std::string>;
+
 struct TextDecoder {
-    int codePage = 0;         // an unknown one counts as Windows-1251
-    bool prefersUtf8 = true;  // the code page then serves only for texts that are not valid UTF-8
+    int codePage = 0;                // an unknown one counts as Windows-1251
+    bool prefersUtf8 = true;         // the code page then serves only for texts that are not valid UTF-8
+    Spellings* spellings = nullptr;  // where to note the texts that the writer would spell otherwise
 
     std::wstring decode(std::string_view value) const;
 
 private:
     std::wstring toWide(std::string_view value) const;
+    void noteSpelling(std::wstring_view text, const std::wstring& plain) const;
 };
 
 // For a file that names no code page: Windows-1251 if it holds words in another script, otherwise Windows-1252, whose

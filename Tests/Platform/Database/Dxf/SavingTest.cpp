@@ -137,6 +137,22 @@ TEST(DxfSaving, AwkwardTextsComeBackWholeAndBreakNoLimit) {
     }
 }
 
+TEST(DxfSaving, CaretsAndTabsOfAnotherProgramComeBackAsTheyWereUntilTheTextChanges) {
+    const std::string spelt[] = {"^a^z and ^? then ^", "x^ 2^J\ty", "^b"};
+    const auto database = Load(FileWithEntities("0=MTEXT|8=0|1=" + spelt[0] + "|0=TEXT|8=0|1=" + spelt[1] +
+                                                "|0=LINE|8=0|1001=ACAD|1000=" + spelt[2]));
+    EXPECT_EQ(ModelEntity<GcDbMText>(*database, 0).contents(), L"^a^z and ^? then ^");
+    EXPECT_EQ(ModelEntity<GcDbText>(*database, 1).textString(), L"x^2\n\ty");
+    const std::string file = SerializeDrawing(*database);
+    for (const std::string& text : spelt) EXPECT_THAT(file, HasSubstr("\r\n" + text + "\r\n"));
+
+    Open<GcDbMText>(ModelIds(*database)[0], kForWrite)->setContents(L"^a^z and ^? then ^!");
+    const std::string edited = SerializeDrawing(*database);
+    EXPECT_THAT(edited, HasSubstr("\r\n^ a^ z and ^ ? then ^ !\r\n"));
+    EXPECT_THAT(edited, HasSubstr("\r\n" + spelt[1] + "\r\n"));
+    EXPECT_EQ(ModelEntity<GcDbMText>(*Load(edited), 0).contents(), L"^a^z and ^? then ^!");
+}
+
 TEST(DxfSaving, NothingInTheFileRefersToWhatWasErased) {
     const auto database = MakeDrawingOfEverything();
     for (const GcDbObjectId id : ModelIds(*database)) {
