@@ -38,8 +38,14 @@ DrawingReader::DrawingReader(std::string_view text, GcDbDatabase& database)
 }
 
 std::vector<std::wstring> DrawingReader::read() {
-    if (!tags_.read(record_) || record_.type != "SECTION") {
+    const auto& lostStart = tags_.lostStart();
+    if (!tags_.read(record_) || (record_.type != "SECTION" && !lostStart)) {
         throw FormatError{std::max(tags_.line(), 1), L"это не чертеж DXF, или он оборван в самом начале"};
+    }
+    if (lostStart) {
+        warn(Format(L"Строка %d: %s; начало файла до строки %d пропущено.", lostStart->line, lostStart->reason,
+                    record_.line - 1));
+        if (record_.type != "SECTION") section_ = Section::kLost;
     }
     const FileFormat format = ReadFileFormat(record_);
     version_ = format.version;
@@ -60,6 +66,10 @@ std::vector<std::wstring> DrawingReader::read() {
 bool DrawingReader::readRecords() {
     do {
         if (record_.type == "EOF") return true;
+        if (record_.isLost() && !keepSoundPart()) {
+            skipLostRecord();
+            continue;
+        }
         try {
             readRecord();
         } catch (const FormatError& error) {
@@ -69,10 +79,35 @@ bool DrawingReader::readRecords() {
     return false;
 }
 
+// A dictionary owns what it lists, and the named-object one all other objects: what its record has before the lines
+// went astray is kept. Only the last tags before the fault may have taken part in that.
+bool DrawingReader::keepSoundPart() {
+    if (section_ != Section::kObjects || record_.type != "DICTIONARY") return false;
+    const FormatError& error = record_.damage.front().error;
+    constexpr int kLinesAstray = 2;
+    std::erase_if(record_.tags, [&](const Tag& tag) { return tag.line + kLinesAstray >= error.line; });
+    warn(Format(L"Строка %d: %s; запись %s со строки %d прочитана только до этого места.", error.line, error.reason,
+                record_.type, record_.line));
+    return true;
+}
+
+void DrawingReader::skipLostRecord() {
+    const FormatError& error = record_.damage.front().error;
+    warn(Format(L"Строка %d: %s; запись %s со строки %d пропущена.", error.line, error.reason, record_.type,
+                record_.line));
+    if (record_.type != "SECTION" && record_.type != "ENDSEC") return;
+    endSection();
+    section_ = Section::kLost;
+}
+
 void DrawingReader::readRecord() {
     if (record_.type == "SECTION") return beginSection();
     if (record_.type == "ENDSEC") return endSection();
     switch (section_) {
+        case Section::kLost: {
+            guessSection();
+            return readRecord();
+        }
         case Section::kClasses: return readClass();
         case Section::kTables: return readTablePart();
         case Section::kBlocks: return readBlockPart();
@@ -85,6 +120,17 @@ void DrawingReader::readRecord() {
         case Section::kNone:
         case Section::kHeader: reject(kMisplaced);
     }
+}
+
+// The first record of a section shows which one it is.
+void DrawingReader::guessSection() {
+    static const std::unordered_map<std::string_view, Section> kFirstRecords{{"CLASS", Section::kClasses},
+                                                                             {"TABLE", Section::kTables},
+                                                                             {"BLOCK", Section::kBlocks},
+                                                                             {"DICTIONARY", Section::kObjects}};
+    const auto known = kFirstRecords.find(record_.type);
+    section_ = known != kFirstRecords.end() ? known->second : Section::kEntities;
+    if (section_ == Section::kEntities) reachedEntities_ = true;
 }
 
 void DrawingReader::beginSection() {
@@ -117,6 +163,11 @@ void DrawingReader::endSection() {
 }
 
 void DrawingReader::readHeader() {
+    for (const Damage& damage : record_.damage) {
+        const std::wstring name = FromUtf8(damage.variable.value_or(""));
+        warn(Format(L"Строка %d: %s; переменная%s пропущена.", damage.error.line, damage.error.reason,
+                    name.empty() ? name : L" " + name));
+    }
     ReadHeader(record_, symbols_, database_, kept_, [this](const FormatError& error) {
         warn(Format(L"Строка %d: %s; переменная пропущена.", error.line, error.reason));
     });

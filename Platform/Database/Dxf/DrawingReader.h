@@ -18,10 +18,14 @@ public:
     std::vector<std::wstring> read();
 
 private:
-    enum class Section { kNone, kHeader, kClasses, kTables, kBlocks, kEntities, kObjects, kUnknown };
+    // kLost: a section whose start was lost.
+    enum class Section { kNone, kHeader, kClasses, kTables, kBlocks, kEntities, kObjects, kUnknown, kLost };
 
     bool readRecords();  // false when the text ends too early
+    bool keepSoundPart();
+    void skipLostRecord();
     void readRecord();
+    void guessSection();
     void beginSection();
     void endSection();
     void readHeader();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <ranges>
 
 #include "Platform/Database/Dxf/GroupCodes.h"
 #include "Platform/Database/Dxf/TextCodec.h"
@@ -26,6 +27,32 @@ bool Parse(std::string_view text, Number& number, Base... base) {
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, number, base...);
     return result.ec == std::errc() && result.ptr == end;
+}
+
+bool IsNumber(std::string_view text) {
+    double number = 0;
+    return !text.empty() && Parse(text, number);
+}
+
+bool IsCode(std::string_view line) {
+    int code = -1;
+    return Parse(WithoutBlanks(line), code) && code >= 0 && code <= kLastCode;
+}
+
+// Record types are words in capitals, such as "LINE", "3DFACE" and "ACDBDICTIONARYWDFLT".
+bool IsRecordStart(std::string_view code, std::string_view value) {
+    const auto isTypeCharacter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; };
+    return code == "0" && !value.empty() && std::ranges::all_of(value, isTypeCharacter) &&
+           std::ranges::any_of(value, [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+bool IsVariableOrRecordStart(std::string_view code, std::string_view value) {
+    return (code == "9" && value.size() > 1 && value.starts_with('$')) || IsRecordStart(code, value);
+}
+
+bool IsHeader(const Record& record) {
+    return record.type == "SECTION" && !record.tags.empty() && record.tags.front().code == kNameCode &&
+           record.tags.front().word() == "HEADER";
 }
 
 }  // namespace
@@ -57,22 +84,52 @@ const Tag* Record::find(int code) const {
     return found == tags.end() ? nullptr : &*found;
 }
 
+bool Record::isLost() const {
+    return std::ranges::any_of(damage, [](const Damage& each) { return !each.variable; });
+}
+
 TagReader::TagReader(std::string_view text) : rest_(text) {
     if (rest_.starts_with(kByteOrderMark)) rest_.remove_prefix(kByteOrderMark.size());
+    lastValue_ = position();
 }
 
 bool TagReader::read(Record& record) {
+    record.tags.clear();
+    record.damage.clear();
     while (!nextType_ || nextType_->code != kTypeCode) {
-        nextType_ = nextTag();
+        try {
+            nextType_ = nextTag();
+        } catch (const FormatError& error) {
+            if (!skipToRecord()) {
+                if (!hasRecords_) throw;  // no drawing at all
+                return false;
+            }
+            if (!hasRecords_) lostStart_ = error;
+            continue;
+        }
         if (!nextType_) return false;
     }
+    hasRecords_ = true;
     record.type = nextType_->word();
     record.line = nextType_->line;
-    record.tags.clear();
     nextType_.reset();
     if (record.type == "EOF") return true;  // anything may follow it
 
-    while (const std::optional<Tag> tag = nextTag()) {
+    for (;;) {
+        std::optional<Tag> tag;
+        try {
+            tag = nextTag();
+        } catch (const FormatError& error) {
+            if (!IsHeader(record)) {
+                record.damage.push_back({error, std::nullopt});
+                skipToRecord();
+                return true;
+            }
+            dropVariable(record, error);
+            if (!skipToVariableOrRecord()) return true;
+            continue;
+        }
+        if (!tag) break;
         if (tag->code == kTypeCode) {
             nextType_ = tag;
             return true;
@@ -81,6 +138,53 @@ bool TagReader::read(Record& record) {
     }
     // A file cut between the group code 0 of the next record and its type still ends this record whole.
     return record.type == "ENDSEC" || cutAtTypeCode_;
+}
+
+// The variable that was being read when the lines went astray is left out with all that was read after it.
+void TagReader::dropVariable(Record& record, const FormatError& error) {
+    const auto last = std::ranges::find(record.tags | std::views::reverse, kVariableCode, &Tag::code);
+    const bool hasVariable = last != record.tags.rend();
+    const auto from = hasVariable ? std::prev(last.base()) : record.tags.begin() + 1;
+    record.damage.push_back({error, hasVariable ? from->word() : std::string_view()});
+    record.tags.erase(from, record.tags.end());
+}
+
+bool TagReader::skipToRecord() {
+    return skipTo(IsRecordStart);
+}
+
+bool TagReader::skipToVariableOrRecord() {
+    return skipTo(IsVariableOrRecordStart);
+}
+
+// The search begins at the value of the tag before the one at fault, which may have taken the group code 0 of a
+// record for its value.
+bool TagReader::skipTo(bool (*isStart)(std::string_view code, std::string_view value)) {
+    moveTo(lastValue_);
+    nextType_.reset();
+    const auto isFollowedByCode = [this] {
+        const Position here = position();
+        const auto line = nextLine();
+        moveTo(here);
+        return !line || IsCode(*line);
+    };
+    for (;;) {
+        const Position start = position();
+        const auto code = nextLine();
+        const Position value = position();
+        const auto valueLine = nextLine();
+        if (!valueLine) return false;
+        if (isStart(WithoutBlanks(*code), WithoutBlanks(*valueLine)) && isFollowedByCode()) {
+            moveTo(start);
+            return true;
+        }
+        moveTo(value);
+    }
+}
+
+void TagReader::moveTo(Position position) {
+    rest_ = position.rest;
+    line_ = position.line;
 }
 
 void TagReader::append(Record& record, const Tag& tag) {
@@ -110,6 +214,7 @@ std::optional<std::string_view> TagReader::nextLine() {
 
 std::optional<Tag> TagReader::nextTag() {
     const auto codeLine = nextLine();
+    const Position value = position();
     const auto valueLine = nextLine();
     if (!valueLine) {
         int code = -1;
@@ -120,6 +225,9 @@ std::optional<Tag> TagReader::nextTag() {
     if (!Parse(WithoutBlanks(*codeLine), tag.code) || tag.code < 0 || tag.code > kLastCode) {
         throw FormatError{line_ - 1, L"ожидался групповой код"};
     }
+    // The value of a group code 0 is a number only where a group code took the place of a value.
+    if (tag.code == kTypeCode && IsNumber(tag.word())) throw FormatError{line_, L"ожидалось имя записи"};
+    lastValue_ = value;
     return tag;
 }
 

@@ -2,6 +2,7 @@
 #include <random>
 
 #include "Platform/Database/Cloning.h"
+#include "Platform/Database/Dictionary.h"
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Dimension.h"
@@ -151,7 +152,6 @@ TEST(DxfLoading, SaysWhyAFileIsRefused) {
         {std::string("AC1027\0\0\0\0\0\x7D", 12), L"формате DWG"},
         {"Generic Binary DXF\r\n\x1A", L"двоичный DXF"},
         {"Просто текст\nв две строки\n", L"Строка 1:"},
-        {Tags("0=SECTION|2=ENTITIES|0=LINE|1O=5|0=ENDSEC|0=EOF"), L"Строка 7: ожидался групповой код"},
         {Header("AC1027", "") + Tags("0=SECTION|2=TABLES|0=LAYER"), L"Строка 16: файл оборван"},
     };
     for (const auto& [bytes, reason] : cases) {
@@ -189,6 +189,74 @@ TEST(DxfLoading, SaysWhatItDroppedFromADamagedFile) {
         EXPECT_EQ(ModelIds(*drawing.database).size(), 1u);
         Exercise(*drawing.database);
     }
+}
+
+// A line lost swaps codes and values from there on: only the record hit is lost, and the reader takes up again at the
+// next one.
+TEST(DxfLoading, ALostLineCostsOnlyTheRecordItHit) {
+    const auto without = [](std::string file, const std::string& line) {
+        return file.replace(file.find("\r\n" + line + "\r\n"), line.size() + 2, "");
+    };
+    struct Case {
+        std::string file;
+        std::wstring warning;
+        std::vector<std::wstring> layers;
+    };
+    const std::string lines = "0=LINE|8=A|10=1|20=1|0=LINE|8=B|10=3|20=3|0=LINE|8=C|10=5|20=5";
+    const Case cases[] = {
+        {without(FileWithEntities(lines), "B"),
+         L"Строка 21: ожидался групповой код; запись LINE со строки 14 пропущена.",
+         {L"A", L"C"}},
+        {without(FileWithEntities("0=LINE|8=A|0=LINE|62=7|8=0|10=3|20=3|0=LINE|8=C"), "7"),
+         L"Строка 14: ожидалось имя записи; запись LINE со строки 10 пропущена.",
+         {L"A", L"C"}},
+        {without(FileWithEntities("0=LINE|8=A"), "ENTITIES"),
+         L"Строка 5: ожидался групповой код; запись SECTION со строки 2 пропущена.",
+         {L"A"}},
+        {Tags("0=SECTION|2=ENTITIES|0=LINE|1O=5|0=ENDSEC|0=EOF"), L"Строка 7: ожидался групповой код", {}},
+        {Tags("SECTION|2=ENTITIES|0=LINE|8=A|0=ENDSEC|0=EOF"),
+         L"Строка 1: ожидался групповой код; начало файла до строки 4 пропущено.",
+         {L"A"}},
+        {Section("TABLES", "0=TABLE|2=LAYER|0=ENDTAB") + FileWithEntities("0=LINE|8=A").substr(3),
+         L"Строка 13: ожидался групповой код; запись ENDSEC со строки 12 пропущена.",
+         {L"A"}},
+        {without(FileWithEntities("0=LINE|8=A|0=LINE|8=B|62=1"), "1"),
+         L"Строка 15: ожидался групповой код; запись LINE со строки 10 пропущена.",
+         {L"A"}},
+    };
+    for (const auto& [file, warning, layers] : cases) {
+        SCOPED_TRACE(file);
+        const LoadedDrawing drawing = ParseDrawing(file);
+        ASSERT_NE(drawing.database, nullptr) << ToUtf8(drawing.error);
+        EXPECT_THAT(drawing.warnings, ElementsAre(HasSubstr(warning)));
+        std::vector<std::wstring> found;
+        for (const GcDbObjectId id : ModelIds(*drawing.database)) found.push_back(Peek<GcDbEntity>(id)->layer());
+        EXPECT_EQ(found, layers);
+        Exercise(*drawing.database);
+    }
+
+    const std::string header =
+        without(Section("HEADER", "9=$ACADVER|1=AC1027|9=$INSUNITS|70=4|9=$LTSCALE|40=2.5"), "4");
+    const LoadedDrawing drawing = ParseDrawing(FileWithEntities(lines, header));
+    ASSERT_NE(drawing.database, nullptr);
+    EXPECT_THAT(drawing.warnings, ElementsAre(L"Строка 13: ожидался групповой код; переменная $INSUNITS пропущена."));
+    EXPECT_EQ(drawing.database->variable(L"LTSCALE").asReal(), 2.5);
+    EXPECT_EQ(ModelIds(*drawing.database).size(), 3u);
+
+    // A dictionary keeps what it listed before the lines went astray, and so what it owns.
+    const std::string objects = without(Section("OBJECTS",
+                                                "0=DICTIONARY|5=C|330=0|100=AcDbDictionary|3=KEPT|350=D|3=LOST|350=E|"
+                                                "0=DICTIONARY|5=D|330=C|100=AcDbDictionary|3=INNER|350=F|"
+                                                "0=XRECORD|5=F|330=D|100=AcDbXrecord|1=value"),
+                                        "LOST");
+    const LoadedDrawing damaged = ParseDrawing(Section("ENTITIES", lines) + objects + Tags("0=EOF"));
+    ASSERT_NE(damaged.database, nullptr);
+    EXPECT_THAT(damaged.warnings,
+                ElementsAre(HasSubstr(L"запись DICTIONARY со строки 36 прочитана только до этого места")));
+    const auto* kept =
+        Peek<GcDbDictionary>(Peek<GcDbDictionary>(damaged.database->namedObjectsDictionaryId())->getAt(L"KEPT"));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->getAt(L"INNER"));
 }
 
 TEST(DxfLoading, EntitiesThatShareAHandleGetOneEach) {
