@@ -60,6 +60,46 @@ std::wstring Unescape(std::wstring_view text) {
     return plain;
 }
 
+// Letters as Windows-1251 has them: Latin, and Russian from 0xC0 on, with "Ё" and "ё".
+bool IsLetter(unsigned char byte) {
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte >= 0xC0 || byte == 0xA8 || byte == 0xB8;
+}
+
+constexpr unsigned char kUndefinedInCyrillic = 0x98;
+
+// Whether a word of Windows-1251 could be Russian. The accented letters of Windows-1252 stand where Windows-1251 has
+// Russian letters, but they come inside Latin words ("Größe"), or alone ("Ø45", "2×3"), or in runs that no Russian
+// word has, such as "ÄÜÖ", which reads "ДЬЦ": a soft or hard sign with no vowel, or after a vowel.
+bool LooksRussian(std::string_view word) {
+    const auto letter = [](char c) { return static_cast<unsigned char>(c); };
+    if (std::ranges::any_of(word, [&](char c) { return letter(c) < 0x80; })) return false;
+    const auto isVowel = [&](unsigned char c) {
+        constexpr std::string_view kVowels = "\xC0\xC5\xA8\xC8\xCE\xD3\xDB\xDD\xDE\xDF";
+        const unsigned char capital = c >= 0xE0 ? c - 0x20 : c == 0xB8 ? 0xA8 : c;
+        return kVowels.find(static_cast<char>(capital)) != std::string_view::npos;
+    };
+    const auto isSign = [](unsigned char c) { return c == 0xDA || c == 0xDC || c == 0xFA || c == 0xFC; };
+    const auto isShortI = [](unsigned char c) { return c == 0xC9 || c == 0xE9; };
+    const auto isYery = [](unsigned char c) { return c == 0xDB || c == 0xFB; };
+    if (word.size() == 1) {
+        // Single letters that are signs in Windows-1252: "×", "Ø", "÷"; and letters that never stand alone.
+        const unsigned char c = letter(word.front());
+        return c != 0xD7 && c != 0xD8 && c != 0xF7 && !isSign(c) && !isShortI(c) && !isYery(c);
+    }
+    const unsigned char first = letter(word.front());
+    if (isSign(first) || isYery(first)) return false;
+    bool hasVowel = false;
+    bool hasSign = false;
+    for (size_t i = 0; i < word.size(); ++i) {
+        const unsigned char c = letter(word[i]);
+        hasVowel = hasVowel || isVowel(c);
+        hasSign = hasSign || isSign(c);
+        const unsigned char before = i > 0 ? letter(word[i - 1]) : 0;
+        if (isSign(c) && i > 0 && (isVowel(before) || isSign(before) || isShortI(before))) return false;
+    }
+    return hasVowel || !hasSign;
+}
+
 }  // namespace
 
 std::wstring TextDecoder::decode(std::string_view value) const {
@@ -92,8 +132,23 @@ std::wstring TextDecoder::toWide(std::string_view value) const {
 }
 
 int GuessCodePage(std::string_view file) {
-    const auto areBothHigh = [](char first, char second) { return (first & second & 0x80) != 0; };
-    return std::ranges::adjacent_find(file, areBothHigh) != file.end() ? kCyrillicCodePage : kWesternCodePage;
+    int cyrillicWords = 0;
+    int westernWords = 0;
+    for (size_t i = 0; i < file.size();) {
+        const auto byte = static_cast<unsigned char>(file[i]);
+        if (byte == kUndefinedInCyrillic) ++westernWords;
+        if (!IsLetter(byte)) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < file.size() && IsLetter(static_cast<unsigned char>(file[end]))) ++end;
+        const std::string_view word = file.substr(i, end - i);
+        i = end;
+        if (std::ranges::all_of(word, [](char c) { return (c & 0x80) == 0; })) continue;
+        (LooksRussian(word) ? cyrillicWords : westernWords) += 1;
+    }
+    return westernWords > cyrillicWords ? kWesternCodePage : kCyrillicCodePage;
 }
 
 void EncodeText(std::wstring_view text, TextUse use, std::string& out) {

@@ -28,8 +28,8 @@ private:
     void noteSpelling(std::wstring_view text, const std::wstring& plain) const;
 };
 
-// For a file that names no code page: Windows-1251 if it holds words in another script, otherwise Windows-1252, whose
-// letters and signs ("Ø", "°") come one at a time.
+// For a file that names no code page: Windows-1251, unless most of its words with 8-bit letters could not be Russian
+// in it, and so are Windows-1252 ("Größe", "ÄÜÖ", "Ø45").
 int GuessCodePage(std::string_view file);
 
 enum class TextUse {

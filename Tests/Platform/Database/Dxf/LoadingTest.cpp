@@ -53,6 +53,13 @@ TEST(DxfLoading, ReadsCyrillicInEveryEncoding) {
         {"\xEF\xBB\xBF" + Header("AC1021", ""), "Ось"},
         {"", "\xCE\xF1\xFC"},
         {"", "\xD8 45", L"Ø 45"},
+        {"",
+         "Test \xC4\xDC\xD6 and Ma\xDF"
+         "e",
+         L"Test ÄÜÖ and Maße"},
+        {"", "\xC4\xDC\xD6", L"ÄÜÖ"},
+        {"", "\xCF\xF0\xE8\xEC\xE5\xF7\xE0\xED\xE8\xE5 1: \xEC\xEC, \xD8 \xF8\xF2", L"Примечание 1: мм, Ш шт"},
+        {"", "\xC3\xCE\xD1\xD2 \xCA\xC6 \xC5\xE4. \xE2 \xEA\xE3", L"ГОСТ КЖ Ед. в кг"},
     };
     for (const auto& [header, bytes, expected] : cases) {
         SCOPED_TRACE(header + bytes);
@@ -60,6 +67,7 @@ TEST(DxfLoading, ReadsCyrillicInEveryEncoding) {
         const auto& text = ModelEntity<GcDbText>(*database);
         EXPECT_EQ(text.textString(), expected);
         EXPECT_EQ(text.layer(), expected);
+        EXPECT_EQ(ModelEntity<GcDbText>(*Reload(*database)).textString(), expected);
     }
 }
 
