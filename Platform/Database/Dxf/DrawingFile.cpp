@@ -1,5 +1,6 @@
 #include "Platform/Database/Dxf/DrawingFile.h"
 
+#include "Platform/Database/Dxf/BinaryFile.h"
 #include "Platform/Database/Dxf/DrawingReader.h"
 #include "Platform/Database/Dxf/DrawingWriter.h"
 #include "Platform/Os/Files.h"
@@ -9,21 +10,31 @@ namespace {
 
 // Why the bytes are no ASCII DXF, when their first ones tell.
 std::optional<std::wstring> OtherFormat(std::string_view bytes) {
-    constexpr size_t kBinaryTitleSize = 22;
     if (bytes.empty()) return L"Файл пуст.";
     if (bytes.starts_with("AC1") || bytes.starts_with("AC2")) {
         return L"Это чертеж в формате DWG. Сначала преобразуйте его в текстовый DXF.";
     }
-    if (bytes.substr(0, kBinaryTitleSize).find("Binary DXF") != std::string_view::npos) {
-        return L"Это двоичный DXF. Сначала преобразуйте его в текстовый DXF.";
+    if (!bytes.starts_with(dxf::kBinarySentinel) &&
+        bytes.substr(0, dxf::kBinarySentinel.size()).find("Binary DXF") != std::string_view::npos) {
+        return L"Это двоичный DXF с испорченным заголовком.";
     }
     return std::nullopt;
+}
+
+LoadedDrawing ParseBinary(std::string_view bytes) {
+    const dxf::BinaryAsText file = dxf::BinaryToText(bytes);
+    if (file.offsets.empty()) return {nullptr, Format(L"Байт %d: в двоичном DXF нет ни одной записи.", file.end), {}};
+    LoadedDrawing drawing = ParseDrawing(file.text);
+    drawing.error = dxf::WithBytePositions(drawing.error, file);
+    for (std::wstring& warning : drawing.warnings) warning = dxf::WithBytePositions(warning, file);
+    return drawing;
 }
 
 }  // namespace
 
 LoadedDrawing ParseDrawing(std::string_view bytes) {
     if (auto reason = OtherFormat(bytes)) return {nullptr, std::move(*reason), {}};
+    if (bytes.starts_with(dxf::kBinarySentinel)) return ParseBinary(bytes);
     auto database = std::make_unique<GcDbDatabase>(GcDbDatabase::kBare);
     try {
         std::vector<std::wstring> warnings = dxf::DrawingReader(bytes, *database).read();

@@ -1,7 +1,7 @@
-// Reading and writing drawings. A drawing file is ASCII DXF: R12 to R2018 is read, and R2013 is written (R2010 and
-// R2018 files keep their version). What the reader does not understand stays in the database and is written back.
-// Paths are Windows texts, so "plan.dwg" means the file plan.dxf. Messages are sentences in Russian, for the user;
-// they do not name the file.
+// Reading and writing drawings. A drawing file is DXF: R12 to R2018 is read, as text or binary, and R2013 is written
+// as text (R2010 and R2018 files keep their version). What the reader does not understand stays in the database and is
+// written back. Paths are Windows texts, so "plan.dwg" means the file plan.dxf. Messages are sentences in Russian, for
+// the user; they do not name the file.
 #pragma once
 
 #include <memory>

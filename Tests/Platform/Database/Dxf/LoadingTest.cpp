@@ -1,8 +1,10 @@
 // Files of other programs: old ones, sparse ones, ones with more than we know, and damaged ones.
 #include <random>
+#include <regex>
 
 #include "Platform/Database/Cloning.h"
 #include "Platform/Database/Dictionary.h"
+#include "Platform/Database/Dxf/BinaryFile.h"
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Dimension.h"
@@ -12,9 +14,12 @@
 #include "Platform/Database/Fields/Evaluation.h"
 #include "Platform/Database/Foreign/ForeignObject.h"
 #include "Platform/Database/Graphics/Picture.h"
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
 #include "Tests/Platform/Database/Dxf/DxfFixture.h"
 #include "Tests/Support/GeometryMatchers.h"
+#include "Tests/Support/TestHome.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -158,7 +163,7 @@ TEST(DxfLoading, SaysWhyAFileIsRefused) {
     const std::pair<std::string, std::wstring> cases[] = {
         {"", L"пуст"},
         {std::string("AC1027\0\0\0\0\0\x7D", 12), L"формате DWG"},
-        {"Generic Binary DXF\r\n\x1A", L"двоичный DXF"},
+        {"Generic Binary DXF\r\n\x1A", L"двоичный DXF с испорченным заголовком"},
         {"Просто текст\nв две строки\n", L"Строка 1:"},
         {Header("AC1027", "") + Tags("0=SECTION|2=TABLES|0=LAYER"), L"Строка 16: файл оборван"},
     };
@@ -265,6 +270,60 @@ TEST(DxfLoading, ALostLineCostsOnlyTheRecordItHit) {
         Peek<GcDbDictionary>(Peek<GcDbDictionary>(damaged.database->namedObjectsDictionaryId())->getAt(L"KEPT"));
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(kept->getAt(L"INNER"));
+}
+
+// Written by another program, both ways: the binary file must give what the text one gives.
+TEST(DxfLoading, ReadsABinaryFileAsItsTextTwin) {
+    for (const std::string version : {"R12", "R2018"}) {
+        SCOPED_TRACE(version);
+        const TestHome home;
+        const ProgramResult made = RunProgram("/usr/bin/python3 '" + SourcePath("Tests/Support/binary_drawing.py") +
+                                              "' " + version + " '" + home.NativeFolder() + "'");
+        ASSERT_EQ(made.status, 0) << made.output;
+        const auto binary = Load(*os::ReadFile(L"Z:" + FromUtf8(home.NativeFolder()) + L"/binary.dxf"));
+        const auto text = Load(*os::ReadFile(L"Z:" + FromUtf8(home.NativeFolder()) + L"/text.dxf"));
+        // The writer notes the moment of each save, and gives it a number.
+        const std::regex moment("@ [-0-9T:.+]+|\\{[-0-9A-F]+\\}");
+        EXPECT_EQ(std::regex_replace(SerializeDrawing(*binary), moment, ""),
+                  std::regex_replace(SerializeDrawing(*text), moment, ""));
+        EXPECT_EQ(ModelIds(*binary).size(), version == "R12" ? 4u : 7u);
+        EXPECT_THAT(ModelEntity<GcDbLine>(*binary).endPoint(), IsAt(10, 5.125));
+        EXPECT_EQ(ModelEntity<GcDbText>(*binary, 1).textString(), L"Ось Б");
+    }
+}
+
+// Some programs give flags of the 280s one byte, others two; a file cut short opens with what it had, and the
+// messages name bytes of the file.
+TEST(DxfLoading, ReadsBinaryFilesOfEitherWidthAndNamesTheByteAtFault) {
+    std::string file(dxf::kBinarySentinel);
+    const auto code = [&](int number) { file += {static_cast<char>(number & 0xFF), static_cast<char>(number >> 8)}; };
+    const auto text = [&](int number, std::string_view value) { code(number), file.append(value) += '\0'; };
+    const auto real = [&](int number, double value) {
+        code(number);
+        file.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    text(0, "SECTION"), text(2, "ENTITIES");
+    text(0, "LINE"), text(8, "A"), code(280), file += '\x01', real(10, 1.5), real(20, 2.5);
+    text(0, "LINE"), text(8, "B"), code(280), file += std::string("\x02\x00", 2), real(10, 3), real(20, 4);
+    const size_t cut = file.size();
+    text(0, "LINE"), text(8, "C"), real(10, 5);
+    text(0, "ENDSEC"), text(0, "EOF");
+
+    const auto database = Load(file);
+    ASSERT_EQ(ModelIds(*database).size(), 3u);
+    EXPECT_THAT(ModelEntity<GcDbLine>(*database, 0).startPoint(), IsAt(1.5, 2.5));
+    EXPECT_THAT(ModelEntity<GcDbLine>(*database, 1).startPoint(), IsAt(3, 4));
+    EXPECT_EQ(ModelEntity<GcDbLine>(*database, 2).layer(), L"C");
+    const std::string saved = SerializeDrawing(*database);
+    EXPECT_THAT(saved, HasSubstr("280\r\n1\r\n"));
+    EXPECT_THAT(saved, HasSubstr("280\r\n2\r\n"));
+
+    const LoadedDrawing cutShort = ParseDrawing(std::string_view(file).substr(0, cut + 3));
+    ASSERT_NE(cutShort.database, nullptr);
+    EXPECT_THAT(cutShort.warnings, ElementsAre(Format(L"Байт %d: файл оборван; все, что шло дальше, потеряно.", cut)));
+    EXPECT_EQ(ModelIds(*cutShort.database).size(), 2u);
+    EXPECT_EQ(ParseDrawing(std::string(dxf::kBinarySentinel) + "\xFF\xFF").error,
+              L"Байт 22: в двоичном DXF нет ни одной записи.");
 }
 
 TEST(DxfLoading, EntitiesThatShareAHandleGetOneEach) {

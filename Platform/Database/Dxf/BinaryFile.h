@@ -1,0 +1,27 @@
+// Binary DXF: the tags of a text file, with group codes and numbers as little-endian binary values and texts ended by
+// a zero byte. It is turned into the text of an ordinary file, which the reader then takes as usual; drawings are
+// always saved as text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dxf {
+
+// What the file begins with.
+inline constexpr std::string_view kBinarySentinel{"AutoCAD Binary DXF\r\n\x1A\0", 22};
+
+struct BinaryAsText {
+    std::string text;
+    std::vector<size_t> offsets;  // where in the file each tag begins, in the order of the tags of the text
+    size_t end = 0;               // where the tags stop
+};
+
+// The text stops where the bytes stop making tags, so a damaged file reads as one cut short there.
+BinaryAsText BinaryToText(std::string_view bytes);
+
+// Tells the place of a line of that text, in a message of the reader, as the place of its tag in the file.
+std::wstring WithBytePositions(std::wstring_view message, const BinaryAsText& file);
+
+}  // namespace dxf
