@@ -174,7 +174,8 @@ bool TagReader::skipTo(bool (*isStart)(std::string_view code, std::string_view v
         const Position value = position();
         const auto valueLine = nextLine();
         if (!valueLine) return false;
-        if (isStart(WithoutBlanks(*code), WithoutBlanks(*valueLine)) && isFollowedByCode()) {
+        const std::string_view word = WithoutBlanks(*valueLine);
+        if (isStart(WithoutBlanks(*code), word) && (word == "EOF" || isFollowedByCode())) {
             moveTo(start);
             return true;
         }

@@ -343,6 +343,27 @@ TEST(DxfLoading, NoCutOfAFilePassesUnnoticed) {
     }
 }
 
+TEST(DxfLoading, AnyLineLostCostsAFewEntitiesAtMost) {
+    const std::string file = SerializeDrawing(*MakeDrawingOfEverything());
+    const size_t entities = ModelIds(*Load(file)).size();
+    std::vector<size_t> lineStarts{0};
+    for (size_t i = 0; i + 1 < file.size(); ++i) {
+        if (file[i] == '\n') lineStarts.push_back(i + 1);
+    }
+    std::mt19937 random(37);
+    for (int i = 0; i < 300; ++i) {
+        const size_t line = random() % (lineStarts.size() - 1);
+        SCOPED_TRACE(line + 1);
+        std::string damaged = file;
+        damaged.erase(lineStarts[line], lineStarts[line + 1] - lineStarts[line]);
+        const LoadedDrawing drawing = ParseDrawing(damaged);
+        ASSERT_NE(drawing.database, nullptr) << ToUtf8(drawing.error);
+        EXPECT_FALSE(drawing.warnings.empty());
+        EXPECT_GE(ModelIds(*drawing.database).size() + 2, entities);
+        Exercise(*drawing.database);
+    }
+}
+
 TEST(DxfLoading, SurvivesMutatedValues) {
     const std::vector<std::wstring> lines = SplitLines(FromUtf8(SerializeDrawing(*MakeDrawingOfEverything())));
     const std::wstring extremes[] = {L"",      L"0", L"-1", L"1e300", L"1e-300", L"2147483647", L"FFFFFFFFFFFFFFFF",
