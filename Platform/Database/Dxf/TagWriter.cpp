@@ -42,7 +42,7 @@ void TagWriter::word(int code, std::string_view value) {
 
 void TagWriter::encode(std::wstring_view value, TextUse use) {
     encoded_.clear();
-    if (spellings_ && value.find_first_of(L"^\t") != std::wstring_view::npos) {
+    if (spellings_ && !spellings_->empty()) {
         if (const auto found = spellings_->find(std::wstring(value)); found != spellings_->end()) {
             encoded_ = found->second;
             return;

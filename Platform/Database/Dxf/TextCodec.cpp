@@ -104,11 +104,11 @@ bool LooksRussian(std::string_view word) {
 
 std::wstring TextDecoder::decode(std::string_view value) const {
     std::wstring text = toWide(value);
-    // The writer spells a caret "^ " and a tab "^I".
-    const bool mayBeSpeltOtherwise = text.find_first_of(L"^\t") != std::wstring::npos;
-    if (!mayBeSpeltOtherwise && text.find(L"\\U+") == std::wstring::npos) return text;
-    std::wstring plain = Unescape(text);
-    if (mayBeSpeltOtherwise && spellings) noteSpelling(text, plain);
+    // The writer spells a caret "^ ", a tab "^I" and other characters as themselves.
+    const bool hasEscapes = text.find(L'^') != std::wstring::npos || text.find(L"\\U+") != std::wstring::npos;
+    if (!hasEscapes && text.find(L'\t') == std::wstring::npos) return text;
+    std::wstring plain = hasEscapes ? Unescape(text) : text;
+    if (spellings) noteSpelling(text, plain);
     return plain;
 }
 

@@ -12,8 +12,8 @@ namespace dxf {
 // (U+2060, the word joiner), which other programs keep and do not show.
 constexpr std::string_view kContinuationMark = "\xE2\x81\xA0";
 
-// Texts whose carets or tabs a file wrote in a way of its own ("^a", "^?", a lone "^", a raw tab), with
-// that spelling in UTF-8. Such a text comes back as the file had it for as long as nobody changes it.
+// Texts that a file spelt in a way of its own ("^a", "^?", a lone "^", a raw tab, "\U+0416" where UTF-8 would do),
+// with that spelling in UTF-8. Such a text comes back as the file had it for as long as nobody changes it.
 using Spellings = std::unordered_map<std::wstring, std::string>;
 
 struct TextDecoder {

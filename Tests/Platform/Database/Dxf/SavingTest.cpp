@@ -138,7 +138,7 @@ TEST(DxfSaving, AwkwardTextsComeBackWholeAndBreakNoLimit) {
 }
 
 TEST(DxfSaving, CaretsAndTabsOfAnotherProgramComeBackAsTheyWereUntilTheTextChanges) {
-    const std::string spelt[] = {"^a^z and ^? then ^", "x^ 2^J\ty", "^b"};
+    const std::string spelt[] = {"^a^z and ^? then ^", "x^ 2^J\ty", "^b \\U+041E\\U+0441\\U+044C"};
     const auto database = Load(FileWithEntities("0=MTEXT|8=0|1=" + spelt[0] + "|0=TEXT|8=0|1=" + spelt[1] +
                                                 "|0=LINE|8=0|1001=ACAD|1000=" + spelt[2]));
     EXPECT_EQ(ModelEntity<GcDbMText>(*database, 0).contents(), L"^a^z and ^? then ^");
