@@ -71,6 +71,10 @@ const Class& ClassFor(const GcDbObject& object) {
     return found->second;
 }
 
+bool IsKnownType(std::string_view type) {
+    return TheCatalogue().byType.contains(type);
+}
+
 std::unique_ptr<GcDbObject> CreateObject(const Record& record, const GcDbEntity* parent) {
     const auto found = TheCatalogue().byType.find(record.type);
     if (found == TheCatalogue().byType.end()) return nullptr;

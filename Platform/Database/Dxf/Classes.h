@@ -19,6 +19,9 @@ std::unique_ptr<GcDbObject> CreateObject(const Record& record, const GcDbEntity*
 // What stands in for such a type.
 std::unique_ptr<GcDbObject> CreateForeign(const Record& record, bool isEntity);
 
+// Whether some class has records of this type.
+bool IsKnownType(std::string_view type);
+
 // Null, and the object is gone, when it is not a T.
 template <class T>
 std::unique_ptr<T> Downcast(std::unique_ptr<GcDbObject> object) {

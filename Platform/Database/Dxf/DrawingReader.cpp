@@ -35,6 +35,10 @@ bool HasModelerGeometry(const Record& record) {
 DrawingReader::DrawingReader(std::string_view text, GcDbDatabase& database)
     : text_(text), database_(database), tags_(text), symbols_(database), records_(symbols_), version_(kR12) {
     kept_.version = kR2013;
+    tags_.recogniseTypes([](std::string_view type) {
+        return IsKnownType(type) ||
+               IsAnyOf(type, {"SECTION", "ENDSEC", "TABLE", "ENDTAB", "BLOCK", "ENDBLK", "SEQEND", "CLASS", "EOF"});
+    });
 }
 
 std::vector<std::wstring> DrawingReader::read() {
@@ -66,6 +70,12 @@ std::vector<std::wstring> DrawingReader::read() {
 bool DrawingReader::readRecords() {
     do {
         if (record_.type == "EOF") return true;
+        for (const Damage& damage : record_.damage) {
+            if (damage.loss == Damage::kNothing) {
+                warn(Format(L"Строка %d: %s; запись %s прочитана.", damage.error.line, damage.error.reason,
+                            record_.type));
+            }
+        }
         if (record_.isLost() && !keepSoundPart()) {
             skipLostRecord();
             continue;
@@ -164,7 +174,8 @@ void DrawingReader::endSection() {
 
 void DrawingReader::readHeader() {
     for (const Damage& damage : record_.damage) {
-        const std::wstring name = FromUtf8(damage.variable.value_or(""));
+        if (damage.loss != Damage::kVariable) continue;
+        const std::wstring name = FromUtf8(damage.variable);
         warn(Format(L"Строка %d: %s; переменная%s пропущена.", damage.error.line, damage.error.reason,
                     name.empty() ? name : L" " + name));
     }

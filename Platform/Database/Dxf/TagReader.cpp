@@ -50,6 +50,8 @@ bool IsVariableOrRecordStart(std::string_view code, std::string_view value) {
     return (code == "9" && value.size() > 1 && value.starts_with('$')) || IsRecordStart(code, value);
 }
 
+constexpr int kLayerCode = 8;
+
 bool IsHeader(const Record& record) {
     return record.type == "SECTION" && !record.tags.empty() && record.tags.front().code == kNameCode &&
            record.tags.front().word() == "HEADER";
@@ -85,7 +87,7 @@ const Tag* Record::find(int code) const {
 }
 
 bool Record::isLost() const {
-    return std::ranges::any_of(damage, [](const Damage& each) { return !each.variable; });
+    return std::ranges::any_of(damage, [](const Damage& each) { return each.loss == Damage::kRecord; });
 }
 
 TagReader::TagReader(std::string_view text) : rest_(text) {
@@ -113,6 +115,7 @@ bool TagReader::read(Record& record) {
     record.type = nextType_->word();
     record.line = nextType_->line;
     nextType_.reset();
+    if (restored_) record.damage.push_back(*std::exchange(restored_, std::nullopt));
     if (record.type == "EOF") return true;  // anything may follow it
 
     for (;;) {
@@ -120,8 +123,9 @@ bool TagReader::read(Record& record) {
         try {
             tag = nextTag();
         } catch (const FormatError& error) {
+            if (restoreTypeCode(error)) return true;
             if (!IsHeader(record)) {
-                record.damage.push_back({error, std::nullopt});
+                record.damage.push_back({error});
                 skipToRecord();
                 return true;
             }
@@ -145,8 +149,39 @@ void TagReader::dropVariable(Record& record, const FormatError& error) {
     const auto last = std::ranges::find(record.tags | std::views::reverse, kVariableCode, &Tag::code);
     const bool hasVariable = last != record.tags.rend();
     const auto from = hasVariable ? std::prev(last.base()) : record.tags.begin() + 1;
-    record.damage.push_back({error, hasVariable ? from->word() : std::string_view()});
+    record.damage.push_back({error, Damage::kVariable, hasVariable ? from->word() : std::string_view()});
     record.tags.erase(from, record.tags.end());
+}
+
+// A record type where a group code should be tells that the group code 0 of the record was lost, and nothing else,
+// when the line before is a value that no group code could be, and the type is followed by the first code of a
+// record: the record before is whole, and this one begins.
+bool TagReader::restoreTypeCode(const FormatError& error) {
+    if (!isType_) return false;
+    const Position fault = position();
+    moveTo(lastValue_);
+    const auto value = nextLine();
+    const Position typeStart = position();
+    const auto typeLine = nextLine();
+    const int typeLineNumber = line_;
+    const auto next = nextLine();
+    moveTo(fault);
+    if (!value || !typeLine || typeLineNumber != error.line || IsCode(*value)) return false;
+
+    const std::string_view type = WithoutBlanks(*typeLine);
+    int nextCode = -1;
+    const bool hasNextCode = next && Parse(WithoutBlanks(*next), nextCode);
+    const bool beginsRecord =
+        (hasNextCode && (nextCode == kHandleCode || nextCode == kDimStyleHandleCode || nextCode == kLayerCode)) ||
+        (type == "ENDSEC" && (!next || nextCode == kTypeCode)) || type == "EOF";
+    if (!beginsRecord || !IsRecordStart("0", type) || !isType_(type)) return false;
+
+    moveTo(typeStart);
+    nextLine();
+    lastValue_ = typeStart;
+    nextType_ = Tag{kTypeCode, typeLineNumber, *typeLine};
+    restored_ = Damage{{typeLineNumber, L"нет группового кода 0"}, Damage::kNothing};
+    return true;
 }
 
 bool TagReader::skipToRecord() {

@@ -33,8 +33,11 @@ struct Tag {
 
 // Where the lines of a file went astray.
 struct Damage {
+    enum Loss { kRecord, kVariable, kNothing };
+
     FormatError error;
-    std::optional<std::string_view> variable;  // the header variable left out; none when the record is lost
+    Loss loss = kRecord;
+    std::string_view variable;  // of the header, with its "$"; empty when the lines went astray before the first one
 };
 
 struct Record {
@@ -57,6 +60,9 @@ public:
     // Throws FormatError when the text goes astray before its first record.
     bool read(Record& record);
 
+    // Record types that may stand where a lost group code 0 leaves them. Without these, such a record is lost.
+    void recogniseTypes(bool (*isType)(std::string_view type)) { isType_ = isType; }
+
     int line() const { return line_; }
     // Where the text went astray before its first record, which then came later.
     const std::optional<FormatError>& lostStart() const { return lostStart_; }
@@ -77,12 +83,15 @@ private:
     bool skipToVariableOrRecord();
     bool skipTo(bool (*isStart)(std::string_view code, std::string_view value));
     void dropVariable(Record& record, const FormatError& error);
+    bool restoreTypeCode(const FormatError& error);
 
     std::string_view rest_;
     int line_ = 0;
     Position lastValue_;  // where the value of the last tag read begins
     bool hasRecords_ = false;
     std::optional<FormatError> lostStart_;
+    std::optional<Damage> restored_;  // of the record that comes next
+    bool (*isType_)(std::string_view type) = nullptr;
     std::optional<Tag> nextType_;
     bool cutAtTypeCode_ = false;  // the text ends after a group code 0 that has no value
     std::deque<std::string> joinedTexts_;

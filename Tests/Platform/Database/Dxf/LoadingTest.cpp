@@ -227,6 +227,14 @@ TEST(DxfLoading, ALostLineCostsOnlyTheRecordItHit) {
          L"Строка 5: ожидался групповой код; запись SECTION со строки 2 пропущена.",
          {L"A"}},
         {Tags("0=SECTION|2=ENTITIES|0=LINE|1O=5|0=ENDSEC|0=EOF"), L"Строка 7: ожидался групповой код", {}},
+        // Where the line lost can only have been the group code 0 of a record, nothing else is lost.
+        {FileWithEntities("0=LINE|8=A|10=1.5|LINE=8|B"),
+         L"Строка 11: нет группового кода 0; запись LINE прочитана.",
+         {L"A", L"B"}},
+        // A layer named like a type, its group code lost, is no record.
+        {FileWithEntities("0=LINE|8=A|10=1.5|TEXT=10|3"),
+         L"Строка 11: ожидался групповой код; запись LINE со строки 6 пропущена.",
+         {}},
         {Tags("SECTION|2=ENTITIES|0=LINE|8=A|0=ENDSEC|0=EOF"),
          L"Строка 1: ожидался групповой код; начало файла до строки 4 пропущено.",
          {L"A"}},
