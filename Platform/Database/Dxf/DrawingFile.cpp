@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr std::wstring_view kSavedAsText = L"Чертеж в двоичном формате DXF; он будет сохранен как текстовый DXF.";
+
 // Why the bytes are no ASCII DXF, when their first ones tell.
 std::optional<std::wstring> OtherFormat(std::string_view bytes) {
     if (bytes.empty()) return L"Файл пуст.";
@@ -27,6 +29,7 @@ LoadedDrawing ParseBinary(std::string_view bytes) {
     LoadedDrawing drawing = ParseDrawing(file.text);
     drawing.error = dxf::WithBytePositions(drawing.error, file);
     for (std::wstring& warning : drawing.warnings) warning = dxf::WithBytePositions(warning, file);
+    if (drawing.database) drawing.warnings.emplace(drawing.warnings.begin(), kSavedAsText);
     return drawing;
 }
 

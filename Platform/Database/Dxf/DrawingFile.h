@@ -15,7 +15,7 @@ class GcDbDatabase;
 struct LoadedDrawing {
     std::unique_ptr<GcDbDatabase> database;  // null when the file was refused
     std::wstring error;                      // why it was refused, with the line at fault
-    std::vector<std::wstring> warnings;      // what had to be dropped or repaired in a damaged file
+    std::vector<std::wstring> warnings;      // what had to be dropped or repaired in a damaged file, or will change
 };
 
 // The database comes unmodified, with an empty undo history and with `path` as its file name.

@@ -280,6 +280,8 @@ TEST(DxfLoading, ALostLineCostsOnlyTheRecordItHit) {
     EXPECT_TRUE(kept->getAt(L"INNER"));
 }
 
+const std::wstring kSavedAsText = L"Чертеж в двоичном формате DXF; он будет сохранен как текстовый DXF.";
+
 // Written by another program, both ways: the binary file must give what the text one gives.
 TEST(DxfLoading, ReadsABinaryFileAsItsTextTwin) {
     for (const std::string version : {"R12", "R2018"}) {
@@ -288,7 +290,10 @@ TEST(DxfLoading, ReadsABinaryFileAsItsTextTwin) {
         const ProgramResult made = RunProgram("/usr/bin/python3 '" + SourcePath("Tests/Support/binary_drawing.py") +
                                               "' " + version + " '" + home.NativeFolder() + "'");
         ASSERT_EQ(made.status, 0) << made.output;
-        const auto binary = Load(*os::ReadFile(L"Z:" + FromUtf8(home.NativeFolder()) + L"/binary.dxf"));
+        LoadedDrawing loaded = ParseDrawing(*os::ReadFile(L"Z:" + FromUtf8(home.NativeFolder()) + L"/binary.dxf"));
+        EXPECT_THAT(loaded.warnings, ElementsAre(kSavedAsText));
+        const std::unique_ptr<GcDbDatabase> binary = std::move(loaded.database);
+        ASSERT_NE(binary, nullptr);
         const auto text = Load(*os::ReadFile(L"Z:" + FromUtf8(home.NativeFolder()) + L"/text.dxf"));
         // The writer notes the moment of each save, and gives it a number.
         const std::regex moment("@ [-0-9T:.+]+|\\{[-0-9A-F]+\\}");
@@ -317,7 +322,9 @@ TEST(DxfLoading, ReadsBinaryFilesOfEitherWidthAndNamesTheByteAtFault) {
     text(0, "LINE"), text(8, "C"), real(10, 5);
     text(0, "ENDSEC"), text(0, "EOF");
 
-    const auto database = Load(file);
+    LoadedDrawing loaded = ParseDrawing(file);
+    EXPECT_THAT(loaded.warnings, ElementsAre(kSavedAsText));
+    const std::unique_ptr<GcDbDatabase> database = std::move(loaded.database);
     ASSERT_EQ(ModelIds(*database).size(), 3u);
     EXPECT_THAT(ModelEntity<GcDbLine>(*database, 0).startPoint(), IsAt(1.5, 2.5));
     EXPECT_THAT(ModelEntity<GcDbLine>(*database, 1).startPoint(), IsAt(3, 4));
@@ -328,7 +335,8 @@ TEST(DxfLoading, ReadsBinaryFilesOfEitherWidthAndNamesTheByteAtFault) {
 
     const LoadedDrawing cutShort = ParseDrawing(std::string_view(file).substr(0, cut + 3));
     ASSERT_NE(cutShort.database, nullptr);
-    EXPECT_THAT(cutShort.warnings, ElementsAre(Format(L"Байт %d: файл оборван; все, что шло дальше, потеряно.", cut)));
+    EXPECT_THAT(cutShort.warnings,
+                ElementsAre(kSavedAsText, Format(L"Байт %d: файл оборван; все, что шло дальше, потеряно.", cut)));
     EXPECT_EQ(ModelIds(*cutShort.database).size(), 2u);
     EXPECT_EQ(ParseDrawing(std::string(dxf::kBinarySentinel) + "\xFF\xFF").error,
               L"Байт 22: в двоичном DXF нет ни одной записи.");
