@@ -58,7 +58,7 @@ Number Read(std::string_view bytes, size_t at) {
 class Converter {
 public:
     explicit Converter(std::string_view bytes)
-        : bytes_(bytes), at_(kBinarySentinel.size()), hasWideCodes_(bytes.size() > at_ + 1 && bytes[at_ + 1] == 0) {}
+        : bytes_(bytes), at_(kTitleSize), hasWideCodes_(bytes.size() > at_ + 1 && bytes[at_ + 1] == 0) {}
 
     BinaryAsText convert() {
         while (at_ < bytes_.size()) {
@@ -214,6 +214,10 @@ private:
 };
 
 }  // namespace
+
+bool IsBinary(std::string_view bytes) {
+    return bytes.size() >= kTitleSize && bytes.substr(kTitleSize - kTitleEnd.size(), kTitleEnd.size()) == kTitleEnd;
+}
 
 BinaryAsText BinaryToText(std::string_view bytes) {
     return Converter(bytes).convert();

@@ -9,8 +9,11 @@
 
 namespace dxf {
 
-// What the file begins with.
-inline constexpr std::string_view kBinarySentinel{"AutoCAD Binary DXF\r\n\x1A\0", 22};
+// The file begins with a title of 22 bytes: the name of a program and a blank in 8 bytes, then these.
+inline constexpr size_t kTitleSize = 22;
+inline constexpr std::string_view kTitleEnd{"Binary DXF\r\n\x1A\0", 14};
+
+bool IsBinary(std::string_view bytes);
 
 struct BinaryAsText {
     std::string text;

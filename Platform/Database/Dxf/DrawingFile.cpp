@@ -16,8 +16,7 @@ std::optional<std::wstring> OtherFormat(std::string_view bytes) {
     if (bytes.starts_with("AC1") || bytes.starts_with("AC2")) {
         return L"Это чертеж в формате DWG. Сначала преобразуйте его в текстовый DXF.";
     }
-    if (!bytes.starts_with(dxf::kBinarySentinel) &&
-        bytes.substr(0, dxf::kBinarySentinel.size()).find("Binary DXF") != std::string_view::npos) {
+    if (!dxf::IsBinary(bytes) && bytes.substr(0, dxf::kTitleSize).find("Binary DXF") != std::string_view::npos) {
         return L"Это двоичный DXF с испорченным заголовком.";
     }
     return std::nullopt;
@@ -37,7 +36,7 @@ LoadedDrawing ParseBinary(std::string_view bytes) {
 
 LoadedDrawing ParseDrawing(std::string_view bytes) {
     if (auto reason = OtherFormat(bytes)) return {nullptr, std::move(*reason), {}};
-    if (bytes.starts_with(dxf::kBinarySentinel)) return ParseBinary(bytes);
+    if (dxf::IsBinary(bytes)) return ParseBinary(bytes);
     auto database = std::make_unique<GcDbDatabase>(GcDbDatabase::kBare);
     try {
         std::vector<std::wstring> warnings = dxf::DrawingReader(bytes, *database).read();

@@ -280,6 +280,7 @@ TEST(DxfLoading, ALostLineCostsOnlyTheRecordItHit) {
     EXPECT_TRUE(kept->getAt(L"INNER"));
 }
 
+const std::string kBinaryTitle("Another Binary DXF\r\n\x1A\0", dxf::kTitleSize);
 const std::wstring kSavedAsText = L"Чертеж в двоичном формате DXF; он будет сохранен как текстовый DXF.";
 
 // Written by another program, both ways: the binary file must give what the text one gives.
@@ -308,7 +309,7 @@ TEST(DxfLoading, ReadsABinaryFileAsItsTextTwin) {
 // Some programs give flags of the 280s one byte, others two; a file cut short opens with what it had, and the
 // messages name bytes of the file.
 TEST(DxfLoading, ReadsBinaryFilesOfEitherWidthAndNamesTheByteAtFault) {
-    std::string file(dxf::kBinarySentinel);
+    std::string file = kBinaryTitle;
     const auto code = [&](int number) { file += {static_cast<char>(number & 0xFF), static_cast<char>(number >> 8)}; };
     const auto text = [&](int number, std::string_view value) { code(number), file.append(value) += '\0'; };
     const auto real = [&](int number, double value) {
@@ -338,8 +339,7 @@ TEST(DxfLoading, ReadsBinaryFilesOfEitherWidthAndNamesTheByteAtFault) {
     EXPECT_THAT(cutShort.warnings,
                 ElementsAre(kSavedAsText, Format(L"Байт %d: файл оборван; все, что шло дальше, потеряно.", cut)));
     EXPECT_EQ(ModelIds(*cutShort.database).size(), 2u);
-    EXPECT_EQ(ParseDrawing(std::string(dxf::kBinarySentinel) + "\xFF\xFF").error,
-              L"Байт 22: в двоичном DXF нет ни одной записи.");
+    EXPECT_EQ(ParseDrawing(kBinaryTitle + "\xFF\xFF").error, L"Байт 22: в двоичном DXF нет ни одной записи.");
 }
 
 TEST(DxfLoading, EntitiesThatShareAHandleGetOneEach) {
