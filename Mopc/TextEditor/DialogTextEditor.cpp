@@ -203,6 +203,8 @@ void CDialogTextEditor::BindSettingsMenu() {
 bool CDialogTextEditor::OnInitDialog() {
     CGcUiDialog::OnInitDialog();
     const EditedText::Kind kind = edited_.GetKind();
+    if (const int keys = kRusKeys.Get(); keys == 1 || keys == 2)
+        savedLayout_ = ActivateKeyboardLayout(keys == 1 ? kLayoutRussian : kLayoutUkrainian);
     SetWindowText(GetWindowText() + edited_.CaptionSuffix());
     SetMenu({MenuItem::Popup(L"Правка", EditMenu()), MenuItem::Popup(L"Настройки", SettingsMenu())});
     SetDlgItemText(kKindPane, kKindNames[kind]);
@@ -251,6 +253,12 @@ void CDialogTextEditor::OnContextMenu(CWnd&, CPoint screenPoint) {
 
 void CDialogTextEditor::OnCancel() {
     EndEditPrompt(*this);
+}
+
+void CDialogTextEditor::PostNcDestroy() {
+    if (savedLayout_) ActivateKeyboardLayout(savedLayout_);
+    savedLayout_ = 0;
+    CGcUiDialog::PostNcDestroy();
 }
 
 void CDialogTextEditor::OnActivate(bool active, CWnd* other) {

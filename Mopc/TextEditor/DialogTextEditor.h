@@ -3,6 +3,7 @@
 
 #include "Mopc/TextEditor/DialogFind.h"
 #include "Mopc/TextEditor/EditedText.h"
+#include "Platform/Editor/KeyboardLayout.h"
 #include "Platform/Windows/Controls/Edit.h"
 #include "Platform/Windows/GcUiDialog.h"
 #include "Platform/Windows/MessageLoop.h"
@@ -22,6 +23,7 @@ protected:
     bool OnInitDialog() override;
     void OnOK() override {}
     void OnCancel() override;
+    void PostNcDestroy() override;
     void OnActivate(bool active, CWnd* other) override;
     void OnContextMenu(CWnd& clicked, CPoint screenPoint) override;
     bool OnKeepFocus() override { return true; }
@@ -52,6 +54,7 @@ private:
     LineRange shownLines_;
     std::vector<std::wstring> history_;  // the last is the text as it is
     int lastNumber_ = 0;
+    HKL savedLayout_ = 0;   // active before the editor switched it
     bool filling_ = false;  // the edits are changed by the editor, not by the user
 };
 

@@ -17,6 +17,7 @@
 #include "Platform/Os/Clipboard.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Qt/Convert.h"
+#include "Platform/Qt/XkbKeyboard.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Graphics/PictureDecoder.h"
 #include "Platform/Windows/Graphics/SystemColors.h"
@@ -164,6 +165,7 @@ bool OpenDisplay() {
     SetScreenRect(FromQt(QGuiApplication::primaryScreen()->availableGeometry()));
     static DesktopClipboard clipboard;
     os::SetClipboardBackend(&clipboard);
+    InstallXkbKeyboard();
     return true;
 }
 

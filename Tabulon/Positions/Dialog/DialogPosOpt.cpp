@@ -42,7 +42,6 @@ CDialogPosOpt::CDialogPosOpt(CWnd* parent) : CDialog(kTemplate, parent) {
     OnClick(kColours, [] { CDialogColorParam().DoModal(); });
 }
 
-// The keyboard layout belongs to the window system, which lets no program switch it; "RUS_KEYS" is only kept.
 void CDialogPosOpt::ExchangeSettings(const SettingsExchange& exchange) {
     const SettingsExchange settings = exchange.InSection(kSection);
     settings.Value(L"DELTA_VYN", lengthTolerance, 0.0);
@@ -72,7 +71,13 @@ void CDialogPosOpt::DoDataExchange(CDataExchange& dx) {
 
 bool CDialogPosOpt::OnInitDialog() {
     ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
-    return CDialog::OnInitDialog();
+    const bool initialised = CDialog::OnInitDialog();
+    if (russianKeys && !savedLayout) savedLayout = ActivateKeyboardLayout(kLayoutRussian);
+    return initialised;
+}
+
+CDialogPosOpt::~CDialogPosOpt() {
+    if (savedLayout) ActivateKeyboardLayout(savedLayout);
 }
 
 }  // namespace tabulon

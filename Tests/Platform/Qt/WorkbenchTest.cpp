@@ -2,12 +2,15 @@
 #include "Host/Host.h"
 #include "Host/Workbench/Workbench.h"
 #include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/Text.h"
 #include "Platform/Editor/Display.h"
 #include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/KeyboardLayout.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Qt/Pictures.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Graphics/Bitmap.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Platform/Qt/DesktopTest.h"
 #include "Tests/Support/HostTest.h"
 
@@ -147,6 +150,33 @@ TEST_F(RealWorkbench, ADrawingReadFromAFileIsShownWhole) {
         EXPECT_THAT(curDoc()->view().center, IsNear(10'100, 10'050, 10));
         EXPECT_TRUE(HasInkAt(start + (end - start) / 2));
     });
+    Play();
+}
+
+// A keyboard with a Latin and a Russian layout: the text editor (by its default "RusKeys") and the position dialog
+// (with "RUS_KEYS" on) switch to the Russian one while they are open, and give the Latin one back as they close.
+TEST_F(RealWorkbench, TheTextEditorAndThePositionDialogSwitchToTheRussianLayout) {
+    constexpr int kEditor = 210;
+    Then([] {
+        ASSERT_EQ(RunProgram("setxkbmap -layout us,ru").status, 0);
+        EXPECT_EQ(GetKeyboardLayout(), kLayoutEnglish);
+        gcedSSSetFirst({Add<GcDbText>(GcGePoint3d(0, 0), L"ш", 3.0)});
+    });
+    Xdo("type 'tv '");
+    Expect([] { return CWnd::GetFocus() && CWnd::GetFocus()->GetDlgCtrlID() == kEditor; });
+    Then([] { EXPECT_EQ(GetKeyboardLayout(), kLayoutRussian); });
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Then([] {
+        EXPECT_EQ(GetKeyboardLayout(), kLayoutEnglish);
+        CDrawEntity::WriteUserIni(L"Position", L"RUS_KEYS", L"1");
+    });
+    Xdo("type 'pos_qn '");
+    Expect([] { return GetBlockingDialog(); });
+    Then([] { EXPECT_EQ(GetKeyboardLayout(), kLayoutRussian); });
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Then([] { EXPECT_EQ(GetKeyboardLayout(), kLayoutEnglish); });
     Play();
 }
 
