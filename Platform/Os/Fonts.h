@@ -1,7 +1,10 @@
-// The font files that the platform draws with. They come from packages, so metrics are the same on every machine.
+// The font files that the platform draws with. The drafting and dialog fonts come from packages, so metrics are the
+// same on every machine; other typefaces are the machine's own, found through fontconfig.
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace os {
 
@@ -9,5 +12,17 @@ enum class FontFile { kDrawing, kDialog, kDialogBold, kDialogItalic, kDialogBold
 
 // Throws std::runtime_error, naming the package, when the font is not installed.
 std::string NativeFontPath(FontFile font);
+
+// The families of the machine's scalable fonts, sorted, each once. Read once.
+const std::vector<std::wstring>& FontFaces();
+
+struct FaceFile {
+    std::string path;   // empty when the machine has no font of that family
+    bool bold = false;  // what the file is; a bold or italic that it lacks is for the caller to imitate
+    bool italic = false;
+};
+
+// The file of a family in a style. The family is matched without regard to case.
+FaceFile FindFontFace(std::wstring_view family, bool bold, bool italic);
 
 }  // namespace os

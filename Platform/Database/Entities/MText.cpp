@@ -145,7 +145,7 @@ EntityList GcDbMText::explode() const {
                                                         .oblique = piece.style.obliquingAngle,
                                                         .styleId = textStyle()});
         text->setPropertiesFrom(*this);
-        if (piece.colorIndex) text->setColorIndex(*piece.colorIndex);
+        if (piece.color) text->setColor(*piece.color);
         parts.push_back(std::move(text));
     }
     for (const TextOutline::Rule& bar : lines.fractionBars) {
@@ -168,7 +168,7 @@ void GcDbMText::subWorldDraw(GcGiWorldDraw& draw) const {
     draw.setColor(color());
     for (const TextOutline::Rule& bar : lines.fractionBars) draw.line(GcGePoint3d(bar.from), GcGePoint3d(bar.to));
     for (const MTextLayout::Piece& piece : lines.pieces) {
-        draw.setColor(piece.colorIndex ? GcCmColor(*piece.colorIndex) : color());
+        draw.setColor(piece.color.value_or(color()));
         draw.text(GcGePoint3d(piece.position), GcGeVector3d::kZAxis, GcGeVector3d::kXAxis, piece.text, piece.style);
     }
 }

@@ -5,6 +5,8 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -16,6 +18,10 @@
 namespace {
 
 constexpr int kChordsPerCurve = 4;
+// How an imitated style changes the strokes: bold widens them by this part of the capital height, italic leans them
+// by this angle.
+constexpr double kImitatedBoldStroke = 0.06;
+constexpr double kImitatedItalicDegrees = 12;
 // Russian drafting fonts keep the weld leg sign at this private code.
 constexpr wchar_t kWeldLegSign = 0xE72F;
 
@@ -84,20 +90,29 @@ DraftingGlyph MakeGlyph(double advance, std::vector<GcGePoint2dArray> contours) 
 
 class Face {
 public:
-    explicit Face(os::FontFile file) {
-        const std::string path = os::NativeFontPath(file);
+    explicit Face(const std::string& path) {
         FT_Library library = nullptr;
         if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("Не удалось запустить FreeType");
         library_.reset(library);
         if (FT_New_Face(library, path.c_str(), 0, &face_) != 0 || !load(L'H'))
             throw std::runtime_error("Не удалось прочитать шрифт " + path);
-        scale_ = 1.0 / static_cast<double>(face_->glyph->metrics.horiBearingY);
+        capHeight_ = face_->glyph->metrics.horiBearingY;
+        scale_ = 1.0 / static_cast<double>(capHeight_);
     }
 
-    std::optional<DraftingGlyph> glyph(wchar_t character) {
+    // `bold` and `italic` imitate what the file itself is not.
+    std::optional<DraftingGlyph> glyph(wchar_t character, bool bold = false, bool italic = false) {
         if (!load(character)) return std::nullopt;
-        return MakeGlyph(static_cast<double>(face_->glyph->metrics.horiAdvance) * scale_,
-                         OutlineReader::read(face_->glyph->outline, scale_));
+        const double stroke = bold ? kImitatedBoldStroke * static_cast<double>(capHeight_) : 0;
+        if (bold) FT_Outline_EmboldenXY(&face_->glyph->outline, static_cast<FT_Pos>(stroke), 0);
+        std::vector<GcGePoint2dArray> contours = OutlineReader::read(face_->glyph->outline, scale_);
+        if (italic) {
+            const double lean = std::tan(kImitatedItalicDegrees * M_PI / 180);
+            for (auto& contour : contours)
+                for (GcGePoint2d& point : contour) point.x += point.y * lean;
+        }
+        return MakeGlyph((static_cast<double>(face_->glyph->metrics.horiAdvance) + stroke) * scale_,
+                         std::move(contours));
     }
 
 private:
@@ -108,6 +123,7 @@ private:
 
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library_{nullptr, FT_Done_FreeType};
     FT_Face face_ = nullptr;  // owned by the library
+    FT_Pos capHeight_ = 1;
     double scale_ = 1;
 };
 
@@ -144,20 +160,65 @@ std::optional<DraftingGlyph> OwnGlyph(wchar_t character) {
     }
 }
 
+Face& DraftingFace() {
+    static Face drafting(os::NativeFontPath(os::FontFile::kDrawing));
+    return drafting;
+}
+
 DraftingGlyph ReadGlyph(wchar_t character) {
     if (auto glyph = OwnGlyph(character)) return *glyph;
 
-    static Face drafting(os::FontFile::kDrawing);
-    if (auto glyph = drafting.glyph(character < L' ' ? L' ' : character)) return *glyph;
-    static Face spare(os::FontFile::kDialog);
+    if (auto glyph = DraftingFace().glyph(character < L' ' ? L' ' : character)) return *glyph;
+    static Face spare(os::NativeFontPath(os::FontFile::kDialog));
     if (auto glyph = spare.glyph(character)) return *glyph;
-    return drafting.glyph(L'?').value_or(DraftingGlyph{});
+    return DraftingFace().glyph(L'?').value_or(DraftingGlyph{});
+}
+
+// The machine's font for a typeface, with what it lacks of the style; null when the machine has none.
+struct FaceChoice {
+    Face* face = nullptr;
+    bool imitateBold = false;
+    bool imitateItalic = false;
+};
+
+FaceChoice FaceOf(const Typeface& typeface) {
+    static std::map<std::string, std::unique_ptr<Face>> faces;
+    const os::FaceFile file = os::FindFontFace(typeface.name, typeface.bold, typeface.italic);
+    // The drafting font by its name is the drafting font with its mended letters.
+    if (file.path.empty() || file.path == os::NativeFontPath(os::FontFile::kDrawing)) return {};
+    auto& face = faces[file.path];
+    if (!face) {
+        try {
+            face = std::make_unique<Face>(file.path);
+        } catch (const std::runtime_error&) {
+            return {};  // a damaged file is as good as none
+        }
+    }
+    return {face.get(), typeface.bold && !file.bold, typeface.italic && !file.italic};
+}
+
+DraftingGlyph ReadGlyph(wchar_t character, const Typeface& typeface) {
+    if (!typeface.name.empty() && character >= L' ') {
+        if (const FaceChoice choice = FaceOf(typeface); choice.face)
+            if (auto glyph = choice.face->glyph(character, choice.imitateBold, choice.imitateItalic)) return *glyph;
+    }
+    if (!typeface.bold && !typeface.italic) return GlyphOf(character);
+    if (auto glyph = DraftingFace().glyph(character < L' ' ? L' ' : character, typeface.bold, typeface.italic))
+        return *glyph;
+    return GlyphOf(character);
 }
 
 }  // namespace
 
-const DraftingGlyph& GlyphOf(wchar_t character) {
-    static std::unordered_map<wchar_t, DraftingGlyph> glyphs;
+const DraftingGlyph& GlyphOf(wchar_t character, const Typeface& typeface) {
+    if (typeface == Typeface{}) {
+        static std::unordered_map<wchar_t, DraftingGlyph> glyphs;
+        const auto known = glyphs.find(character);
+        return known != glyphs.end() ? known->second : glyphs.emplace(character, ReadGlyph(character)).first->second;
+    }
+    static std::map<Typeface, std::unordered_map<wchar_t, DraftingGlyph>> faces;
+    auto& glyphs = faces[typeface];
     const auto known = glyphs.find(character);
-    return known != glyphs.end() ? known->second : glyphs.emplace(character, ReadGlyph(character)).first->second;
+    return known != glyphs.end() ? known->second
+                                 : glyphs.emplace(character, ReadGlyph(character, typeface)).first->second;
 }

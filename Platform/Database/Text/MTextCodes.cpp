@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/Database/Graphics/Palette.h"
 #include "Platform/Database/Text/TextCodes.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
@@ -66,13 +67,13 @@ private:
             case L'W': return resize(changeLook().style.xScale, takeArgument());
             case L'Q': return setOblique(ToDouble(takeArgument()));
             case L'C': return setColor(ToInt(takeArgument()));
+            case L'c': return setTrueColor(ToInt(takeArgument()));
+            case L'f': return setTypeface(takeArgument());
             case L'A': changeLook().lift = std::clamp(ToInt(takeArgument()), 0, 2) / 2.0; return;
             case L'S': return addStack(takeArgument());
             case L'p': return readParagraphFormat(takeArgument());
-            case L'f':
             case L'F':
-            case L'T':
-            case L'c': takeArgument(); return;
+            case L'T': takeArgument(); return;
             default: add(L'\\'); return add(code);
         }
     }
@@ -96,7 +97,27 @@ private:
     }
 
     void setColor(int index) {
-        changeLook().colorIndex = index > 0 && index <= kLastPaletteColor ? std::optional(index) : std::nullopt;
+        changeLook().color = index > 0 && index <= kLastPaletteColor ? std::optional(GcCmColor(index)) : std::nullopt;
+    }
+
+    // The code holds the colour with blue in the high byte.
+    void setTrueColor(int bgr) {
+        const auto rgb = static_cast<std::uint32_t>((bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF));
+        changeLook().color = GcCmColor(NearestColorIndex(rgb), rgb);
+    }
+
+    // As in "\fArial|b1|i0|c204|p34;": the family, then its bold and italic; the character set and pitch are not
+    // needed to find a font here.
+    void setTypeface(std::wstring_view argument) {
+        Typeface& typeface = changeLook().style.typeface;
+        const size_t bar = argument.find(L'|');
+        typeface = {Trim(argument.substr(0, bar))};
+        if (bar == argument.npos) return;
+        for (const std::wstring& field : Tokenize(argument.substr(bar + 1), L"|")) {
+            if (field.size() < 2) continue;
+            if (field[0] == L'b') typeface.bold = field[1] == L'1';
+            if (field[0] == L'i') typeface.italic = field[1] == L'1';
+        }
     }
 
     // As in "\pxi-3,l3,qc;".

@@ -1,5 +1,6 @@
 // Reads the formatting codes of multi-line text ("\P", "{\H0.7x;...}", "\S1/2;" ...) into paragraphs of plain runs.
-// Codes that change nothing in the one drafting font (typeface, tracking) are read and dropped.
+// A typeface ("\fArial|b1|i0;") goes into the run's style; a font file ("\F"), tracking and the like change nothing in
+// the drafting font and are read and dropped.
 #pragma once
 
 #include <optional>
@@ -7,13 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Database/Color.h"
 #include "Platform/Database/Text/TextStyle.h"
 
 struct MTextLook {
     GcGiTextStyle style;
-    int rules = 0;                  // TextRule bits
-    std::optional<int> colorIndex;  // none: the colour of the entity
-    double lift = 0;                // place in a taller line: 0 on its baseline, 0.5 in the middle, 1 at the top
+    int rules = 0;                   // TextRule bits
+    std::optional<GcCmColor> color;  // none: the colour of the entity
+    double lift = 0;                 // place in a taller line: 0 on its baseline, 0.5 in the middle, 1 at the top
 };
 
 // A stretch of one look. A stacked run has `text` above `lower`.

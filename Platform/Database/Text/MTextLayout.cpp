@@ -39,7 +39,7 @@ struct Line {
 
 double WidthOf(std::wstring_view shown, const GcGiTextStyle& style) {
     double width = 0;
-    for (const wchar_t character : shown) width += GlyphOf(character).advance;
+    for (const wchar_t character : shown) width += GlyphOf(character, style.typeface).advance;
     return width * style.textSize * style.xScale;
 }
 
@@ -178,8 +178,7 @@ private:
     }
 
     void addPiece(const std::wstring& shown, const MTextLook& look, const GcGePoint2d& position) {
-        if (!shown.empty())
-            layout_.pieces.push_back({CodedText(shown, look.rules), position, look.style, look.colorIndex});
+        if (!shown.empty()) layout_.pieces.push_back({CodedText(shown, look.rules), position, look.style, look.color});
     }
 
     void shift(const GcGeVector2d& offset) {

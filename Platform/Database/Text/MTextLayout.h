@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Database/Color.h"
 #include "Platform/Database/Text/TextStyle.h"
 
 // The distance between baselines at a spacing factor of 1, in text heights.
@@ -27,7 +28,7 @@ struct MTextLayout {
         std::wstring text;     // with single-line codes
         GcGePoint2d position;  // left end of the baseline
         GcGiTextStyle style;
-        std::optional<int> colorIndex;
+        std::optional<GcCmColor> color;
     };
 
     std::vector<Piece> pieces;  // in reading order

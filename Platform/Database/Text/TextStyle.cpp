@@ -21,14 +21,14 @@ constexpr std::pair<TextRule, double> kRuleLevels[] = {{kUnderline, -0.2}, {kOve
 // Calls `visit(glyph, pen, rules)` for each character and returns where the pen ends, in font units. A visitor that
 // returns false stops the walk.
 template <class Visitor>
-double Typeset(std::wstring_view text, bool raw, Visitor visit) {
+double Typeset(std::wstring_view text, const Typeface& typeface, bool raw, Visitor visit) {
     double pen = 0;
     int rules = 0;
     while (!text.empty()) {
         const TextToken token = TakeTextToken(text, raw);
         rules ^= token.switchedRule;
         if (token.character == 0) continue;
-        const DraftingGlyph& glyph = GlyphOf(token.character);
+        const DraftingGlyph& glyph = GlyphOf(token.character, typeface);
         if constexpr (std::is_same_v<decltype(visit(glyph, pen, rules)), bool>) {
             if (!visit(glyph, pen, rules)) break;
         } else {
@@ -76,7 +76,7 @@ GcGiTextStyle GcGiTextStyle::fromRecord(GcDbObjectId textStyleId) {
 
 GcGePoint2d GcGiTextStyle::extents(std::wstring_view text, bool penUps, bool raw) const {
     GcGeExtents ink;
-    const double travel = Typeset(text, raw, [&](const DraftingGlyph& glyph, double pen, int) {
+    const double travel = Typeset(text, typeface, raw, [&](const DraftingGlyph& glyph, double pen, int) {
         if (glyph.contours.empty()) return;
         ink.addPoint({pen, 0});
         ink.addPoint({pen + glyph.advance, 0});
@@ -110,7 +110,7 @@ TextOutline GcGiTextStyle::outline(std::wstring_view text, bool raw, double left
         if (forward ? low > right + kWidestCell * textSize : high < left - kWidestCell * textSize) isPast = true;
         return isIn;
     };
-    Typeset(text, raw, [&](const DraftingGlyph& glyph, double pen, int rules) {
+    Typeset(text, typeface, raw, [&](const DraftingGlyph& glyph, double pen, int rules) {
         for (const auto& [rule, level] : kRuleLevels) {
             if ((rules & rule) && isInRange(pen, pen + glyph.advance, level, level))
                 AddRule(result.rules, shape(pen, level), shape(pen + glyph.advance, level));
@@ -127,7 +127,7 @@ TextOutline GcGiTextStyle::outline(std::wstring_view text, bool raw, double left
 GcGeExtents GcGiTextStyle::box(std::wstring_view text, bool raw) const {
     double bottom = 0;
     double top = 1;
-    const double travel = Typeset(text, raw, [&](const DraftingGlyph& glyph, double, int rules) {
+    const double travel = Typeset(text, typeface, raw, [&](const DraftingGlyph& glyph, double, int rules) {
         bottom = std::min(bottom, glyph.min.y);
         top = std::max(top, glyph.max.y);
         for (const auto& [rule, level] : kRuleLevels) {

@@ -1,14 +1,16 @@
 // The text engine's front: measures one line of text and turns it into outlines, with no screen.
 //
 // Stored geometry (shelf lengths, row heights) depends on these measures, so every style is set in the one drafting
-// font, whatever font file the drawing names. Text coordinates have their origin at the left end of the baseline.
-// The codes of TextCodes.h (%%u, %%c, \U+XXXX ...) are understood.
+// font, whatever font file the drawing names. Only multi-line text may ask for another typeface, run by run, by its
+// codes (DraftingFont.h says what becomes of one that the machine lacks). Text coordinates have their origin at the
+// left end of the baseline. The codes of TextCodes.h (%%u, %%c, \U+XXXX ...) are understood.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
 #include "Platform/Database/ObjectId.h"
+#include "Platform/Database/Text/DraftingFont.h"
 #include "Platform/Geometry/Extents.h"
 
 // The shapes of one line of text, in text coordinates.
@@ -29,6 +31,7 @@ struct GcGiTextStyle {
     double obliquingAngle = 0.0;  // radians; positive leans to the right
     bool backward = false;        // mirrored about the start of the text
     bool upsideDown = false;      // mirrored about the baseline
+    Typeface typeface{};          // of a run of multi-line text
 
     // The settings of a text style record. A record without a fixed height leaves the size at 1, and an id that
     // cannot be opened gives the defaults.

@@ -41,6 +41,40 @@ TEST(MText, WrapsAtBlanksOnly) {
     EXPECT_EQ(LayOutMText(L"Н{\\LН}Н", {.width = 1}).lineCount, 1);
 }
 
+// A run is set in the typeface that its code asks for, when the machine has that family or a stand-in for it, and in
+// the drafting font otherwise. Bold and italic come from the family's own fonts, or are imitated.
+TEST(MText, RunsAreSetInTheTypefacesTheirCodesAsk) {
+    const auto width = [](std::wstring_view contents) { return LayOutMText(contents, {}).box.width(); };
+    const double drafting = width(L"ШН");
+    const double serif = width(L"{\\fLiberation Serif|b0|i0|c204|p18;ШН}");
+    EXPECT_GT(std::abs(serif - drafting), 0.05);
+    EXPECT_EQ(width(L"{\\fliberation serif;ШН}"), serif);
+    EXPECT_EQ(width(L"{\\fNo Such Family|b0;ШН}"), drafting);
+    EXPECT_EQ(width(L"{\\fosifont;ШН}"), drafting);
+    EXPECT_EQ(width(L"{\\fArial;ШН}"), width(L"{\\fLiberation Sans;ШН}"));
+    EXPECT_GT(width(L"{\\fLiberation Sans|b1;ШН}"), width(L"{\\fLiberation Sans;ШН}"));
+    EXPECT_GT(width(L"{\\fosifont|b1;ШН}"), drafting);
+
+    const auto rightmostInk = [](std::wstring_view contents) {
+        const MTextLayout layout = LayOutMText(contents, {});
+        double right = 0;
+        for (const auto& glyph : layout.pieces.at(0).style.outline(layout.pieces.at(0).text).glyphs)
+            for (const auto& contour : glyph)
+                for (const GcGePoint2d& point : contour) right = std::max(right, point.x);
+        return right;
+    };
+    EXPECT_GT(rightmostInk(L"{\\fosifont|i1;Н}"), rightmostInk(L"Н") + 0.1);
+    EXPECT_EQ(LayOutMText(L"{\\fLiberation Serif;Ш}Н", {}).pieces.at(1).style.typeface, Typeface{});
+}
+
+// "\c" holds a colour with blue in its high byte.
+TEST(MText, ARunTakesATrueColour) {
+    const MTextLayout layout = LayOutMText(L"{\\c255;к}{\\c16744448;с}", {});
+    ASSERT_EQ(layout.pieces.size(), 2u);
+    EXPECT_EQ(layout.pieces[0].color, GcCmColor(1, 0xFF0000));
+    EXPECT_EQ(layout.pieces[1].color->rgb(), 0x0080FFu);
+}
+
 TEST(MText, ExplodesIntoPositionedLines) {
     GcDbMText text({.contents = L"НН\\P\\PН{\\L\\H2x;\\C1;%%c}", .location = {10, 100}, .height = 3});
     text.setLineSpacingFactor(1.6);
