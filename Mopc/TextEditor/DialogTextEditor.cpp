@@ -167,7 +167,7 @@ void CDialogTextEditor::BindEditMenu() {
     OnClick(kUndo, &CDialogTextEditor::OnUndo);
     OnClick(kCut, [this] { edit_.Cut(); });
     OnClick(kCopy, [this] { edit_.Copy(); });
-    OnClick(kPaste, [this] { edit_.Paste(); });
+    OnClick(kPaste, &CDialogTextEditor::OnPaste);
     OnClick(kSelectAll, [this] { edit_.SetSel(0, -1); });
     OnClick(kAlignX, [this] { OnAlign(EditedText::kByX); });
     OnClick(kAlignY, [this] { OnAlign(EditedText::kByY); });
@@ -179,8 +179,9 @@ void CDialogTextEditor::BindEditMenu() {
     OnClick(kReplace, [this] { find_.Show(true); });
     OnClick(kFindNext, [this] { find_.FindNext(); });
 
-    const std::pair<UINT, int> withCtrl[] = {
-        {'Q', kAlignX}, {'W', kAlignY}, {'E', kAlignByFirstLines}, {'F', kFind}, {'H', kReplace}};
+    const std::pair<UINT, int> withCtrl[] = {{'C', kCopy},   {'X', kCut},    {'V', kPaste},
+                                             {'Q', kAlignX}, {'W', kAlignY}, {'E', kAlignByFirstLines},
+                                             {'F', kFind},   {'H', kReplace}};
     for (const auto& [key, command] : withCtrl) AddAccelerator(key, MK_CONTROL, command);
     AddAccelerator(VK_F3, 0, kFindNext);
 }
@@ -312,6 +313,18 @@ void CDialogTextEditor::OnUndo() {
     const std::wstring previous = history_[history_.size() - 2];
     ReplaceText(previous);
     history_.resize(history_.size() - 2);
+}
+
+// Rich text from another program keeps its look, as codes; what this program copied is plain already.
+void CDialogTextEditor::OnPaste() {
+    const os::ClipboardContent clipboard = os::ReadClipboard();
+    if (edited_.GetKind() != EditedText::kLines && clipboard.fromOtherProgram && clipboard.richText) {
+        if (const std::wstring codes = PastedRichText(*clipboard.richText); !codes.empty()) {
+            edit_.ReplaceSel(codes);
+            return;
+        }
+    }
+    edit_.Paste();
 }
 
 void CDialogTextEditor::OnStyleChosen() {

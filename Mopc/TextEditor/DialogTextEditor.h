@@ -44,6 +44,7 @@ private:
     void OnRenumber(NMUPDOWN& step);
     void ShowMenuHelp(int command);
     void OnUndo();
+    void OnPaste();
     void OnSymbols();
     void OnFont();
 

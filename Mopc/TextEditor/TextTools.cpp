@@ -2,6 +2,7 @@
 
 #include <cwctype>
 
+#include "Platform/Database/Entities/MText.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
@@ -20,7 +21,27 @@ bool IsWordCharacter(std::wstring_view text, size_t index) {
     return std::iswdigit(text[index]) || ToUpper(character) != ToLower(character);
 }
 
+// "\H2.5;" and "\H0.7x;" go, "\\H" stays.
+std::wstring WithoutHeights(std::wstring_view codes) {
+    std::wstring kept;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        if (codes[i] == L'\\' && i + 1 < codes.size() && codes[i + 1] == L'H') {
+            i = std::min(codes.find(L';', i), codes.size() - 1);
+            continue;
+        }
+        kept += codes[i];
+        if (codes[i] == L'\\' && i + 1 < codes.size()) kept += codes[++i];
+    }
+    return kept;
+}
+
 }  // namespace
+
+std::wstring PastedRichText(std::string_view rtf) {
+    GcDbMText imported;
+    if (!imported.setContentsRTF(rtf)) return {};
+    return Replace(WithoutHeights(imported.contents()), L"\\P", L"\r\n");
+}
 
 std::wstring ConvertForDisplay(std::wstring_view text) {
     std::wstring shown;

@@ -9,6 +9,9 @@ namespace mopc {
 // Writes rare characters as "\U+XXXX", which any font of the editor can show.
 std::wstring ConvertForDisplay(std::wstring_view text);
 
+// Rich Text from another program as the codes of multi-line text, without its sizes, paragraphs ending with CR LF.
+std::wstring PastedRichText(std::string_view rtf);
+
 // Adds `step` to the number that each line begins with. A line without one goes on from `lastNumber`.
 std::wstring Renumber(std::wstring_view lines, int step, int& lastNumber);
 

@@ -9,6 +9,7 @@ namespace os {
 struct ClipboardContent {
     std::optional<std::wstring> text;     // serves as both the Unicode and the ANSI format
     std::optional<std::string> richText;  // "Rich Text Format"
+    bool fromOtherProgram = false;        // when read: another program has put it there
 };
 
 ClipboardContent ReadClipboard();

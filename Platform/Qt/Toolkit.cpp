@@ -17,6 +17,7 @@
 #include "Platform/Os/Clipboard.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Qt/Convert.h"
+#include "Platform/Qt/RichTextFromHtml.h"
 #include "Platform/Qt/XkbKeyboard.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Graphics/PictureDecoder.h"
@@ -30,13 +31,17 @@ public:
         os::ClipboardContent content;
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         if (!data) return content;
+        content.fromOtherProgram = !data->hasFormat(kOwnMark);
         if (data->hasText()) {
             // The product expects CR LF between lines, where other programs here write LF. Its own text stays as it is.
             QString text = data->text();
             if (!data->hasFormat(kOwnMark) && !text.contains('\r')) text.replace("\n", "\r\n");
             content.text = FromQt(text);
         }
-        if (data->hasFormat(kRichText)) content.richText = data->data(kRichText).toStdString();
+        if (data->hasFormat(kRichText))
+            content.richText = data->data(kRichText).toStdString();
+        else if (data->hasHtml())
+            content.richText = RichTextFromHtml(data->html());
         return content;
     }
 

@@ -8,6 +8,7 @@
 #include "Platform/Database/Graphics/WorldDraw.h"
 #include "Platform/Database/Text/MTextCodes.h"
 #include "Platform/Database/Text/MTextLayout.h"
+#include "Platform/Database/Text/RichTextImport.h"
 #include "Platform/Database/Text/TextPlacement.h"
 
 namespace {
@@ -153,6 +154,12 @@ EntityList GcDbMText::explode() const {
         parts.back()->setPropertiesFrom(*this);
     }
     return parts;
+}
+
+bool GcDbMText::setContentsRTF(std::string_view rtf) {
+    if (!IsRichText(rtf)) return false;
+    setContents(MTextFromRichText(rtf));
+    return true;
 }
 
 std::vector<GcGePoint3d> GcDbMText::gripPoints() const {

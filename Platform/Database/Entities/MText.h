@@ -48,6 +48,8 @@ public:
     const std::wstring& contents() const { return data().contents; }
     // Takes a field code too: see FieldHolder.h.
     void setContents(std::wstring contents) { setHeldText(std::move(contents)); }
+    // Reads Rich Text into the contents, as codes (RichTextImport.h). False, and nothing changed, for other data.
+    bool setContentsRTF(std::string_view rtf);
     // The contents without their codes, with "\n" between paragraphs.
     std::wstring text() const;
 

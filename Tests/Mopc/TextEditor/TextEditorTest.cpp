@@ -3,6 +3,7 @@
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Database/Entities/Tolerance.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/Clipboard.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Wnd.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -115,6 +116,39 @@ TEST_F(TextEditor, AToleranceKeepsItsLineFeeds) {
     Run(L"TV\n:set 210 0.2%%vА\\n0.5\n:set 212 7\n:click 237");
     EXPECT_EQ(One<GcDbTolerance>().text(), L"0.2%%vА\n0.5");
     EXPECT_EQ(One<GcDbTolerance>().dimVar(kDimtxt), 7);
+}
+
+// What a word processor has copied: "Бетон В25" with "Бетон" bold and large.
+struct WordProcessorClipboard : os::ClipboardBackend {
+    os::ClipboardContent Read() override { return content; }
+    bool Write(const os::ClipboardContent&) override { return false; }
+
+    os::ClipboardContent content{
+        L"Бетон В25",
+        R"({\rtf1\ansi{\fonttbl{\f0\fcharset204 Liberation Serif;}}\f0\fs24 {\b\fs48 \'c1\'e5\'f2\'ee\'ed} \'c225\par})",
+        true};
+};
+
+// Rich text pasted into a multi-line text keeps its typeface and bold as codes but loses its sizes; what this program
+// has copied itself, and whatever goes into single-line texts, is pasted plain.
+TEST_F(TextEditor, PastedRichTextKeepsItsLookButNotItsSize) {
+    WordProcessorClipboard clipboard;
+    os::SetClipboardBackend(&clipboard);
+    gcedSSSetFirst({CDrawEntity().AddMTextAt({0, 0}, L"старый", {.height = 3}).id});
+    Run(L"TV\n:menu Выделить всё\n:key Ctrl+V");
+    EXPECT_EQ(One<GcDbMText>().contents(), L"{\\fLiberation Serif|b1|i0;Бетон}{\\fLiberation Serif|b0|i0; В25}");
+    EXPECT_EQ(One<GcDbMText>().text(), L"Бетон В25");
+
+    clipboard.content.fromOtherProgram = false;
+    Run(L":menu Выделить всё\n:menu Вставить");
+    EXPECT_EQ(One<GcDbMText>().contents(), L"Бетон В25");
+    Run(L":click 237");
+
+    clipboard.content.fromOtherProgram = true;
+    gcedSSSetFirst({AddText(0, 20, L"текст")});
+    Run(L"TV\n:menu Выделить всё\n:key Ctrl+V\n:click 237");
+    EXPECT_THAT(Texts(), testing::Contains(L"Бетон В25"));
+    os::SetClipboardBackend(nullptr);
 }
 
 }  // namespace
