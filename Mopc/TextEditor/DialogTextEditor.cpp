@@ -12,6 +12,7 @@
 #include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Graphics/Font.h"
 #include "Platform/Windows/Menu.h"
+#include "Platform/Windows/Questions.h"
 #include "Shared/Controls/DialogQuorin.h"
 #include "Shared/Controls/SmallDialogs.h"
 
@@ -76,8 +77,15 @@ constexpr std::pair<const wchar_t*, const wchar_t*> kSymbolCodes[] = {
     {L"Диаметр", L"%%c"},      {L"Плюс-минус", L"%%p"}, {L"Градус", L"%%d"}, {L"Номер", L"№"},
     {L"Квадрат", L"\\U+00B2"}, {L"Куб", L"\\U+00B3"},   {L"Не более", L"≤"}, {L"Не менее", L"≥"}};
 
-constexpr int kTwipsInPoint = 20;
 constexpr int kTwipsInPixel = 15;
+
+CFont EditorFont() {
+    const int style = kFontStyle.Get();
+    return {.height = std::clamp(kFontSize.Get() / kTwipsInPixel, 6, 96),
+            .bold = (style & kBoldFont) != 0,
+            .italic = (style & kItalicFont) != 0,
+            .face = CDrawEntity::ReadSettingsFile(kEditorSection, kFontFaceKey, L"")};
+}
 
 const DialogTemplate kTemplate{
     203, L"Редактор текста",
@@ -215,7 +223,7 @@ bool CDialogTextEditor::OnInitDialog() {
     CDrawEntity::FillTextStyleCombo(Item<CComboBox>(kStyle), false);
 
     edit_.SubclassDlgItem(kEditor, *this);
-    ApplyFontSize();
+    ApplyFont();
     history_ = {ToEditLines(edited_.Text())};
     edit_.SetWindowText(history_.back());
     edit_.SetFocus();
@@ -369,18 +377,18 @@ void CDialogTextEditor::OnSymbols() {
     edit_.SetFocus();
 }
 
-// Windows have one typeface here, so only the size can be chosen.
+// The typeface, size, bold and italic of the editor itself, not of the edited text.
 void CDialogTextEditor::OnFont() {
-    CDialogString question(this);
-    question.m_strCaption = L"Размер шрифта, пт";
-    question.m_strValue = std::to_wstring(kFontSize.Get() / kTwipsInPoint);
-    if (question.DoModal() != IDOK) return;
-    kFontSize.Set(std::clamp(ToInt(question.m_strValue), 6, 72) * kTwipsInPoint);
-    ApplyFontSize();
+    const std::optional<CFont> chosen = AskFont(EditorFont(), L"Формат шрифта");
+    if (!chosen) return;
+    CDrawEntity::WriteUserIni(kEditorSection, kFontFaceKey, chosen->face);
+    kFontSize.Set(chosen->height * kTwipsInPixel);
+    kFontStyle.Set((chosen->bold ? kBoldFont : 0) | (chosen->italic ? kItalicFont : 0));
+    ApplyFont();
 }
 
-void CDialogTextEditor::ApplyFontSize() {
-    edit_.SetFont({.height = std::clamp(kFontSize.Get() / kTwipsInPixel, 8, 96)});
+void CDialogTextEditor::ApplyFont() {
+    edit_.SetFont(EditorFont());
 }
 
 }  // namespace mopc

@@ -36,7 +36,7 @@ private:
     void ShowValues();
     void FollowSelection();
     void ReplaceText(std::wstring_view text);
-    void ApplyFontSize();
+    void ApplyFont();
 
     void OnTextChanged();
     void OnStyleChosen();

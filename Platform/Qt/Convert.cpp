@@ -2,9 +2,12 @@
 
 #include <cstring>
 
+#include "Platform/Os/Fonts.h"
+
 // Spaced by the design and without kerning, as CFont measures it.
 QFont ToQt(const CFont& font) {
-    QFont result(QStringLiteral("Liberation Sans"));
+    const bool hasFace = !font.face.empty() && !os::FindFontFace(font.face, font.bold, font.italic).path.empty();
+    QFont result(hasFace ? ToQt(font.face) : QStringLiteral("Liberation Sans"));
     result.setPixelSize(std::max(font.height, 1));
     result.setBold(font.bold);
     result.setItalic(font.italic);

@@ -1,8 +1,12 @@
 #include "Platform/Qt/QuestionBoxes.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeView>
@@ -137,10 +141,38 @@ QDialog* ShowFileDialog(const Question& question, QWidget* over) {
     return Open(dialog, question, [dialog] { return dialog->selectedFiles().join('|'); });
 }
 
+// The machine's typefaces, their sizes and styles; underline and strike-through are not asked for.
+QDialog* ShowFontDialog(const Question& question, QWidget* over) {
+    QFont start(ToQt(question.font).family());
+    start.setPointSizeF(PointsOfPixels(question.font.height));
+    start.setBold(question.font.bold);
+    start.setItalic(question.font.italic);
+    // The dialog picks the style by its name, and the fonts here call the plain one "Regular".
+    start.setStyleName(question.font.bold ? (question.font.italic ? "Bold Italic" : "Bold")
+                                          : (question.font.italic ? "Italic" : "Regular"));
+    auto* dialog = new QFontDialog(start, over);
+    dialog->setOption(QFontDialog::DontUseNativeDialog);
+    dialog->setOption(QFontDialog::ScalableFonts);
+    for (QCheckBox* effect : dialog->findChildren<QCheckBox*>()) effect->hide();
+    // The sample shows Russian too, and tall enough for large sizes.
+    if (auto* sample = dialog->findChild<QLineEdit*>("qt_fontDialog_sampleEdit")) {
+        sample->setText(QStringLiteral("АаБбЯя AaBbYy 123"));
+        sample->setMinimumHeight(60);
+    }
+    for (QGroupBox* group : dialog->findChildren<QGroupBox*>())
+        if (group->findChildren<QCheckBox*>().size() == group->findChildren<QWidget*>().size()) group->hide();
+    return Open(dialog, question, [dialog] {
+        const QFont chosen = dialog->selectedFont();
+        const QString style = QString(chosen.bold() ? "b" : "") + (chosen.italic() ? "i" : "");
+        return chosen.family() + "|" + QString::number(chosen.pointSizeF()) + "|" + style;
+    });
+}
+
 }  // namespace
 
 QWidget* ShowQuestion(const Question& question, QWidget* over) {
     if (question.kind == Question::kMessage) return ShowMessage(question, over);
+    if (question.kind == Question::kFont) return ShowFontDialog(question, over);
     return ShowFileDialog(question, over);
 }
 

@@ -1,6 +1,7 @@
 #include "Platform/Windows/Questions.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Numbers.h"
@@ -91,6 +92,30 @@ std::optional<std::wstring> AskSaveFileName(const FileRequest& request) {
 
 std::optional<std::wstring> AskFolder(std::wstring_view caption, std::wstring_view startFolder) {
     return AskPath(Question::kFolder, {.caption = std::wstring(caption), .path = std::wstring(startFolder)});
+}
+
+// Windows lay out at 96 pixels to the inch.
+int PixelsOfPoints(double points) {
+    return std::max(1, static_cast<int>(std::lround(points * 96 / 72)));
+}
+
+double PointsOfPixels(int pixels) {
+    return std::round(pixels * 72.0 / 96 * 2) / 2;
+}
+
+std::optional<CFont> AskFont(const CFont& font, std::wstring_view caption) {
+    const auto answer = Ask({.kind = Question::kFont, .caption = std::wstring(caption), .font = font});
+    if (!answer) return std::nullopt;
+    const std::vector<std::wstring> fields = Split(*answer, L'|');
+    const double points = fields.size() > 1 ? ToDouble(fields[1]) : 0;
+    if (fields.size() < 2 || Trim(fields[0]).empty() || !(points > 0 && points < 1000)) return std::nullopt;
+    CFont chosen = font;
+    chosen.face = Trim(fields[0]);
+    chosen.height = PixelsOfPoints(points);
+    const std::wstring style = fields.size() > 2 ? ToLower(fields[2]) : L"";
+    chosen.bold = style.find(L'b') != style.npos;
+    chosen.italic = style.find(L'i') != style.npos;
+    return chosen;
 }
 
 const Question* GetOpenQuestion() {

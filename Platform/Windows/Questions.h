@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Windows/Graphics/Font.h"
 #include "Platform/Windows/Messages.h"
 
 enum : UINT {
@@ -38,16 +39,24 @@ std::optional<std::wstring> AskOpenFileName(const FileRequest& request);
 std::optional<std::wstring> AskSaveFileName(const FileRequest& request);
 std::optional<std::wstring> AskFolder(std::wstring_view caption, std::wstring_view startFolder = {});
 
+// The font dialog: a typeface of the machine, its size, bold and italic, starting from `font`. Its answer reads
+// "Liberation Serif|14|bi": the family, the size in points, then "b" for bold and "i" for italic.
+std::optional<CFont> AskFont(const CFont& font, std::wstring_view caption = L"Шрифт");
+// A font's height in pixels from a size in points, and back.
+int PixelsOfPoints(double points);
+double PointsOfPixels(int pixels);
+
 // The side of the input source.
 
 struct Question {
-    enum Kind { kMessage, kOpenFile, kSaveFile, kFolder };
+    enum Kind { kMessage, kOpenFile, kSaveFile, kFolder, kFont };
 
     Kind kind = kMessage;
     std::wstring caption{};
     std::wstring text{};  // of a message
     UINT style = MB_OK;   // of a message
     FileRequest file{};
+    CFont font{};  // where a font dialog starts
 
     // The buttons of a message, from left to right.
     std::vector<int> Buttons() const;

@@ -2,11 +2,13 @@
 // size on every machine.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "Platform/Windows/Types.h"
 
-// A default-constructed font is the one dialogs use.
+// A default-constructed font is the one dialogs use. Text in another typeface is measured from that font's file, and
+// so depends on the machine.
 struct CFont {
     static constexpr int kDialogHeight = 12;
 
@@ -15,6 +17,7 @@ struct CFont {
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
+    std::wstring face;  // a family of the machine's fonts (os::FontFaces); empty, or one it lacks: the dialog font
 
     bool operator==(const CFont&) const = default;
 

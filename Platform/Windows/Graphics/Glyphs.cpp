@@ -74,6 +74,8 @@ private:
 
 std::string FileOf(const CFont& font) {
     using enum os::FontFile;
+    if (!font.face.empty())
+        if (std::string path = os::FindFontFace(font.face, font.bold, font.italic).path; !path.empty()) return path;
     return os::NativeFontPath(font.bold ? (font.italic ? kDialogBoldItalic : kDialogBold)
                                         : (font.italic ? kDialogItalic : kDialog));
 }
@@ -130,13 +132,13 @@ public:
     template <typename Use>
     decltype(auto) With(const CFont& font, Use use) {
         const std::lock_guard lock(mutex_);
-        return use(fonts_.try_emplace({font.height, font.bold, font.italic}, library_, font).first->second);
+        return use(fonts_.try_emplace({font.height, font.bold, font.italic, font.face}, library_, font).first->second);
     }
 
 private:
     std::mutex mutex_;
     FT_Library library_ = nullptr;
-    std::map<std::tuple<int, bool, bool>, CachedFont> fonts_;
+    std::map<std::tuple<int, bool, bool, std::wstring>, CachedFont> fonts_;
 };
 
 Cache& TheCache() {

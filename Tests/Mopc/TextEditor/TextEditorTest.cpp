@@ -5,6 +5,7 @@
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Clipboard.h"
 #include "Platform/Windows/Desktop.h"
+#include "Platform/Windows/Graphics/Font.h"
 #include "Platform/Windows/Wnd.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
@@ -149,6 +150,20 @@ TEST_F(TextEditor, PastedRichTextKeepsItsLookButNotItsSize) {
     Run(L"TV\n:menu Выделить всё\n:key Ctrl+V\n:click 237");
     EXPECT_THAT(Texts(), testing::Contains(L"Бетон В25"));
     os::SetClipboardBackend(nullptr);
+}
+
+// "Формат шрифта" chooses the typeface of the editor itself, among the machine's; the next editor opens with it.
+TEST_F(TextEditor, TheFontFormatIsTheEditorsOwnAndStays) {
+    const auto editorFont = [] { return GetActiveWindow()->GetDlgItem(210)->GetFont(); };
+    gcedSSSetFirst({AddText(0, 0, L"текст")});
+    Run(L"TV\n:menu Формат шрифта\n:answer Liberation Serif|15|bi");
+    EXPECT_EQ(editorFont(), (CFont{.height = 20, .bold = true, .italic = true, .face = L"Liberation Serif"}));
+    Run(L":menu Формат шрифта\n:answer cancel\n:click 237");
+    gcedSSSetFirst({All<GcDbText>()[0]->objectId()});
+    Run(L"TV");
+    EXPECT_EQ(editorFont().face, L"Liberation Serif");
+    EXPECT_EQ(editorFont().height, 20);
+    EXPECT_THAT(Texts(), ElementsAre(L"текст"));
 }
 
 }  // namespace
