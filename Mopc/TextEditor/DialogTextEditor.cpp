@@ -5,6 +5,7 @@
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Os/Clipboard.h"
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Shell.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Platform/Windows/Controls/SpinButton.h"
@@ -72,10 +73,6 @@ constexpr Switch kSwitches[] = {
 
 // By EditedText::Kind.
 constexpr const wchar_t* kKindNames[] = {L"Текст", L"МТекст", L"Размер", L"Допуск", L"Флажок"};
-
-constexpr std::pair<const wchar_t*, const wchar_t*> kSymbolCodes[] = {
-    {L"Диаметр", L"%%c"},      {L"Плюс-минус", L"%%p"}, {L"Градус", L"%%d"}, {L"Номер", L"№"},
-    {L"Квадрат", L"\\U+00B2"}, {L"Куб", L"\\U+00B3"},   {L"Не более", L"≤"}, {L"Не менее", L"≥"}};
 
 constexpr int kTwipsInPixel = 15;
 
@@ -369,12 +366,9 @@ void CDialogTextEditor::OnRenumber(NMUPDOWN& step) {
     edit_.SetSel(selection.First(), selection.First() + static_cast<int>(renumbered.size()));
 }
 
+// The desktop's character map copies what it gathers to the clipboard, from where it is pasted into the editor.
 void CDialogTextEditor::OnSymbols() {
-    CMenu menu;
-    for (const auto& symbol : kSymbolCodes) menu.AppendMenu({menu.GetMenuItemCount() + 1, symbol.first});
-    const CRect button = Item(kSymbols).GetWindowRect();
-    if (const int chosen = menu.Choose({button.left, button.bottom})) edit_.ReplaceSel(kSymbolCodes[chosen - 1].second);
-    edit_.SetFocus();
+    os::ShellOpen(L"CharMap.exe");
 }
 
 // The typeface, size, bold and italic of the editor itself, not of the edited text.

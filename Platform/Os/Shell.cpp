@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <utility>
 
@@ -71,10 +72,23 @@ bool StartDetached(const std::vector<std::string>& arguments) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+std::map<std::wstring, std::function<void()>, LessNoCase>& DesktopPrograms() {
+    static std::map<std::wstring, std::function<void()>, LessNoCase> programs;
+    return programs;
+}
+
 }  // namespace
 
 bool ShellOpen(std::wstring_view path) {
+    if (const auto program = DesktopPrograms().find(FileName(path)); program != DesktopPrograms().end()) {
+        program->second();
+        return true;
+    }
     return GetFileInfo(path) && (!shellHandler || shellHandler(NativePath(path)));
+}
+
+void AddDesktopProgram(std::wstring_view fileName, std::function<void()> run) {
+    DesktopPrograms()[std::wstring(fileName)] = std::move(run);
 }
 
 void SetShellHandler(ShellHandler handler) {

@@ -8,8 +8,12 @@
 
 namespace os {
 
-// Opens a file or a folder with the desktop's program. False when it does not exist or cannot be shown.
+// Opens a file or a folder with the desktop's program, or runs one of the desktop's own programs by its name
+// ("CharMap.exe"). False when it does not exist or cannot be shown.
 bool ShellOpen(std::wstring_view path);
+
+// Makes `run` the desktop's program of that file name, found in any folder and without regard to case.
+void AddDesktopProgram(std::wstring_view fileName, std::function<void()> run);
 
 // Who shows things: the workbench hands them to the desktop, a script run prints the path. With no handler an
 // existing file counts as shown.

@@ -38,6 +38,14 @@ public:
                 static_cast<int>(std::ceil(ToPixels(-face_->descender)))};
     }
 
+    std::vector<wchar_t> Characters() const {
+        std::vector<wchar_t> characters;
+        FT_UInt index = 0;
+        for (FT_ULong code = FT_Get_First_Char(face_, &index); index != 0; code = FT_Get_Next_Char(face_, code, &index))
+            if (code >= 0x20 && (code < 0x7F || code > 0x9F)) characters.push_back(static_cast<wchar_t>(code));
+        return characters;
+    }
+
     bool Has(wchar_t character) const { return FT_Get_Char_Index(face_, static_cast<FT_ULong>(character)) != 0; }
 
     // Taken from the design, not from the hinted outline, which varies with the version of FreeType.
@@ -87,6 +95,7 @@ public:
         : library_(library), height_(std::max(font.height, 1)), face_(library, FileOf(font), height_) {}
 
     LineMetrics Metrics() const { return face_.Metrics(); }
+    std::vector<wchar_t> Characters() const { return face_.Characters(); }
 
     int Advance(wchar_t character) {
         const auto [entry, isNew] = advances_.try_emplace(character);
@@ -150,6 +159,10 @@ Cache& TheCache() {
 
 LineMetrics Metrics(const CFont& font) {
     return TheCache().With(font, [](CachedFont& cached) { return cached.Metrics(); });
+}
+
+std::vector<wchar_t> Characters(const CFont& font) {
+    return TheCache().With(font, [](CachedFont& cached) { return cached.Characters(); });
 }
 
 int Advance(const CFont& font, std::wstring_view text) {

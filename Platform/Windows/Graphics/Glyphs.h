@@ -26,6 +26,8 @@ struct LineMetrics {
 
 LineMetrics Metrics(const CFont& font);
 int Advance(const CFont& font, std::wstring_view text);
+// The characters that the font's own file has, in order of their codes.
+std::vector<wchar_t> Characters(const CFont& font);
 // The glyph for a pen that stands `fraction` units into a pixel. The reference stays valid.
 const Image& Render(const CFont& font, wchar_t character, int fraction);
 

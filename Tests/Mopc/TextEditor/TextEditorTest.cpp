@@ -97,8 +97,12 @@ TEST_F(TextEditor, ADoubleClickEditsADimensionAndADeletedFieldIsGone) {
     EXPECT_EQ(ControlText(210), L"<>");
     Run(L":set 210 %<\\AcExpr (2*3)>%");
     EXPECT_TRUE(One<GcDbDimension>().hasFields());
-    Run(L":set 210 шаг \n:click 223\n:menu Диаметр\n:key Esc\nREGEN");
-    EXPECT_THAT(One<GcDbDimension>().dimensionText(), testing::EndsWith(L"%%c"));
+    // "@" opens the desktop's character map, which gathers characters of a font and copies them for pasting.
+    Run(L":set 210 шаг \n:click 223\n:window Таблица символов\n:choose 101 U+2300\n:click 103\n:choose 101 Ø\n:click "
+        L"103");
+    EXPECT_EQ(ControlText(102), L"⌀Ø");
+    Run(L":click 104\n:key Esc\n:window Редактор текста\n:key Ctrl+V\n:key Esc\nREGEN");
+    EXPECT_THAT(One<GcDbDimension>().dimensionText(), testing::EndsWith(L"шаг ⌀Ø"));
     EXPECT_FALSE(One<GcDbDimension>().hasFields());
 }
 
