@@ -60,45 +60,24 @@ const std::vector<std::wstring>& FontFaces() {
 
 namespace {
 
-struct Match {
-    std::string path;
-    std::vector<std::wstring> families;
-    bool bold = false;
-    bool italic = false;
-};
-
-Match MatchFont(const std::string& family, bool bold, bool italic) {
-    Match found;
-    FcPattern* pattern =
-        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(), FC_WEIGHT, FcTypeInteger,
-                       bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, FC_SLANT, FcTypeInteger,
-                       italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN, FC_SCALABLE, FcTypeBool, FcTrue, nullptr);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-        FcChar8* text = nullptr;
-        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &text) == FcResultMatch; ++i)
-            found.families.push_back(FromUtf8(reinterpret_cast<const char*>(text)));
-        if (FcPatternGetString(match, FC_FILE, 0, &text) == FcResultMatch)
-            found.path = reinterpret_cast<const char*>(text);
-        int weight = FC_WEIGHT_REGULAR;
-        int slant = FC_SLANT_ROMAN;
-        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-        FcPatternGetInteger(match, FC_SLANT, 0, &slant);
-        found.bold = weight >= FC_WEIGHT_DEMIBOLD;
-        found.italic = slant != FC_SLANT_ROMAN;
-        FcPatternDestroy(match);
+// Fontconfig always offers something. A font of the family will do, and so will one that the machine's configuration
+// binds firmly in its place ("Arial" is served by a font of the same measures), but not one of those it falls back on
+// weakly for any family.
+bool IsStandIn(FcPattern* substituted, const std::wstring& family) {
+    FcPatternIter iterator;
+    if (!FcPatternFindIter(substituted, &iterator, FC_FAMILY)) return false;
+    for (int i = 0; i < FcPatternIterValueCount(substituted, &iterator); ++i) {
+        FcValue value;
+        FcValueBinding binding = FcValueBindingWeak;
+        if (FcPatternIterGetValue(substituted, &iterator, i, &value, &binding) != FcResultMatch) continue;
+        if (value.type != FcTypeString || (i > 0 && binding != FcValueBindingStrong)) continue;
+        if (EqualsNoCase(FromUtf8(reinterpret_cast<const char*>(value.u.s)), family)) return true;
     }
-    FcPatternDestroy(pattern);
-    return found;
+    return false;
 }
 
 }  // namespace
 
-// Fontconfig always offers something. A font of the family will do, and so will one that the machine's configuration
-// puts in its place ("Arial" is served by a font of the same measures), but not the font it falls back on for any
-// family it does not know.
 FaceFile FindFontFace(std::wstring_view family, bool bold, bool italic) {
     static std::mutex guard;
     static std::map<std::tuple<std::wstring, bool, bool>, FaceFile> found;
@@ -106,12 +85,30 @@ FaceFile FindFontFace(std::wstring_view family, bool bold, bool italic) {
     const auto key = std::tuple(ToUpper(family), bold, italic);
     if (const auto known = found.find(key); known != found.end()) return known->second;
 
-    const Match match = MatchFont(ToUtf8(family), bold, italic);
-    const bool ofFamily =
-        std::ranges::any_of(match.families, [&](const std::wstring& name) { return EqualsNoCase(name, family); });
-    const bool standsIn = !family.empty() && match.path != MatchFont("", bold, italic).path;
-    return found[key] = (ofFamily || standsIn) && !match.path.empty() ? FaceFile{match.path, match.bold, match.italic}
-                                                                      : FaceFile{};
+    FaceFile face;
+    const std::string name = ToUtf8(family);
+    FcPattern* pattern =
+        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, name.c_str(), FC_WEIGHT, FcTypeInteger,
+                       bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, FC_SLANT, FcTypeInteger,
+                       italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN, FC_SCALABLE, FcTypeBool, FcTrue, nullptr);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = family.empty() ? nullptr : FcFontMatch(nullptr, pattern, &result);
+    FcChar8* matched = nullptr;
+    FcChar8* file = nullptr;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch &&
+        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+        IsStandIn(pattern, FromUtf8(reinterpret_cast<const char*>(matched)))) {
+        int weight = FC_WEIGHT_REGULAR;
+        int slant = FC_SLANT_ROMAN;
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+        face = {reinterpret_cast<const char*>(file), weight >= FC_WEIGHT_DEMIBOLD, slant != FC_SLANT_ROMAN};
+    }
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return found[key] = face;
 }
 
 }  // namespace os
