@@ -1,5 +1,8 @@
 #include "Platform/Database/Text/RichTextImport.h"
 
+#include <algorithm>
+#include <charconv>
+#include <climits>
 #include <map>
 #include <optional>
 #include <vector>
@@ -13,6 +16,7 @@ namespace {
 
 constexpr int kDefaultCodePage = 1252;
 constexpr int kLastPaletteColor = 255;
+constexpr int kLargestSize = 3200;  // half points
 
 // The groups whose text is never shown.
 constexpr std::string_view kHiddenGroups[] = {"fonttbl",
@@ -47,6 +51,11 @@ constexpr std::string_view kHiddenGroups[] = {"fonttbl",
                                               "annotation",
                                               "atnid",
                                               "atnauthor"};
+
+// Words that stand for a character.
+constexpr std::pair<std::string_view, wchar_t> kCharacterWords[] = {
+    {"tab", L'\t'},   {"emdash", L'—'},    {"endash", L'–'},    {"lquote", L'‘'},
+    {"rquote", L'’'}, {"ldblquote", L'“'}, {"rdblquote", L'”'}, {"bullet", L'•'}};
 
 // Windows character sets by the code pages that they are written in.
 int CodePageOfCharset(int charset) {
@@ -140,10 +149,10 @@ private:
         size_t digits = end;
         if (digits < rest_.size() && rest_[digits] == '-') ++digits;
         while (digits < rest_.size() && rest_[digits] >= '0' && rest_[digits] <= '9') ++digits;
-        const std::optional<int> parameter =
-            digits > end && !(digits == end + 1 && rest_[end] == '-')
-                ? std::optional(std::atoi(std::string(rest_.substr(end, digits - end)).c_str()))
-                : std::nullopt;
+        std::optional<int> parameter;
+        if (long long number = 0;
+            digits > end && std::from_chars(rest_.data() + end, rest_.data() + digits, number).ec == std::errc())
+            parameter = static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
         rest_.remove_prefix(digits);
         if (!rest_.empty() && rest_.front() == ' ') rest_.remove_prefix(1);
         readWord(word, parameter);
@@ -189,30 +198,17 @@ private:
             return;
         }
         if (word == "rtf" || word == "ansi") return;
+        if (word == "bin") return rest_.remove_prefix(std::min<size_t>(std::max(value, 0), rest_.size()));  // raw bytes
+        for (const auto& [name, character] : kCharacterWords)
+            if (word == name) return addCharacter(character);
         if (word == "ansicpg")
             codePage_ = value;
         else if (word == "deff")
             defaultFont_ = value;
         else if (word == "par" || word == "line" || word == "sect" || word == "page")
             endParagraph();
-        else if (word == "pard" || word == "plain")
-            look = word == "plain" ? Look{} : look;
-        else if (word == "tab")
-            addCharacter(L'\t');
-        else if (word == "emdash")
-            addCharacter(L'—');
-        else if (word == "endash")
-            addCharacter(L'–');
-        else if (word == "lquote")
-            addCharacter(L'‘');
-        else if (word == "rquote")
-            addCharacter(L'’');
-        else if (word == "ldblquote")
-            addCharacter(L'“');
-        else if (word == "rdblquote")
-            addCharacter(L'”');
-        else if (word == "bullet")
-            addCharacter(L'•');
+        else if (word == "plain")
+            look = {};
         else if (word == "u")
             addUnicode(value);
         else if (word == "uc")
@@ -222,7 +218,7 @@ private:
         else if (word == "fcharset")
             fontCharset_ = value;
         else if (word == "fs")
-            look.size = value > 0 ? value : 24;
+            look.size = value > 0 ? std::min(value, kLargestSize) : Look{}.size;
         else if (word == "b")
             look.bold = value != 0;
         else if (word == "i")

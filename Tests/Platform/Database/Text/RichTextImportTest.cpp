@@ -28,6 +28,7 @@ TEST(RichTextImport, TakesEscapesUnicodeAndNothingElse) {
         {R"({\RTF1 a\{b\}\\c\tab d\~e})", L"a\\{b\\}\\\\c\td\u00A0e"},
         {R"({\rtf1\uc1 \u8364?\u-10179?\u-8704?{\*\unknown hidden}x\line y})", L"€\U0001F600x\\Py"},
         {R"({\rtf1 {\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}})", L"link"},
+        {R"({\rtf1 {\pict\bin3 }{x}y\fs99999999999 z})", L"y{\\H133.3333x;z}"},
         {"plain text", L""},
         {"", L""},
     };
