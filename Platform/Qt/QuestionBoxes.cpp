@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
