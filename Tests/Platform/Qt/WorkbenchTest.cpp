@@ -153,12 +153,13 @@ TEST_F(RealWorkbench, ADrawingReadFromAFileIsShownWhole) {
     Play();
 }
 
-// A keyboard with a Latin and a Russian layout: the text editor (by its default "RusKeys") and the position dialog
-// (with "RUS_KEYS" on) switch to the Russian one while they are open, and give the Latin one back as they close.
+// A keyboard with a Latin, a Russian and a Ukrainian layout: the text editor (by its default "RusKeys") and the
+// position dialog (with "RUS_KEYS" on) switch to the Russian one while they are open, the editor to the Ukrainian one
+// with "RusKeys" 2, and each gives the Latin one back as it closes.
 TEST_F(RealWorkbench, TheTextEditorAndThePositionDialogSwitchToTheRussianLayout) {
     constexpr int kEditor = 210;
     Then([] {
-        ASSERT_EQ(RunProgram("setxkbmap -layout us,ru").status, 0);
+        ASSERT_EQ(RunProgram("setxkbmap -layout us,ru,ua").status, 0);
         EXPECT_EQ(GetKeyboardLayout(), kLayoutEnglish);
         gcedSSSetFirst({Add<GcDbText>(GcGePoint3d(0, 0), L"ш", 3.0)});
     });
@@ -174,6 +175,16 @@ TEST_F(RealWorkbench, TheTextEditorAndThePositionDialogSwitchToTheRussianLayout)
     Xdo("type 'pos_qn '");
     Expect([] { return GetBlockingDialog(); });
     Then([] { EXPECT_EQ(GetKeyboardLayout(), kLayoutRussian); });
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Then([] {
+        EXPECT_EQ(GetKeyboardLayout(), kLayoutEnglish);
+        CDrawEntity::WriteUserIni(L"TextEditor", L"RusKeys", L"2");
+        gcedSSSetFirst({One<GcDbText>().objectId()});
+    });
+    Xdo("type 'tv '");
+    Expect([] { return CWnd::GetFocus() && CWnd::GetFocus()->GetDlgCtrlID() == kEditor; });
+    Then([] { EXPECT_EQ(GetKeyboardLayout(), kLayoutUkrainian); });
     Xdo("key Escape");
     ExpectInput(ExpectedInput::kCommand);
     Then([] { EXPECT_EQ(GetKeyboardLayout(), kLayoutEnglish); });
