@@ -288,7 +288,8 @@ private:
         if (group().hidden) return;
         const int page = codePageOf(group().look.font);
         if (static_cast<unsigned char>(byte) < 0x80 || page == 0) return addCharacter(static_cast<unsigned char>(byte));
-        addCharacter(FromCodePage(std::string(1, byte), page).value_or(L"?").front());
+        const std::wstring decoded = FromCodePage(std::string(1, byte), page).value_or(L"");
+        addCharacter(decoded.empty() ? L'?' : decoded.front());
     }
 
     bool inColorTable() const {
