@@ -15,7 +15,6 @@
 #include "Platform/Windows/Menu.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Controls/DialogQuorin.h"
-#include "Shared/Controls/SmallDialogs.h"
 
 namespace mopc {
 namespace {
