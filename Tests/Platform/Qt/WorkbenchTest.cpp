@@ -158,36 +158,30 @@ TEST_F(RealWorkbench, ADrawingReadFromAFileIsShownWhole) {
 // with "RusKeys" 2, and each gives the Latin one back as it closes.
 TEST_F(RealWorkbench, TheTextEditorAndThePositionDialogSwitchToTheRussianLayout) {
     constexpr int kEditor = 210;
-    Then([] {
+    const auto isOpen = [](const char* command) -> std::function<bool()> {
+        if (std::string_view(command) == "pos_qn") return [] { return GetBlockingDialog() != nullptr; };
+        return [] { return CWnd::GetFocus() && CWnd::GetFocus()->GetDlgCtrlID() == kEditor; };
+    };
+    // Opens the window with `command`, and closes it again after `setUp`.
+    const auto openAndClose = [&](const char* command, HKL layoutWhileOpen, std::function<void()> setUp) {
+        Then(std::move(setUp));
+        Xdo(std::string("type '") + command + " '");
+        Expect(isOpen(command));
+        Then([=] { EXPECT_EQ(GetKeyboardLayout(), layoutWhileOpen); });
+        Xdo("key Escape");
+        ExpectInput(ExpectedInput::kCommand);
+        Then([] { EXPECT_EQ(GetKeyboardLayout(), kLayoutEnglish); });
+    };
+    openAndClose("tv", kLayoutRussian, [] {
         ASSERT_EQ(RunProgram("setxkbmap -layout us,ru,ua").status, 0);
         EXPECT_EQ(GetKeyboardLayout(), kLayoutEnglish);
         gcedSSSetFirst({Add<GcDbText>(GcGePoint3d(0, 0), L"ш", 3.0)});
     });
-    Xdo("type 'tv '");
-    Expect([] { return CWnd::GetFocus() && CWnd::GetFocus()->GetDlgCtrlID() == kEditor; });
-    Then([] { EXPECT_EQ(GetKeyboardLayout(), kLayoutRussian); });
-    Xdo("key Escape");
-    ExpectInput(ExpectedInput::kCommand);
-    Then([] {
-        EXPECT_EQ(GetKeyboardLayout(), kLayoutEnglish);
-        CDrawEntity::WriteUserIni(L"Position", L"RUS_KEYS", L"1");
-    });
-    Xdo("type 'pos_qn '");
-    Expect([] { return GetBlockingDialog(); });
-    Then([] { EXPECT_EQ(GetKeyboardLayout(), kLayoutRussian); });
-    Xdo("key Escape");
-    ExpectInput(ExpectedInput::kCommand);
-    Then([] {
-        EXPECT_EQ(GetKeyboardLayout(), kLayoutEnglish);
+    openAndClose("pos_qn", kLayoutRussian, [] { CDrawEntity::WriteUserIni(L"Position", L"RUS_KEYS", L"1"); });
+    openAndClose("tv", kLayoutUkrainian, [] {
         CDrawEntity::WriteUserIni(L"TextEditor", L"RusKeys", L"2");
         gcedSSSetFirst({One<GcDbText>().objectId()});
     });
-    Xdo("type 'tv '");
-    Expect([] { return CWnd::GetFocus() && CWnd::GetFocus()->GetDlgCtrlID() == kEditor; });
-    Then([] { EXPECT_EQ(GetKeyboardLayout(), kLayoutUkrainian); });
-    Xdo("key Escape");
-    ExpectInput(ExpectedInput::kCommand);
-    Then([] { EXPECT_EQ(GetKeyboardLayout(), kLayoutEnglish); });
     Play();
 }
 
