@@ -95,8 +95,10 @@ bool CDialogOptions::Apply(bool writeIni) {
     return true;
 }
 
+// The browser opens on the folder that the bases are read from now, so that a neighbour is one step away.
 void CDialogOptions::OnBrowse() {
-    if (const auto folder = AskFolder(L"Укажите путь доступа к базам")) SetDlgItemText(kDbPath, *folder);
+    if (const auto folder = AskFolder(L"Укажите путь доступа к базам", GetDlgItemText(kDbPath)))
+        SetDlgItemText(kDbPath, *folder);
 }
 
 // ---- The dialog.

@@ -3,6 +3,7 @@
 #include "Platform/Os/Ini.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/TextFile.h"
+#include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
 #include "Tests/Support/StoredSettings.h"
@@ -75,6 +76,18 @@ TEST_F(RowEditorOptions, AnOlderUserFileComesBackAsItWasStored) {
         EXPECT_EQ(keys[i], stored[i].key);
         EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Settings", keys[i]), stored[i].text) << keys[i];
     }
+}
+
+// "..." of the path to the bases starts the folder browser on that path, and the folder chosen there replaces it.
+TEST_F(RowEditorOptions, TheBasesFolderIsBrowsedFromTheOneInUse) {
+    const std::wstring bases = os::JoinPath(CDrawEntity::GetModuleFolder(), L"DB");
+    const std::wstring other = os::JoinPath(CDrawEntity::GetModuleFolder(), L"Blocks");
+    Run(L"TEXTSPEC_QN\n:click 227\n:set 251 " + bases + L"\n:click 252");
+    const Question* question = GetOpenQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->file.path, bases);
+    Run(L":answer " + other);
+    EXPECT_EQ(ControlText(251), other);
 }
 
 }  // namespace
