@@ -45,6 +45,9 @@ CSpecItem ItemOfRow(const AttRec& row) {
         item.Idd = row.Idd;
         item.DbFile = row.DbFile;
         item.Class = row.Class;
+        // The standard that the base gave with the element: without it the marks and rows made from the record
+        // again would lose it.
+        item.ClassAlt = row.Gost;
     }
     return item;
 }

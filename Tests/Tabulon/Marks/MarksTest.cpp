@@ -201,7 +201,12 @@ TEST_F(Marks, ItemRecordsAreRecoveredFromRows) {
     EXPECT_THAT(RunOnBlock(L"RECOVERPOS_QN"), HasSubstr(L"Не удалось"));
 
     AddInsert(L"qnBlockST1", {0, 20},
-              {{L"ПОЗИЦИЯ", L"7"}, {L"IDD", L"12"}, {L"FILE", L"arm.dbf"}, {L"CLASS", L"А400"}, {L"ДЛИНА", L"1200"}});
+              {{L"ПОЗИЦИЯ", L"7"},
+               {L"IDD", L"12"},
+               {L"FILE", L"arm.dbf"},
+               {L"CLASS", L"А400"},
+               {L"GOST", L"ГОСТ 34028-2016"},
+               {L"ДЛИНА", L"1200"}});
     EXPECT_THAT(RunOnBlock(L"RECOVERPOS_QN"), HasSubstr(L"Позиции восстановлены"));
     const auto record = CDrawEntity::OpenDictXrecord(L"7", L"QUORIN_SPEC");
     ASSERT_TRUE(record);
@@ -211,7 +216,7 @@ TEST_F(Marks, ItemRecordsAreRecoveredFromRows) {
                                            {kDxfText, L"arm.dbf"},
                                            {kDxfText, L""},
                                            {kDxfReal, 1200.0},
-                                           {kDxfText, L""}}));
+                                           {kDxfText, L"ГОСТ 34028-2016"}}));
 
     // A mesh row is recorded under the marker by its composed text, as the position dialog records a mesh; the
     // reader has taken its IDD, which holds the bar masses, out of the element.
