@@ -220,8 +220,7 @@ bool CDialogPosTab::OnInitDialog() {
 // The OK button tells what it does: place a new mark, or rewrite the edited ones.
 void CDialogPosTab::ShowEditingState() {
     if (!settingsOnly && page.editedBlock) {
-        tabs_.EnableTabById(kTextTab, false);
-        tabs_.EnableTabById(kPropertiesTab, false);
+        DisableTextAndPropertyTabs();
         okButton_.SetWindowText(L"");
         SetupBitmapButton(okButton_, 227, 228, L"Редактировать", false);
     } else if (settingsOnly) {
@@ -230,6 +229,16 @@ void CDialogPosTab::ShowEditingState() {
         okButton_.SetWindowText(L"");
         SetupBitmapButton(okButton_, 305, 306, L"Установить позицию", false);
     }
+}
+
+// While marks are edited the text and property pages are off. One of them that was open when a mark was picked gives
+// way to the position page: left in view, it would take values that never reach the mark.
+void CDialogPosTab::DisableTextAndPropertyTabs() {
+    tabs_.EnableTabById(kTextTab, false);
+    tabs_.EnableTabById(kPropertiesTab, false);
+    if (CurrentTabId() != kTextTab && CurrentTabId() != kPropertiesTab) return;
+    tabs_.SetCurSel(tabs_.FindTab(kPositionTab));
+    OnTabChanged();
 }
 
 int CDialogPosTab::CurrentTabId() const {
@@ -401,10 +410,7 @@ void CDialogPosTab::OnBorrowProperties() {
     if (const auto* block = Peek<GcDbEntity>(page.editedBlock)) block->highlight(false);
     page.selectedBlocks = editing;
     page.editedBlock = edited;
-    if (edited) {
-        tabs_.EnableTabById(kTextTab, false);
-        tabs_.EnableTabById(kPropertiesTab, false);
-    }
+    if (edited) DisableTextAndPropertyTabs();
 }
 
 void CDialogPosTab::OnSetForAll() {

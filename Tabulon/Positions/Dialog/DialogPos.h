@@ -126,6 +126,7 @@ private:
     void Apply();
     bool PickPosition(std::wstring_view prompt);
     void ShowEditingState();
+    void DisableTextAndPropertyTabs();
 
     CCoolTab tabs_;
     CCoolButton okButton_;

@@ -517,6 +517,19 @@ TEST_F(PosDialog, APickedMarkIsEditedAndOthersOfItsNumberFollow) {
     EXPECT_EQ(AttributeValue(*Peek<GcDbBlockReference>(second), L"НТЕКСТ"), L"");
 }
 
+// Editing a mark turns off the text and property pages; one of them that was open gives way to the position page,
+// so that no page stays in view whose values would not reach the mark.
+TEST_F(PosDialog, APickedMarkIsEditedOnThePositionPage) {
+    AddInsert(L"qnBlockPos", {50, 50}, {{L"ПОЗИЦИЯ", L"8"}, {L"НТЕКСТ", L""}});
+    for (const wchar_t* tab : {L"Настройка текста", L"Свойства"}) {
+        Run(L"TESTPOS\n:choose 228 " + std::wstring(tab));
+        Run(L":click 310\n50,50");
+        // A control of the page in view: the number of the picked mark.
+        EXPECT_THAT(Run(L":print page.201"), testing::EndsWith(L"\n8"));
+        Run(L":key Esc");
+    }
+}
+
 TEST_F(PosDialog, LengthsAreTakenFromObjectsOrTwoPoints) {
     AddLine(0, 0, 2004, 0);
     Run(L"TESTPOS\n:click 415\n5,0");
