@@ -261,6 +261,8 @@ bool CDialogPos::LoadBlock(GcDbObjectId block, bool first, bool keep) {
         lowerText = record->LowerText;
         quantityText = record->Kol;
         pitchText = record->Step;
+        // The length that the page had, for a new mark, is not this mark's: its own comes from its record below.
+        lengthText.clear();
     } else if (!first) {
         SetMixed(upperText, record->PosRaw);
         SetMixed(lowerText, record->LowerText);

@@ -530,6 +530,25 @@ TEST_F(PosDialog, APickedMarkIsEditedOnThePositionPage) {
     }
 }
 
+// A mark picked in the open dialog shows the length of its own element, not the one the dialog had for a new mark, and
+// OK leaves the element as it was.
+TEST_F(PosDialog, APickedMarkShowsTheLengthOfItsElement) {
+    ASSERT_TRUE((CSpecItem{.Key = L"8", .Idd = L"10", .Class = L"A-III", .DbFile = L"Арматура", .Length = 3000})
+                    .Write(kNoKonstr));
+    AddInsert(L"qnBlockPos", {50, 50}, {{L"ПОЗИЦИЯ", L"8"}, {L"НТЕКСТ", L""}});
+    // The last mark placed leaves its number, and so its length, to the next new one.
+    Run(L"TESTPOS\n:set 201 9");
+    ChooseRebar();
+    Run(L":set 209 6708\n:click 1");
+    Run(L"TESTPOS");
+    ASSERT_EQ(ControlText(209), L"6708");
+    Run(L":click 310\n50,50");
+    EXPECT_EQ(ControlText(209), L"3000");
+    const std::wstring answer = Run(L":click 1");
+    EXPECT_THAT(answer, Not(HasSubstr(L"уже заданы параметры")));
+    EXPECT_EQ(CSpecItem::ReadByKey(L"8", kNoKonstr).value().Length, 3000);
+}
+
 TEST_F(PosDialog, LengthsAreTakenFromObjectsOrTwoPoints) {
     AddLine(0, 0, 2004, 0);
     Run(L"TESTPOS\n:click 415\n5,0");
