@@ -6,6 +6,15 @@
 #include "Platform/Windows/Desktop.h"
 
 namespace view {
+namespace {
+
+// A minimised window that has an owner steps aside without the desktop's help: a window manager may take the
+// minimising of a dialog for that of its whole family, and would take the drawing off the screen with it.
+bool IsOnScreen(const CWnd& window) {
+    return window.IsWindowVisible() && !(window.IsIconic() && window.GetOwner());
+}
+
+}  // namespace
 
 Screen::~Screen() {
     for (const QPointer<QWidget>& question : questions_) delete question;
@@ -17,12 +26,12 @@ void Screen::Update() {
     std::erase_if(views_, [this](const auto& entry) {
         if (!questions_.empty()) return false;  // a question would go, unanswered, with the frame it stands over
         const CWnd* window = entry.first.Get();
-        return !window || window->GetParent() || !window->IsWindowVisible();
+        return !window || window->GetParent() || !IsOnScreen(*window);
     });
 
     std::vector<HWND> shown;
     for (const CWnd* window : TopLevelWindows()) {
-        if (window->IsWindowVisible() && !window->GetClientRect().IsRectEmpty()) shown.push_back(window->GetSafeHwnd());
+        if (IsOnScreen(*window) && !window->GetClientRect().IsRectEmpty()) shown.push_back(window->GetSafeHwnd());
     }
     std::ranges::sort(shown);  // by age, so that an owner has its frame before the windows it owns
     for (const HWND window : shown) {

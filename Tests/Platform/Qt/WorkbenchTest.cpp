@@ -1,4 +1,8 @@
 // The whole program as a designer meets it: the workbench with the product loaded, under a real keyboard and mouse.
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
 #include "Host/Host.h"
 #include "Host/Workbench/Workbench.h"
 #include "Platform/Database/Entities/Line.h"
@@ -12,6 +16,7 @@
 #include "Platform/Windows/Graphics/Bitmap.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Platform/Qt/DesktopTest.h"
+#include "Tests/Platform/Qt/WindowManager.h"
 #include "Tests/Support/HostTest.h"
 
 namespace {
@@ -21,6 +26,8 @@ protected:
     void SetUp() override {
         DesktopTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        if (underWindowManager) EnsureWindowManager();
+        if (HasFatalFailure()) return;
         host_.emplace();
         workbench.emplace();
         host_->StartWith({});
@@ -51,6 +58,7 @@ protected:
     }
 
     std::optional<Workbench> workbench;
+    bool underWindowManager = false;
 
 private:
     std::optional<Host> host_;
@@ -182,6 +190,72 @@ TEST_F(RealWorkbench, TheTextEditorAndThePositionDialogSwitchToTheRussianLayout)
         CDrawEntity::WriteUserIni(L"TextEditor", L"RusKeys", L"2");
         gcedSSSetFirst({One<GcDbText>().objectId()});
     });
+    Play();
+}
+
+// With a window manager, which decides for itself what a minimised dialog takes with it.
+class ManagedWorkbench : public RealWorkbench {
+protected:
+    ManagedWorkbench() { underWindowManager = true; }
+
+    static const CWnd* WindowCalled(std::wstring_view caption) {
+        for (const CWnd* window : TopLevelWindows())
+            if (window->GetWindowText() == caption) return window;
+        return nullptr;
+    }
+
+    // On the screen as the desktop has it: mapped, not minimised, and not covered by nothing at all.
+    static bool IsOnScreen(const CWnd* window) {
+        for (const QWidget* frame : QApplication::topLevelWidgets()) {
+            if (window && frame->isVisible() &&
+                frame->windowTitle() == QString::fromStdWString(window->GetWindowText()))
+                return !frame->isMinimized() && frame->windowHandle()->isExposed();
+        }
+        return false;
+    }
+
+    // The loop goes on meanwhile.
+    void Pause(std::chrono::milliseconds time) {
+        auto since = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
+        Expect([since, time] {
+            const auto now = std::chrono::steady_clock::now();
+            if (!*since) *since = now;
+            return now - **since >= time;
+        });
+    }
+
+    static bool HasKeyboard(const CWnd* window) {
+        const QWidget* active = QApplication::activeWindow();
+        return window && active && active->windowTitle() == QString::fromStdWString(window->GetWindowText()) &&
+               GetActiveWindow() == window;
+    }
+};
+
+// The row editor steps aside while the user picks, and the drawing with its prompt stays in view.
+TEST_F(ManagedWorkbench, TheRowEditorStepsAsideForAPickAndComesBack) {
+    constexpr int kCopyRows = 229;
+    const auto editor = [] { return WindowCalled(L"Заполнение спецификаций"); };
+    const auto stepsAside = [&](bool findsNothing, std::source_location where = std::source_location::current()) {
+        Expect([&] { return CurrentlyExpectedInput() == ExpectedInput::kEntities && !IsOnScreen(editor()); }, where);
+        Pause(std::chrono::milliseconds(500));  // for the window manager to do what it would do
+        Then([&] {
+            EXPECT_TRUE(IsOnScreen(gcedGetGcadFrame()));
+            EXPECT_TRUE(HasKeyboard(gcedGetGcadFrame()));
+            EXPECT_THAT(CurrentPrompt(), HasSubstr(L"Выберите объекты"));
+        });
+        Xdo("key Escape");
+        if (findsNothing) {  // "Ничего не выбрано."
+            ExpectToolkitWindow(where);
+            Xdo("key Return");
+        }
+        Expect([&] { return IsOnScreen(editor()) && HasKeyboard(editor()); }, where);
+        Then([] { EXPECT_TRUE(IsOnScreen(gcedGetGcadFrame())); });
+    };
+
+    Xdo("type 'spec_qn '");
+    stepsAside(true);
+    MouseAt([&]() -> const CWnd& { return *editor()->GetDlgItem(kCopyRows); }, "click 1");
+    stepsAside(false);
     Play();
 }
 
