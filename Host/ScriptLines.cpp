@@ -2,6 +2,7 @@
 
 #include "Platform/Editor/Display.h"
 #include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/DrawingMenu.h"
 #include "Platform/Editor/Ucs.h"
 #include "Platform/Editor/UserInput.h"
 #include "Platform/Os/Format.h"
@@ -57,6 +58,10 @@ ScriptResult UseMouse(std::wstring_view verb, std::wstring_view arguments) {
     return InDrawing([&] {
         if (verb == L":move") MoveCursor(points[0]);
         if (verb == L":dblclick") DoubleClickAt(points[0]);
+        if (verb == L":rclick") {
+            MoveCursor(points[0]);
+            ShowDrawingMenu(gcedGetDrawingView()->GetWindowRect().CenterPoint());
+        }
         if (verb == L":select") SelectByBox(points[0], points[1]);
         if (verb == L":grip" && !DragGrip(points[0], points[1])) return Failed(L"В этой точке нет ручки.");
         return ScriptResult();
@@ -83,7 +88,7 @@ ScriptResult RunScriptLine(std::wstring_view line) {
     if (GetOpenQuestion() && verb != L":answer" && verb != L":ctrl") return Failed(UnansweredQuestionMessage());
     if (!line.starts_with(L':')) return Type(line);
 
-    if (verb == L":select" || verb == L":move" || verb == L":dblclick" || verb == L":grip")
+    if (verb == L":select" || verb == L":move" || verb == L":dblclick" || verb == L":rclick" || verb == L":grip")
         return UseMouse(verb, arguments);
     if (verb == L":shot" || verb == L":render") return SavePicture(verb, arguments);
     if (verb == L":key" && DrawingHasKeyboard()) {

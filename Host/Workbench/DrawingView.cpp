@@ -2,6 +2,7 @@
 
 #include "Platform/Database/Database.h"
 #include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/DrawingMenu.h"
 #include "Platform/Editor/Overlay.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Editor/UserInput.h"
@@ -131,10 +132,8 @@ void DrawingView::OnLButtonDblClk(UINT flags, CPoint point) {
     DoubleClickAt(ToWorld(point));
 }
 
-// The right button is Enter.
-void DrawingView::OnRButtonUp(UINT, CPoint) {
-    const ExpectedInput expected = CurrentlyExpectedInput();
-    if (expected != ExpectedInput::kNothing) TypeLine(expected == ExpectedInput::kCommand ? LastTypedCommand() : L"");
+void DrawingView::OnRButtonUp(UINT, CPoint point) {
+    ShowDrawingMenu(ClientToScreen(point));
 }
 
 // The point under the cursor stays there.

@@ -60,6 +60,15 @@ std::optional<std::wstring> UndoHistory::redo() {
     return replay(undone_, done_);
 }
 
+std::optional<std::wstring> UndoHistory::nextUndo() const {
+    if (!current_.changes.empty()) return current_.name;
+    return done_.empty() ? std::nullopt : std::optional(done_.back().name);
+}
+
+std::optional<std::wstring> UndoHistory::nextRedo() const {
+    return undone_.empty() ? std::nullopt : std::optional(undone_.back().name);
+}
+
 void UndoHistory::recordAddition(GcDbObjectId id) {
     if (!recording_ || undoing_) return;
     recorded_.insert(id);

@@ -31,6 +31,9 @@ public:
     // command is one), what the group has changed so far counts as a step.
     std::optional<std::wstring> undo();
     std::optional<std::wstring> redo();
+    // The names of the steps that they would take; none when there is no step.
+    std::optional<std::wstring> nextUndo() const;
+    std::optional<std::wstring> nextRedo() const;
     bool isUndoing() const { return undoing_; }
 
 private:

@@ -53,7 +53,7 @@ GcEdJig::DragStatus GcEdJig::drag() {
     Sketch sketch;
     DragStatus result = kCancel;
     const std::wstring prompt = displayPrompt_;
-    Ask({prompt, ExpectedInput::kPoint}, [&](const Input& input) -> Refusal {
+    Ask({prompt, ExpectedInput::kPoint, TextMode::kToken, keywordList_}, [&](const Input& input) -> Refusal {
         Sample sample{input, sketch};
         const DragStatus answer = runSampler(sample);
         if (answer != kNoChange) {

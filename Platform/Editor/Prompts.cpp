@@ -14,8 +14,9 @@ namespace {
 
 // Enter, Esc and keywords are alike at every prompt; `read` is for the rest and fills in the value or refuses.
 template <class T, class Read>
-Answer<T> AskFor(const PromptRequest& request, const PromptOptions& options, const Read& read) {
+Answer<T> AskFor(PromptRequest request, const PromptOptions& options, const Read& read) {
     Answer<T> answer;
+    request.keywords = options.keywords;
     Ask(request, [&](const Input& input) -> Refusal {
         if (input.kind == Input::kCancel) {
             answer = {RTCAN};

@@ -44,7 +44,17 @@ std::wstring CurrentPrompt() {
 }
 
 std::wstring LastTypedCommand() {
-    return TheDispatcher().LastCommand();
+    const auto& recent = TheDispatcher().RecentCommands();
+    return recent.empty() ? L"" : recent.front();
+}
+
+std::vector<std::wstring> RecentCommands() {
+    return {TheDispatcher().RecentCommands().begin(), TheDispatcher().RecentCommands().end()};
+}
+
+std::vector<std::wstring> CurrentKeywords() {
+    const PromptRequest* request = WaitingPrompt();
+    return request ? Tokenize(Before(request->keywords, L"_"), L" ") : std::vector<std::wstring>();
 }
 
 void TypeLine(std::wstring_view text) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Platform/Geometry/Point.h"
 
@@ -23,6 +24,10 @@ std::wstring CurrentPrompt();
 
 // The last command that was typed at the command prompt, for repeating it.
 std::wstring LastTypedCommand();
+// The commands typed at the command prompt lately, the last one first, each once.
+std::vector<std::wstring> RecentCommands();
+// The keywords that the waiting prompt takes, in the user's language.
+std::vector<std::wstring> CurrentKeywords();
 
 // The text and Enter. A blank in it counts as Enter too, except in LISP and where kText is expected. A LISP expression
 // may go on over several lines.

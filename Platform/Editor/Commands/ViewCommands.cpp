@@ -41,6 +41,19 @@ void Zoom() {
     if (const auto box = AskBox(corner)) gcedZoomWindow(box->minPoint(), box->maxPoint());
 }
 
+// The point picked first moves to where the second is picked, again and again until Enter or Esc.
+void Pan() {
+    for (;;) {
+        const auto from = gcedGetPoint(L"\nТочка, от которой сдвинуть вид, или <Выход>: ");
+        if (!from) return;
+        const auto to = gcedGetPoint(L"\nКуда её сдвинуть: ", *from);
+        if (!to) return;
+        ViewArea view = curDoc()->view();
+        view.center += gcedGetCurrentUCS() * (*from - *to);
+        curDoc()->setView(view);
+    }
+}
+
 void MoveUcs(const GcGePoint3d& origin, double angle) {
     gcedSetCurrentUCS(gcedGetCurrentUCS() * GcGeMatrix3d::translation(origin.asVector()) *
                       GcGeMatrix3d::rotation(angle));
@@ -115,6 +128,7 @@ void Viewport() {
 CommandTable ViewCommands() {
     return {
         {L"ZOOM", Zoom, kCmdTransparent | kCmdNoUndoMarker | kCmdUsePickSet | kCmdRedraw},
+        {L"PAN", Pan, kCmdTransparent | kCmdNoUndoMarker | kCmdUsePickSet | kCmdRedraw},
         {L"UCS", Ucs},
         {L"REGEN", Regenerate},
         {L"REGENALL", Regenerate},

@@ -16,6 +16,7 @@ struct PromptRequest {
     std::wstring_view prompt;
     ExpectedInput expected = ExpectedInput::kValue;
     TextMode textMode = TextMode::kToken;
+    std::wstring_view keywords{};  // as in PromptOptions, for the menus that offer them
 };
 
 // Nothing when the input is taken, else the message with which it is refused.

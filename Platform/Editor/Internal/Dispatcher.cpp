@@ -76,8 +76,15 @@ void Dispatcher::ExecuteText(const Input& input) {
     }
     const auto command = FindCommand(input.text);
     if (!command) gcedReportFailure(UnknownCommandMessage(input.text));
-    if (command && input.echo) lastCommand_ = input.text;
+    if (command && input.echo) RememberCommand(input.text);
     if (!command || !RunCommand(*command)) UserInputQueue().DropRestOfLine();
+}
+
+void Dispatcher::RememberCommand(const std::wstring& typed) {
+    constexpr size_t kRemembered = 10;
+    std::erase_if(recentCommands_, [&](const std::wstring& command) { return EqualsNoCase(command, typed); });
+    recentCommands_.push_front(typed);
+    if (recentCommands_.size() > kRemembered) recentCommands_.pop_back();
 }
 
 void Dispatcher::TypeQueuedText() {

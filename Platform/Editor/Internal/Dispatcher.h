@@ -24,7 +24,8 @@ public:
     void QueueText(GcApDocument* document, std::wstring text, bool echo);
     void ForgetDocument(const GcApDocument* document);
 
-    const std::wstring& LastCommand() const { return lastCommand_; }
+    // The last one first, each once.
+    const std::deque<std::wstring>& RecentCommands() const { return recentCommands_; }
 
 private:
     struct QueuedText {
@@ -40,7 +41,9 @@ private:
 
     std::deque<std::function<void()>> deferred_;
     std::deque<QueuedText> queuedTexts_;
-    std::wstring lastCommand_;
+    void RememberCommand(const std::wstring& typed);
+
+    std::deque<std::wstring> recentCommands_;
 };
 
 Dispatcher& TheDispatcher();

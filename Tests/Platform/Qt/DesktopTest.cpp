@@ -1,6 +1,7 @@
 #include "Tests/Platform/Qt/DesktopTest.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -82,6 +83,22 @@ void DesktopTest::ExpectToolkitWindow(std::source_location where) {
             return QApplication::activePopupWidget() || (modal && modal == QApplication::activeWindow());
         },
         where);
+}
+
+void DesktopTest::ClickMenuItem(const std::wstring& text, std::source_location where) {
+    const auto place = [wanted = QString::fromStdWString(text)]() -> std::optional<QPoint> {
+        const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+            if (action->text() == wanted && action->isEnabled())
+                return menu->mapToGlobal(menu->actionGeometry(action).center());
+        }
+        return std::nullopt;
+    };
+    Expect([place] { return place().has_value(); }, where);
+    Then([place] {
+        const QPoint at = place().value_or(QPoint());
+        RunXdotool("mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
+    });
 }
 
 bool DesktopTest::TakeStep() {

@@ -29,6 +29,8 @@ protected:
     static void MoveMouse(const CWnd& window, CPoint point, const std::string& arguments);
     // Waits until one of Qt's own dialogs or menus has the keyboard.
     void ExpectToolkitWindow(std::source_location where = std::source_location::current());
+    // Waits until a menu with this item is open, and clicks the item.
+    void ClickMenuItem(const std::wstring& text, std::source_location where = std::source_location::current());
 
     void Play();
 

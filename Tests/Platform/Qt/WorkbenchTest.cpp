@@ -106,6 +106,7 @@ TEST_F(RealWorkbench, APickSnapsToAnEndAndClosingAsksAboutTheChanges) {
     ExpectInput(ExpectedInput::kPoint);
     MouseOver({30.5, 20.2}, "click 1");
     MouseOver({40, 0}, "click 1 click 3");
+    ClickMenuItem(L"Ввод");
     ExpectInput(ExpectedInput::kCommand);
     Then([] {
         EXPECT_THAT(Last<GcDbLine>().startPoint(), IsAt(30.123, 20.456));
@@ -230,6 +231,24 @@ protected:
                GetActiveWindow() == window;
     }
 };
+
+// The right button opens the drawing's menu, which names what it repeats and undoes; at a prompt it gives Enter.
+TEST_F(ManagedWorkbench, TheRightButtonOpensTheMenuOfTheDrawing) {
+    Xdo("type 'line 0,0 10,0  '");
+    Expect([] { return Count() == 1 && CurrentlyExpectedInput() == ExpectedInput::kCommand; });
+    MouseOver({20, 20}, "click 3");
+    ClickMenuItem(L"Повторить LINE");
+    ExpectInput(ExpectedInput::kPoint);
+    MouseOver({0, 10}, "click 1");
+    MouseOver({10, 10}, "click 1 click 3");
+    ClickMenuItem(L"Ввод");
+    Expect([] { return Count() == 2 && CurrentlyExpectedInput() == ExpectedInput::kCommand; });
+    MouseOver({20, 20}, "click 3");
+    ClickMenuItem(L"Отменить LINE");
+    Expect([] { return Count() == 1; });
+    Then([] { EXPECT_THAT(One<GcDbLine>().endPoint(), IsAt(10, 0)); });
+    Play();
+}
 
 // The row editor steps aside while the user picks, and the drawing with its prompt stays in view.
 TEST_F(ManagedWorkbench, TheRowEditorStepsAsideForAPickAndComesBack) {
