@@ -24,6 +24,7 @@ namespace {
 
 std::unique_ptr<qnDatabaseReactor> gDatabaseReactor;
 LoopHook gMessageFilter;
+ObjectMenuHook gObjectMenu;
 
 void GetAbsPathLisp(const LispArguments& arguments) {
     if (const auto path = LispTextArgument(arguments, 0)) gcedRetStr(SystemUtil::MakePathAbsoluteFromDrawing(*path));
@@ -46,6 +47,7 @@ void InitApplication() {
     ReadDblClickSetting();
     InstallTakeOffSheets();
     gMessageFilter = AddMessageFilter(QuorinMessageFilter);
+    gObjectMenu = AddObjectMenuItems(ObjectMenuItems);
     AddScalePane();
     LogInfo("InitApplication", L"EndInit");
 }
@@ -57,6 +59,7 @@ void UnloadApplication() {
     gUpkeepLinks.recalcCables = {};
     RemoveScalePane();
     gMessageFilter = {};
+    gObjectMenu = {};
     gEditorReactor.reset();
     gDatabaseReactor.reset();
     gIzdEntityReactor.reset();

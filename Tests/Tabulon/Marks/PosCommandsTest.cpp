@@ -150,6 +150,13 @@ TEST_F(PosCommands, ADoubleClickEditsTheMarkAndItsShelfFollows) {
     EXPECT_THAT(Mark().position(), IsAt(knee + shelf / 2, 500));
 }
 
+TEST_F(PosCommands, TheDrawingsMenuEditsTheSelectedMark) {
+    Place(L"POS_QN", L"", L"0,0\n1000,500");
+    gcedSSSetFirst({Mark().objectId()});
+    Run(L":rclick 0,0\n:menu Изменить позицию\n:set 201 77\n:click 1");
+    EXPECT_EQ(AttributeValue(Mark(), L"ПОЗИЦИЯ"), L"77");
+}
+
 TEST_F(PosCommands, TheLowerTextStaysTheUsersOwnWhenTheQuantityChanges) {
     // Control 248 of the page is "шт.": the lower text then shows the quantity, and loses it when unchecked.
     Run(L"POS_QN\n:set 201 12\n:set page.202 Балка\n:set 204 2\n:click 1\n0,0\n1000,500");
