@@ -1,5 +1,6 @@
 // The whole program as a designer meets it: the workbench with the product loaded, under a real keyboard and mouse.
 #include <QApplication>
+#include <QMenu>
 #include <QWidget>
 #include <QWindow>
 
@@ -9,8 +10,10 @@
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Editor/Display.h"
 #include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/Docking.h"
 #include "Platform/Editor/KeyboardLayout.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/Ini.h"
 #include "Platform/Qt/Pictures.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Graphics/Bitmap.h"
@@ -28,6 +31,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         if (underWindowManager) EnsureWindowManager();
         if (HasFatalFailure()) return;
+        PrepareHome();
         host_.emplace();
         workbench.emplace();
         host_->StartWith({});
@@ -56,6 +60,9 @@ protected:
         const auto isInk = [&](int down) { return picture.GetPixel(pixel + CPoint{0, down}) != picture.GetPixel({}); };
         return isInk(-1) || isInk(0) || isInk(1);
     }
+
+    // Before the host starts.
+    virtual void PrepareHome() {}
 
     std::optional<Workbench> workbench;
     bool underWindowManager = false;
@@ -275,6 +282,114 @@ TEST_F(ManagedWorkbench, TheRowEditorStepsAsideForAPickAndComesBack) {
     stepsAside(true);
     MouseAt([&]() -> const CWnd& { return *editor()->GetDlgItem(kCopyRows); }, "click 1");
     stepsAside(false);
+    Play();
+}
+
+// The context menus of the lists in the product's dialogs, opened with the right button where their owners say.
+class ListMenus : public ManagedWorkbench {
+protected:
+    // The items of the open menu: "-" for a separator, a greyed one in brackets.
+    static std::vector<std::wstring> MenuItems() {
+        std::vector<std::wstring> items;
+        const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (const QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+            const std::wstring text = action->text().toStdWString();
+            items.push_back(action->isSeparator() ? L"-" : action->isEnabled() ? text : L"(" + text + L")");
+        }
+        return items;
+    }
+
+    // Near the top left corner by default: the middle of the screen may still have the splash of the product.
+    void RightClick(std::function<const CWnd&()> control, CPoint point = {40, 60}) {
+        MouseAt(std::move(control), "click 3", point);
+    }
+
+    void ExpectMenu(testing::Matcher<std::vector<std::wstring>> items,
+                    std::source_location where = std::source_location::current()) {
+        Expect([] { return !MenuItems().empty(); }, where);
+        Then([items, where] {
+            SCOPED_TRACE(testing::Message() << where.file_name() << ":" << where.line());
+            EXPECT_THAT(MenuItems(), items);
+        });
+    }
+
+    static std::function<const CWnd&()> ControlOf(std::function<const CWnd*()> window, int id) {
+        return [window, id]() -> const CWnd& { return *window()->GetDlgItem(id); };
+    }
+
+    static const CWnd* Dialog() { return GetBlockingDialog(); }
+};
+
+TEST_F(ListMenus, TheTakeOffTableOffersItsRowCommands) {
+    constexpr int kTable = 270;
+    const auto takeOff = [] { return WindowCalled(L"Данные для технической спецификации металла"); };
+    Xdo("type 'tsm_qn '");
+    Expect([&] { return IsOnScreen(takeOff()); });
+    RightClick(ControlOf(takeOff, kTable));
+    ExpectMenu(ElementsAre(L"Добавить группу", L"Вставить группу", L"(Удалить группу)", L"Добавить конструкцию", L"-",
+                           L"Добавить строку", L"Удалить строку", L"-", L"Копировать в буфер", L"Вырезать в буфер",
+                           L"Вставить из буфера", L"Сделать копию записи", L"-", L"(Переместить вверх)",
+                           L"(Переместить вниз)", L"(Сделать группой/подгруппой)", L"(Перенумеровать строки)"));
+    ClickMenuItem(L"Добавить группу");
+    Expect([&] { return !takeOff()->GetDlgItem(kTable)->ScriptPrint().empty(); });
+    RightClick(ControlOf(takeOff, kTable));
+    ExpectMenu(testing::AllOf(testing::Contains(L"Переместить вверх"), testing::Contains(L"Перенумеровать строки")));
+    Xdo("key Escape");
+    Play();
+}
+
+TEST_F(ListMenus, TheComponentsOfAnItemAreAddedCopiedAndDeletedFromTheirMenu) {
+    constexpr int kComponents = 257;
+    const auto rows = [] {
+        const std::wstring text = Dialog()->GetDlgItem(kComponents)->ScriptPrint();
+        return text.empty() ? 0 : std::ranges::count(text, L'\n') + 1;
+    };
+    Xdo("type 'redkgi_qn '");
+    Expect([] { return Dialog() && Dialog()->GetDlgItem(kComponents); });
+    RightClick(ControlOf(Dialog, kComponents));
+    ExpectMenu(ElementsAre(L"Добавить запись", L"(Скопировать запись)", L"(Удалить запись)", L"(Удалить все записи)"));
+    ClickMenuItem(L"Добавить запись");
+    Expect([&] { return rows() == 1; });
+    RightClick(ControlOf(Dialog, kComponents), {40, 30});
+    ExpectMenu(ElementsAre(L"Добавить запись", L"Скопировать запись", L"Удалить запись", L"Удалить все записи"));
+    ClickMenuItem(L"Скопировать запись");
+    Expect([&] { return rows() == 2; });
+    RightClick(ControlOf(Dialog, kComponents), {40, 30});
+    ClickMenuItem(L"Удалить все записи");
+    Expect([&] { return rows() == 0; });
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
+TEST_F(ListMenus, TheCableListMarksItsCablesFromItsMenu) {
+    constexpr int kList = 270;
+    const auto cables = [] { return WindowCalled(L"Кабели"); };
+    Xdo("type 'elcable_qn '");
+    Expect([&] { return IsOnScreen(cables()); });
+    RightClick(ControlOf(cables, kList));
+    ExpectMenu(ElementsAre(L"(Переименовать кабель)", L"Отметить все кабели", L"Снять все отметки кабелей"));
+    ClickMenuItem(L"Отметить все кабели");
+    Expect([&] { return IsOnScreen(cables()) && !QApplication::activePopupWidget(); });
+    Play();
+}
+
+class DocumentBarMenu : public ListMenus {
+protected:
+    void PrepareHome() override { os::WriteIni(L"C:\\Quorin\\App\\Quorin++.ini", L"DocBar", L"Show", L"1"); }
+};
+
+TEST_F(DocumentBarMenu, TheBarOffersClosingVersionsAndItsSettings) {
+    constexpr int kTabs = 248;
+    const auto tabs = []() -> const CWnd& { return DockedBars().at(0).window.Get()->Item(kTabs); };
+    Expect([] { return !DockedBars().empty() && DockedBars().at(0).window.Get()->IsWindowVisible(); });
+    RightClick(tabs, {20, 8});
+    ExpectMenu(ElementsAre(L"Закрыть документ", L"Открыть папку документа", L"-", L"Сохранить версию",
+                           L"Сохранить версию и закрыть", L"Открыть папку с версиями", L"-", L"Настройки"));
+    ClickMenuItem(L"Настройки");
+    Expect([] { return Dialog() != nullptr; });
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
     Play();
 }
 
