@@ -13,6 +13,7 @@
 #include "Platform/Editor/Docking.h"
 #include "Platform/Editor/KeyboardLayout.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Ini.h"
 #include "Platform/Qt/Pictures.h"
 #include "Platform/Windows/Desktop.h"
@@ -318,6 +319,16 @@ protected:
     }
 
     static const CWnd* Dialog() { return GetBlockingDialog(); }
+
+    // A control of the dialog or of one of its pages.
+    static const CWnd* Find(const CWnd* window, int id) {
+        for (const CWnd* child : window ? window->GetChildren() : std::vector<CWnd*>()) {
+            if (!child->IsWindowVisible()) continue;
+            if (child->GetDlgCtrlID() == id) return child;
+            if (const CWnd* found = Find(child, id)) return found;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(ListMenus, TheTakeOffTableOffersItsRowCommands) {
@@ -374,6 +385,31 @@ TEST_F(ListMenus, TheCableListMarksItsCablesFromItsMenu) {
     Play();
 }
 
+TEST_F(ListMenus, TheItemFilesOfTheBaseDialogOpenTheirMenuOnceOneIsSelected) {
+    constexpr int kDatabase = 207, kTabs = 228, kFiles = 232;
+    constexpr CPoint kItemsTab{143, 10}, kSecondFile{60, 24};
+    const auto files = []() -> const CWnd& { return *Find(Dialog(), kFiles); };
+    Xdo("type 'pos_qn '");
+    Expect([] { return Find(Dialog(), kDatabase); });
+    MouseAt([]() -> const CWnd& { return *Find(Dialog(), kDatabase); }, "click 1");
+    Expect([] { return Dialog() && Dialog()->GetWindowText() == L"База данных"; });
+    MouseAt(ControlOf(Dialog, kTabs), "click 1", kItemsTab);
+    Expect([] { return Find(Dialog(), kFiles); });
+    RightClick(files, kSecondFile);  // opens nothing while no file is selected
+    MouseAt(files, "click 1 click 3", kSecondFile);
+    ExpectMenu(ElementsAre(L"Только для этого чертежа", L"Преобразовать в относительный/абсолютный путь"));
+    ClickMenuItem(L"Преобразовать в относительный/абсолютный путь");
+    ExpectToolkitWindow();                  // a drawing that has not been saved has no folder to be relative to
+    Pause(std::chrono::milliseconds(300));  // for the window manager to give it the keyboard
+    Xdo("key Return");
+    Expect([] { return Dialog() && Dialog()->GetWindowText() == L"База данных" && HasKeyboard(Dialog()); });
+    Xdo("key Escape");
+    Expect([] { return Dialog() && Dialog()->GetWindowText() != L"База данных" && HasKeyboard(Dialog()); });
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
 class DocumentBarMenu : public ListMenus {
 protected:
     void PrepareHome() override { os::WriteIni(L"C:\\Quorin\\App\\Quorin++.ini", L"DocBar", L"Show", L"1"); }
@@ -390,6 +426,54 @@ TEST_F(DocumentBarMenu, TheBarOffersClosingVersionsAndItsSettings) {
     Expect([] { return Dialog() != nullptr; });
     Xdo("key Escape");
     ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
+// The frame of the examples: marks of three positions, with their levels and specification.
+class FrameMenus : public ListMenus {
+protected:
+    void PrepareHome() override {
+        const std::string folder = os::NativePath(L"C:\\");
+        const ProgramResult made = RunProgram("cd '" + folder + "' && '" + BuildPath("bin/quorin") + "' --script '" +
+                                              SourcePath("Examples/frame.script") + "' --home '" + folder + "made'");
+        ASSERT_EQ(made.status, 0) << made.output;
+    }
+
+    void OpenFrame() {
+        Then([] { ASSERT_TRUE(gcDocManager().openDocument(L"C:\\frame.dwg")); });
+        Expect([] { return curDoc()->isNamed() && CurrentlyExpectedInput() == ExpectedInput::kCommand; });
+    }
+};
+
+// Which menu opens depends on the row and the column that the click lands on.
+TEST_F(FrameMenus, TheSpecificationListOffersAMenuForEachKindOfRow) {
+    constexpr int kList = 270;
+    constexpr CPoint kTopRow{120, 31}, kNewNumberOfTopRow{880, 31}, kFirstPosition{120, 49};
+    const auto checked = [] {
+        const std::wstring rows = Dialog()->GetDlgItem(kList)->ScriptPrint();
+        int count = 0;
+        for (size_t at = rows.find(L"[x]"); at != std::wstring::npos; at = rows.find(L"[x]", at + 1)) ++count;
+        return count;
+    };
+    OpenFrame();
+    Xdo("type 'spec_qn all  '");
+    Expect([] { return Dialog() && Dialog()->GetWindowText() == L"Формирование спецификации"; });
+    RightClick(ControlOf(Dialog, kList), kFirstPosition);
+    ExpectMenu(ElementsAre(L"Выделить на чертеже", L"Удалить", L"-", L"Снять выделение с нулевых", L"Снять все",
+                           L"Выделить все", L"-", L"Свернуть всё", L"Развернуть всё"));
+    ClickMenuItem(L"Снять все");
+    Expect([&] { return checked() == 0; });
+    RightClick(ControlOf(Dialog, kList), kTopRow);
+    ExpectMenu(ElementsAre(L"Снять выделение с нулевых", L"Снять все", L"Выделить все", L"-", L"Свернуть всё",
+                           L"Развернуть всё"));
+    ClickMenuItem(L"Выделить все");
+    Expect([&] { return checked() == 4; });
+    RightClick(ControlOf(Dialog, kList), kNewNumberOfTopRow);
+    ExpectMenu(ElementsAre(L"Перенумеровать позиции"));
+    Xdo("key Escape");
+    Expect([] { return !QApplication::activePopupWidget(); });
+    Xdo("key Escape");
+    Expect([] { return !Dialog(); });
     Play();
 }
 
