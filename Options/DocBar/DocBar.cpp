@@ -138,7 +138,12 @@ void CDocBar::OnContextMenu(CWnd&, CPoint screenPoint) {
                      {kOpenVersionFolder, L"Открыть папку с версиями"},
                      MenuItem::Separator(),
                      {kShowOptions, L"Настройки"}};
-    menu.TrackPopupMenu(screenPoint, *this);
+    // The menu opens away from the edge of the frame that the bar is docked to.
+    const DockEdge edge = settings_.Edge();
+    const UINT alignment = edge == DockEdge::kRight    ? TPM_RIGHTALIGN
+                           : edge == DockEdge::kBottom ? TPM_BOTTOMALIGN
+                                                       : TPM_LEFTALIGN;
+    menu.TrackPopupMenu(screenPoint, *this, alignment);
 }
 
 void CDocBar::SetUpTabs() {

@@ -185,7 +185,10 @@ QWidget* ShowPopupMenu(const PopupMenu& popup) {
         QueueAction([chosen] { CloseMenu(*chosen); });
         view->deleteLater();
     });
-    view->popup(ToQt(popup.screenPoint));
+    QPoint corner = ToQt(popup.screenPoint);
+    if (popup.alignment & TPM_RIGHTALIGN) corner.rx() -= view->sizeHint().width();
+    if (popup.alignment & TPM_BOTTOMALIGN) corner.ry() -= view->sizeHint().height();
+    view->popup(corner);
     if (!view->isVisible()) QueueAction([] { CloseMenu(0); });
     return view;
 }

@@ -66,18 +66,19 @@ void CMenu::DeleteMenu(int id) {
     for (MenuItem& item : items_) item.subMenu.DeleteMenu(id);
 }
 
-int CMenu::Choose(CPoint screenPoint) const {
+int CMenu::Choose(CPoint screenPoint, UINT alignment) const {
     if (items_.empty()) return 0;
-    OpenMenu open({*this, screenPoint});
+    OpenMenu open({*this, screenPoint, alignment});
     CWnd::ReleaseCapture();
     if (InputSource* source = GetInputSource()) source->OnPopupMenu(open.popup);
     RunUntil([&open] { return open.choice.has_value(); });
     return open.choice.value_or(0);
 }
 
-void CMenu::TrackPopupMenu(CPoint screenPoint, const CWnd& owner) const {
+void CMenu::TrackPopupMenu(CPoint screenPoint, const CWnd& owner, UINT alignment) const {
     const HWND receiver = owner.GetSafeHwnd();
-    if (const int id = Choose(screenPoint)) PostMessage({receiver, WM_COMMAND, PackCommand(id, BN_CLICKED), 0});
+    if (const int id = Choose(screenPoint, alignment))
+        PostMessage({receiver, WM_COMMAND, PackCommand(id, BN_CLICKED), 0});
 }
 
 const PopupMenu* GetOpenMenu() {

@@ -14,6 +14,9 @@
 
 struct MenuItem;
 
+// Which corner of the menu stands at its point; by default the top left one.
+enum PopupAlignment : UINT { TPM_LEFTALIGN = 0x0000, TPM_RIGHTALIGN = 0x0008, TPM_BOTTOMALIGN = 0x0020 };
+
 class CMenu {
 public:
     CMenu() = default;
@@ -33,9 +36,9 @@ public:
     void DeleteMenu(int id);
 
     // Shows the menu and waits. Returns the chosen command, or 0.
-    int Choose(CPoint screenPoint) const;
+    int Choose(CPoint screenPoint, UINT alignment = TPM_LEFTALIGN) const;
     // Shows the menu, waits, and posts the chosen command to `owner`.
-    void TrackPopupMenu(CPoint screenPoint, const CWnd& owner) const;
+    void TrackPopupMenu(CPoint screenPoint, const CWnd& owner, UINT alignment = TPM_LEFTALIGN) const;
 
 private:
     std::vector<MenuItem> items_;
@@ -60,6 +63,7 @@ struct MenuItem {
 struct PopupMenu {
     CMenu menu;
     CPoint screenPoint;
+    UINT alignment = TPM_LEFTALIGN;
 };
 
 // The menu that waits for a choice.

@@ -1,5 +1,6 @@
 // The whole program as a designer meets it: the workbench with the product loaded, under a real keyboard and mouse.
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QWidget>
 #include <QWindow>
@@ -410,18 +411,23 @@ TEST_F(ListMenus, TheItemFilesOfTheBaseDialogOpenTheirMenuOnceOneIsSelected) {
     Play();
 }
 
+// Docked to the right edge, so that its menu opens to the left of the pointer.
 class DocumentBarMenu : public ListMenus {
 protected:
-    void PrepareHome() override { os::WriteIni(L"C:\\Quorin\\App\\Quorin++.ini", L"DocBar", L"Show", L"1"); }
+    void PrepareHome() override {
+        for (const auto& [key, value] : {std::pair(L"Show", L"1"), std::pair(L"Position", L"3")})
+            os::WriteIni(L"C:\\Quorin\\App\\Quorin++.ini", L"DocBar", key, value);
+    }
 };
 
-TEST_F(DocumentBarMenu, TheBarOffersClosingVersionsAndItsSettings) {
+TEST_F(DocumentBarMenu, TheBarOffersClosingVersionsAndItsSettingsBesideItself) {
     constexpr int kTabs = 248;
     const auto tabs = []() -> const CWnd& { return DockedBars().at(0).window.Get()->Item(kTabs); };
     Expect([] { return !DockedBars().empty() && DockedBars().at(0).window.Get()->IsWindowVisible(); });
-    RightClick(tabs, {20, 8});
+    RightClick(tabs, {8, 20});
     ExpectMenu(ElementsAre(L"Закрыть документ", L"Открыть папку документа", L"-", L"Сохранить версию",
                            L"Сохранить версию и закрыть", L"Открыть папку с версиями", L"-", L"Настройки"));
+    Then([] { EXPECT_LE(QApplication::activePopupWidget()->geometry().right(), QCursor::pos().x()); });
     ClickMenuItem(L"Настройки");
     Expect([] { return Dialog() != nullptr; });
     Xdo("key Escape");
