@@ -234,6 +234,28 @@ protected:
         });
     }
 
+    // The window leaves the screen while the drawing waits for a pick, and after Esc it comes back with the keyboard;
+    // the drawing's window stays on the screen throughout. The cancelled pick may bring a message first.
+    void ExpectStepAside(std::function<const CWnd*()> window, std::wstring prompt, bool messageFollows,
+                         std::source_location where = std::source_location::current()) {
+        Expect([=] { return CurrentlyExpectedInput() == ExpectedInput::kEntities && !IsOnScreen(window()); }, where);
+        Pause(std::chrono::milliseconds(500));  // for the window manager to do what it would do
+        Then([=] {
+            SCOPED_TRACE(testing::Message() << where.file_name() << ":" << where.line());
+            EXPECT_TRUE(IsOnScreen(gcedGetGcadFrame()));
+            EXPECT_TRUE(HasKeyboard(gcedGetGcadFrame()));
+            EXPECT_THAT(CurrentPrompt(), HasSubstr(prompt));
+        });
+        Xdo("key Escape");
+        if (messageFollows) {
+            ExpectToolkitWindow(where);
+            Pause(std::chrono::milliseconds(300));  // for the window manager to give it the keyboard
+            Xdo("key Return");
+        }
+        Expect([=] { return IsOnScreen(window()) && HasKeyboard(window()); }, where);
+        Then([] { EXPECT_TRUE(IsOnScreen(gcedGetGcadFrame())); });
+    }
+
     static bool HasKeyboard(const CWnd* window) {
         const QWidget* active = QApplication::activeWindow();
         return window && active && active->windowTitle() == QString::fromStdWString(window->GetWindowText()) &&
@@ -263,27 +285,23 @@ TEST_F(ManagedWorkbench, TheRightButtonOpensTheMenuOfTheDrawing) {
 TEST_F(ManagedWorkbench, TheRowEditorStepsAsideForAPickAndComesBack) {
     constexpr int kCopyRows = 229;
     const auto editor = [] { return WindowCalled(L"Заполнение спецификаций"); };
-    const auto stepsAside = [&](bool findsNothing, std::source_location where = std::source_location::current()) {
-        Expect([&] { return CurrentlyExpectedInput() == ExpectedInput::kEntities && !IsOnScreen(editor()); }, where);
-        Pause(std::chrono::milliseconds(500));  // for the window manager to do what it would do
-        Then([&] {
-            EXPECT_TRUE(IsOnScreen(gcedGetGcadFrame()));
-            EXPECT_TRUE(HasKeyboard(gcedGetGcadFrame()));
-            EXPECT_THAT(CurrentPrompt(), HasSubstr(L"Выберите объекты"));
-        });
-        Xdo("key Escape");
-        if (findsNothing) {  // "Ничего не выбрано."
-            ExpectToolkitWindow(where);
-            Xdo("key Return");
-        }
-        Expect([&] { return IsOnScreen(editor()) && HasKeyboard(editor()); }, where);
-        Then([] { EXPECT_TRUE(IsOnScreen(gcedGetGcadFrame())); });
-    };
-
     Xdo("type 'spec_qn '");
-    stepsAside(true);
+    ExpectStepAside(editor, L"Выберите объекты", true);
     MouseAt([&]() -> const CWnd& { return *editor()->GetDlgItem(kCopyRows); }, "click 1");
-    stepsAside(false);
+    ExpectStepAside(editor, L"Выберите объекты", false);
+    Play();
+}
+
+TEST_F(ManagedWorkbench, ThePositionDialogStepsAsideForAPickAndComesBack) {
+    constexpr int kPickMark = 310;
+    const std::wstring caption = L"Установка позиции - <Конструкция не задана>";
+    const auto dialog = [&] { return WindowCalled(caption); };
+    Xdo("type 'pos_qn '");
+    Expect([&] { return IsOnScreen(dialog()) && HasKeyboard(dialog()); });
+    MouseAt([&]() -> const CWnd& { return *dialog()->GetDlgItem(kPickMark); }, "click 1");
+    ExpectStepAside(dialog, L"Выберите объект для редактирования", false);
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
     Play();
 }
 
