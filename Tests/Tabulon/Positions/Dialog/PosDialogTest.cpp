@@ -4,6 +4,7 @@
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/TextFile.h"
+#include "Platform/Windows/Desktop.h"
 #include "Shared/Foundation/AnchorUtil.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -428,6 +429,19 @@ TEST_F(Konstrs, SeveralChosenNamesComeBackWithTheirMarks) {
     EXPECT_EQ(ControlText(271), L"Кр-2");
     Run(L":choose 270 Кр-4\n:doubleclick 270");
     EXPECT_EQ(number, FindKonstrNumber(L"Кр-4"));
+}
+
+TEST_F(Konstrs, TheListsMenuTicksAllNamesOrNoneButOnlyWhenSeveralAreChosen) {
+    for (const wchar_t* name : {L"Кр-1", L"Кр-2", L"Кр-3", L"Кр-4"}) CreateKonstrRecord({name});
+    Do([this] { choice = MarkKonstr(L"*Кр-1;+Кр-2", 0, 2); });
+    Run(L":context 270\n:menu Снять все\n:click 268");
+    EXPECT_TRUE(GetBlockingDialog());  // with no name ticked it stays open
+    // All rows, the one of marks with no construction too; the priority and count marks stay as they were.
+    Run(L":context 270\n:menu Выделить все\n:click 268");
+    EXPECT_EQ(choice, L"<Конструкция не задана>;*Кр-1;+Кр-2;Кр-3;Кр-4");
+
+    Do([this] { choice = MarkKonstr(L"", 0, 0); });
+    EXPECT_THAT(RunToFailure(L":context 270\n:menu Снять все"), HasSubstr(L"Нет открытого меню"));
 }
 
 TEST_F(Konstrs, ChangingKeepsTheItemFileUnlessOneWasChosen) {
