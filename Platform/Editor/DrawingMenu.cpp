@@ -105,14 +105,10 @@ DrawingMenu MenuAtPrompt() {
 
 }  // namespace
 
-ObjectMenuHook::~ObjectMenuHook() {
-    Sources().erase(id_);
-}
-
-ObjectMenuHook AddObjectMenuItems(ObjectMenuSource source) {
+LoopHook AddObjectMenuItems(ObjectMenuSource source) {
     static int lastId = 0;
     Sources().emplace(++lastId, std::move(source));
-    return ObjectMenuHook(lastId);
+    return LoopHook(lastId, [](int id) { Sources().erase(id); });
 }
 
 void ShowDrawingMenu(CPoint screenPoint) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Platform/Editor/Selection.h"
+#include "Platform/Windows/MessageLoop.h"
 #include "Platform/Windows/Types.h"
 
 struct ObjectMenuItem {
@@ -18,23 +19,8 @@ struct ObjectMenuItem {
 // What a module offers for the objects that are selected; most often nothing.
 using ObjectMenuSource = std::function<std::vector<ObjectMenuItem>(const SelectionSet& selected)>;
 
-// Keeps a source in the menu for as long as it lives.
-class [[nodiscard]] ObjectMenuHook {
-public:
-    ObjectMenuHook() = default;
-    explicit ObjectMenuHook(int id) : id_(id) {}
-    ObjectMenuHook(ObjectMenuHook&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
-    ObjectMenuHook& operator=(ObjectMenuHook other) noexcept {
-        std::swap(id_, other.id_);
-        return *this;
-    }
-    ~ObjectMenuHook();
-
-private:
-    int id_ = 0;
-};
-
-ObjectMenuHook AddObjectMenuItems(ObjectMenuSource source);
+// It stays in the menu for as long as the hook lives.
+LoopHook AddObjectMenuItems(ObjectMenuSource source);
 
 // Shows the menu at a point of the screen, waits, and does what the user chooses. While the editor takes no input,
 // a dialog being open, nothing opens.

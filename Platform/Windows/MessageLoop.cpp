@@ -218,21 +218,25 @@ void DeliverKeyPress(UINT key, wchar_t character) {
     if (Desktop().focus == focus) DeliverMessage({focus, WM_KEYUP, key, 0});
 }
 
-LoopHook::~LoopHook() {
-    TheLoop().filters.erase(id_);
-    TheLoop().idleHandlers.erase(id_);
+namespace {
+
+void RemoveLoopHook(int id) {
+    TheLoop().filters.erase(id);
+    TheLoop().idleHandlers.erase(id);
 }
+
+}  // namespace
 
 LoopHook AddMessageFilter(std::function<bool(const MSG&)> filter) {
     const int id = ++TheLoop().lastHookId;
     TheLoop().filters.emplace(id, std::move(filter));
-    return LoopHook(id);
+    return LoopHook(id, RemoveLoopHook);
 }
 
 LoopHook AddIdleHandler(std::function<bool()> handler) {
     const int id = ++TheLoop().lastHookId;
     TheLoop().idleHandlers.emplace(id, std::move(handler));
-    return LoopHook(id);
+    return LoopHook(id, RemoveLoopHook);
 }
 
 void RunGuarded(const std::function<void()>& action) {

@@ -59,20 +59,26 @@ bool DeliverMessage(const MSG& message);
 // Delivers a key to the focus: down, then `character` unless it is 0 or the key was swallowed, then up.
 void DeliverKeyPress(UINT key, wchar_t character = 0);
 
-// Keeps a filter or an idle handler installed for as long as it lives.
+// Keeps a filter, an idle handler or another thing that was added in place for as long as it lives.
 class [[nodiscard]] LoopHook {
 public:
+    using Remover = void (*)(int id);
+
     LoopHook() = default;
-    explicit LoopHook(int id) : id_(id) {}
-    LoopHook(LoopHook&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
+    LoopHook(int id, Remover remover) : id_(id), remover_(remover) {}
+    LoopHook(LoopHook&& other) noexcept : id_(std::exchange(other.id_, 0)), remover_(other.remover_) {}
     LoopHook& operator=(LoopHook other) noexcept {
         std::swap(id_, other.id_);
+        std::swap(remover_, other.remover_);
         return *this;
     }
-    ~LoopHook();
+    ~LoopHook() {
+        if (id_ && remover_) remover_(id_);
+    }
 
 private:
     int id_ = 0;
+    Remover remover_ = nullptr;
 };
 
 // Sees every input and posted message first; true swallows it.

@@ -24,7 +24,7 @@ namespace {
 
 std::unique_ptr<qnDatabaseReactor> gDatabaseReactor;
 LoopHook gMessageFilter;
-ObjectMenuHook gObjectMenu;
+LoopHook gObjectMenu;
 
 void GetAbsPathLisp(const LispArguments& arguments) {
     if (const auto path = LispTextArgument(arguments, 0)) gcedRetStr(SystemUtil::MakePathAbsoluteFromDrawing(*path));

@@ -55,7 +55,7 @@ TEST_F(DrawingMenuTest, ForSelectedObjectsItOffersTheEditingCommandsAndWhatModul
     const GcDbObjectId line = AddLine(0, 0, 10, 0);
     const GcDbObjectId circle = Add<GcDbCircle>(GcGePoint3d(50, 0), 5.0);
     SelectionSet seen;
-    std::optional<ObjectMenuHook> hook = AddObjectMenuItems([&](const SelectionSet& selected) {
+    std::optional<LoopHook> hook = AddObjectMenuItems([&](const SelectionSet& selected) {
         const bool hasCircle = std::ranges::any_of(selected, [&](GcDbObjectId id) { return id == circle; });
         if (!hasCircle) return std::vector<ObjectMenuItem>();
         return std::vector<ObjectMenuItem>{{L"Изменить окружность", [&] { seen = gcedSSGetFirst(); }}};
