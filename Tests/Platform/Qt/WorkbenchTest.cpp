@@ -339,6 +339,14 @@ protected:
 
     static const CWnd* Dialog() { return GetBlockingDialog(); }
 
+    // Types the command and waits for the window that it leaves open beside the drawing.
+    std::function<const CWnd*()> OpenWindow(const std::string& command, std::wstring caption) {
+        const auto window = [caption] { return WindowCalled(caption); };
+        Xdo("type '" + command + " '");
+        Expect([window] { return IsOnScreen(window()); });
+        return window;
+    }
+
     // A control of the dialog or of one of its pages.
     static const CWnd* Find(const CWnd* window, int id) {
         for (const CWnd* child : window ? window->GetChildren() : std::vector<CWnd*>()) {
@@ -352,9 +360,7 @@ protected:
 
 TEST_F(ListMenus, TheTakeOffTableOffersItsRowCommands) {
     constexpr int kTable = 270;
-    const auto takeOff = [] { return WindowCalled(L"Данные для технической спецификации металла"); };
-    Xdo("type 'tsm_qn '");
-    Expect([&] { return IsOnScreen(takeOff()); });
+    const auto takeOff = OpenWindow("tsm_qn", L"Данные для технической спецификации металла");
     RightClick(ControlOf(takeOff, kTable));
     ExpectMenu(ElementsAre(L"Добавить группу", L"Вставить группу", L"(Удалить группу)", L"Добавить конструкцию", L"-",
                            L"Добавить строку", L"Удалить строку", L"-", L"Копировать в буфер", L"Вырезать в буфер",
@@ -394,9 +400,7 @@ TEST_F(ListMenus, TheComponentsOfAnItemAreAddedCopiedAndDeletedFromTheirMenu) {
 
 TEST_F(ListMenus, TheCableListMarksItsCablesFromItsMenu) {
     constexpr int kList = 270;
-    const auto cables = [] { return WindowCalled(L"Кабели"); };
-    Xdo("type 'elcable_qn '");
-    Expect([&] { return IsOnScreen(cables()); });
+    const auto cables = OpenWindow("elcable_qn", L"Кабели");
     RightClick(ControlOf(cables, kList));
     ExpectMenu(ElementsAre(L"(Переименовать кабель)", L"Отметить все кабели", L"Снять все отметки кабелей"));
     ClickMenuItem(L"Отметить все кабели");
