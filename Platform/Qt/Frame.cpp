@@ -18,12 +18,37 @@ bool IsFrameless(const CWnd& window) {
 }
 
 Qt::WindowFlags FlagsFor(const CWnd& window) {
-    if (!IsFrameless(window)) return window.GetOwner() ? Qt::Dialog : Qt::Window;
+    if (!IsFrameless(window)) return window.GetOwner() ? kDialogFrame : Qt::Window;
     Qt::WindowFlags flags = Qt::ToolTip | Qt::FramelessWindowHint;
     return flags.setFlag(Qt::WindowTransparentForInput, (window.GetExStyle() & WS_EX_TRANSPARENT) != 0);
 }
 
+class RestoreWhenMinimised : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange) Restore(*static_cast<QWidget*>(watched));
+        return false;
+    }
+
+    static void Restore(QWidget& dialog) {
+        if (!dialog.isMinimized()) return;
+        QueueAction([dialog = QPointer(&dialog)] {
+            if (!dialog || !dialog->isMinimized()) return;
+            for (QWindow* window = dialog->windowHandle(); window; window = window->transientParent()) {
+                window->showNormal();
+            }
+            dialog->activateWindow();
+        });
+    }
+};
+
 }  // namespace
+
+void KeepFromMinimising(QWidget& dialog) {
+    dialog.installEventFilter(new RestoreWhenMinimised(&dialog));
+}
 
 Frame::Frame(const CWnd& window) : QWidget(nullptr, FlagsFor(window)), window_(window.GetSafeHwnd()) {
     // Which window is active is decided by the window layer, not by showing.
@@ -114,6 +139,8 @@ bool Frame::event(QEvent* event) {
                 QueueAction([window] {
                     if (window) window.Get()->ShowWindow(SW_SHOWNORMAL);
                 });
+            } else if (!minimised_ && windowType() == Qt::Dialog) {
+                RestoreWhenMinimised::Restore(*this);
             }
             break;
         default: break;

@@ -16,6 +16,7 @@
 #include "Platform/Os/Home.h"
 #include "Platform/Qt/ActionQueue.h"
 #include "Platform/Qt/Convert.h"
+#include "Platform/Qt/Frame.h"
 #include "Platform/Qt/Menus.h"
 #include "Platform/Windows/DialogTemplate.h"
 
@@ -34,6 +35,8 @@ QDialog* Open(QDialog* dialog, const Question& question, std::function<QString()
         });
         dialog->deleteLater();
     });
+    dialog->setWindowFlags(kDialogFrame);
+    KeepFromMinimising(*dialog);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
     dialog->activateWindow();

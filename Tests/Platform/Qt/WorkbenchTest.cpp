@@ -505,4 +505,41 @@ TEST_F(FrameMenus, TheSpecificationListOffersAMenuForEachKindOfRow) {
     Play();
 }
 
+// The window manager minimises the dialog and, with it, the main window that owns it; both come back at once, and the
+// dialog keeps the keyboard.
+TEST_F(RealWorkbench, AMinimisedDialogComesBackWithTheDrawing) {
+    if (RunProgram("xprop -root _NET_SUPPORTING_WM_CHECK").output.find("window id") == std::string::npos)
+        GTEST_SKIP() << "Only a window manager minimises a dialog's owner with it";
+    constexpr int kLevel = 261;
+    const auto frameOf = [](const CWnd& window) -> QWidget* {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->windowTitle().toStdWString() == window.GetWindowText()) return top;
+        }
+        return nullptr;
+    };
+    bool minimised = false;
+    Xdo("type 'otm_qn '");
+    Expect([] { return GetBlockingDialog(); });
+    Then([&] {
+        QWidget* dialog = frameOf(*GetBlockingDialog());
+        ASSERT_TRUE(dialog);
+        QObject::connect(dialog->windowHandle(), &QWindow::windowStateChanged,
+                         [&](Qt::WindowState state) { minimised |= state == Qt::WindowMinimized; });
+        RunProgram("xdotool windowminimize " + std::to_string(dialog->winId()));
+    });
+    Expect([&] { return minimised; });
+    Expect([&] {
+        const auto isBack = [](const QWidget* frame) {
+            return frame && !frame->isMinimized() && frame->windowHandle()->isExposed();
+        };
+        return isBack(frameOf(*gcedGetGcadFrame())) && isBack(frameOf(*GetBlockingDialog())) &&
+               QApplication::activeWindow() == frameOf(*GetBlockingDialog());
+    });
+    Xdo("type 7");
+    Expect([] { return GetBlockingDialog()->GetDlgItem(kLevel)->GetWindowText() == L"7"; });
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
 }  // namespace
