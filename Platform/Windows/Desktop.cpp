@@ -129,6 +129,16 @@ CRect GetScreenRect() {
     return g_screen;
 }
 
+CRect FitOnScreen(const CRect& rect) {
+    const auto fit = [](int start, int length, int screenStart, int screenEnd) {
+        return std::max(screenStart, std::min(start, screenEnd - length));
+    };
+    const CRect& screen = g_screen;
+    return {CPoint{fit(rect.left, rect.Width(), screen.left, screen.right),
+                   fit(rect.top, rect.Height(), screen.top, screen.bottom)},
+            rect.Size()};
+}
+
 void SetScreenRect(const CRect& rect) {
     g_screen = rect;
 }

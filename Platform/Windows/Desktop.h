@@ -26,6 +26,8 @@ bool AcceptsInput(const CWnd& window);
 CWnd* WindowFromPoint(CPoint screenPoint);
 
 CRect GetScreenRect();
+// The rectangle moved as little as it takes to lie on the screen, or to start at its top left if it is larger.
+CRect FitOnScreen(const CRect& rect);
 CPoint GetCursorPos();
 bool IsKeyDown(UINT key);
 // MK_ flags for the keys and buttons that are down.

@@ -13,11 +13,6 @@ namespace {
 // The values are "left,top,width,height".
 constexpr std::wstring_view kPlacementKey = L"Software\\Quorin\\Dialogs";
 
-// The screen may have become smaller since the place was saved.
-int FitInto(int start, int length, int screenStart, int screenEnd) {
-    return std::max(screenStart, std::min(start, screenEnd - length));
-}
-
 }  // namespace
 
 void CGcUiDialog::BeginEditorCommand() {
@@ -66,9 +61,8 @@ void CGcUiDialog::RestorePlacement() {
         size.cx = std::max(GetMinimumSize().cx, std::min(ToInt(saved[2]), screen.Width()));
         size.cy = std::max(GetMinimumSize().cy, std::min(ToInt(saved[3]), screen.Height()));
     }
-    const CPoint topLeft{FitInto(ToInt(saved[0]), size.cx, screen.left, screen.right),
-                         FitInto(ToInt(saved[1]), size.cy, screen.top, screen.bottom)};
-    MoveWindow({topLeft, size});
+    // The screen may have become smaller since the place was saved.
+    MoveWindow(FitOnScreen({CPoint{ToInt(saved[0]), ToInt(saved[1])}, size}));
 }
 
 void CGcUiDialog::SavePlacement() const {

@@ -104,12 +104,9 @@ void CWnd::MoveWindow(const CRect& rectInParent) {
 void CWnd::CenterWindow() {
     if (!window_ || window_->parent) return;
     const CWnd* owner = GetOwner();
-    const CRect screen = GetScreenRect();
-    const CPoint center = (owner && owner->IsWindowVisible() ? owner->GetWindowRect() : screen).CenterPoint();
+    const CPoint center = (owner && owner->IsWindowVisible() ? owner->GetWindowRect() : GetScreenRect()).CenterPoint();
     const CSize size = window_->rect.Size();
-    const int left = std::max(screen.left, std::min(center.x - size.cx / 2, screen.right - size.cx));
-    const int top = std::max(screen.top, std::min(center.y - size.cy / 2, screen.bottom - size.cy));
-    MoveWindow({CPoint{left, top}, size});
+    MoveWindow(FitOnScreen({center - CPoint{size.cx / 2, size.cy / 2}, size}));
 }
 
 void CWnd::SetFocus() {

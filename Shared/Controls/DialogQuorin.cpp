@@ -1,6 +1,7 @@
 #include "Shared/Controls/DialogQuorin.h"
 
 #include "Platform/Os/Numbers.h"
+#include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DrawEntity.h"
 
@@ -106,9 +107,11 @@ bool CDialogQuorin::Collapse(bool collapse) {
     return true;
 }
 
+// A dialog that grows near the bottom of the screen moves up, so that what it gains can be seen.
 void CDialogQuorin::PlaceOnScreen(const CRect& rect) {
     const CPoint parentOrigin = GetWindowRect().TopLeft() - GetRectInParent().TopLeft();
-    MoveWindow(CRect(rect.TopLeft() - parentOrigin, rect.Size()));
+    const CRect place = GetParent() ? rect : FitOnScreen(rect);
+    MoveWindow(CRect(place.TopLeft() - parentOrigin, place.Size()));
 }
 
 void DDX_Scale(CDataExchange& dx, int id, double& scale) {

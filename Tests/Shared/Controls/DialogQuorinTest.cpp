@@ -1,3 +1,4 @@
+#include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Shared/Controls/Dialog1.h"
 #include "Shared/Controls/DialogQuorin.h"
@@ -109,6 +110,19 @@ TEST_F(BaseDialog, CollapsingReturnsToTheRememberedPlaceAndTheStateIsWrittenWhen
     EXPECT_EQ(ControlText(kCollapseButton), L"< >");
     Run(L":click 1");
     EXPECT_EQ(UserSetting(L"MaxDial"), L"0");
+}
+
+// The user has put the collapsed dialog at the bottom of the screen; expanding it lifts it just enough to show it all.
+TEST_F(BaseDialog, ExpandingNearTheBottomOfTheScreenKeepsTheWholeDialogOnIt) {
+    Open();
+    auto& window = static_cast<SizeDialog&>(*dialog.Get());
+    const CRect screen = GetScreenRect();
+    window.MoveWindow(window.GetRectInParent() + CPoint{0, screen.bottom - 5 - window.GetWindowRect().bottom});
+    const CRect collapsed = window.GetWindowRect();
+    Run(L":click 10001");
+    EXPECT_EQ(Height(), kSizeTemplate.NaturalSize().cy);
+    EXPECT_EQ(window.GetWindowRect().left, collapsed.left);
+    EXPECT_EQ(window.GetWindowRect().bottom, screen.bottom);
 }
 
 struct SharedSettings : HostTest {
