@@ -11,6 +11,7 @@
 #include "Platform/Editor/Internal/LoadedModules.h"
 #include "Platform/Editor/Internal/Output.h"
 #include "Platform/Editor/SystemVariables.h"
+#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
@@ -170,7 +171,9 @@ void GcApDocManager::autoSave() {
         // The number keeps apart drawings of one name from different folders.
         const std::wstring name = Format(L"%s_%d.sv$", os::FileStem(document->fileName()), ++number);
         const std::wstring path = os::JoinPath(gcedGetVarString(L"SAVEFILEPATH"), name);
-        if (document->isModified() && document->saveCopy(path)) PrintLine(L"Автоматическое сохранение в " + path);
+        // Named as the user's own system knows it, for the user to find it after a crash.
+        if (document->isModified() && document->saveCopy(path))
+            PrintLine(L"Автоматическое сохранение в " + FromUtf8(os::NativePath(path)));
     }
 }
 

@@ -106,8 +106,10 @@ TEST_F(Documents, OpeningRunsNothingThatTheDrawingOrItsFolderHolds) {
 TEST_F(Documents, AModifiedDrawingIsSavedAutomaticallyAndStaysModified) {
     gcedSetVar(L"SAVETIME", 1);
     AddLine(0, 0, 1, 1);
-    Do([] { AdvanceTimers(std::chrono::minutes(1)); });
-    EXPECT_EQ(os::ListFiles(os::kTempFolder, L"*.sv$").size(), 1);
+    const std::wstring said = Do([] { AdvanceTimers(std::chrono::minutes(1)); });
+    ASSERT_EQ(os::ListFiles(os::kTempFolder, L"*.sv$").size(), 1);
+    const std::string copy = os::NativePath(os::ListFiles(os::kTempFolder, L"*.sv$")[0].path);
+    EXPECT_THAT(said, HasSubstr(L"Автоматическое сохранение в " + FromUtf8(copy)));
     EXPECT_TRUE(curDoc()->isModified());
     EXPECT_FALSE(curDoc()->isNamed());
 }
