@@ -1,5 +1,7 @@
 #include "Host/Workbench/Workbench.h"
 
+#include <algorithm>
+
 #include "Platform/Editor/CommandStack.h"
 #include "Platform/Editor/Display.h"
 #include "Platform/Editor/DocManager.h"
@@ -116,9 +118,13 @@ bool Workbench::OnShortcut(UINT key) {
     return key == VK_F3 || key == VK_F8;
 }
 
-// With the window gone from the screen the input ends, which cancels whatever still waits.
+// Each changed drawing is shown while the user is asked about it, the one on the screen first. With the window gone
+// from the screen the input ends, which cancels whatever still waits.
 void Workbench::Quit() {
-    for (GcApDocument* document : gcDocManager().documents()) {
+    std::vector<GcApDocument*> documents = gcDocManager().documents();
+    std::ranges::stable_partition(documents, [](const GcApDocument* document) { return document == curDoc(); });
+    for (GcApDocument* document : documents) {
+        if (document->isModified()) gcDocManager().activateDocument(document);
         if (!gcDocManager().confirmClose(*document)) return;
     }
     isClosed_ = true;

@@ -128,6 +128,25 @@ TEST_F(RealWorkbench, APickSnapsToAnEndAndClosingAsksAboutTheChanges) {
     Play();
 }
 
+// The user is asked about a changed drawing while it is on the screen, not while another one is.
+TEST_F(RealWorkbench, QuittingShowsEachChangedDrawingWhileAskingAboutIt) {
+    GcApDocument* changed = nullptr;
+    Xdo("type 'line 0,0 10,10  '");
+    Expect([] { return Count() == 1 && CurrentlyExpectedInput() == ExpectedInput::kCommand; });
+    Then([&] {
+        changed = curDoc();
+        gcDocManager().newDocument();
+    });
+    Expect([&] { return curDoc() != changed && CurrentlyExpectedInput() == ExpectedInput::kCommand; });
+    Then([] { gcedGetGcadFrame()->PostMessage(WM_CLOSE); });
+    ExpectToolkitWindow();
+    Then([&] { EXPECT_EQ(curDoc(), changed); });
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Then([this] { EXPECT_FALSE(workbench->IsClosed()); });
+    Play();
+}
+
 TEST_F(RealWorkbench, ThePositionDialogTakesTheNumberAsSoonAsItOpens) {
     constexpr int kUpperText = 201;
     Xdo("type 'pos_qn '");
