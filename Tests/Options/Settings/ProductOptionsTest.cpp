@@ -1,3 +1,5 @@
+#include "Platform/Os/Encoding.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Ini.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/WindowScript.h"
@@ -39,6 +41,9 @@ TEST_F(ProductOptions, AnOlderUserFileComesBackAsItWasStored) {
                                          L"[General]", L"Specialization=2"}));
     const std::optional<std::wstring> before = os::ReadTextFile(userIni);
     Run(L"OPTIONS_QN\n:choose 200 Общие");
+    // The file is named by its place on the user's own system.
+    EXPECT_EQ(ControlText(201), FromUtf8(os::NativePath(userIni, os::Access::kWrite)));
+    EXPECT_EQ(os::ReadTextFile(ControlText(201)), before);
     EXPECT_EQ(ControlText(228) + ControlText(282) + ControlText(283) + ControlText(284), L"1110");
     EXPECT_EQ(ControlText(281), L"Электрика");
     Run(L":key Enter");
