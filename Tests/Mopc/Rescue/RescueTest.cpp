@@ -11,10 +11,12 @@
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Clock.h"
+#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Registry.h"
+#include "Platform/Windows/MessageLoop.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
 
@@ -77,6 +79,12 @@ TEST_F(Rescue, ACopyIsMadeOnceAskedForAndOpens) {
     AddLine(0, 0, 10, 0);
     Run(L"SAVEAS\nC:\\Users\\User\\Documents\\План.dwg\nNEW\nOPEN\n" + CDrawEntity::GetTempFolder() + L"\\План.dwg");
     EXPECT_EQ(Count<GcDbLine>(), 1);
+
+    // The copy of an automatic save is announced by the folder's place on the user's own system.
+    gcedSetVar(L"SAVETIME", 1);
+    AddLine(0, 0, 0, 10);
+    EXPECT_THAT(Do([] { AdvanceTimers(std::chrono::minutes(1)); }),
+                HasSubstr(L"скопирован в папку " + FromUtf8(os::NativePath(CDrawEntity::GetTempFolder()))));
 }
 
 TEST_F(Rescue, ProxiesGoEvenFromLockedLayersAndLeaveTheirPictures) {
