@@ -1,7 +1,10 @@
 #include "Mopc/Rescue/DialogSOS.h"
 
 #include "Platform/Editor/DocManager.h"
+#include "Platform/Os/Encoding.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Shell.h"
+#include "Platform/Windows/Questions.h"
 #include "Shared/Controls/DialogQuorin.h"
 #include "Shared/Foundation/DrawEntity.h"
 
@@ -98,9 +101,13 @@ void CDialogSOS::OnOK() {
     EndDialog(IDOK);
 }
 
+// A desktop with no program for folders hears the folder's place on the user's own system instead.
 void CDialogSOS::OnOpenFolder() {
     const std::wstring folder = CDrawEntity::GetTempFolder();
-    if (CDrawEntity::EnsureFolder(folder)) os::ShellOpen(folder);
+    if (!CDrawEntity::EnsureFolder(folder) || os::ShellOpen(folder)) return;
+    MessageBox(
+        L"Папка копий: " + FromUtf8(os::NativePath(folder)) + L"\nРабочий стол не нашёл программы, чтобы её открыть.",
+        MB_ICONINFORMATION);
 }
 
 void CDialogSOS::OnInstall() {

@@ -16,6 +16,7 @@
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Registry.h"
+#include "Platform/Os/Shell.h"
 #include "Platform/Windows/MessageLoop.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
@@ -85,6 +86,20 @@ TEST_F(Rescue, ACopyIsMadeOnceAskedForAndOpens) {
     AddLine(0, 0, 0, 10);
     EXPECT_THAT(Do([] { AdvanceTimers(std::chrono::minutes(1)); }),
                 HasSubstr(L"скопирован в папку " + FromUtf8(os::NativePath(CDrawEntity::GetTempFolder()))));
+}
+
+// "В папку" shows the folder of the copies, or, when the desktop cannot, says where it lies.
+TEST_F(Rescue, TheFolderOfTheCopiesIsShownOrNamed) {
+    std::vector<std::string> shown;
+    os::SetShellHandler([&](const std::string& folder) {
+        shown.push_back(folder);
+        return shown.size() == 1;
+    });
+    const std::string folder = os::NativePath(CDrawEntity::GetTempFolder());
+    EXPECT_THAT(Run(L"SOS\n:click 222"), Not(HasSubstr(L"Папка копий")));
+    EXPECT_THAT(Run(L":click 222"), HasSubstr(L"Папка копий: " + FromUtf8(folder)));
+    os::SetShellHandler(nullptr);
+    EXPECT_THAT(shown, ElementsAre(folder, folder));
 }
 
 TEST_F(Rescue, ProxiesGoEvenFromLockedLayersAndLeaveTheirPictures) {
