@@ -23,24 +23,25 @@ Qt::WindowFlags FlagsFor(const CWnd& window) {
     return flags.setFlag(Qt::WindowTransparentForInput, (window.GetExStyle() & WS_EX_TRANSPARENT) != 0);
 }
 
+// Brings a minimised dialog back, with the windows that it stands over.
+void Restore(QWidget& dialog) {
+    for (QWindow* window = dialog.windowHandle(); window; window = window->transientParent()) window->showNormal();
+    dialog.activateWindow();
+}
+
+// The toolkit's own dialogs are all modal.
 class RestoreWhenMinimised : public QObject {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::WindowStateChange) Restore(*static_cast<QWidget*>(watched));
+        const QPointer dialog = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WindowStateChange && dialog->isMinimized()) {
+            QueueAction([dialog] {
+                if (dialog && dialog->isMinimized()) Restore(*dialog);
+            });
+        }
         return false;
-    }
-
-    static void Restore(QWidget& dialog) {
-        if (!dialog.isMinimized()) return;
-        QueueAction([dialog = QPointer(&dialog)] {
-            if (!dialog || !dialog->isMinimized()) return;
-            for (QWindow* window = dialog->windowHandle(); window; window = window->transientParent()) {
-                window->showNormal();
-            }
-            dialog->activateWindow();
-        });
     }
 };
 
@@ -139,8 +140,14 @@ bool Frame::event(QEvent* event) {
                 QueueAction([window] {
                     if (window) window.Get()->ShowWindow(SW_SHOWNORMAL);
                 });
-            } else if (!minimised_ && windowType() == Qt::Dialog) {
-                RestoreWhenMinimised::Restore(*this);
+            } else if (!minimised_ && windowType() == Qt::Dialog && isMinimized()) {
+                // Only the minimising of the dialog itself is undone; one that the user's minimising of its owner
+                // took along stays with the owner.
+                QueueAction([self, window] {
+                    const bool itself =
+                        window && (window.Get() == GetActiveWindow() || window.Get() == GetBlockingDialog());
+                    if (self && self->isMinimized() && itself) Restore(*self);
+                });
             }
             break;
         default: break;

@@ -16,8 +16,8 @@ class MenuBar;
 inline constexpr Qt::WindowFlags kDialogFrame =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-// Some window managers give every dialog a minimise button all the same: a dialog that the desktop minimises comes
-// back at once, and brings its owners back with it.
+// Some window managers give every dialog a minimise button all the same: a dialog that the user minimises comes back
+// at once, and brings its owners back with it. A dialog that goes with its owner, which the user minimised, stays.
 void KeepFromMinimising(QWidget& dialog);
 
 class Frame : public QWidget {

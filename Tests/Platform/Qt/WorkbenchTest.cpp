@@ -527,37 +527,61 @@ TEST_F(FrameMenus, TheSpecificationListOffersAMenuForEachKindOfRow) {
 // The window manager minimises the dialog and, with it, the main window that owns it; both come back at once, and the
 // dialog keeps the keyboard.
 TEST_F(RealWorkbench, AMinimisedDialogComesBackWithTheDrawing) {
-    if (RunProgram("xprop -root _NET_SUPPORTING_WM_CHECK").output.find("window id") == std::string::npos)
-        GTEST_SKIP() << "Only a window manager minimises a dialog's owner with it";
+    if (!HasWindowManager()) GTEST_SKIP() << "Only a window manager minimises a dialog's owner with it";
     constexpr int kLevel = 261;
-    const auto frameOf = [](const CWnd& window) -> QWidget* {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->isVisible() && top->windowTitle().toStdWString() == window.GetWindowText()) return top;
-        }
-        return nullptr;
-    };
     bool minimised = false;
     Xdo("type 'otm_qn '");
     Expect([] { return GetBlockingDialog(); });
     Then([&] {
-        QWidget* dialog = frameOf(*GetBlockingDialog());
-        ASSERT_TRUE(dialog);
-        QObject::connect(dialog->windowHandle(), &QWindow::windowStateChanged,
-                         [&](Qt::WindowState state) { minimised |= state == Qt::WindowMinimized; });
-        RunProgram("xdotool windowminimize " + std::to_string(dialog->winId()));
+        ASSERT_TRUE(FrameOf(*GetBlockingDialog()));
+        Minimise(*FrameOf(*GetBlockingDialog()), minimised);
     });
     Expect([&] { return minimised; });
     Expect([&] {
         const auto isBack = [](const QWidget* frame) {
             return frame && !frame->isMinimized() && frame->windowHandle()->isExposed();
         };
-        return isBack(frameOf(*gcedGetGcadFrame())) && isBack(frameOf(*GetBlockingDialog())) &&
-               QApplication::activeWindow() == frameOf(*GetBlockingDialog());
+        return isBack(FrameOf(*gcedGetGcadFrame())) && isBack(FrameOf(*GetBlockingDialog())) &&
+               QApplication::activeWindow() == FrameOf(*GetBlockingDialog());
     });
     Xdo("type 7");
     Expect([] { return GetBlockingDialog()->GetDlgItem(kLevel)->GetWindowText() == L"7"; });
     Xdo("key Escape");
     ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
+// The user minimises the main window while the row editor stands beside the drawing: both stay minimised.
+TEST_F(RealWorkbench, AToolWindowStaysMinimisedWithTheMainWindow) {
+    if (!HasWindowManager()) GTEST_SKIP() << "Only a window manager minimises a dialog with its owner";
+    const auto toolWindow = []() -> QWidget* {
+        for (const CWnd* window : TopLevelWindows())
+            if (window->IsWindowVisible() && window != gcedGetGcadFrame()) return FrameOf(*window);
+        return nullptr;
+    };
+    bool minimised = false;
+    std::chrono::steady_clock::time_point since;
+    Xdo("type 'textspec_qn '");
+    Expect([&] { return toolWindow() && CurrentlyExpectedInput() == ExpectedInput::kCommand; });
+    Then([] {  // a click on the main window's title bar
+        const QRect frame = FrameOf(*gcedGetGcadFrame())->frameGeometry();
+        RunProgram("xdotool mousemove " + std::to_string(frame.center().x()) + " " + std::to_string(frame.top() + 5) +
+                   " click 1");
+    });
+    Expect([] { return QApplication::activeWindow() == FrameOf(*gcedGetGcadFrame()); });
+    Then([&] {
+        QObject::connect(toolWindow()->windowHandle(), &QWindow::windowStateChanged, [&](Qt::WindowState state) {
+            if (state == Qt::WindowMinimized) since = std::chrono::steady_clock::now();
+        });
+        Minimise(*FrameOf(*gcedGetGcadFrame()), minimised);
+    });
+    // Long enough for a dialog that came back to have done so.
+    Expect([&] { return minimised && since.time_since_epoch().count() > 0; });
+    Expect([&] {
+        const QWidget* main = FrameOf(*gcedGetGcadFrame());
+        const bool stays = main && main->isMinimized() && toolWindow() && toolWindow()->isMinimized();
+        return stays && std::chrono::steady_clock::now() - since > std::chrono::seconds(1);
+    });
     Play();
 }
 
