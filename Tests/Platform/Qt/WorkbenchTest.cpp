@@ -524,9 +524,26 @@ TEST_F(FrameMenus, TheSpecificationListOffersAMenuForEachKindOfRow) {
     Play();
 }
 
+bool HasWindowManager() {
+    return RunProgram("xprop -root _NET_SUPPORTING_WM_CHECK").output.find("window id") != std::string::npos;
+}
+
+QWidget* FrameOf(const CWnd& window) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->windowTitle().toStdWString() == window.GetWindowText()) return top;
+    }
+    return nullptr;
+}
+
+void Minimise(QWidget& frame, bool& minimised) {
+    QObject::connect(frame.windowHandle(), &QWindow::windowStateChanged,
+                     [&](Qt::WindowState state) { minimised |= state == Qt::WindowMinimized; });
+    RunProgram("xdotool windowminimize " + std::to_string(frame.winId()));
+}
+
 // The window manager minimises the dialog and, with it, the main window that owns it; both come back at once, and the
 // dialog keeps the keyboard.
-TEST_F(RealWorkbench, AMinimisedDialogComesBackWithTheDrawing) {
+TEST_F(ManagedWorkbench, AMinimisedDialogComesBackWithTheDrawing) {
     if (!HasWindowManager()) GTEST_SKIP() << "Only a window manager minimises a dialog's owner with it";
     constexpr int kLevel = 261;
     bool minimised = false;
