@@ -7,6 +7,7 @@
 #include "Platform/Windows/Questions.h"
 #include "Shared/Controls/DialogQuorin.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/FileUtil.h"
 
 namespace mopc {
 namespace {
@@ -104,10 +105,7 @@ void CDialogSOS::OnOK() {
 // A desktop with no program for folders hears the folder's place on the user's own system instead.
 void CDialogSOS::OnOpenFolder() {
     const std::wstring folder = CDrawEntity::GetTempFolder();
-    if (!CDrawEntity::EnsureFolder(folder) || os::ShellOpen(folder)) return;
-    MessageBox(
-        L"Папка копий: " + FromUtf8(os::NativePath(folder)) + L"\nРабочий стол не нашёл программы, чтобы её открыть.",
-        MB_ICONINFORMATION);
+    if (CDrawEntity::EnsureFolder(folder)) ShowFolder(folder, L"Папка копий");
 }
 
 void CDialogSOS::OnInstall() {

@@ -1,7 +1,10 @@
 #include "Shared/Foundation/FileUtil.h"
 
+#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
+#include "Platform/Os/Shell.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DocLock.h"
@@ -63,4 +66,11 @@ std::wstring GetDBPath() {
     }
     CDrawEntity::SetSettingString(L"Settings", L"DBPath", folder);
     return folder;
+}
+
+void ShowFolder(std::wstring_view folder, std::wstring_view label) {
+    if (os::ShellOpen(folder)) return;
+    MessageBox(std::wstring(label) + L": " + FromUtf8(os::NativePath(folder)) +
+                   L"\nРабочий стол не нашёл программы, чтобы её открыть.",
+               MB_ICONINFORMATION);
 }

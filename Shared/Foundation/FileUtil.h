@@ -21,3 +21,7 @@ std::vector<std::wstring> ListFileTitles(std::wstring_view folder, std::wstring_
 
 // The folder of the material bases. Tells the user, and falls back on "DB", when the setting names none.
 std::wstring GetDBPath();
+
+// Shows a folder with the desktop's program; a desktop that has none hears, in a box, where it lies on the user's own
+// system.
+void ShowFolder(std::wstring_view folder, std::wstring_view label = L"Папка");

@@ -1,6 +1,8 @@
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Docking.h"
+#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Ini.h"
 #include "Platform/Os/Shell.h"
 #include "Platform/Os/TextFile.h"
@@ -67,6 +69,21 @@ TEST_F(DocBar, TabsFollowTheDrawings) {
     Run(L":doubleclick 248");
     EXPECT_EQ(gcDocManager().documentCount(), 1);
     EXPECT_EQ(curDoc()->docTitle(), L"wall_a_b_c_x1_y.dwg");
+}
+
+// A desktop with no program for folders: the bar names the drawing's folder instead of doing nothing.
+TEST_F(DocBar, TheFolderOfTheDrawingIsShownOrNamed) {
+    Start();
+    std::vector<std::string> shown;
+    os::SetShellHandler([&](const std::string& folder) {
+        shown.push_back(folder);
+        return false;
+    });
+    const std::wstring said = Run(L":context 248\n:menu Открыть папку документа");
+    os::SetShellHandler(nullptr);
+    const std::string folder = os::NativePath(L"C:\\Work");
+    EXPECT_THAT(shown, ElementsAre(folder));
+    EXPECT_THAT(said, HasSubstr(L"Папка: " + FromUtf8(folder)));
 }
 
 TEST_F(DocBar, TrimsOnlyItsOwnVersions) {
