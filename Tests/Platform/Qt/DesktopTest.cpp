@@ -1,12 +1,21 @@
 #include "Tests/Platform/Qt/DesktopTest.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QMenu>
+#include <QDir>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "Platform/Qt/Toolkit.h"
 #include "Platform/Windows/Desktop.h"
@@ -15,13 +24,51 @@ namespace {
 
 constexpr std::chrono::seconds kPatience{30};
 
-// The server ends by itself when this process, its last client, does.
-bool StartVirtualDesktop() {
-    FILE* server = popen("Xvfb -displayfd 1 -terminate -screen 0 1280x900x24 -nolisten tcp 2>/dev/null &", "r");
+void RunXdotool(const std::string& arguments) {
+    const ProgramResult result = RunProgram("LC_ALL=C.UTF-8 xdotool " + arguments);
+    EXPECT_EQ(result.status, 0) << result.output;
+}
+
+// Starts a program that ends with this process, however it ends. Its output goes to `output`, else nowhere.
+bool StartCompanion(std::vector<const char*> command, int output = -1) {
+    command.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(output >= 0 ? output : nowhere, STDOUT_FILENO);
+        dup2(nowhere, STDERR_FILENO);
+        execvp(command[0], const_cast<char* const*>(command.data()));
+        _exit(127);
+    }
+    return child > 0;
+}
+
+// Only a window manager keeps a list of desktops.
+bool WaitForWindowManager() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (RunProgram("xdotool get_num_desktops").status == 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// Empty when the server and its window manager have started.
+std::string StartVirtualDesktop() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return "no pipe";
+    const bool started =
+        StartCompanion({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten", "tcp"}, ends[1]);
+    close(ends[1]);
+    FILE* server = fdopen(ends[0], "r");
     int display = 0;
-    const bool started = std::fscanf(server, "%d", &display) == 1 && std::fgetc(server) == '\n';
-    pclose(server);
-    return started && setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1) == 0;
+    const bool ready = started && std::fscanf(server, "%d", &display) == 1 && std::fgetc(server) == '\n';
+    std::fclose(server);
+    if (!ready || setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1) != 0) return "Xvfb did not start";
+    if (!StartCompanion({"openbox", "--sm-disable"})) return "openbox did not start";
+    if (!WaitForWindowManager()) return "openbox did not take the screen";
+    return OpenDisplay() ? "" : "Qt could not open the display";
 }
 
 // Whether the windows are on the screen and one of them has the keyboard.
@@ -31,16 +78,12 @@ bool IsScreenReady() {
     return hasKeyboard && std::ranges::all_of(QApplication::topLevelWidgets(), isMapped);
 }
 
-void RunXdotool(const std::string& arguments) {
-    const ProgramResult result = RunProgram("LC_ALL=C.UTF-8 xdotool " + arguments);
-    EXPECT_EQ(result.status, 0) << result.output;
-}
-
 }  // namespace
 
 void DesktopTest::SetUp() {
     if (!qApp) {
-        ASSERT_TRUE(StartVirtualDesktop() && OpenDisplay()) << "Xvfb did not start";
+        const std::string failure = StartVirtualDesktop();
+        ASSERT_EQ(failure, "");
     }
     if (!OpenDisplay()) GTEST_SKIP() << "An earlier test has started Qt without a display; run this one on its own";
     InstallPictureDecoder();
@@ -101,6 +144,25 @@ void DesktopTest::ClickMenuItem(const std::wstring& text, std::source_location w
     });
 }
 
+void DesktopTest::ExpectMainWindowAlone(std::source_location where) {
+    Expect([] { return std::ranges::count_if(QApplication::topLevelWidgets(), &QWidget::isVisible) == 1; }, where);
+}
+
+void DesktopTest::Shot(const std::string& name) {
+    Then([this, name] { TakeShot(name); });
+}
+
+// In the build tree, in a folder of the test's own: "desk/Suite.Test/03-name.png".
+void DesktopTest::TakeShot(const std::string& name) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const QString folder = QString::fromStdString(BuildPath("desk/") + test.test_suite_name() + "." + test.name());
+    if (shotCount_ == 0) QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const QString number = QString("%1").arg(++shotCount_, 2, 10, QChar('0'));
+    const QString file = QString("%1/%2-%3.png").arg(folder, number, QString::fromStdString(name));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(file));
+}
+
 bool DesktopTest::TakeStep() {
     if (steps_.empty()) return false;
     input_->Refresh();
@@ -108,6 +170,7 @@ bool DesktopTest::TakeStep() {
     if (!steps_.front().condition()) {
         if (now < deadline_) return false;
         ADD_FAILURE_AT(steps_.front().where.file_name(), steps_.front().where.line()) << "This never came true";
+        TakeShot("never");
         steps_.clear();
         SetInputSource(nullptr);  // cancels whatever is open
         return true;

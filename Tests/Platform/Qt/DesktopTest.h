@@ -1,4 +1,5 @@
-// A fixture that works in real windows: an X server of its own, with xdotool at the keyboard and the mouse.
+// A fixture that works in real windows: an X server of its own under a window manager (openbox), with xdotool at
+// the keyboard and the mouse.
 //
 // A test lists its steps and then plays them. They are taken from inside the input loop, one after the other, so they
 // reach into modal dialogs and menus too.
@@ -31,6 +32,11 @@ protected:
     void ExpectToolkitWindow(std::source_location where = std::source_location::current());
     // Waits until a menu with this item is open, and clicks the item.
     void ClickMenuItem(const std::wstring& text, std::source_location where = std::source_location::current());
+    // Waits until the main window is alone on the screen: the product's picture at start-up has gone, and with it
+    // what it would catch of the mouse.
+    void ExpectMainWindowAlone(std::source_location where = std::source_location::current());
+    // Keeps a picture of the screen in the build tree; one is also kept of a step that never comes true.
+    void Shot(const std::string& name);
 
     void Play();
 
@@ -42,9 +48,11 @@ private:
     };
 
     bool TakeStep();
+    void TakeShot(const std::string& name);
 
     TestHome home_;
     std::unique_ptr<InputSource> input_;
     std::deque<Step> steps_;
     std::chrono::steady_clock::time_point deadline_;
+    int shotCount_ = 0;
 };

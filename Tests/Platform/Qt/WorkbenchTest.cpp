@@ -21,7 +21,6 @@
 #include "Platform/Windows/Graphics/Bitmap.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Platform/Qt/DesktopTest.h"
-#include "Tests/Platform/Qt/WindowManager.h"
 #include "Tests/Support/HostTest.h"
 
 namespace {
@@ -31,14 +30,13 @@ protected:
     void SetUp() override {
         DesktopTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        if (underWindowManager) EnsureWindowManager();
-        if (HasFatalFailure()) return;
         PrepareHome();
         host_.emplace();
         workbench.emplace();
         host_->StartWith({});
         curDoc()->setView({{20, 10}, 60});
         ExpectInput(ExpectedInput::kCommand);
+        ExpectMainWindowAlone();
     }
 
     void TearDown() override {
@@ -67,7 +65,6 @@ protected:
     virtual void PrepareHome() {}
 
     std::optional<Workbench> workbench;
-    bool underWindowManager = false;
 
 private:
     std::optional<Host> host_;
@@ -222,11 +219,9 @@ TEST_F(RealWorkbench, TheTextEditorAndThePositionDialogSwitchToTheRussianLayout)
     Play();
 }
 
-// With a window manager, which decides for itself what a minimised dialog takes with it.
+// What the window manager changes: it decides for itself what a minimised dialog takes with it.
 class ManagedWorkbench : public RealWorkbench {
 protected:
-    ManagedWorkbench() { underWindowManager = true; }
-
     static const CWnd* WindowCalled(std::wstring_view caption) {
         for (const CWnd* window : TopLevelWindows())
             if (window->GetWindowText() == caption) return window;
