@@ -1,6 +1,7 @@
 #include "Mopc/Core/EditPrompt.h"
 
-#include "Platform/Editor/Display.h"
+#include "Platform/Editor/CommandLine.h"
+#include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Prompts.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Dialog.h"
@@ -14,10 +15,13 @@ void ShowAtEditPrompt(CDialog& editor, std::wstring_view prompt) {
     editor.DestroyWindow();
 }
 
+// The prompt ends by cancel characters sent without echo: the user closed a window and cancelled no command, so the
+// command line does not say that anything was cancelled.
 void EndEditPrompt(CDialog& editor) {
     if (!editor.IsWindowVisible()) return;
     editor.EndDialog(IDCANCEL);
-    gcedGetGcadFrame()->PostMessage(WM_KEYDOWN, VK_ESCAPE);
+    gcDocManager().sendStringToExecute(curDoc(), std::wstring(2, kCancelInput[0]), false);
+    gcDocManager().sendStringToExecute(curDoc(), kCancelInput, false);
 }
 
 std::wstring ToEditLines(std::wstring_view text) {

@@ -149,7 +149,9 @@ void GcApDocManager::discardAllDocuments() {
 
 void GcApDocManager::sendStringToExecute(GcApDocument* document, std::wstring_view text, bool echo) {
     if (document && !isOpen(document)) return;
-    if (text.starts_with(kCancelInput)) CancelWaitingPrompt();
+    // A program that ends a prompt without echo, as a modeless editor does when it closes, cancels nothing that the
+    // user did: the command line does not say so.
+    if (text.starts_with(kCancelInput)) CancelWaitingPrompt(echo);
     std::wstring typed = TrimLeft(text, kCancelInput);
     if (!typed.empty()) TheDispatcher().QueueText(document, std::move(typed), echo);
 }

@@ -117,10 +117,10 @@ bool IsPromptListening() {
     return Wait::innermost && GetLoopDepth() <= Wait::innermost->loopDepth;
 }
 
-bool CancelWaitingPrompt() {
+bool CancelWaitingPrompt(bool echo) {
     if (!Wait::innermost) return false;
     UserInputQueue().Clear();
-    UserInputQueue().Push({Input::kCancel});
+    UserInputQueue().Push({.kind = Input::kCancel, .echo = echo});
     return true;
 }
 

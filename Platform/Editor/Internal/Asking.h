@@ -32,6 +32,6 @@ const PromptRequest* WaitingPrompt();
 bool IsPromptListening();
 
 // Gives Esc to the waiting request, in place of all that was typed ahead. False when none waits.
-bool CancelWaitingPrompt();
+bool CancelWaitingPrompt(bool echo = true);
 
 }  // namespace editor

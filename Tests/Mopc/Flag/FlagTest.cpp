@@ -28,7 +28,9 @@ struct Flag : HostTest {
 
 TEST_F(Flag, IsPlacedTypedAndRebuiltFromItsGrips) {
     CDrawEntity::SetQuorinScale(100);
-    Run(L"FLAG_QN\n0,0\n0,2000\n500,2500\n:set 210 один\\nдва\\nтри\n:click 237");
+    // The editor closes, and no command was cancelled.
+    EXPECT_THAT(Run(L"FLAG_QN\n0,0\n0,2000\n500,2500\n:set 210 один\\nдва\\nтри\n:click 237"),
+                Not(HasSubstr(L"Прервано")));
     const auto& flag = One<GcDbBlockReference>();
     EXPECT_THAT(LineEnds(flag, 3003), UnorderedElementsAre(IsAt(100, 500), IsAt(-100, 500)));
     EXPECT_EQ(LineEnds(flag, 3001).size(), 4u);  // three shelves and the upright

@@ -17,7 +17,10 @@ struct Stamp : HostTest {
 
 TEST_F(Stamp, ASheetIsFilledFittedAndRepeatedByTheNextOne) {
     CDrawEntity::SetQuorinScale(100);
-    Run(L"STI_QN\n:click 1\n0,0\n:set 239 Константинопольский\n:set 244 Ли\n:set 292 ООО\\nПроект\n:click 1\n:click 2");
+    // "Закрыть" ends the editor's prompt without saying that anything was cancelled.
+    EXPECT_THAT(Run(L"STI_QN\n:click 1\n0,0\n:set 239 Константинопольский\n:set 244 Ли\n:set 292 ООО\\nПроект\n:click "
+                    L"1\n:click 2"),
+                Not(HasSubstr(L"Прервано")));
     const auto& first = One<GcDbBlockReference>();
     EXPECT_NEAR(CDrawEntity::GetTextExtentsOfText(AttributeOf(first, L"ФАМИЛИЯ6")).x, 1800, 1e-6);
     EXPECT_EQ(AttributeOf(first, L"ФАМИЛИЯ1").widthFactor(), 1);

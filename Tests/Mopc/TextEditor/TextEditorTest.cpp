@@ -118,7 +118,7 @@ TEST_F(TextEditor, AMultiLineTextTakesParagraphsAndLosesItsCodes) {
 
 TEST_F(TextEditor, AToleranceKeepsItsLineFeeds) {
     gcedSSSetFirst({Add<GcDbTolerance>(ToleranceData{.text = L"0.1%%vА", .location = {}})});
-    Run(L"TV\n:set 210 0.2%%vА\\n0.5\n:set 212 7\n:click 237");
+    EXPECT_THAT(Run(L"TV\n:set 210 0.2%%vА\\n0.5\n:set 212 7\n:click 237"), Not(HasSubstr(L"Прервано")));
     EXPECT_EQ(One<GcDbTolerance>().text(), L"0.2%%vА\n0.5");
     EXPECT_EQ(One<GcDbTolerance>().dimVar(kDimtxt), 7);
 }
