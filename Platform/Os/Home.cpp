@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Mapping.h"
@@ -22,12 +23,38 @@ constexpr std::wstring_view kRealRoot = L"Z:";
 constexpr std::wstring_view kNetworkFolder = L"Network";
 
 std::string currentHome;
+std::string documentsFolder;
 std::atomic<uint64_t> changeCount;
+
+std::string UserHome() {
+    const char* user = std::getenv("HOME");
+    return user && *user ? user : ".";
+}
 
 std::string DefaultHome() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/quorin";
-    const char* user = std::getenv("HOME");
-    return std::string(user ? user : ".") + "/.local/share/quorin";
+    return UserHome() + "/.local/share/quorin";
+}
+
+// The value of XDG_DOCUMENTS_DIR in the desktop's list of the user's folders, as `xdg-user-dir DOCUMENTS` reads it.
+std::string ListedDocumentsFolder() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::ifstream list((config && *config ? std::string(config) : UserHome() + "/.config") + "/user-dirs.dirs");
+    constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=\"";
+    for (std::string line; std::getline(list, line);) {
+        if (!line.starts_with(kKey) || !line.ends_with('"')) continue;
+        std::string folder = line.substr(kKey.size(), line.size() - kKey.size() - 1);
+        if (folder.starts_with("$HOME")) folder = UserHome() + folder.substr(5);
+        if (folder.starts_with('/')) return folder;
+    }
+    return {};
+}
+
+// The user's own documents folder: $XDG_DOCUMENTS_DIR, else the desktop's list of folders, else ~/Documents.
+std::string DefaultDocumentsFolder() {
+    if (const char* folder = std::getenv("XDG_DOCUMENTS_DIR"); folder && *folder == '/') return folder;
+    if (std::string listed = ListedDocumentsFolder(); !listed.empty()) return listed;
+    return UserHome() + "/Documents";
 }
 
 // The shipped files lie at a fixed place relative to this library.
@@ -40,6 +67,12 @@ const std::string& ShippedFolder() {
         return (lib.parent_path() / "share/Quorin").string();
     }();
     return folder;
+}
+
+// Set with the home.
+const std::string& DocumentsFolder() {
+    Home();
+    return documentsFolder;
 }
 
 bool Exists(const std::string& nativePath) {
@@ -76,8 +109,11 @@ std::wstring UnderRealRoot(std::wstring_view nativePath) {
     return CanonicalPath(std::wstring(kRealRoot).append(nativePath));
 }
 
-// A place in the home or among the shipped files is known by its drive, not as part of Z:.
+// A place in the home, among the shipped files or among the user's documents is known by its drive, not as part of Z:.
 std::wstring PreferOwnDrive(const std::wstring& path) {
+    if (const auto rest = Below(path, UnderRealRoot(FromUtf8(DocumentsFolder())))) {
+        return std::wstring(kDocumentsFolder).append(*rest);
+    }
     if (const auto rest = Below(path, UnderRealRoot(FromUtf8(ShippedFolder())))) {
         return std::wstring(kProductFolder).append(*rest);
     }
@@ -114,7 +150,9 @@ void SetHome(const std::string& nativeFolder) {
     std::error_code ignored;
     fs::create_directories(nativeFolder, ignored);
     currentHome = fs::weakly_canonical(fs::absolute(nativeFolder, ignored), ignored).string();
-    for (const std::wstring_view folder : {kModuleFolder, kDocumentsFolder, kTempFolder}) {
+    documentsFolder = fs::weakly_canonical(fs::absolute(DefaultDocumentsFolder(), ignored), ignored).string();
+    // The documents folder is the user's own: it is made only when something is written there.
+    for (const std::wstring_view folder : {kModuleFolder, kTempFolder}) {
         fs::create_directories(MapPath(folder).own, ignored);
     }
     fs::create_directories(MapPath(JoinPath(kWindowsFolder, L"Temp")).own, ignored);
@@ -131,6 +169,7 @@ NativePlaces MapPath(std::wstring_view path) {
     if (path.empty() || path.find(L'\0') != std::wstring_view::npos) return {};
     const std::wstring absolute = AbsolutePath(path);
     if (const auto rest = Below(absolute, kRealRoot)) return {Descend("", *rest), {}};
+    if (const auto rest = Below(absolute, kDocumentsFolder)) return {Descend(DocumentsFolder(), *rest), {}};
     if (absolute.starts_with(L"\\\\")) {
         return {Descend(Home(), L'\\' + JoinPath(kNetworkFolder, CanonicalPath(absolute.substr(1)))), {}};
     }
@@ -152,6 +191,10 @@ std::string NativePath(std::wstring_view path, Access access) {
     const NativePlaces places = MapPath(isDrawing ? WithExtension(path, L".dxf") : path);
     if (access == Access::kWrite) {
         MirrorShippedFolder(ParentFolder(path));
+        if (Below(AbsolutePath(path), kDocumentsFolder)) {
+            std::error_code ignored;
+            fs::create_directories(DocumentsFolder(), ignored);
+        }
         return places.own;
     }
     std::optional<std::string> found = Existing(places);

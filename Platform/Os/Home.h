@@ -1,5 +1,6 @@
 // The Windows machine that the product sees, laid over one native folder: the home. Its sub-folder "C" is drive C:
-// (other letters likewise) and Z: is the real root. The shipped files show through, read-only, under C:\Quorin.
+// (other letters likewise) and Z: is the real root. The shipped files show through, read-only, under C:\Quorin. The
+// documents folder is the user's own: $XDG_DOCUMENTS_DIR, else the one that the desktop lists, else ~/Documents.
 // Native paths are UTF-8 std::string; product paths are std::wstring.
 #pragma once
 

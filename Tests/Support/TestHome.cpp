@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 
 TestHome::TestHome() : folder_((fs::temp_directory_path() / "quorin-test-XXXXXX").string()) {
     if (!mkdtemp(folder_.data())) throw std::runtime_error("cannot create " + folder_);
+    // The user's documents folder too, for this process and the programs that it starts.
+    setenv("XDG_DOCUMENTS_DIR", (folder_ + "/Documents").c_str(), 1);
     os::SetHome(folder_);
 }
 

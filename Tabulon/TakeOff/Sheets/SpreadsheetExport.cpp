@@ -6,6 +6,7 @@
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Document.h"
+#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Numbers.h"
@@ -272,8 +273,9 @@ std::optional<std::wstring> SaveAndShowWorkbook(const os::Spreadsheet& sheet, st
         MessageBox(L"Не удалось записать книгу в папку " + folder + L".", MB_ICONERROR);
         return std::nullopt;
     }
-    gcutPrint(L"\nКнига записана: " + *path);
-    os::ShellOpen(*path);
+    // Named as the user's own system knows it, for the user to find it there.
+    gcutPrint(L"\nКнига записана: " + FromUtf8(os::NativePath(*path)));
+    if (!os::ShellOpen(*path)) gcutPrint(L"\nКнига не открыта: рабочий стол не нашёл для неё программы.");
     return path;
 }
 

@@ -4,6 +4,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
 #include <thread>
 
 #include "Platform/Os/Encoding.h"
@@ -46,6 +50,51 @@ TEST_F(Files, NamesMatchWithoutCaseAndStayInsideTheHome) {
     EXPECT_EQ(os::NativePath(L"\\\\..\\..\\x"), InHome("Network/x"));
     EXPECT_EQ(os::NativePath(L"Z:\\USR\\bin"), "/usr/bin");
     EXPECT_EQ(os::FullPath(FromUtf8(InHome("C/Conf/a.dxf"))), L"C:\\Conf\\a.dwg");
+}
+
+// Sets environment variables for the life of the object; an empty value unsets one.
+class Environment {
+public:
+    explicit Environment(std::map<std::string, std::string> values) {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name.c_str());
+            saved_.emplace(name, old ? std::optional<std::string>(old) : std::nullopt);
+            value.empty() ? unsetenv(name.c_str()) : setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    ~Environment() {
+        for (const auto& [name, value] : saved_)
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+TEST_F(Files, TheDocumentsFolderIsTheUsersOwn) {
+    const std::string user = InHome("user");
+    std::filesystem::create_directories(user + "/config");
+    std::ofstream(user + "/config/user-dirs.dirs") << "# folders\nXDG_DOCUMENTS_DIR=\"$HOME/Документы\"\n";
+    struct Case {
+        std::map<std::string, std::string> environment;
+        std::string documents;
+    };
+    const Case cases[] = {
+        {{{"XDG_DOCUMENTS_DIR", user + "/docs"}}, user + "/docs"},
+        {{{"XDG_DOCUMENTS_DIR", ""}, {"XDG_CONFIG_HOME", user + "/config"}}, user + "/Документы"},
+        {{{"XDG_DOCUMENTS_DIR", ""}, {"XDG_CONFIG_HOME", user + "/nowhere"}}, user + "/Documents"},
+    };
+    const Environment userHome({{"HOME", user}});
+    for (const Case& test : cases) {
+        const Environment environment(test.environment);
+        os::SetHome(home_.NativeFolder());
+        EXPECT_EQ(os::NativePath(L"C:\\USERS\\User\\documents\\План.dwg"), test.documents + "/План.dxf");
+        EXPECT_EQ(os::FullPath(FromUtf8(test.documents + "/a/b.dxf")), L"C:\\Users\\User\\Documents\\a\\b.dwg");
+        // Made by the first file written there.
+        EXPECT_FALSE(std::filesystem::exists(test.documents));
+        EXPECT_TRUE(os::WriteFile(L"C:\\Users\\User\\Documents\\a.txt", "a"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(test.documents + "/a.txt"));
+    }
 }
 
 TEST_F(Files, DrawingsAreDxfFilesUnderTheirDwgNames) {

@@ -10,6 +10,7 @@
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
+#include "Platform/Os/Shell.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Os/TextFile.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -445,9 +446,13 @@ TEST_F(TakeOffSheets, TheListGoesIntoAWorkbookAsTyped) {
         table.SetText(rows[1], table.NoteColumn(), L"м. 1,5");
         table.SetText(rows[1], kPosColumn, L"1,5");
     });
+    // The desktop has no program for it.
+    os::SetShellHandler([](const std::string&) { return false; });
     const std::wstring printed = Run(L":click 379\n:click 1");
+    os::SetShellHandler({});
     const std::wstring path = L"C:\\Users\\User\\Documents\\Техническая спецификация металла.xlsx";
-    EXPECT_THAT(printed, HasSubstr(L"Книга записана: " + path));
+    EXPECT_THAT(printed, HasSubstr(L"Книга записана: " + FromUtf8(os::NativePath(path)) +
+                                   L"\nКнига не открыта: рабочий стол не нашёл для неё программы."));
     const std::vector<std::wstring> cells = Workbook(path);
     // Fourteen columns, A to N: the total is L, the area M, the note N.
     for (const wchar_t* cell : {
