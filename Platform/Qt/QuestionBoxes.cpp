@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeView>
 #include <QUrl>
 
@@ -117,6 +118,14 @@ void StartAt(QFileDialog& dialog, const std::wstring& path, os::Access access) {
     dialog.selectFile(file.fileName());
 }
 
+// The dialog takes a name typed with a drive, "C:\Проект\план.dwg", for one in its folder and puts the folder before
+// it; the user meant the path as typed.
+QString AsTyped(const QString& selected) {
+    static const QRegularExpression typedPath(R"(/([A-Za-z]:[\\/].*)$)");
+    const QRegularExpressionMatch match = typedPath.match(selected);
+    return match.hasMatch() ? match.captured(1) : selected;
+}
+
 QDialog* ShowFileDialog(const Question& question, QWidget* over) {
     auto* dialog = new QFileDialog(over);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -141,7 +150,11 @@ QDialog* ShowFileDialog(const Question& question, QWidget* over) {
         details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     }
-    return Open(dialog, question, [dialog] { return dialog->selectedFiles().join('|'); });
+    return Open(dialog, question, [dialog] {
+        QStringList files = dialog->selectedFiles();
+        for (QString& file : files) file = AsTyped(file);
+        return files.join('|');
+    });
 }
 
 // The machine's typefaces, their sizes and styles; underline and strike-through are not asked for.
