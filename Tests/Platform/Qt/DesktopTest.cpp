@@ -178,6 +178,7 @@ bool DesktopTest::TakeStep() {
     const Step step = std::move(steps_.front());
     steps_.pop_front();
     deadline_ = now + kPatience;
+    if (always_) always_();
     step.action();
     return true;
 }

@@ -38,7 +38,13 @@ protected:
     // Keeps a picture of the screen in the build tree; one is also kept of a step that never comes true.
     void Shot(const std::string& name);
 
+    // Checked at every step, before it acts.
+    void Always(std::function<void()> check) { always_ = std::move(check); }
+
     void Play();
+
+    // A picture of the screen now, as Shot keeps it.
+    void TakeShot(const std::string& name);
 
 private:
     struct Step {
@@ -48,11 +54,11 @@ private:
     };
 
     bool TakeStep();
-    void TakeShot(const std::string& name);
 
     TestHome home_;
     std::unique_ptr<InputSource> input_;
     std::deque<Step> steps_;
     std::chrono::steady_clock::time_point deadline_;
     int shotCount_ = 0;
+    std::function<void()> always_;
 };
