@@ -83,9 +83,7 @@ TEST_F(FrameMarks, LevelSectionNodeAndWeldMarksAreSetWithTheMouseAndSaved) {
     Command("saveas");
     ExpectToolkitWindow();
     Checkpoint("file-dialog");
-    Key("ctrl+a BackSpace");
-    Type(ToUtf8(path));
-    Key("Return");
+    AnswerFileDialog(path);
     ExpectInput(ExpectedInput::kCommand);
     Checkpoint("saved");
     Then([&] {

@@ -1,15 +1,21 @@
 #include "Tests/WalkThrough/WalkThrough.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QWidget>
 #include <QWindow>
+#include <fstream>
 
 #include "Host/Host.h"
 #include "Host/Workbench/Workbench.h"
 #include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/Selection.h"
 #include "Platform/Os/Encoding.h"
+#include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Shell.h"
+#include "Platform/Os/Text.h"
 #include "Platform/Qt/Desktop.h"
 #include "Platform/Qt/Frame.h"
 #include "Platform/Windows/Controls/ItemList.h"
@@ -90,7 +96,7 @@ void WalkThrough::Command(const std::string& line) {
 }
 
 void WalkThrough::Type(const std::string& text) {
-    Xdo("type --delay 15 " + Quoted(text));
+    Xdo("type --delay 15 -- " + Quoted(text));
 }
 
 void WalkThrough::Key(const std::string& keys) {
@@ -102,12 +108,19 @@ void WalkThrough::MoveTo(const GcGePoint3d& point) {
 }
 
 void WalkThrough::Pick(const GcGePoint3d& point) {
-    Then([this, point] { MoveMouse(workbench_->View(), workbench_->View().ToPixel(point), "click 1"); });
+    Pick([point] { return point; });
+}
+
+// A click activates the window, so the main window need not have the keyboard before it.
+void WalkThrough::Pick(std::function<GcGePoint3d()> point) {
+    ThenWhen([] { return IsMainWindowShown(false); },
+             [this, point] { MoveMouse(workbench_->View(), workbench_->View().ToPixel(point()), "click 1"); });
 }
 
 CWnd* WalkThrough::InputWindow() {
     if (CWnd* modal = GetBlockingDialog()) return modal;
-    return GetActiveWindow();
+    CWnd* active = GetActiveWindow();
+    return active != GetMainWindow() ? active : nullptr;
 }
 
 CWnd* WalkThrough::Control(int id) {
@@ -135,27 +148,104 @@ void WalkThrough::DoubleClick(int id) {
 
 void WalkThrough::Fill(int id, const std::wstring& text, std::source_location where) {
     MouseAt([id]() -> const CWnd& { return *Control(id); }, "click 1");
-    Key("ctrl+a BackSpace");
+    Expect([id] { return Control(id) && Control(id)->HasFocus(); }, where);
+    // Erased key by key: a held modifier would be one more thing that can go wrong between two windows.
+    Then([id] {
+        const size_t length = Control(id)->GetWindowText().size();
+        if (length > 0) XdoNow("key End key --delay 20 --repeat " + std::to_string(length) + " BackSpace");
+    });
     if (!text.empty()) Type(ToUtf8(text));
     Expect([id, text] { return Control(id) && Control(id)->GetWindowText() == text; }, where);
 }
 
+// The row of a list whose text is `text`, blanks around it aside; -1 when there is none.
+static int RowOf(int id, const std::wstring& text) {
+    const auto* list = dynamic_cast<const CItemList*>(WalkThrough::Control(id));
+    for (int row = 0; list && row < list->GetCount(); ++row)
+        if (Trim(list->GetText(row)) == text) return row;
+    return -1;
+}
+
 void WalkThrough::ChooseRow(int id, const std::wstring& text, std::source_location where) {
+    Expect([id, text] { return RowOf(id, text) >= 0; }, where);
     // The first row, then down to the one with the text.
     MouseAt([id]() -> const CWnd& { return *Control(id); }, "click 1", CPoint(12, 8));
     Then([id, text] {
-        const auto* list = dynamic_cast<const CItemList*>(Control(id));
-        ASSERT_TRUE(list) << "no list " << id;
-        const int index = list->FindStringExact(-1, text);
-        ASSERT_GE(index, 0) << ToUtf8(text);
-        if (index > 0) RunProgram("xdotool key --delay 30 --repeat " + std::to_string(index) + " Down");
+        if (const int row = RowOf(id, text); row > 0)
+            XdoNow("key --delay 30 --repeat " + std::to_string(row) + " Down");
     });
     Expect(
         [id, text] {
             const auto* list = dynamic_cast<const CItemList*>(Control(id));
-            return list && list->GetCurSel() >= 0 && list->GetText(list->GetCurSel()) == text;
+            return list && list->GetCurSel() == RowOf(id, text);
         },
         where);
+}
+
+void WalkThrough::DrawLine(std::function<GcGePoint3d()> from, std::function<GcGePoint3d()> to) {
+    Command("line");
+    ExpectInput(ExpectedInput::kPoint);
+    Then([from, to] {
+        const auto typed = [](const GcGePoint3d& p) { return Format(L"%.10g,%.10g", p.x, p.y); };
+        XdoNow("type --delay 15 -- " + Quoted(ToUtf8(typed(from()) + L" " + typed(to()) + L"  ")));
+    });
+    ExpectInput(ExpectedInput::kCommand);
+}
+
+void WalkThrough::MarkFromBase(std::function<GcGePoint3d()> element, const std::wstring& length, const Mark& mark,
+                               std::function<GcGePoint3d()> start, std::function<GcGePoint3d()> shelf) {
+    constexpr int kOk = 1;
+    constexpr int kUpperText = 201, kCount = 204, kLength = 209, kDatabase = 207;
+    constexpr int kBases = 208, kClasses = 209, kElements = 210, kSteel = 212, kSteelButton = 213;
+    constexpr int kSteelGroups = 211, kSteels = 210;
+    Pick(element);
+    Expect([] { return gcedSSGetFirst().size() == 1; });
+    Command("pos_qn");
+    ExpectWindowWith(kUpperText);
+    Fill(kUpperText, mark.number);
+    Fill(kCount, mark.count);
+    Expect([length] { return Control(kLength) && Control(kLength)->GetWindowText() == length; });
+    Click(kDatabase);
+    ExpectWindowWith(kBases);
+    ChooseRow(kBases, mark.base);
+    ChooseRow(kClasses, mark.kind);
+    ChooseRow(kElements, mark.size);
+    Click(kSteelButton);
+    ExpectWindowWith(kSteelGroups);
+    ChooseRow(kSteelGroups, mark.steelStandard);
+    ChooseRow(kSteels, mark.steel);
+    Click(kOk);
+    ExpectWindowWith(kBases);
+    const std::wstring steel = mark.steel + L" " + mark.steelStandard;
+    Expect([steel] { return Control(kSteel)->GetWindowText() == steel; });
+    Checkpoint("database");
+    Click(kOk);
+    ExpectWindowWith(kUpperText);
+    Checkpoint("position-dialog");
+    Click(kOk);  // the picture "Установить позицию"
+    ExpectInput(ExpectedInput::kPoint);
+    Pick(start);
+    Pick(shelf);
+    ExpectInput(ExpectedInput::kCommand);
+    Checkpoint("position");
+}
+
+void WalkThrough::AnswerFileDialog(const std::wstring& path, std::source_location where) {
+    const auto nameHasKeyboard = [] {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus && qobject_cast<const QLineEdit*>(focus) && qobject_cast<const QFileDialog*>(focus->window());
+    };
+    Expect(nameHasKeyboard, where);
+    Key("ctrl+a BackSpace");
+    Type(ToUtf8(path));
+    Expect(
+        [nameHasKeyboard, path] {
+            return nameHasKeyboard() &&
+                   qobject_cast<const QLineEdit*>(QApplication::focusWidget())->text() == QString::fromStdWString(path);
+        },
+        where);
+    Key("Return");
+    Expect([] { return !QApplication::activeModalWidget(); }, where);
 }
 
 void WalkThrough::ExpectInput(ExpectedInput input, std::source_location where) {
@@ -182,4 +272,9 @@ std::string WalkThrough::ReadSaved(const std::wstring& path) {
                                             Quoted(os::NativePath(path)));
     EXPECT_EQ(result.status, 0) << result.output;
     return result.output;
+}
+
+std::string WalkThrough::ReadFile(const std::wstring& path) {
+    std::ifstream file(os::NativePath(path), std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
 }

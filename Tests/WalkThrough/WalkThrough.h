@@ -21,19 +21,25 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Typed on the keyboard where the input is, followed by Enter.
+    // Typed on the keyboard where the input is, followed by Enter. Letters that the keyboard's layout lacks, such as
+    // Cyrillic ones under the US layout of the test's server, reach only the product's own controls.
     void Command(const std::string& line);
     void Type(const std::string& text);
     void Key(const std::string& keys);
 
     // The mouse in the drawing.
     void Pick(const GcGePoint3d& point);
+    void Pick(std::function<GcGePoint3d()> point);
     void MoveTo(const GcGePoint3d& point);
 
-    // The window that has the input: a modal dialog, else the active window.
+    // The window that has the input: a modal dialog, else the active window unless that is the main one.
     static CWnd* InputWindow();
+
+public:
     // A control of that window, or of its visible page.
     static CWnd* Control(int id);
+
+protected:
     // Waits until a window that has this control has the keyboard, in the product and on the desktop.
     void ExpectWindowWith(int id, std::source_location where = std::source_location::current());
     void Click(int id);
@@ -42,6 +48,20 @@ protected:
     void Fill(int id, const std::wstring& text, std::source_location where = std::source_location::current());
     // Picks a row of a list with the mouse and the arrow keys.
     void ChooseRow(int id, const std::wstring& text, std::source_location where = std::source_location::current());
+
+    // LINE, with the two points typed.
+    void DrawLine(std::function<GcGePoint3d()> from, std::function<GcGePoint3d()> to);
+
+    // Selects the element at a point with the mouse and marks it with POS_QN, number, count and the base's part and
+    // steel chosen in the dialogs, then places the mark at two points. The dialog must take `length` from the element.
+    struct Mark {
+        std::wstring number, count, base, kind, size, steelStandard, steel;
+    };
+    void MarkFromBase(std::function<GcGePoint3d()> element, const std::wstring& length, const Mark& mark,
+                      std::function<GcGePoint3d()> start, std::function<GcGePoint3d()> shelf);
+
+    // Types a path into the open file dialog, as a user who knows where the file goes types it, and Enter.
+    void AnswerFileDialog(const std::wstring& path, std::source_location where = std::source_location::current());
 
     void ExpectInput(ExpectedInput input, std::source_location where = std::source_location::current());
     void ExpectPrinted(const std::wstring& text, std::source_location where = std::source_location::current());
@@ -54,6 +74,8 @@ protected:
 
     // What an independent reader finds in a saved drawing: its faults, texts, attributes and XData.
     static std::string ReadSaved(const std::wstring& path);
+    // The saved file as it lies on the disk.
+    static std::string ReadFile(const std::wstring& path);
 
 private:
     void OnTextPrinted(std::wstring_view text) override { printed_ += text; }

@@ -105,6 +105,14 @@ void DesktopTest::Then(std::function<void()> action) {
     steps_.push_back({IsScreenReady, std::move(action), {}});
 }
 
+void DesktopTest::ThenWhen(std::function<bool()> ready, std::function<void()> action) {
+    steps_.push_back({std::move(ready), std::move(action), {}});
+}
+
+void DesktopTest::XdoNow(const std::string& arguments) {
+    RunXdotool(arguments);
+}
+
 void DesktopTest::Xdo(const std::string& arguments) {
     Then([arguments] { RunXdotool(arguments); });
 }

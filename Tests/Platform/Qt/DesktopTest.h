@@ -23,7 +23,11 @@ protected:
     // Waits until the condition holds; the test fails if it never does.
     void Expect(std::function<bool()> condition, std::source_location where = std::source_location::current());
     void Then(std::function<void()> action);
+    // The same once `ready` holds, whether or not a window has the keyboard: for the mouse.
+    void ThenWhen(std::function<bool()> ready, std::function<void()> action);
     void Xdo(const std::string& arguments);
+    // The same at once, for use inside a step.
+    static void XdoNow(const std::string& arguments);
     // Moves the mouse into a window, by default to its middle, and goes on with `arguments` there.
     void MouseAt(std::function<const CWnd&()> window, const std::string& arguments, std::optional<CPoint> point = {});
     // The same at once, for use inside a step.

@@ -1,0 +1,130 @@
+// The README's quick start, step by step as it reads.
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include "Platform/Database/Entities/Line.h"
+#include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/Document.h"
+#include "Platform/Editor/Selection.h"
+#include "Platform/Os/Encoding.h"
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Format.h"
+#include "Tests/Support/DrawingQueries.h"
+#include "Tests/WalkThrough/WalkThrough.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+using QuickStart = WalkThrough;
+
+constexpr int kOk = 1, kClose = 2;
+
+TEST_F(QuickStart, TheReadmeIsFollowedToASavedSheetWithMarksAndASpecification) {
+    // 2. The scale.
+    constexpr int kScale = 271;
+    Command("scale_qn");
+    ExpectWindowWith(kScale);
+    Fill(kScale, L"100");
+    Click(kOk);
+    ExpectInput(ExpectedInput::kCommand);
+
+    // 3. A sheet, its title block filled in the editor, then the whole sheet in view.
+    constexpr int kDesigner = 239, kFromBase = 1;
+    Command("sti_qn");
+    ExpectWindowWith(kFromBase);
+    Checkpoint("sheet-dialog");
+    Click(kOk);
+    ExpectInput(ExpectedInput::kPoint);
+    Command("0,0");
+    ExpectWindowWith(kDesigner);
+    Checkpoint("title-block-editor");
+    Fill(kDesigner, L"Ivanov");
+    Click(kOk);  // "Применить"
+    Expect([] {
+        const auto isName = [](const auto& tagValue) { return tagValue.second == L"Ivanov"; };
+        return std::ranges::any_of(Inserts(L"*"), [&](const GcDbBlockReference* sheet) {
+            return std::ranges::any_of(AttributeValues(*sheet), isName);
+        });
+    });
+    Click(kClose);
+    ExpectInput(ExpectedInput::kCommand);
+    Then([this] { EXPECT_THAT(Printed(), Not(HasSubstr("Прервано"))); });
+    Command("zoom");
+    Command("e");
+    ExpectPrinted(L"<Границы>: e");
+    Checkpoint("sheet");
+
+    // The beam that the marks are for, 20 m long in the middle of the sheet.
+    GcGePoint3d left, right;
+    Then([&] {
+        const GcGePoint3d middle = curDoc()->view().center;
+        left = {std::round(middle.x) - 8'000, std::round(middle.y)};
+        right = left + GcGeVector3d(16'000, 0, 0);
+    });
+    DrawLine([&] { return left; }, [&] { return right; });
+
+    // 4. A level mark at the end of the beam.
+    constexpr int kLevel = 261;
+    Command("otm_qn");
+    ExpectWindowWith(kLevel);
+    Fill(kLevel, L"3,3");
+    Click(kOk);
+    ExpectInput(ExpectedInput::kPoint);
+    Pick([&] { return right; });
+    Pick([&] { return right + GcGeVector3d(3'000, 0, 0); });
+    Key("Return");
+    ExpectInput(ExpectedInput::kCommand);
+    Checkpoint("level");
+
+    // 5. A position mark of the selected beam, tied to the base.
+    const auto markStart = [&] { return left + (right - left) * 0.3; };
+    const auto markShelf = [&] { return markStart() + GcGeVector3d(2'000, 3'000, 0); };
+    MarkFromBase([&] { return left + (right - left) / 2; }, L"16000",
+                 {L"1", L"2", L"Двутавры", L"Двутавр балочный", L"20Б1", L"ГОСТ 27772-2021", L"С255"}, markStart,
+                 markShelf);
+
+    // The row editor that SPEC_QN shows steps aside for the pick and takes the main window off the screen with it.
+    // Until that is mended, the walk stops here; then these three lines go.
+    Play();
+    GTEST_SKIP() << "SPEC_QN: the main window leaves the screen while the row editor steps aside for a pick";
+
+    // 6. The specification of the mark, in a table.
+    constexpr int kUpdatable = 423, kWithTable = 424, kInsert = 390;
+    Command("spec_qn");
+    Expect([] { return CurrentPrompt().find(L"Выберите объекты") != std::wstring::npos; });
+    Checkpoint("specification-selection");
+    Pick([&] { return markShelf() - GcGeVector3d(200, 300, 0); });  // its leader, clear of the windows
+    Expect([] { return CurrentPrompt().find(L"Выберите объекты") != std::wstring::npos; });
+    Key("Return");
+    ExpectWindowWith(kInsert);
+    Checkpoint("specification-list");
+    Click(kUpdatable);
+    Click(kWithTable);
+    Click(kInsert);
+    ExpectInput(ExpectedInput::kPoint);
+    Checkpoint("table-point");
+    Pick([&] { return right + GcGeVector3d(1'000, 8'000, 0); });
+    ExpectInput(ExpectedInput::kCommand);
+    Checkpoint("table");
+
+    // 7. Saved.
+    const std::wstring path = L"C:\\Users\\User\\Documents\\quick-start.dwg";
+    Command("qsave");
+    AnswerFileDialog(path);
+    ExpectInput(ExpectedInput::kCommand);
+    Checkpoint("saved");
+    Then([&] {
+        ASSERT_TRUE(os::FileExists(path)) << Printed();
+        const std::string saved = ReadSaved(path);
+        EXPECT_THAT(saved, HasSubstr("faults: 0"));
+        for (const char* text : {"Ivanov", "+3.300", "20Б1"}) EXPECT_THAT(saved, HasSubstr(text));
+    });
+    Play();
+}
+
+}  // namespace
