@@ -138,7 +138,9 @@ QDialog* ShowFileDialog(const Question& question, QWidget* over) {
         dialog->setFileMode(QFileDialog::Directory);
         dialog->setOption(QFileDialog::ShowDirsOnly);
     } else {
-        dialog->setFileMode(QFileDialog::ExistingFile);
+        // The product decides whether the file is there: "plan.dwg" is plan.dxf on the disk, and "C:\..." is no
+        // path that the dialog knows. Its own refusal would stop the input loop in a box of its own.
+        dialog->setFileMode(QFileDialog::AnyFile);
     }
     if (const QStringList filters = NameFilters(question.file.filter); !filters.empty())
         dialog->setNameFilters(filters);

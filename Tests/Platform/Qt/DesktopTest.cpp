@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QDialog>
 #include <QDir>
 #include <QPixmap>
 #include <QScreen>
@@ -193,6 +194,20 @@ bool DesktopTest::TakeStep() {
 
 void DesktopTest::Play() {
     QTimer heartbeat;  // keeps the loop from waiting for input that only the next step will give
+    // A window of the toolkit that runs a loop of its own holds the steps: the test fails, and such windows are
+    // closed until the input loop is back.
+    bool held = false;
+    QObject::connect(&heartbeat, &QTimer::timeout, [this, &held] {
+        if (!held && !steps_.empty() && std::chrono::steady_clock::now() > deadline_ + std::chrono::seconds(5)) {
+            const QWidget* holder = QApplication::activeWindow();
+            ADD_FAILURE() << "A window held the input loop: " << (holder ? holder->windowTitle().toStdString() : "");
+            TakeShot("held");
+            steps_.clear();
+            held = true;
+        }
+        if (!held) return;
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
     heartbeat.start(10);
     deadline_ = std::chrono::steady_clock::now() + kPatience;
     const LoopHook hook = AddIdleHandler([this] { return TakeStep(); });
