@@ -26,12 +26,11 @@ TEST_F(Positions, MarksFromTheBaseAreSetOnSelectedElementsAndSaved) {
     ExpectPrinted(L"<Границы>: e");
 
     MarkFromBase([] { return GcGePoint3d(0, 1500); }, L"3000",
-                 {L"1", L"2", L"Двутавры", L"Двутавр колонный", L"25К2", L"ГОСТ 27772-2021", L"С345"},
+                 {L"1", L"2", L"Двутавры", L"Двутавр", L"25К2", L"ГОСТ 27772-2021", L"С345"},
                  [] { return GcGePoint3d(0, 1200); }, [] { return GcGePoint3d(800, 2000); });
-    MarkFromBase(
-        [] { return GcGePoint3d(3000, 3000); }, L"6000",
-        {L"2", L"1", L"Швеллеры", L"Швеллер с параллельными гранями полок", L"20П", L"ГОСТ 27772-2021", L"С255"},
-        [] { return GcGePoint3d(4500, 3000); }, [] { return GcGePoint3d(5200, 2300); });
+    MarkFromBase([] { return GcGePoint3d(3000, 3000); }, L"6000",
+                 {L"2", L"1", L"Швеллеры", L"Швеллер", L"20П", L"ГОСТ 27772-2021", L"С255"},
+                 [] { return GcGePoint3d(4500, 3000); }, [] { return GcGePoint3d(5200, 2300); });
 
     const std::wstring path = L"C:\\Users\\User\\Documents\\positions.dwg";
     Command("qsave");

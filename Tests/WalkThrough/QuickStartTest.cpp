@@ -85,20 +85,16 @@ TEST_F(QuickStart, TheReadmeIsFollowedToASavedSheetWithMarksAndASpecification) {
     const auto markStart = [&] { return left + (right - left) * 0.3; };
     const auto markShelf = [&] { return markStart() + GcGeVector3d(2'000, 3'000, 0); };
     MarkFromBase([&] { return left + (right - left) / 2; }, L"16000",
-                 {L"1", L"2", L"Двутавры", L"Двутавр балочный", L"20Б1", L"ГОСТ 27772-2021", L"С255"}, markStart,
-                 markShelf);
-
-    // The row editor that SPEC_QN shows steps aside for the pick and takes the main window off the screen with it.
-    // Until that is mended, the walk stops here; then these three lines go.
-    Play();
-    GTEST_SKIP() << "SPEC_QN: the main window leaves the screen while the row editor steps aside for a pick";
+                 {L"1", L"2", L"Двутавры", L"Двутавр", L"20Б1", L"ГОСТ 27772-2021", L"С255"}, markStart, markShelf);
 
     // 6. The specification of the mark, in a table.
     constexpr int kUpdatable = 423, kWithTable = 424, kInsert = 390;
     Command("spec_qn");
     Expect([] { return CurrentPrompt().find(L"Выберите объекты") != std::wstring::npos; });
     Checkpoint("specification-selection");
-    Pick([&] { return markShelf() - GcGeVector3d(200, 300, 0); });  // its leader, clear of the windows
+    // A window around the mark, from its lower left corner.
+    Pick([&] { return markStart() - GcGeVector3d(1'000, 1'000, 0); });
+    Pick([&] { return markShelf() + GcGeVector3d(2'000, 2'000, 0); });
     Expect([] { return CurrentPrompt().find(L"Выберите объекты") != std::wstring::npos; });
     Key("Return");
     ExpectWindowWith(kInsert);
