@@ -16,11 +16,7 @@ using FrameMarks = WalkThrough;
 TEST_F(FrameMarks, LevelSectionNodeAndWeldMarksAreSetWithTheMouseAndSaved) {
     constexpr int kOk = 1;
     constexpr int kScale = 271, kValue = 261;
-    Command("scale_qn");
-    ExpectWindowWith(kScale);
-    Fill(kScale, L"50");
-    Click(kOk);
-    ExpectInput(ExpectedInput::kCommand);
+    CommandWithValue("scale_qn", kScale, L"50", ExpectedInput::kCommand);
 
     for (const char* line : {"0,0 0,3000", "6000,0 6000,3000", "0,3000 6000,3000"}) {
         Command("line");
@@ -28,15 +24,10 @@ TEST_F(FrameMarks, LevelSectionNodeAndWeldMarksAreSetWithTheMouseAndSaved) {
         Key("Return Return");
         ExpectInput(ExpectedInput::kCommand);
     }
-    Command("zoom");
-    Command("e");
+    ZoomExtents();
     Checkpoint("frame");
 
-    Command("otm_qn");
-    ExpectWindowWith(kValue);
-    Fill(kValue, L"3");
-    Click(kOk);
-    ExpectInput(ExpectedInput::kPoint);
+    CommandWithValue("otm_qn", kValue, L"3", ExpectedInput::kPoint);
     Pick({6000, 3000});
     Pick({5200, 3000});
     Expect([] { return Texts() == std::vector<std::wstring>{L"+3.000"}; });
@@ -44,11 +35,7 @@ TEST_F(FrameMarks, LevelSectionNodeAndWeldMarksAreSetWithTheMouseAndSaved) {
     Key("Return");
     ExpectInput(ExpectedInput::kCommand);
 
-    Command("sech_qn");
-    ExpectWindowWith(kValue);
-    Fill(kValue, L"1");
-    Click(kOk);
-    ExpectInput(ExpectedInput::kPoint);
+    CommandWithValue("sech_qn", kValue, L"1", ExpectedInput::kPoint);
     Pick({1000, 1500});
     Pick({2000, 1500});
     Key("Return");
@@ -56,11 +43,7 @@ TEST_F(FrameMarks, LevelSectionNodeAndWeldMarksAreSetWithTheMouseAndSaved) {
     ExpectInput(ExpectedInput::kCommand);
     Checkpoint("section");
 
-    Command("uzel_qn");
-    ExpectWindowWith(kValue);
-    Fill(kValue, L"5");
-    Click(kOk);
-    ExpectInput(ExpectedInput::kPoint);
+    CommandWithValue("uzel_qn", kValue, L"5", ExpectedInput::kPoint);
     Pick({3000, 2200});
     ExpectInput(ExpectedInput::kCommand);
     Checkpoint("node");
@@ -80,11 +63,7 @@ TEST_F(FrameMarks, LevelSectionNodeAndWeldMarksAreSetWithTheMouseAndSaved) {
 
     // A full path typed into the file dialog, as a user who knows where the file goes types it.
     const std::wstring path = L"C:\\Users\\User\\Documents\\frame5.dwg";
-    Command("saveas");
-    ExpectToolkitWindow();
-    Checkpoint("file-dialog");
-    AnswerFileDialog(path);
-    ExpectInput(ExpectedInput::kCommand);
+    SaveWith("saveas", path);
     Checkpoint("saved");
     Then([&] {
         EXPECT_THAT(Printed(), Not(HasSubstr("не сохранен")));

@@ -13,17 +13,11 @@ namespace {
 using Positions = WalkThrough;
 
 TEST_F(Positions, MarksFromTheBaseAreSetOnSelectedElementsAndSaved) {
-    constexpr int kOk = 1, kScale = 271;
-    Command("scale_qn");
-    ExpectWindowWith(kScale);
-    Fill(kScale, L"50");
-    Click(kOk);
-    ExpectInput(ExpectedInput::kCommand);
+    constexpr int kScale = 271;
+    CommandWithValue("scale_qn", kScale, L"50", ExpectedInput::kCommand);
     DrawLine([] { return GcGePoint3d(0, 0); }, [] { return GcGePoint3d(0, 3000); });
     DrawLine([] { return GcGePoint3d(0, 3000); }, [] { return GcGePoint3d(6000, 3000); });
-    Command("zoom");
-    Command("e");
-    ExpectPrinted(L"<Границы>: e");
+    ZoomExtents();
 
     MarkFromBase([] { return GcGePoint3d(0, 1500); }, L"3000",
                  {L"1", L"2", L"Двутавры", L"Двутавр", L"25К2", L"ГОСТ 27772-2021", L"С345"},
@@ -33,9 +27,7 @@ TEST_F(Positions, MarksFromTheBaseAreSetOnSelectedElementsAndSaved) {
                  [] { return GcGePoint3d(4500, 3000); }, [] { return GcGePoint3d(5200, 2300); });
 
     const std::wstring path = L"C:\\Users\\User\\Documents\\positions.dwg";
-    Command("qsave");
-    AnswerFileDialog(path);
-    ExpectInput(ExpectedInput::kCommand);
+    SaveWith("qsave", path);
     Checkpoint("saved");
     Then([&] {
         EXPECT_THAT(Inserts(L"qnBlockPos*"), testing::SizeIs(2));

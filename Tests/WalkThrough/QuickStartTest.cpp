@@ -27,11 +27,7 @@ constexpr int kOk = 1, kClose = 2;
 TEST_F(QuickStart, TheReadmeIsFollowedToASavedSheetWithMarksAndASpecification) {
     // 2. The scale.
     constexpr int kScale = 271;
-    Command("scale_qn");
-    ExpectWindowWith(kScale);
-    Fill(kScale, L"100");
-    Click(kOk);
-    ExpectInput(ExpectedInput::kCommand);
+    CommandWithValue("scale_qn", kScale, L"100", ExpectedInput::kCommand);
 
     // 3. A sheet, its title block filled in the editor, then the whole sheet in view.
     constexpr int kDesigner = 239, kFromBase = 1;
@@ -54,9 +50,7 @@ TEST_F(QuickStart, TheReadmeIsFollowedToASavedSheetWithMarksAndASpecification) {
     Click(kClose);
     ExpectInput(ExpectedInput::kCommand);
     Then([this] { EXPECT_THAT(Printed(), Not(HasSubstr("Прервано"))); });
-    Command("zoom");
-    Command("e");
-    ExpectPrinted(L"<Границы>: e");
+    ZoomExtents();
     Checkpoint("sheet");
 
     // The beam that the marks are for, 20 m long in the middle of the sheet.
@@ -70,11 +64,7 @@ TEST_F(QuickStart, TheReadmeIsFollowedToASavedSheetWithMarksAndASpecification) {
 
     // 4. A level mark at the end of the beam.
     constexpr int kLevel = 261;
-    Command("otm_qn");
-    ExpectWindowWith(kLevel);
-    Fill(kLevel, L"3,3");
-    Click(kOk);
-    ExpectInput(ExpectedInput::kPoint);
+    CommandWithValue("otm_qn", kLevel, L"3,3", ExpectedInput::kPoint);
     Pick([&] { return right; });
     Pick([&] { return right + GcGeVector3d(3'000, 0, 0); });
     Key("Return");
@@ -110,9 +100,7 @@ TEST_F(QuickStart, TheReadmeIsFollowedToASavedSheetWithMarksAndASpecification) {
 
     // 7. Saved.
     const std::wstring path = L"C:\\Users\\User\\Documents\\quick-start.dwg";
-    Command("qsave");
-    AnswerFileDialog(path);
-    ExpectInput(ExpectedInput::kCommand);
+    SaveWith("qsave", path);
     Checkpoint("saved");
     Then([&] {
         ASSERT_TRUE(os::FileExists(path)) << Printed();

@@ -182,6 +182,28 @@ void WalkThrough::ChooseRow(int id, const std::wstring& text, std::source_locati
         where);
 }
 
+void WalkThrough::CommandWithValue(const std::string& command, int field, const std::wstring& value, ExpectedInput then,
+                                   std::source_location where) {
+    constexpr int kOk = 1;
+    Command(command);
+    ExpectWindowWith(field, where);
+    Fill(field, value, where);
+    Click(kOk);
+    ExpectInput(then, where);
+}
+
+void WalkThrough::ZoomExtents() {
+    Command("zoom");
+    Command("e");
+    ExpectPrinted(L"<Границы>: e");
+}
+
+void WalkThrough::SaveWith(const std::string& command, const std::wstring& path) {
+    Command(command);
+    AnswerFileDialog(path);
+    ExpectInput(ExpectedInput::kCommand);
+}
+
 void WalkThrough::DrawLine(std::function<GcGePoint3d()> from, std::function<GcGePoint3d()> to) {
     Command("line");
     ExpectInput(ExpectedInput::kPoint);

@@ -49,6 +49,14 @@ protected:
     // Picks a row of a list with the mouse and the arrow keys.
     void ChooseRow(int id, const std::wstring& text, std::source_location where = std::source_location::current());
 
+    // Types the command, fills the one field of its dialog, presses OK and waits for `then`.
+    void CommandWithValue(const std::string& command, int field, const std::wstring& value, ExpectedInput then,
+                          std::source_location where = std::source_location::current());
+    // ZOOM E, until done.
+    void ZoomExtents();
+    // SAVEAS or QSAVE answered in the file dialog, until the command line is back.
+    void SaveWith(const std::string& command, const std::wstring& path);
+
     // LINE, with the two points typed.
     void DrawLine(std::function<GcGePoint3d()> from, std::function<GcGePoint3d()> to);
 
