@@ -1,0 +1,47 @@
+// A drawing of the library, chosen in its window with the mouse and inserted into the drawing.
+#include <gmock/gmock.h>
+
+#include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/Document.h"
+#include "Platform/Os/Text.h"
+#include "Platform/Windows/Controls/ListCtrl.h"
+#include "Tests/Support/DrawingQueries.h"
+#include "Tests/WalkThrough/WalkThrough.h"
+
+namespace {
+
+using Library = WalkThrough;
+
+// The line of a list view whose printed row starts, blanks aside, with `text`.
+int LineOf(const CWnd& list, const std::wstring& text) {
+    const std::vector<std::wstring> rows = SplitLines(list.ScriptPrint());
+    for (size_t line = 0; line < rows.size(); ++line)
+        if (Trim(rows[line]).starts_with(text)) return static_cast<int>(line);
+    return -1;
+}
+
+TEST_F(Library, AColumnBaseIsChosenWithTheMouseAndInserted) {
+    constexpr int kOk = 1, kFolders = 212, kFiles = 201;
+    Command("folio_qn");
+    ExpectWindowWith(kFolders);
+    Expect([] { return LineOf(*Control(kFolders), L"Узлы") >= 0; });
+    Then([] {
+        const auto& folders = dynamic_cast<const CListCtrl&>(*Control(kFolders));
+        MoveMouse(folders, folders.GetItemRect(LineOf(folders, L"Узлы")).CenterPoint(), "click 1");
+    });
+    ChooseRow(kFiles, L"База колонны");
+    Checkpoint("library");
+    Click(kOk);
+    Expect([] { return CurrentPrompt().starts_with(L"Точка вставки"); });
+    Checkpoint("insertion-point");
+    Pick([] { return curDoc()->view().center; });
+    Expect([] { return CurrentPrompt().starts_with(L"Угол поворота"); });
+    Key("Return");  // the angle as it is
+    ExpectInput(ExpectedInput::kCommand);
+    Checkpoint("inserted");
+    Then([] { EXPECT_EQ(Inserts(L"База колонны").size(), 1u); });
+    Play();
+}
+
+}  // namespace
