@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
+#include <memory>
 
 namespace {
 
@@ -15,13 +16,16 @@ constexpr int kPatienceMilliseconds = 3000;
 // xdg-open tells by its status when it finds no program for the file, which the toolkit's own call never hears of.
 bool OpenWithDesktop(const std::string& nativePath) {
     const QString path = QString::fromStdString(nativePath);
-    auto* opener = new QProcess(qApp);
-    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
-    QObject::connect(opener, &QProcess::errorOccurred, opener, &QObject::deleteLater);
+    auto opener = std::make_unique<QProcess>();
     opener->setStandardOutputFile(QProcess::nullDevice());
     opener->setStandardErrorFile(QProcess::nullDevice());
     opener->start("xdg-open", {path});
     if (!opener->waitForStarted()) return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    if (!opener->waitForFinished(kPatienceMilliseconds)) return true;
-    return opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+    if (opener->waitForFinished(kPatienceMilliseconds))
+        return opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+    // Still at work: it has found a program. It goes when it ends.
+    QProcess* running = opener.release();
+    running->setParent(qApp);
+    QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
+    return true;
 }
