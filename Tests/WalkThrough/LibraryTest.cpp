@@ -7,6 +7,7 @@
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ListCtrl.h"
 #include "Tests/Support/DrawingQueries.h"
+#include "Tests/Support/GeometryMatchers.h"
 #include "Tests/WalkThrough/WalkThrough.h"
 
 namespace {
@@ -35,12 +36,16 @@ TEST_F(Library, AColumnBaseIsChosenWithTheMouseAndInserted) {
     Click(kOk);
     Expect([] { return CurrentPrompt().starts_with(L"Точка вставки"); });
     Checkpoint("insertion-point");
-    Pick([] { return curDoc()->view().center; });
+    Type("100,100");  // typed, with no click in the drawing first: the drawing has the keyboard again
+    Key("Return");
     Expect([] { return CurrentPrompt().starts_with(L"Угол поворота"); });
     Key("Return");  // the angle as it is
     ExpectInput(ExpectedInput::kCommand);
     Checkpoint("inserted");
-    Then([] { EXPECT_EQ(Inserts(L"База колонны").size(), 1u); });
+    Then([] {
+        ASSERT_EQ(Inserts(L"База колонны").size(), 1u);
+        EXPECT_THAT(Inserts(L"База колонны").front()->position(), IsAt(100, 100));
+    });
     Play();
 }
 
