@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Document.h"
@@ -77,6 +79,17 @@ TEST_F(QuickStart, TheReadmeIsFollowedToASavedSheetWithMarksAndASpecification) {
     MarkFromBase([&] { return left + (right - left) / 2; }, L"16000",
                  {L"1", L"2", L"Двутавры", L"Двутавр", L"20Б1", L"ГОСТ 27772-2021", L"С255"}, markStart, markShelf);
 
+    // The mark keeps its rows in step: MKUPD_QN, as step 6 says.
+    Command("mkupd_qn");
+    ExpectWindowWith(kOk);
+    Click(kOk);
+    Expect([] { return CurrentPrompt().find(L"Выберите объекты") != std::wstring::npos; });
+    Type("all");
+    Key("Return");
+    Expect([] { return CurrentPrompt().find(L"Выберите объекты") != std::wstring::npos; });
+    Key("Return");
+    ExpectInput(ExpectedInput::kCommand);
+
     // 6. The specification of the mark, in a table.
     constexpr int kUpdatable = 423, kWithTable = 424, kInsert = 390;
     Command("spec_qn");
@@ -97,6 +110,25 @@ TEST_F(QuickStart, TheReadmeIsFollowedToASavedSheetWithMarksAndASpecification) {
     Pick([&] { return right + GcGeVector3d(1'000, 8'000, 0); });
     ExpectInput(ExpectedInput::kCommand);
     Checkpoint("table");
+
+    // A change of the mark, and UV brings the row in step with it.
+    const auto rowQuantity = [] {
+        for (const GcDbBlockReference* row : Inserts(L"qnBlockST*"))
+            if (AttributeValue(*row, L"ПОЗИЦИЯ") == L"1") return AttributeValue(*row, L"КОЛИЧЕСТВО");
+        return std::wstring();
+    };
+    Then([&] {
+        EXPECT_EQ(rowQuantity(), L"2");
+        ASSERT_EQ(Inserts(L"qnBlockPos*").size(), 1u);
+        for (const GcDbObjectId id : Inserts(L"qnBlockPos*").front()->attributeIds()) {
+            const auto attribute = Open<GcDbAttribute>(id, kForWrite);
+            if (attribute && attribute->tag() == L"КОЛИЧЕСТВО") attribute->setTextString(L"5");
+        }
+    });
+    Command("uv");
+    ExpectInput(ExpectedInput::kCommand);
+    Expect([&] { return rowQuantity() == L"5"; });
+    Checkpoint("updated");
 
     // 7. Saved.
     const std::wstring path = L"C:\\Users\\User\\Documents\\quick-start.dwg";
