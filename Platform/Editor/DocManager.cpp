@@ -71,7 +71,9 @@ GcApDocument* GcApDocManager::openDocument(std::wstring_view path) {
     }
     for (const std::wstring& warning : drawing.warnings) PrintLine(warning);
 
-    GcApDocument* document = adopt(std::make_unique<GcApDocument>(std::move(drawing.database), fullPath, true));
+    auto opened = std::make_unique<GcApDocument>(std::move(drawing.database), fullPath, true);
+    if (!drawing.warnings.empty()) opened->state().damagedOriginal = fullPath;
+    GcApDocument* document = adopt(std::move(opened));
     NotifyReactors(EditorReactors(), &GcEditorReactor::endDwgOpen, document->database(), fullPath);
     return document;
 }

@@ -11,18 +11,41 @@
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Internal/DocumentState.h"
 #include "Platform/Editor/Internal/Listeners.h"
+#include "Platform/Editor/Internal/Output.h"
+#include "Platform/Editor/SystemVariables.h"
+#include "Platform/Os/Files.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
+#include "Platform/Windows/Questions.h"
 
 using namespace editor;
 
 namespace {
 
+enum class Backup { kNone, kIfAsked, kRequired };
+
+// The file that a save replaces stays beside it under the same name with ".bak", as CAD hosts keep it: for
+// "plan.dwg", which is the file plan.dxf, that is plan.bak. Only a drawing file is kept, never a true DWG of that name.
+bool KeepPreviousFile(const std::wstring& path, Backup backup) {
+    const std::wstring file = os::WithExtension(path, L".dxf");
+    if (backup == Backup::kNone || !os::FileExists(file)) return true;
+    if (backup == Backup::kIfAsked && gcedGetVarInt(L"ISAVEBAK") == 0) return true;
+    const std::wstring copy = DrawingBackupPath(path);
+    if (os::CopyFile(file, copy)) return true;
+    if (backup == Backup::kRequired) {
+        gcedReportFailure(Format(L"Чертеж %s не сохранен: не удалось сохранить прежний файл как %s.", path, copy));
+        return false;
+    }
+    PrintLine(Format(L"Резервная копия %s не записана.", copy));
+    return true;
+}
+
 // Reactors may change the drawing before it is written and after, so `onWritten` runs in between.
-bool Write(GcDbDatabase* database, const std::wstring& path, const std::function<void()>& onWritten) {
+bool Write(GcDbDatabase* database, const std::wstring& path, Backup backup, const std::function<void()>& onWritten) {
     NotifyReactors(EditorReactors(), &GcEditorReactor::beginSave, database, path);
+    if (!KeepPreviousFile(path, backup)) return false;
     if (const auto error = WriteDrawing(*database, path)) {
         gcedReportFailure(Format(L"Чертеж %s не сохранен. %s", path, *error));
         return false;
@@ -30,6 +53,19 @@ bool Write(GcDbDatabase* database, const std::wstring& path, const std::function
     onWritten();
     NotifyReactors(EditorReactors(), &GcEditorReactor::saveComplete, database, path);
     return true;
+}
+
+// What was skipped or repaired in reading is not in the drawing any more, so the file it came from is replaced only
+// when the user agrees.
+bool MayReplaceDamagedOriginal(const std::wstring& path) {
+    const int answer = MessageBox(
+        Format(L"Чертеж %s был прочитан не полностью: при открытии часть записей пропущена или исправлена "
+               L"(см. командную строку). Заменить исходный файл?\nИсходный файл останется рядом как %s.",
+               path, os::FileName(DrawingBackupPath(path))),
+        MB_YESNO | MB_ICONWARNING, L"Сохранение чертежа");
+    if (answer == IDYES) return true;
+    PrintLine(Format(L"Чертеж %s не сохранен. Сохраните его под другим именем.", path));
+    return false;
 }
 
 }  // namespace
@@ -59,13 +95,17 @@ bool GcApDocument::saveAs(std::wstring_view path) {
         gcedReportFailure(Format(L"Чертеж не сохранен: файл %s открыт в другом окне.", fullPath));
         return false;
     }
+    const bool replacesDamaged = !state_->damagedOriginal.empty() && os::SamePath(fullPath, state_->damagedOriginal);
+    if (replacesDamaged && !MayReplaceDamagedOriginal(fullPath)) return false;
+
     gcdbEvaluateFields(*database_);
     const bool renamed = fullPath != fileName_;
-    const bool written = Write(database(), fullPath, [&] {
+    const bool written = Write(database(), fullPath, replacesDamaged ? Backup::kRequired : Backup::kIfAsked, [&] {
         fileName_ = fullPath;
         named_ = true;
         database_->setFileName(fullPath);
         state_->savedRevision = database_->revision();
+        if (replacesDamaged) state_->damagedOriginal.clear();
     });
     if (written && renamed && curDoc() == this)
         NotifyReactors(DocumentReactors(), &GcApDocManagerReactor::documentBecameCurrent, this);
@@ -73,7 +113,7 @@ bool GcApDocument::saveAs(std::wstring_view path) {
 }
 
 bool GcApDocument::saveCopy(std::wstring_view path) {
-    return Write(database(), os::FullPath(path), [] {});
+    return Write(database(), os::FullPath(path), Backup::kNone, [] {});
 }
 
 bool GcApDocument::setCurrentLayout(std::wstring_view name) {
@@ -102,6 +142,10 @@ void GcApDocument::setView(const ViewArea& view) {
     if (!std::isnormal(view.height) || view.height < 0) return;
     state_->views[CurrentLayoutId(*database_)] = view;
     NotifyObservers(&EditorObserver::OnViewChanged, *this);
+}
+
+std::wstring DrawingBackupPath(std::wstring_view path) {
+    return os::WithExtension(FullDrawingPath(path), L".bak");
 }
 
 std::wstring FullDrawingPath(std::wstring_view path) {

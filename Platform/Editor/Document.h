@@ -34,7 +34,9 @@ public:
     bool isModified() const;
 
     // Writes the drawing and tells the editor reactors; a failure is reported on the command line.
-    // `saveAs` makes the file the drawing's own, `saveCopy` leaves name and modified state alone.
+    // `saveAs` makes the file the drawing's own, `saveCopy` leaves name and modified state alone. `saveAs` keeps the
+    // file it replaces as the backup while ISAVEBAK is on; over the file of a drawing that was read with losses it
+    // asks first, and keeps the backup in any case.
     bool saveAs(std::wstring_view path);
     bool saveCopy(std::wstring_view path);
 
@@ -57,3 +59,5 @@ private:
 
 // The name under which a document knows the file; ".dwg" is added to a name that is not a drawing's.
 std::wstring FullDrawingPath(std::wstring_view path);
+// Where a save keeps the file it replaces: plan.bak beside plan.dwg.
+std::wstring DrawingBackupPath(std::wstring_view path);

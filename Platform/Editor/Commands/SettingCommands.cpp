@@ -1,5 +1,6 @@
 // System variables, menus and modules.
 #include "Platform/Editor/Commands/CommandTable.h"
+#include "Platform/Editor/Commands/HostCommands.h"
 #include "Platform/Editor/Environment.h"
 #include "Platform/Editor/ModuleEntry.h"
 #include "Platform/Editor/SystemVariables.h"
@@ -35,13 +36,7 @@ std::optional<SysVarValue> AskValue(const std::wstring& question, const std::wst
 
 void SetVariable() {
     const auto name = gcedGetString(L"\nИмя переменной: ");
-    if (!name || name->empty()) return;
-    const auto current = gcedGetVar(*name);
-    if (!current) return gcedReportFailure(L"Неизвестная переменная: " + *name);
-
-    const std::wstring question = L"\nНовое значение " + ToUpper(*name);
-    const auto value = std::visit([&](const auto& old) { return AskValue(question, old); }, *current);
-    if (value && !gcedSetVar(*name, *value)) gcedReportFailure(L"Переменной нельзя дать это значение: " + *name);
+    if (name && !name->empty()) ChangeVariable(*name);
 }
 
 void LoadMenu() {
@@ -71,6 +66,15 @@ void LoadApplication() {
 }
 
 }  // namespace
+
+void ChangeVariable(const std::wstring& name) {
+    const auto current = gcedGetVar(name);
+    if (!current) return gcedReportFailure(L"Неизвестная переменная: " + name);
+
+    const std::wstring question = L"\nНовое значение " + ToUpper(name);
+    const auto value = std::visit([&](const auto& old) { return AskValue(question, old); }, *current);
+    if (value && !gcedSetVar(name, *value)) gcedReportFailure(L"Переменной нельзя дать это значение: " + name);
+}
 
 CommandTable SettingCommands() {
     return {

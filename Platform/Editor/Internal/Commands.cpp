@@ -2,11 +2,13 @@
 
 #include "Platform/Database/Database.h"
 #include "Platform/Database/UndoHistory.h"
+#include "Platform/Editor/Commands/HostCommands.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Internal/DocumentState.h"
 #include "Platform/Editor/Internal/FedCommand.h"
 #include "Platform/Editor/Internal/Listeners.h"
 #include "Platform/Editor/Internal/Output.h"
+#include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
 
@@ -77,9 +79,14 @@ private:
 std::optional<GcEdCommand> FindCommand(std::wstring_view name) {
     if (const GcEdCommand* command = gcedRegCmds().lookup(name)) return *command;
     const std::wstring bare = ToUpper(TrimLeft(name, L"'_"));
-    auto body = g_findLispCommand && !bare.empty() ? g_findLispCommand(bare) : nullptr;
-    if (!body) return std::nullopt;
-    return GcEdCommand{.globalName = bare, .localName = bare, .flags = kCmdUsePickSet, .body = std::move(body)};
+    if (auto body = g_findLispCommand && !bare.empty() ? g_findLispCommand(bare) : nullptr)
+        return GcEdCommand{.globalName = bare, .localName = bare, .flags = kCmdUsePickSet, .body = std::move(body)};
+    // As in CAD hosts, a system variable's name asks for its new value.
+    if (bare.empty() || !gcedGetVar(bare)) return std::nullopt;
+    return GcEdCommand{.globalName = bare,
+                       .localName = bare,
+                       .flags = kCmdTransparent | kCmdNoDocument,
+                       .body = [bare] { commands::ChangeVariable(bare); }};
 }
 
 std::wstring UnknownCommandMessage(std::wstring_view name) {

@@ -34,6 +34,7 @@ std::map<std::wstring, Setting> InitialSettings() {
         {L"HPSCALE", {1.0}},
         {L"HPSEPARATE", {0}},
         {L"HPSPACE", {1.0}},
+        {L"ISAVEBAK", {1, kStored}},
         {L"LAYEREVAL", {0, kStored}},
         {L"OSMODE", {1, kStored}},
         {L"PICKADD", {1, kStored}},

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Database/Layout.h"
@@ -14,6 +16,14 @@
 #include "Tests/Support/HostTest.h"
 
 namespace {
+
+// Of a drawing file that the host wrote.
+int LinesIn(std::wstring_view file) {
+    const std::string text = os::ReadFile(file).value_or("");
+    int count = 0;
+    for (size_t at = text.find("\nAcDbLine\r"); at != std::string::npos; at = text.find("\nAcDbLine\r", at + 1)) ++count;
+    return count;
+}
 
 struct Documents : HostTest, GcApDocManagerReactor, GcEditorReactor {
     Documents() {
@@ -85,6 +95,60 @@ TEST_F(Documents, SavingNamesTheDrawingAndAFailureLeavesItModified) {
     Run(L"OPEN\nc:\\ПЛАН 1.dxf");
     EXPECT_EQ(gcDocManager().documentCount(), 1);
     EXPECT_THAT(RunToFailure(L"NEW\nSAVEAS\nC:\\план 1.dwg"), HasSubstr(L"открыт в другом окне"));
+}
+
+TEST_F(Documents, EachSaveKeepsTheFileItReplacesAsTheBackupWhileIsavebakIsOn) {
+    AddLine(0, 0, 1, 1);
+    Run(L"SAVEAS\nC:\\plan");
+    EXPECT_FALSE(os::GetFileInfo(L"C:\\plan.bak"));
+    AddLine(0, 0, 2, 2);
+    Run(L"QSAVE");
+    EXPECT_EQ(LinesIn(L"C:\\plan.bak"), 1);  // a drawing file by its content, under the name CAD hosts give it
+    EXPECT_EQ(LinesIn(L"C:\\plan.dwg"), 2);
+    EXPECT_EQ(DrawingBackupPath(L"C:\\plan.dxf"), L"C:\\plan.bak");
+
+    // Typed as a command, as in CAD hosts, and stored for the next start.
+    EXPECT_THAT(Run(L"ISAVEBAK\n0"), HasSubstr(L"Новое значение ISAVEBAK <1>"));
+    Restart();
+    EXPECT_EQ(gcedGetVarInt(L"ISAVEBAK"), 0);
+    Run(L"OPEN\nC:\\plan.dwg");
+    AddLine(0, 0, 3, 3);
+    Run(L"QSAVE");
+    EXPECT_EQ(LinesIn(L"C:\\plan.bak"), 1);
+    EXPECT_EQ(LinesIn(L"C:\\plan.dwg"), 3);
+
+    Run(L"(setvar \"isavebak\" 1)");
+    ASSERT_TRUE(os::WriteFile(L"C:\\plan.bak", "Только для чтения"));
+    ASSERT_EQ(chmod((Home().NativeFolder() + "/C/plan.bak").c_str(), 0444), 0);
+    EXPECT_THAT(Run(L"QSAVE"), HasSubstr(L"Резервная копия C:\\plan.bak не записана."));
+    EXPECT_FALSE(curDoc()->isModified());
+}
+
+TEST_F(Documents, TheFirstSaveOverADrawingReadWithLossesAsksAndKeepsTheOriginal) {
+    // The first line has a text for a coordinate, so reading skips it.
+    const std::string damaged = "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nx\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n"
+                                "0\nENDSEC\n0\nEOF\n";
+    ASSERT_TRUE(os::WriteFile(L"C:\\plan.dxf", damaged));
+    EXPECT_THAT(Run(L"OPEN\nC:\\plan.dwg"), HasSubstr(L"запись LINE пропущена"));
+    Run(L"ISAVEBAK\n0");  // the original is kept all the same
+
+    // Saved elsewhere without a question, and back over the original only with one.
+    Run(L"SAVEAS\nC:\\копия");
+    EXPECT_THAT(Run(L"SAVEAS\nC:\\plan"), HasSubstr(L"Заменить исходный файл?"));
+    EXPECT_THAT(Run(L":answer no"), HasSubstr(L"Чертеж C:\\plan.dwg не сохранен."));
+    EXPECT_EQ(os::ReadFile(L"C:\\plan.dxf"), damaged);
+    EXPECT_FALSE(os::GetFileInfo(L"C:\\plan.bak"));
+
+    EXPECT_THAT(Run(L"SAVEAS\nC:\\plan"), HasSubstr(L"останется рядом как plan.bak"));
+    Run(L":answer yes");
+    EXPECT_EQ(os::ReadFile(L"C:\\plan.bak"), damaged);
+    EXPECT_EQ(LinesIn(L"C:\\plan.dwg"), 1);
+
+    // Asked once: the next save is an ordinary one.
+    AddLine(0, 0, 2, 2);
+    EXPECT_THAT(Run(L"QSAVE"), Not(HasSubstr(L"Заменить")));
+    EXPECT_EQ(os::ReadFile(L"C:\\plan.bak"), damaged);
+    EXPECT_EQ(LinesIn(L"C:\\plan.dwg"), 2);
 }
 
 TEST_F(Documents, OpeningRunsNothingThatTheDrawingOrItsFolderHolds) {
