@@ -14,11 +14,13 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 set(QUORIN_SHIPPED_DIR ${CMAKE_BINARY_DIR}/share/Quorin)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pipe)
-# Without unique symbols an unloaded module really leaves the process.
-add_compile_options(-fno-gnu-unique -fno-semantic-interposition)
-# The optimiser of GCC 12 raises these falsely inside std::string, std::vector and std::optional.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
-                    -Wno-stringop-overread -Wno-free-nonheap-object)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Without unique symbols an unloaded module really leaves the process.
+    add_compile_options(-fno-gnu-unique -fno-semantic-interposition)
+    # The optimiser of GCC 12 raises these falsely inside std::string, std::vector and std::optional.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
+                        -Wno-stringop-overread -Wno-free-nonheap-object)
+endif()
 
 find_program(MOLD mold)
 if(MOLD)

@@ -65,7 +65,8 @@ const Class& ClassFor(const GcDbObject& object) {
     auto found = classes.find(typeid(object));
     if (found == classes.end()) {
         const auto copy = object.copyState();
-        found = classes.find(typeid(*copy));
+        const GcDbObject& state = *copy;
+        found = classes.find(typeid(state));
     }
     if (found == classes.end()) throw std::logic_error("no group codes are declared for " + ToUtf8(object.dxfName()));
     return found->second;

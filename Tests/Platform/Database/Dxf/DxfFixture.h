@@ -10,6 +10,7 @@
 #include "Platform/Database/Dxf/DrawingFile.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Os/Encoding.h"
+#include "Tests/Platform/Database/Dxf/DrawingOfEverything.h"
 
 // "0=LINE|8=Walls" as the lines of a file. The first "=" of a tag ends its code.
 inline std::string Tags(std::string_view tags) {
@@ -53,6 +54,3 @@ const T& ModelEntity(const GcDbDatabase& database, size_t index = 0) {
     if (!entity) throw std::runtime_error("the entity is of another class");
     return *entity;
 }
-
-// One of every kind of entity and object that the product makes, with Cyrillic texts and XData.
-std::unique_ptr<GcDbDatabase> MakeDrawingOfEverything();

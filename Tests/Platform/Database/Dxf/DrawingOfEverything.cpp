@@ -1,4 +1,6 @@
-#include "Tests/Platform/Database/Dxf/DxfFixture.h"
+#include "Tests/Platform/Database/Dxf/DrawingOfEverything.h"
+
+#include "Platform/Database/Tables/BlockTableRecord.h"
 
 #include "Platform/Database/Dictionary.h"
 #include "Platform/Database/DrawOrder.h"
