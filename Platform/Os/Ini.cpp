@@ -152,19 +152,28 @@ std::vector<std::wstring> IniKeys(std::wstring_view path, std::wstring_view sect
 }
 
 bool WriteIni(std::wstring_view path, std::wstring_view section, std::wstring_view key, std::wstring_view value) {
-    const IniFile file = ReadAfresh(path);
+    return WriteIni(path, {{std::wstring(section), std::wstring(key), std::wstring(value)}});
+}
+
+bool WriteIni(std::wstring_view path, const std::vector<IniEntry>& entries) {
+    IniFile file = ReadAfresh(path);
     if (file.isUnreadable) return false;
-    std::vector<std::wstring> lines = file.lines;
-    if (const Entry* entry = file.FindEntry(section, key)) {
-        if (entry->value == value) return true;
-        lines[entry->line] = EntryLine(Trim(Before(lines[entry->line], L"=")), value);
-    } else if (const Section* found = file.FindSection(section)) {
-        lines.insert(lines.begin() + found->afterLastEntry, EntryLine(key, value));
-    } else {
-        lines.push_back(L'[' + OneLine(section) + L']');
-        lines.push_back(EntryLine(key, value));
+    bool changed = false;
+    for (const IniEntry& entry : entries) {
+        std::vector<std::wstring>& lines = file.lines;
+        if (const Entry* found = file.FindEntry(entry.section, entry.key)) {
+            if (found->value == entry.value) continue;
+            lines[found->line] = EntryLine(Trim(Before(lines[found->line], L"=")), entry.value);
+        } else if (const Section* found = file.FindSection(entry.section)) {
+            lines.insert(lines.begin() + found->afterLastEntry, EntryLine(entry.key, entry.value));
+        } else {
+            lines.push_back(L'[' + OneLine(entry.section) + L']');
+            lines.push_back(EntryLine(entry.key, entry.value));
+        }
+        file = Parse(std::move(lines));
+        changed = true;
     }
-    return WriteLines(path, lines);
+    return !changed || WriteLines(path, file.lines);
 }
 
 }  // namespace os

@@ -18,4 +18,12 @@ std::vector<std::wstring> IniKeys(std::wstring_view path, std::wstring_view sect
 // Creates the file, the section and the key as needed. Line breaks in the value become blanks.
 bool WriteIni(std::wstring_view path, std::wstring_view section, std::wstring_view key, std::wstring_view value);
 
+struct IniEntry {
+    std::wstring section;
+    std::wstring key;
+    std::wstring value;
+};
+// All of them, or on a failure none: the file is replaced once.
+bool WriteIni(std::wstring_view path, const std::vector<IniEntry>& entries);
+
 }  // namespace os

@@ -274,8 +274,8 @@ public:
     static std::wstring GetSetkaGost();
 
     // A list in the user's file: the items under `keyPrefix` + 1, 2, ... Without a count key, reading stops at the
-    // first empty item.
-    static void SaveStringList(const std::vector<std::wstring>& items, std::wstring_view section,
+    // first empty item. Saving writes the whole list or, when it fails, nothing and says so.
+    static bool SaveStringList(const std::vector<std::wstring>& items, std::wstring_view section,
                                std::wstring_view keyPrefix, std::wstring_view countSection, std::wstring_view countKey);
     static std::vector<std::wstring> LoadStringList(std::wstring_view section, std::wstring_view keyPrefix,
                                                     std::wstring_view countSection = {},

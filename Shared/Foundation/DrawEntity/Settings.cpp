@@ -4,6 +4,7 @@
 #include "Platform/Os/Ini.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
+#include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/SystemUtil.h"
@@ -142,11 +143,17 @@ std::wstring CDrawEntity::GetSetkaGost() {
     return ReadDictString(L"Setka_Gost").value_or(L"ГОСТ 23279-2012");
 }
 
-void CDrawEntity::SaveStringList(const std::vector<std::wstring>& items, std::wstring_view section,
+bool CDrawEntity::SaveStringList(const std::vector<std::wstring>& items, std::wstring_view section,
                                  std::wstring_view keyPrefix, std::wstring_view countSection,
                                  std::wstring_view countKey) {
-    WriteUserIni(countSection, countKey, std::to_wstring(items.size()));
-    for (size_t i = 0; i < items.size(); ++i) WriteUserIni(section, Format(L"%s%d", keyPrefix, i + 1), items[i]);
+    // In one write, so that a failure leaves the old list whole instead of a new count over old items.
+    std::vector<os::IniEntry> entries{{std::wstring(countSection), std::wstring(countKey), std::to_wstring(items.size())}};
+    for (size_t i = 0; i < items.size(); ++i)
+        entries.push_back({std::wstring(section), Format(L"%s%d", keyPrefix, i + 1), items[i]});
+    std::erase_if(entries, [](const os::IniEntry& entry) { return entry.section.empty() || entry.value == kMixedValue; });
+    if (os::WriteIni(GetUserIniPath(), entries)) return true;
+    MessageBox(Format(L"Не удалось записать файл %s. Список не сохранен.", GetUserIniPath()), MB_ICONERROR);
+    return false;
 }
 
 std::vector<std::wstring> CDrawEntity::LoadStringList(std::wstring_view section, std::wstring_view keyPrefix,

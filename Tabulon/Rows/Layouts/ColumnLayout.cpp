@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/Os/Files.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
@@ -122,6 +123,7 @@ bool ColumnLayouts::Save(std::wstring_view path, const std::vector<std::wstring>
             lines.insert(lines.end(), section.begin(), section.end());
         }
     }
+    if (os::FileExists(path)) CDrawEntity::BackupFile(path);
     return os::WriteLines(path, lines);
 }
 

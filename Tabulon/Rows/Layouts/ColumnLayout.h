@@ -63,7 +63,8 @@ public:
     // a built-in layout takes only local names. A missing file leaves the built-in ones.
     void Load(std::wstring_view path);
     void LoadText(const std::vector<std::wstring>& lines);
-    // The layouts of `names` in that order. False when the file cannot be written.
+    // The layouts of `names` in that order; the file that they replace stays as "<path>.bak". False when the file
+    // cannot be written, which leaves it whole.
     bool Save(std::wstring_view path, const std::vector<std::wstring>& names) const;
     static std::vector<std::wstring> FormatLayout(std::wstring_view name, const ColumnLayoutRecord& record);
 

@@ -148,7 +148,10 @@ void CDialogColumns::CommitList() {
 void CDialogColumns::SaveLayouts() {
     CommitList();
     const std::vector<std::wstring> names = ListedNames();
-    if (!layouts.Save(filePath, names)) return;
+    if (!layouts.Save(filePath, names)) {
+        MessageBox(L"Не удалось записать файл " + filePath + L". Спецификации не сохранены.", MB_ICONERROR);
+        return;
+    }
     saved = true;
     layouts.FileNames() = names;
 }

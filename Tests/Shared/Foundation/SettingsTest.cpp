@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Ini.h"
@@ -44,6 +48,33 @@ TEST_F(Settings, DrawingValuesSurviveSaving) {
     EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"General", L"Text", L"none"), L"none");
     EXPECT_EQ(CDrawEntity::ReadDictObjectId(L"Line"), One().objectId());
     EXPECT_EQ(CDrawEntity::ReadDictObjectId(L"Nothing"), GcDbObjectId());
+}
+
+TEST_F(Settings, AListIsSavedWholeOrNotAtAll) {
+    const auto load = [] { return CDrawEntity::LoadStringList(L"Dictionary", L"Oboz", L"Dictionary", L"CountOboz"); };
+    const auto save = [](const std::vector<std::wstring>& list) {
+        return CDrawEntity::SaveStringList(list, L"Dictionary", L"Oboz", L"Dictionary", L"CountOboz");
+    };
+    const std::vector<std::wstring> old{L"ГОСТ 8509-93", L"С245", L"Уголок"};
+    ASSERT_TRUE(save(old));
+    std::vector<std::wstring> longer = old;
+    for (int i = 0; i < 20; ++i) longer.push_back(L"Фраза " + std::to_wstring(i));
+
+    // As on a full disk: the file may grow a little, but not by the whole list.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{static_cast<rlim_t>(os::GetFileInfo(CDrawEntity::GetUserIniPath())->size + 100), limit.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = save(longer);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(load(), old);
+    EXPECT_THAT(Output(), HasSubstr(L"Список не сохранен."));
+    EXPECT_TRUE(save(longer));
+    EXPECT_EQ(load(), longer);
 }
 
 // What the drawing alone keeps, in the settings dictionary or in one of its own, never reaches the INI files: not even

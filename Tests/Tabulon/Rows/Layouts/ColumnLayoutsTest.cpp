@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include "Platform/Os/Files.h"
 #include "Platform/Os/TextFile.h"
 #include "Tabulon/Rows/Layouts/ColumnLayout.h"
 #include "Tabulon/Rows/Layouts/DialogColumns.h"
@@ -91,6 +94,14 @@ TEST_F(LayoutDialog, ALayoutIsAddedEditedAndSaved) {
     EXPECT_EQ(mine.Width(kPosSlot), 12);
     EXPECT_EQ(mine.Width(kNameSlot), 70);
     EXPECT_EQ(mine.localNames[kPosSlot], L"Поз.");
+    EXPECT_EQ(os::ReadFile(ColumnLayouts::DefaultFilePath() + L".bak"), "");  // what the save replaced
+
+    // A file that cannot be written stays as it was, and the user hears of it.
+    const auto before = os::ReadFile(ColumnLayouts::DefaultFilePath());
+    ASSERT_EQ(chmod((Home().NativeFolder() + "/C/Quorin/App/Columns.ini").c_str(), 0444), 0);
+    Run(L"COLUMNS\n:choose 319 Моя\n:cell 270 2 1 14");
+    EXPECT_THAT(Run(L":click 318"), HasSubstr(L"Не удалось записать файл C:\\Quorin\\App\\Columns.ini."));
+    EXPECT_EQ(os::ReadFile(ColumnLayouts::DefaultFilePath()), before);
 }
 
 TEST_F(LayoutDialog, DrawModeChoosesALayout) {
