@@ -26,7 +26,7 @@ namespace {
 
 enum class Backup { kNone, kIfAsked, kRequired };
 
-// The file that a save replaces stays beside it under the same name with ".bak", as CAD hosts keep it: for
+// The file that a save replaces stays beside it under the same name with ".bak", where users look for it: for
 // "plan.dwg", which is the file plan.dxf, that is plan.bak. Only a drawing file is kept, never a true DWG of that name.
 bool KeepPreviousFile(const std::wstring& path, Backup backup) {
     const std::wstring file = os::WithExtension(path, L".dxf");
@@ -58,11 +58,11 @@ bool Write(GcDbDatabase* database, const std::wstring& path, Backup backup, cons
 // What was skipped or repaired in reading is not in the drawing any more, so the file it came from is replaced only
 // when the user agrees.
 bool MayReplaceDamagedOriginal(const std::wstring& path) {
-    const int answer = MessageBox(
-        Format(L"Чертеж %s был прочитан не полностью: при открытии часть записей пропущена или исправлена "
-               L"(см. командную строку). Заменить исходный файл?\nИсходный файл останется рядом как %s.",
-               path, os::FileName(DrawingBackupPath(path))),
-        MB_YESNO | MB_ICONWARNING, L"Сохранение чертежа");
+    const int answer =
+        MessageBox(Format(L"Чертеж %s был прочитан не полностью: при открытии часть записей пропущена или исправлена "
+                          L"(см. командную строку). Заменить исходный файл?\nИсходный файл останется рядом как %s.",
+                          path, os::FileName(DrawingBackupPath(path))),
+                   MB_YESNO | MB_ICONWARNING, L"Сохранение чертежа");
     if (answer == IDYES) return true;
     PrintLine(Format(L"Чертеж %s не сохранен. Сохраните его под другим именем.", path));
     return false;

@@ -14,6 +14,8 @@
 
 namespace editor {
 
+using commands::ChangeVariable;
+
 namespace {
 
 LispEvaluator g_evaluateLisp;
@@ -81,12 +83,10 @@ std::optional<GcEdCommand> FindCommand(std::wstring_view name) {
     const std::wstring bare = ToUpper(TrimLeft(name, L"'_"));
     if (auto body = g_findLispCommand && !bare.empty() ? g_findLispCommand(bare) : nullptr)
         return GcEdCommand{.globalName = bare, .localName = bare, .flags = kCmdUsePickSet, .body = std::move(body)};
-    // As in CAD hosts, a system variable's name asks for its new value.
+    // A system variable's name, typed as a command, asks for its new value.
     if (bare.empty() || !gcedGetVar(bare)) return std::nullopt;
-    return GcEdCommand{.globalName = bare,
-                       .localName = bare,
-                       .flags = kCmdTransparent | kCmdNoDocument,
-                       .body = [bare] { commands::ChangeVariable(bare); }};
+    const int flags = kCmdTransparent | kCmdNoDocument;
+    return GcEdCommand{.globalName = bare, .localName = bare, .flags = flags, .body = [bare] { ChangeVariable(bare); }};
 }
 
 std::wstring UnknownCommandMessage(std::wstring_view name) {

@@ -147,10 +147,12 @@ bool CDrawEntity::SaveStringList(const std::vector<std::wstring>& items, std::ws
                                  std::wstring_view keyPrefix, std::wstring_view countSection,
                                  std::wstring_view countKey) {
     // In one write, so that a failure leaves the old list whole instead of a new count over old items.
-    std::vector<os::IniEntry> entries{{std::wstring(countSection), std::wstring(countKey), std::to_wstring(items.size())}};
+    std::vector<os::IniEntry> entries{
+        {std::wstring(countSection), std::wstring(countKey), std::to_wstring(items.size())}};
     for (size_t i = 0; i < items.size(); ++i)
         entries.push_back({std::wstring(section), Format(L"%s%d", keyPrefix, i + 1), items[i]});
-    std::erase_if(entries, [](const os::IniEntry& entry) { return entry.section.empty() || entry.value == kMixedValue; });
+    std::erase_if(entries,
+                  [](const os::IniEntry& entry) { return entry.section.empty() || entry.value == kMixedValue; });
     if (os::WriteIni(GetUserIniPath(), entries)) return true;
     MessageBox(Format(L"Не удалось записать файл %s. Список не сохранен.", GetUserIniPath()), MB_ICONERROR);
     return false;

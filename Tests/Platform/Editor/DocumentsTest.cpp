@@ -21,7 +21,8 @@ namespace {
 int LinesIn(std::wstring_view file) {
     const std::string text = os::ReadFile(file).value_or("");
     int count = 0;
-    for (size_t at = text.find("\nAcDbLine\r"); at != std::string::npos; at = text.find("\nAcDbLine\r", at + 1)) ++count;
+    for (size_t at = text.find("\nAcDbLine\r"); at != std::string::npos; at = text.find("\nAcDbLine\r", at + 1))
+        ++count;
     return count;
 }
 
@@ -103,11 +104,11 @@ TEST_F(Documents, EachSaveKeepsTheFileItReplacesAsTheBackupWhileIsavebakIsOn) {
     EXPECT_FALSE(os::GetFileInfo(L"C:\\plan.bak"));
     AddLine(0, 0, 2, 2);
     Run(L"QSAVE");
-    EXPECT_EQ(LinesIn(L"C:\\plan.bak"), 1);  // a drawing file by its content, under the name CAD hosts give it
+    EXPECT_EQ(LinesIn(L"C:\\plan.bak"), 1);  // a drawing file by its content
     EXPECT_EQ(LinesIn(L"C:\\plan.dwg"), 2);
     EXPECT_EQ(DrawingBackupPath(L"C:\\plan.dxf"), L"C:\\plan.bak");
 
-    // Typed as a command, as in CAD hosts, and stored for the next start.
+    // Typed as a command, and stored for the next start.
     EXPECT_THAT(Run(L"ISAVEBAK\n0"), HasSubstr(L"Новое значение ISAVEBAK <1>"));
     Restart();
     EXPECT_EQ(gcedGetVarInt(L"ISAVEBAK"), 0);
@@ -126,8 +127,9 @@ TEST_F(Documents, EachSaveKeepsTheFileItReplacesAsTheBackupWhileIsavebakIsOn) {
 
 TEST_F(Documents, TheFirstSaveOverADrawingReadWithLossesAsksAndKeepsTheOriginal) {
     // The first line has a text for a coordinate, so reading skips it.
-    const std::string damaged = "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nx\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n"
-                                "0\nENDSEC\n0\nEOF\n";
+    const std::string damaged =
+        "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nx\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n"
+        "0\nENDSEC\n0\nEOF\n";
     ASSERT_TRUE(os::WriteFile(L"C:\\plan.dxf", damaged));
     EXPECT_THAT(Run(L"OPEN\nC:\\plan.dwg"), HasSubstr(L"запись LINE пропущена"));
     Run(L"ISAVEBAK\n0");  // the original is kept all the same

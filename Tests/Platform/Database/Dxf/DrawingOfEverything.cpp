@@ -1,7 +1,5 @@
 #include "Tests/Platform/Database/Dxf/DrawingOfEverything.h"
 
-#include "Platform/Database/Tables/BlockTableRecord.h"
-
 #include "Platform/Database/Dictionary.h"
 #include "Platform/Database/DrawOrder.h"
 #include "Platform/Database/Entities/Arc.h"
@@ -26,6 +24,7 @@
 #include "Platform/Database/Entities/Xline.h"
 #include "Platform/Database/Group.h"
 #include "Platform/Database/Layout.h"
+#include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Database/Tables/LayerTableRecord.h"
 #include "Platform/Database/Tables/LinetypeTableRecord.h"
 #include "Platform/Database/Xrecord.h"
