@@ -13,7 +13,11 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
 # What the product sees, read-only, as C:\Quorin.
 set(QUORIN_SHIPPED_DIR ${CMAKE_BINARY_DIR}/share/Quorin)
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pipe)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -pipe)
+# The builds with GCC hold the code to its warnings; the fuzz targets, built with clang, only show them.
+if(NOT QUORIN_FUZZ)
+    add_compile_options(-Werror)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # Without unique symbols an unloaded module really leaves the process.
     add_compile_options(-fno-gnu-unique -fno-semantic-interposition)

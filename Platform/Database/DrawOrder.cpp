@@ -37,7 +37,7 @@ ErrorStatus Move(const GcDbObjectIdArray& entityIds, bool toTop) {
 
     const std::unordered_set<GcDbObjectId> moved(entityIds.begin(), entityIds.end());
     GcDbObjectIdArray order = DrawOrder(*block);
-    std::stable_partition(order.begin(), order.end(), [&](GcDbObjectId id) { return moved.contains(id) != toTop; });
+    std::ranges::stable_partition(order, [&](GcDbObjectId id) { return moved.contains(id) != toTop; });
     return StoreOrder(*block, order);
 }
 

@@ -19,22 +19,13 @@ bool IsApplicationName(const TypedValue& item) {
 }
 
 // The application's name and its items; an empty range at the end of the list when it has none.
-// Not std::ranges::subrange, which clang 14 cannot instantiate over the library of GCC 12.
-template <class Iterator>
-struct Chain {
-    Iterator first, last;
-    Iterator begin() const { return first; }
-    Iterator end() const { return last; }
-    bool empty() const { return first == last; }
-};
-
 template <class List>
 auto ChainOf(List& xData, std::wstring_view application) {
     const auto first = std::ranges::find_if(xData, [&](const TypedValue& item) {
         return IsApplicationName(item) && EqualsNoCase(item.asText(), application);
     });
     const auto last = first == xData.end() ? first : std::find_if(first + 1, xData.end(), IsApplicationName);
-    return Chain<decltype(first)>{first, last};
+    return std::ranges::subrange(first, last);
 }
 
 void RegisterApplications(GcDbDatabase& database, const ValueList& xData) {

@@ -82,7 +82,7 @@ void UndoHistory::recordState(const GcDbObject& object) {
 
 void UndoHistory::recordVariable(std::wstring_view name, const TypedValue& oldValue) {
     if (!recording_ || undoing_) return;
-    record({.variable = std::make_unique<HeaderVariable>(HeaderVariable{std::wstring(name), oldValue})});
+    record({.variable = std::make_unique<HeaderVariable>(std::wstring(name), oldValue)});
 }
 
 void UndoHistory::record(Change change) {

@@ -65,8 +65,7 @@ const Class& ClassFor(const GcDbObject& object) {
     auto found = classes.find(typeid(object));
     if (found == classes.end()) {
         const auto copy = object.copyState();
-        const GcDbObject& state = *copy;
-        found = classes.find(typeid(state));
+        found = classes.find(typeid(*copy));
     }
     if (found == classes.end()) throw std::logic_error("no group codes are declared for " + ToUtf8(object.dxfName()));
     return found->second;
