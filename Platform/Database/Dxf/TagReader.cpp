@@ -39,11 +39,12 @@ bool IsCode(std::string_view line) {
     return Parse(WithoutBlanks(line), code) && code >= 0 && code <= kLastCode;
 }
 
-// Record types are words in capitals, such as "LINE", "3DFACE" and "ACDBDICTIONARYWDFLT".
+// Record types are words in capitals, such as "LINE", "3DFACE" and "ACDBDICTIONARYWDFLT". A number such as "7E0" is
+// none, as nextTag says too: taking up again there would fail at the same place for ever.
 bool IsRecordStart(std::string_view code, std::string_view value) {
     const auto isTypeCharacter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; };
     return code == "0" && !value.empty() && std::ranges::all_of(value, isTypeCharacter) &&
-           std::ranges::any_of(value, [](char c) { return c >= 'A' && c <= 'Z'; });
+           std::ranges::any_of(value, [](char c) { return c >= 'A' && c <= 'Z'; }) && !IsNumber(value);
 }
 
 bool IsVariableOrRecordStart(std::string_view code, std::string_view value) {

@@ -9,6 +9,7 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Dimension.h"
 #include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/Point.h"
 #include "Platform/Database/Entities/Polyline2d.h"
 #include "Platform/Database/Entities/Vertex.h"
 #include "Platform/Database/Fields/Evaluation.h"
@@ -284,6 +285,14 @@ const std::string kBinaryTitle("Another Binary DXF\r\n\x1A\0", dxf::kTitleSize);
 const std::wstring kSavedAsText = L"Чертеж в двоичном формате DXF; он будет сохранен как текстовый DXF.";
 
 // Written by another program, both ways: the binary file must give what the text one gives.
+// "1E5" has the letters of a record type but is a number, which no type is: taking up again there hung.
+TEST(DxfLoading, TakingUpAgainPassesOverATypeThatIsANumber) {
+    const LoadedDrawing drawing = ParseDrawing(FileWithEntities("0=LINE|8=0|x=1|0=1E5|8=0|0=POINT"));
+    ASSERT_NE(drawing.database, nullptr);
+    EXPECT_THAT(drawing.warnings, ElementsAre(HasSubstr(L"запись LINE со строки 6 пропущена")));
+    EXPECT_EQ(ModelEntity<GcDbPoint>(*drawing.database).layer(), L"0");
+}
+
 TEST(DxfLoading, ReadsABinaryFileAsItsTextTwin) {
     for (const std::string version : {"R12", "R2018"}) {
         SCOPED_TRACE(version);
