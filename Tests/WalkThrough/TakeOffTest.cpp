@@ -1,0 +1,82 @@
+// The metal take-off of a beam and a column marked from the bases: rows from the drawing, and the sheet drawn where
+// the cursor puts it.
+#include <gmock/gmock.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+
+#include "Platform/Database/Entities/Line.h"
+#include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/Document.h"
+#include "Platform/Os/Files.h"
+#include "Tests/Support/DrawingQueries.h"
+#include "Tests/WalkThrough/WalkThrough.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+using TakeOff = WalkThrough;
+
+TEST_F(TakeOff, RowsComeFromTheDrawingAndTheSheetIsDrawnWhereTheCursorPutsIt) {
+    constexpr int kScale = 271;
+    CommandWithValue("scale_qn", kScale, L"50", ExpectedInput::kCommand);
+    DrawLine([] { return GcGePoint3d(0, 0); }, [] { return GcGePoint3d(0, 3000); });
+    DrawLine([] { return GcGePoint3d(0, 3000); }, [] { return GcGePoint3d(6000, 3000); });
+    ZoomExtents();
+    MarkFromBase([] { return GcGePoint3d(0, 1500); }, L"3000",
+                 {L"1", L"2", L"Двутавры", L"Двутавр", L"25К2", L"ГОСТ 27772-2021", L"С345"},
+                 [] { return GcGePoint3d(0, 1200); }, [] { return GcGePoint3d(800, 2000); });
+    MarkFromBase([] { return GcGePoint3d(3000, 3000); }, L"6000",
+                 {L"2", L"1", L"Швеллеры", L"Швеллер", L"20П", L"ГОСТ 27772-2021", L"С255"},
+                 [] { return GcGePoint3d(4500, 3000); }, [] { return GcGePoint3d(5200, 2300); });
+
+    // The take-off window, filled from the marks of the drawing through the specification list.
+    constexpr int kTable = 270, kFromDrawing = 404, kDraw = 1, kInsert = 390;
+    Command("tsm_qn");
+    ExpectWindowWith(kTable);
+    Checkpoint("take-off");
+    constexpr int kPositions = 408;
+    Click(kFromDrawing);
+    ExpectWindowWith(kPositions);
+    Checkpoint("what-is-taken");
+    Click(kPositions);
+    Click(1);
+    Expect([] { return CurrentPrompt().find(L"Выберите объекты") != std::wstring::npos; });
+    Type("all");
+    Key("Return");
+    Expect([] { return CurrentPrompt().find(L"Выберите объекты") != std::wstring::npos; });
+    Key("Return");
+    ExpectWindowWith(kInsert);
+    Checkpoint("specification-list");
+    Click(kInsert);
+    ExpectWindowWith(kTable);
+    Expect([] { return Control(kTable) && Control(kTable)->ScriptPrint().find(L"25К2") != std::wstring::npos; });
+    Checkpoint("rows");
+
+    // "Чертить": the rows are not kept in a file, and the sheet follows the cursor to its place.
+    ExpectWindowWith(kDraw);
+    Click(kDraw);
+    ExpectToolkitWindow();
+    Checkpoint("question");
+    Then([] {  // "Нет", with the mouse
+        const QWidget* box = QApplication::activeModalWidget();
+        ASSERT_TRUE(box);
+        for (const QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
+            if (button->text().remove('&') != QString::fromUtf8("Нет")) continue;
+            const QPoint at = button->mapToGlobal(button->rect().center());
+            XdoNow("mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
+        }
+    });
+    ExpectInput(ExpectedInput::kPoint);
+    const GcGePoint3d corner(3000, 800);
+    MoveTo(corner);
+    Checkpoint("sheet-under-cursor");
+    Pick(corner);
+    ExpectInput(ExpectedInput::kCommand);
+    Checkpoint("sheet");
+    Then([this] { EXPECT_THAT(Texts(), testing::Contains(HasSubstr(L"25К2"))); });
+    Play();
+}
+
+}  // namespace
