@@ -19,17 +19,7 @@ namespace {
 using TakeOff = WalkThrough;
 
 TEST_F(TakeOff, RowsComeFromTheDrawingAndTheSheetIsDrawnWhereTheCursorPutsIt) {
-    constexpr int kScale = 271;
-    CommandWithValue("scale_qn", kScale, L"50", ExpectedInput::kCommand);
-    DrawLine([] { return GcGePoint3d(0, 0); }, [] { return GcGePoint3d(0, 3000); });
-    DrawLine([] { return GcGePoint3d(0, 3000); }, [] { return GcGePoint3d(6000, 3000); });
-    ZoomExtents();
-    MarkFromBase([] { return GcGePoint3d(0, 1500); }, L"3000",
-                 {L"1", L"2", L"Двутавры", L"Двутавр", L"25К2", L"ГОСТ 27772-2021", L"С345"},
-                 [] { return GcGePoint3d(0, 1200); }, [] { return GcGePoint3d(800, 2000); });
-    MarkFromBase([] { return GcGePoint3d(3000, 3000); }, L"6000",
-                 {L"2", L"1", L"Швеллеры", L"Швеллер", L"20П", L"ГОСТ 27772-2021", L"С255"},
-                 [] { return GcGePoint3d(4500, 3000); }, [] { return GcGePoint3d(5200, 2300); });
+    DrawMarkedFrame();
 
     // The take-off window, filled from the marks of the drawing through the specification list.
     constexpr int kTable = 270, kFromDrawing = 404, kDraw = 1, kInsert = 390;

@@ -214,6 +214,20 @@ void WalkThrough::DrawLine(std::function<GcGePoint3d()> from, std::function<GcGe
     ExpectInput(ExpectedInput::kCommand);
 }
 
+void WalkThrough::DrawMarkedFrame() {
+    constexpr int kScale = 271;
+    CommandWithValue("scale_qn", kScale, L"50", ExpectedInput::kCommand);
+    DrawLine([] { return GcGePoint3d(0, 0); }, [] { return GcGePoint3d(0, 3000); });
+    DrawLine([] { return GcGePoint3d(0, 3000); }, [] { return GcGePoint3d(6000, 3000); });
+    ZoomExtents();
+    MarkFromBase([] { return GcGePoint3d(0, 1500); }, L"3000",
+                 {L"1", L"2", L"Двутавры", L"Двутавр", L"25К2", L"ГОСТ 27772-2021", L"С345"},
+                 [] { return GcGePoint3d(0, 1200); }, [] { return GcGePoint3d(800, 2000); });
+    MarkFromBase([] { return GcGePoint3d(3000, 3000); }, L"6000",
+                 {L"2", L"1", L"Швеллеры", L"Швеллер", L"20П", L"ГОСТ 27772-2021", L"С255"},
+                 [] { return GcGePoint3d(4500, 3000); }, [] { return GcGePoint3d(5200, 2300); });
+}
+
 void WalkThrough::MarkFromBase(std::function<GcGePoint3d()> element, const std::wstring& length, const Mark& mark,
                                std::function<GcGePoint3d()> start, std::function<GcGePoint3d()> shelf) {
     constexpr int kOk = 1;

@@ -68,6 +68,9 @@ protected:
     void MarkFromBase(std::function<GcGePoint3d()> element, const std::wstring& length, const Mark& mark,
                       std::function<GcGePoint3d()> start, std::function<GcGePoint3d()> shelf);
 
+    // At 1:50, a column 3 m high and a beam 6 m long on it, marked 1 (25К2, two of them) and 2 (20П) from the bases.
+    void DrawMarkedFrame();
+
     // Types a path into the open file dialog, as a user who knows where the file goes types it, and Enter.
     void AnswerFileDialog(const std::wstring& path, std::source_location where = std::source_location::current());
 
