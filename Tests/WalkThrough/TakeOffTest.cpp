@@ -1,5 +1,5 @@
-// The metal take-off of a beam and a column marked from the bases: rows from the drawing, and the sheet drawn where
-// the cursor puts it.
+// The metal take-off of a beam and a column marked from the bases: rows from the drawing, the workbook, and the sheet
+// drawn where the cursor puts it.
 #include <gmock/gmock.h>
 
 #include <QAbstractButton>
@@ -18,7 +18,7 @@ namespace {
 
 using TakeOff = WalkThrough;
 
-TEST_F(TakeOff, RowsComeFromTheDrawingAndTheSheetIsDrawnWhereTheCursorPutsIt) {
+TEST_F(TakeOff, RowsComeFromTheDrawingAndGoIntoAWorkbookAndASheet) {
     DrawMarkedFrame();
 
     // The take-off window, filled from the marks of the drawing through the specification list.
@@ -40,9 +40,24 @@ TEST_F(TakeOff, RowsComeFromTheDrawingAndTheSheetIsDrawnWhereTheCursorPutsIt) {
     ExpectWindowWith(kInsert);
     Checkpoint("specification-list");
     Click(kInsert);
+    // The list has a control of the same number: the take-off has the input again once the list is gone.
+    Expect([] {
+        const CWnd* window = InputWindow();
+        return window && window->GetWindowText().starts_with(L"Данные для технической спецификации") &&
+               Control(kTable) && Control(kTable)->ScriptPrint().find(L"25К2") != std::wstring::npos;
+    });
     ExpectWindowWith(kTable);
-    Expect([] { return Control(kTable) && Control(kTable)->ScriptPrint().find(L"25К2") != std::wstring::npos; });
     Checkpoint("rows");
+
+    // The workbook, written where the user finds it.
+    constexpr int kExport = 379, kToSpreadsheet = 253;
+    Click(kExport);
+    ExpectWindowWith(kToSpreadsheet);
+    Checkpoint("export");
+    Expect([] { return Control(1) && Control(1)->GetWindowText() == L"OK"; });  // not the take-off's "Чертить"
+    Click(1);
+    ExpectPrinted(L"Книга записана: ");
+    Checkpoint("workbook");
 
     // "Чертить": the rows are not kept in a file, and the sheet follows the cursor to its place.
     ExpectWindowWith(kDraw);
