@@ -3,17 +3,19 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
-#include <QMenu>
 #include <QDialog>
 #include <QDir>
+#include <QMenu>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -31,7 +33,8 @@ void RunXdotool(const std::string& arguments) {
 }
 
 // Starts a program that ends with this process, however it ends. Its output goes to `output`, else nowhere.
-bool StartCompanion(std::vector<const char*> command, int output = -1) {
+// Returns its process id, 0 when it could not be started.
+pid_t StartCompanion(std::vector<const char*> command, int output = -1) {
     command.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
@@ -42,12 +45,12 @@ bool StartCompanion(std::vector<const char*> command, int output = -1) {
         execvp(command[0], const_cast<char* const*>(command.data()));
         _exit(127);
     }
-    return child > 0;
+    return std::max(child, pid_t(0));
 }
 
 // Only a window manager keeps a list of desktops.
-bool WaitForWindowManager() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+bool WaitForWindowManager(std::chrono::seconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (std::chrono::steady_clock::now() < deadline) {
         if (RunProgram("xdotool get_num_desktops").status == 0) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -67,8 +70,18 @@ std::string StartVirtualDesktop() {
     const bool ready = started && std::fscanf(server, "%d", &display) == 1 && std::fgetc(server) == '\n';
     std::fclose(server);
     if (!ready || setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1) != 0) return "Xvfb did not start";
-    if (!StartCompanion({"openbox", "--sm-disable"})) return "openbox did not start";
-    if (!WaitForWindowManager()) return "openbox did not take the screen";
+    // On a loaded machine a window manager now and then never takes the screen: it is started again.
+    bool managed = false;
+    for (int attempt = 0; attempt < 3 && !managed; ++attempt) {
+        const pid_t manager = StartCompanion({"openbox", "--sm-disable"});
+        if (!manager) return "openbox did not start";
+        managed = WaitForWindowManager(std::chrono::seconds(15));
+        if (!managed) {
+            kill(manager, SIGKILL);
+            waitpid(manager, nullptr, 0);
+        }
+    }
+    if (!managed) return "openbox did not take the screen";
     return OpenDisplay() ? "" : "Qt could not open the display";
 }
 
