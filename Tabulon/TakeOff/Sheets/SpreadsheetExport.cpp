@@ -17,7 +17,6 @@
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SystemUtil.h"
-#include "Tabulon/Assembly/KolExpression.h"
 #include "Tabulon/Core/DocData.h"
 #include "Tabulon/Core/Markers.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
@@ -38,14 +37,11 @@ constexpr wchar_t kListTitle[] = L"Техническая спецификаци
 constexpr os::CellFont kBold{.bold = true};
 constexpr os::CellFont kBoldItalic{.bold = true, .italic = true};
 
-// What a text of the list becomes in a cell: a number when it reads as one typed there, with "." as its point;
-// from the position column on, "," counts as a point too. A text that begins with "=" stays a text: a drawing's
-// texts never become formulas.
+// What a text of the list becomes in a cell: a number exactly when a spreadsheet reads it as one typed there ("-5",
+// "+5", ".5", "1e3"; not "-", "+" or "."), with "." as its point; from the position column on, "," counts as a point
+// too. A text that begins with "=" stays a text: a drawing's texts never become formulas.
 std::optional<double> ListNumber(std::wstring_view text, int column) {
-    std::wstring typed = Trim(text);
-    if (column >= kPosColumn) typed = Replace(typed, L",", L".");
-    if (typed.empty() || Contains(typed, L",") || !CheckNumberText(typed)) return std::nullopt;
-    return ToDoubleWithComma(typed);
+    return ParseDouble(column >= kPosColumn ? Replace(text, L",", L".") : std::wstring(text));
 }
 
 void CollectCableEntries(const TakeOffTable& table, POSITION group, std::vector<POSITION>& entries) {

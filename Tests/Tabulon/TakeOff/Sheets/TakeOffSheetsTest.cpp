@@ -484,6 +484,43 @@ TEST_F(TakeOffSheets, TheListGoesIntoAWorkbookAsTyped) {
     EXPECT_TRUE(os::FileExists(L"C:\\Users\\User\\Documents\\Техническая спецификация металла (2).xlsx"));
 }
 
+TEST_F(TakeOffSheets, ACellIsANumberExactlyWhenASpreadsheetReadsTheTypedTextAsOne) {
+    FillSteel();
+    os::SetShellHandler([](const std::string&) { return false; });
+    // The note of the first row (N5), then the position (G5), where "," is a point too.
+    const struct {
+        const wchar_t* note;
+        const wchar_t* position;
+        const wchar_t* noteCell;
+        const wchar_t* positionCell;
+    } cases[] = {
+        {L"-", L"+", L"N5 s -", L"G5 s +"},
+        {L".", L"-.", L"N5 s .", L"G5 s -."},
+        {L"1e3", L"2,5e1", L"N5 n 1000", L"G5 n 25"},
+        {L"+5", L"-,5", L"N5 n 5", L"G5 n -0.5"},
+        {L"1,5", L"1e", L"N5 n 1.5", L"G5 s 1e"},
+        {L" 7 ", L"1.", L"N5 n 7", L"G5 n 1"},
+    };
+    std::wstring file = L"C:\\Users\\User\\Documents\\Техническая спецификация металла";
+    int copy = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << ToUtf8(c.note) << " / " << ToUtf8(c.position));
+        Do([&] {
+            TakeOffTable& table = Table();
+            const POSITION row = table.Children(table.Children(kRootRow).front()).front();
+            table.SetText(row, table.NoteColumn(), c.note);
+            table.SetText(row, kPosColumn, c.position);
+        });
+        Run(L":click 379\n:click 1");
+        const std::vector<std::wstring> cells =
+            Workbook(file + (copy == 1 ? L"" : Format(L" (%d)", copy)) + L".xlsx");
+        ++copy;
+        EXPECT_THAT(cells, Contains(c.noteCell));
+        EXPECT_THAT(cells, Contains(c.positionCell));
+    }
+    os::SetShellHandler({});
+}
+
 TEST_F(TakeOffSheets, TheWorkbookListsEveryRowOfTheTreePastEmptyGroupsAndSubGroups) {
     Open();
     Do([&] {
