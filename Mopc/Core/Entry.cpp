@@ -3,6 +3,7 @@
 #include "Mopc/Core/DoubleClick.h"
 #include "Mopc/Core/Reactors.h"
 #include "Mopc/Layers/KindLayerReactor.h"
+#include "Mopc/Tools/Keys.h"
 #include "Platform/Editor/ModuleEntry.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Path.h"
@@ -24,6 +25,7 @@ struct Application {
 std::optional<Application> application;
 
 void InitAddonsApplication() {
+    LoadExcludedCommands();
     AddCommands();
     application.emplace();
 }

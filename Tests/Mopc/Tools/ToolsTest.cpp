@@ -30,9 +30,27 @@ TEST_F(AddOns, OnlyTheChosenPropertiesBecomeCurrent) {
 }
 
 TEST_F(AddOns, TheKeyboardSettingsAreKept) {
+    // The file keeps the list as typed, trimmed; the module keeps it upper-cased, and shows it so.
     Run(L"KEYS_QN\n:set 208  text mtext \n:check 222 1\n:click 1\nKEYS_QN");
-    EXPECT_EQ(ControlText(208), L"text mtext");
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(kGeneralSection, L"KeysC"), L"text mtext");
+    EXPECT_EQ(ControlText(208), L"TEXT MTEXT");
     EXPECT_EQ(ControlText(222), L"1");
+    // A cancel changes nothing; an empty list is stored empty.
+    Run(L":set 208 line\n:check 222 0\n:click 2\nKEYS_QN");
+    EXPECT_EQ(ControlText(208), L"TEXT MTEXT");
+    EXPECT_EQ(ControlText(222), L"1");
+    Run(L":set 208 \n:click 1\nKEYS_QN");
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(kGeneralSection, L"KeysC", L"ALL"), L"");
+    EXPECT_EQ(ControlText(208), L"");
+}
+
+TEST_F(AddOns, TheKeyboardDialogShowsTheListTheModuleReadWhenItWasLoaded) {
+    // Written by hand, in lower case, while the module was not loaded.
+    gcrxUnloadModule(kMopcModule);
+    CDrawEntity::WriteUserIni(kGeneralSection, L"KeysC", L" line pline ");
+    ASSERT_TRUE(gcrxLoadModule(kMopcModule));
+    Run(L"KEYS_QN");
+    EXPECT_EQ(ControlText(208), L"LINE PLINE");
 }
 
 // The list's dialog as other callers may set it up: without the first check box, a title of its own, a list to read.
