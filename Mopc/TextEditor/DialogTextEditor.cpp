@@ -73,14 +73,17 @@ constexpr Switch kSwitches[] = {
 // By EditedText::Kind.
 constexpr const wchar_t* kKindNames[] = {L"Текст", L"МТекст", L"Размер", L"Допуск", L"Флажок"};
 
-constexpr int kTwipsInPixel = 15;
+constexpr double kTwipsInPoint = 20;
 
-CFont EditorFont() {
+// The size is stored in twips, twentieths of a point.
+FontChoice EditorFont() {
     const int style = kFontStyle.Get();
-    return {.height = std::clamp(kFontSize.Get() / kTwipsInPixel, 6, 96),
-            .bold = (style & kBoldFont) != 0,
-            .italic = (style & kItalicFont) != 0,
-            .face = CDrawEntity::ReadSettingsFile(kEditorSection, kFontFaceKey, L"")};
+    const double points = std::clamp(kFontSize.Get() / kTwipsInPoint, 4.5, 72.0);
+    return {{.height = PixelsOfPoints(points),
+             .bold = (style & kBoldFont) != 0,
+             .italic = (style & kItalicFont) != 0,
+             .face = CDrawEntity::ReadSettingsFile(kEditorSection, kFontFaceKey, L"")},
+            points};
 }
 
 const DialogTemplate kTemplate{
@@ -372,16 +375,16 @@ void CDialogTextEditor::OnSymbols() {
 
 // The typeface, size, bold and italic of the editor itself, not of the edited text.
 void CDialogTextEditor::OnFont() {
-    const std::optional<CFont> chosen = AskFont(EditorFont(), L"Формат шрифта");
+    const std::optional<FontChoice> chosen = AskFont(EditorFont(), L"Формат шрифта");
     if (!chosen) return;
-    CDrawEntity::WriteUserIni(kEditorSection, kFontFaceKey, chosen->face);
-    kFontSize.Set(chosen->height * kTwipsInPixel);
-    kFontStyle.Set((chosen->bold ? kBoldFont : 0) | (chosen->italic ? kItalicFont : 0));
+    CDrawEntity::WriteUserIni(kEditorSection, kFontFaceKey, chosen->font.face);
+    kFontSize.Set(static_cast<int>(std::lround(chosen->points * kTwipsInPoint)));
+    kFontStyle.Set((chosen->font.bold ? kBoldFont : 0) | (chosen->font.italic ? kItalicFont : 0));
     ApplyFont();
 }
 
 void CDialogTextEditor::ApplyFont() {
-    edit_.SetFont(EditorFont());
+    edit_.SetFont(EditorFont().font);
 }
 
 }  // namespace mopc

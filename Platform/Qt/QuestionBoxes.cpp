@@ -161,13 +161,13 @@ QDialog* ShowFileDialog(const Question& question, QWidget* over) {
 
 // The machine's typefaces, their sizes and styles; underline and strike-through are not asked for.
 QDialog* ShowFontDialog(const Question& question, QWidget* over) {
-    QFont start(ToQt(question.font).family());
-    start.setPointSizeF(PointsOfPixels(question.font.height));
-    start.setBold(question.font.bold);
-    start.setItalic(question.font.italic);
+    const CFont& font = question.font.font;
+    QFont start(ToQt(font).family());
+    start.setPointSizeF(question.font.points > 0 ? question.font.points : PointsOfPixels(font.height));
+    start.setBold(font.bold);
+    start.setItalic(font.italic);
     // The dialog picks the style by its name, and the fonts here call the plain one "Regular".
-    start.setStyleName(question.font.bold ? (question.font.italic ? "Bold Italic" : "Bold")
-                                          : (question.font.italic ? "Italic" : "Regular"));
+    start.setStyleName(font.bold ? (font.italic ? "Bold Italic" : "Bold") : (font.italic ? "Italic" : "Regular"));
     auto* dialog = new QFontDialog(start, over);
     dialog->setOption(QFontDialog::DontUseNativeDialog);
     dialog->setOption(QFontDialog::ScalableFonts);

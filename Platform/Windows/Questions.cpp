@@ -103,18 +103,18 @@ double PointsOfPixels(int pixels) {
     return std::round(pixels * 72.0 / 96 * 2) / 2;
 }
 
-std::optional<CFont> AskFont(const CFont& font, std::wstring_view caption) {
-    const auto answer = Ask({.kind = Question::kFont, .caption = std::wstring(caption), .font = font});
+std::optional<FontChoice> AskFont(const FontChoice& start, std::wstring_view caption) {
+    const auto answer = Ask({.kind = Question::kFont, .caption = std::wstring(caption), .font = start});
     if (!answer) return std::nullopt;
     const std::vector<std::wstring> fields = Split(*answer, L'|');
     const double points = fields.size() > 1 ? ToDouble(fields[1]) : 0;
     if (fields.size() < 2 || Trim(fields[0]).empty() || !(points > 0 && points < 1000)) return std::nullopt;
-    CFont chosen = font;
-    chosen.face = Trim(fields[0]);
-    chosen.height = PixelsOfPoints(points);
+    FontChoice chosen{start.font, points};
+    chosen.font.face = Trim(fields[0]);
+    chosen.font.height = PixelsOfPoints(points);
     const std::wstring style = fields.size() > 2 ? ToLower(fields[2]) : L"";
-    chosen.bold = style.find(L'b') != style.npos;
-    chosen.italic = style.find(L'i') != style.npos;
+    chosen.font.bold = style.find(L'b') != style.npos;
+    chosen.font.italic = style.find(L'i') != style.npos;
     return chosen;
 }
 

@@ -39,9 +39,15 @@ std::optional<std::wstring> AskOpenFileName(const FileRequest& request);
 std::optional<std::wstring> AskSaveFileName(const FileRequest& request);
 std::optional<std::wstring> AskFolder(std::wstring_view caption, std::wstring_view startFolder = {});
 
-// The font dialog: a typeface of the machine, its size, bold and italic, starting from `font`. Its answer reads
+// A font as the font dialog chooses it. The size is kept in points as the user picked it: whole pixels only come near
+// it (14 points are 18.7 pixels), and what is stored in points must come back as it was chosen.
+struct FontChoice {
+    CFont font;
+    double points = 0;  // 0: the size of the font's height
+};
+// The font dialog: a typeface of the machine, its size, bold and italic, starting from `start`. Its answer reads
 // "Liberation Serif|14|bi": the family, the size in points, then "b" for bold and "i" for italic.
-std::optional<CFont> AskFont(const CFont& font, std::wstring_view caption = L"Шрифт");
+std::optional<FontChoice> AskFont(const FontChoice& start, std::wstring_view caption = L"Шрифт");
 // A font's height in pixels from a size in points, and back.
 int PixelsOfPoints(double points);
 double PointsOfPixels(int pixels);
@@ -56,7 +62,7 @@ struct Question {
     std::wstring text{};  // of a message
     UINT style = MB_OK;   // of a message
     FileRequest file{};
-    CFont font{};  // where a font dialog starts
+    FontChoice font{};  // where a font dialog starts
 
     // The buttons of a message, from left to right.
     std::vector<int> Buttons() const;

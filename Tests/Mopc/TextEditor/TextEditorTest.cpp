@@ -4,8 +4,10 @@
 #include "Platform/Database/Entities/Tolerance.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Clipboard.h"
+#include "Platform/Os/Numbers.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Graphics/Font.h"
+#include "Platform/Windows/Questions.h"
 #include "Platform/Windows/Wnd.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
@@ -168,6 +170,15 @@ TEST_F(TextEditor, TheFontFormatIsTheEditorsOwnAndStays) {
     EXPECT_EQ(editorFont().face, L"Liberation Serif");
     EXPECT_EQ(editorFont().height, 20);
     EXPECT_THAT(Texts(), ElementsAre(L"текст"));
+    // The size is stored in twips of the points chosen, and the dialog starts at those points again.
+    for (const auto& [points, twips] : {std::pair(L"14", L"280"), std::pair(L"10.5", L"210"), std::pair(L"9", L"180")}) {
+        Run(std::wstring(L":menu Формат шрифта\n:answer Liberation Serif|") + points + L"|");
+        EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"TextEditor", L"FontSize"), twips);
+        Run(L":menu Формат шрифта");
+        ASSERT_TRUE(GetOpenQuestion());
+        EXPECT_EQ(GetOpenQuestion()->font.points, ToDouble(points));
+        Run(L":answer cancel");
+    }
 }
 
 }  // namespace
