@@ -97,7 +97,7 @@ void ToggleLayerVisibility(const std::wstring& layer) {
     }
     const bool switchOn = CDrawEntity::IsLayerOff(layerId);
     CDrawEntity::SetLayerOff(layerId, !switchOn);
-    gcutPrint(L"\nСлой '" + layer + L"' " + (switchOn ? L"включен." : L"отключен."));
+    gcutPrint(L"\nСлой '" + layer + (switchOn ? L"' включен." : L"' отключен."));
 }
 
 void laycable_qn() {

@@ -171,7 +171,8 @@ TEST_F(TextEditor, TheFontFormatIsTheEditorsOwnAndStays) {
     EXPECT_EQ(editorFont().height, 20);
     EXPECT_THAT(Texts(), ElementsAre(L"текст"));
     // The size is stored in twips of the points chosen, and the dialog starts at those points again.
-    for (const auto& [points, twips] : {std::pair(L"14", L"280"), std::pair(L"10.5", L"210"), std::pair(L"9", L"180")}) {
+    for (const auto& [points, twips] :
+         {std::pair(L"14", L"280"), std::pair(L"10.5", L"210"), std::pair(L"9", L"180")}) {
         Run(std::wstring(L":menu Формат шрифта\n:answer Liberation Serif|") + points + L"|");
         EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"TextEditor", L"FontSize"), twips);
         Run(L":menu Формат шрифта");

@@ -1,5 +1,5 @@
 // The shipped help: HELP_QN opens it, every topic that the product asks for is in it, every command of the menu has
-// its page in the contents, and no link or picture of a page leads nowhere.
+// its page in the contents, no link or picture of a page leads nowhere, and what a page quotes the product says.
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -116,6 +116,99 @@ TEST(ShippedHelp, NoLinkOrPictureLeadsNowhere) {
             EXPECT_TRUE(fs::exists(page.parent_path() / target)) << page << " -> " << target;
         }
     }
+}
+
+// One space for every run of white space, none around.
+std::string Spaced(std::string_view text) {
+    std::string spaced;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t';
+        if (!blank) {
+            spaced += c;
+        } else if (!spaced.empty() && spaced.back() != ' ') {
+            spaced += ' ';
+        }
+    }
+    if (!spaced.empty() && spaced.back() == ' ') spaced.pop_back();
+    return spaced;
+}
+
+// The string literals of a source file with their escapes read, each ended by a zero. A literal never spans lines,
+// so a quote mark that is no literal's (in a character constant or a comment) confuses the rest of its line at most.
+std::string Literals(const std::string& source) {
+    std::string literals;
+    bool inside = false;
+    std::string literal;
+    for (size_t i = 0; i < source.size(); ++i) {
+        const char c = source[i];
+        if (c == '\n') {
+            inside = false;
+            literal.clear();
+        } else if (!inside) {
+            inside = c == '"';
+        } else if (c == '\\' && i + 1 < source.size()) {
+            const char escaped = source[++i];
+            literal += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped;
+        } else if (c == '"') {
+            // "one " "literal", as the compiler joins them, over lines too
+            size_t next = source.find_first_not_of(" \t\r\n", i + 1);
+            if (next != std::string::npos && source.compare(next, 2, "L\"") == 0) ++next;
+            if (next != std::string::npos && source[next] == '"') {
+                i = next;
+                continue;
+            }
+            literals += Spaced(literal) + '\0';
+            literal.clear();
+            inside = false;
+        } else {
+            literal += c;
+        }
+    }
+    return literals;
+}
+
+std::string WithoutMarkup(std::string text) {
+    text = std::regex_replace(text, std::regex("<[^>]*>"), "");
+    for (const auto& [entity, character] :
+         {std::pair("&lt;", "<"), {"&gt;", ">"}, {"&quot;", "\""}, {"&#x27;", "'"}, {"&amp;", "&"}})
+        text = std::regex_replace(text, std::regex(entity), character);
+    return Spaced(text);
+}
+
+// A page quotes the product's own words in «» (controls, menus, windows) and in <samp> (prompts and messages); "…"
+// stands for what varies, such as a path or a number, and a prompt's keywords in [] may come from elsewhere than its
+// question. Examples of what a user types or gets are written otherwise („+3.300“, <kbd>).
+TEST(ShippedHelp, QuotesOnlyWhatTheProductShows) {
+    std::string shown;
+    for (const char* folder :
+         {"Options", "Tabulon", "Calculator", "Mopc", "Folio", "Shared", "Setup", "Platform", "Host"})
+        for (const auto& entry : fs::recursive_directory_iterator(SourcePath(folder)))
+            if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h")
+                shown += Literals(ReadAll(entry.path()));
+    // The menu, the product's files and blocks, but not the help itself.
+    for (const auto& entry : fs::recursive_directory_iterator(SourcePath("Data")))
+        if (entry.is_regular_file() && entry.path().string().find("Quorin++") == std::string::npos)
+            shown += Spaced(ReadAll(entry.path())) + '\0';
+
+    const std::regex quote("«([^»]*)»|<samp>([^]*?)</samp>");
+    size_t quotes = 0;
+    for (const fs::path& page : Pages()) {
+        const std::string text = ReadAll(page);
+        for (std::sregex_iterator at(text.begin(), text.end(), quote), end; at != end; ++at) {
+            const std::string quoted = WithoutMarkup((*at)[1].matched ? (*at)[1] : (*at)[2]);
+            ++quotes;
+            const std::string pieces = std::regex_replace(quoted, std::regex("…|\\]"), "$&\n");
+            for (size_t from = 0, to = 0; from < pieces.size(); from = to + 1) {
+                to = std::min(pieces.find('\n', from), pieces.size());
+                std::string words = pieces.substr(from, to - from);
+                if (words.ends_with("…")) words.resize(words.size() - std::string_view("…").size());
+                words = Spaced(words);
+                if (words.empty()) continue;
+                EXPECT_NE(shown.find(words), std::string::npos) << page.filename() << ": " << quoted;
+            }
+        }
+    }
+    EXPECT_GT(quotes, 400u);
 }
 
 }  // namespace

@@ -494,12 +494,9 @@ TEST_F(TakeOffSheets, ACellIsANumberExactlyWhenASpreadsheetReadsTheTypedTextAsOn
         const wchar_t* noteCell;
         const wchar_t* positionCell;
     } cases[] = {
-        {L"-", L"+", L"N5 s -", L"G5 s +"},
-        {L".", L"-.", L"N5 s .", L"G5 s -."},
-        {L"1e3", L"2,5e1", L"N5 n 1000", L"G5 n 25"},
-        {L"+5", L"-,5", L"N5 n 5", L"G5 n -0.5"},
-        {L"1,5", L"1e", L"N5 n 1.5", L"G5 s 1e"},
-        {L" 7 ", L"1.", L"N5 n 7", L"G5 n 1"},
+        {L"-", L"+", L"N5 s -", L"G5 s +"},           {L".", L"-.", L"N5 s .", L"G5 s -."},
+        {L"1e3", L"2,5e1", L"N5 n 1000", L"G5 n 25"}, {L"+5", L"-,5", L"N5 n 5", L"G5 n -0.5"},
+        {L"1,5", L"1e", L"N5 n 1.5", L"G5 s 1e"},     {L" 7 ", L"1.", L"N5 n 7", L"G5 n 1"},
     };
     std::wstring file = L"C:\\Users\\User\\Documents\\Техническая спецификация металла";
     int copy = 1;
@@ -512,8 +509,7 @@ TEST_F(TakeOffSheets, ACellIsANumberExactlyWhenASpreadsheetReadsTheTypedTextAsOn
             table.SetText(row, kPosColumn, c.position);
         });
         Run(L":click 379\n:click 1");
-        const std::vector<std::wstring> cells =
-            Workbook(file + (copy == 1 ? L"" : Format(L" (%d)", copy)) + L".xlsx");
+        const std::vector<std::wstring> cells = Workbook(file + (copy == 1 ? L"" : Format(L" (%d)", copy)) + L".xlsx");
         ++copy;
         EXPECT_THAT(cells, Contains(c.noteCell));
         EXPECT_THAT(cells, Contains(c.positionCell));
