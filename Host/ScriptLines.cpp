@@ -6,6 +6,7 @@
 #include "Platform/Editor/Ucs.h"
 #include "Platform/Editor/UserInput.h"
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Qt/Pictures.h"
@@ -72,7 +73,7 @@ ScriptResult SavePicture(std::wstring_view verb, const std::wstring& path) {
     CWnd* window = GetScriptWindow();
     const bool saved = verb == L":shot" ? window && SaveWindowPicture(*window, path)
                                         : curDoc() && SaveDrawingPicture(*curDoc()->database(), path);
-    return saved ? ScriptResult() : Failed(Format(L"Не удалось записать рисунок \"%s\".", path));
+    return saved ? ScriptResult() : Failed(Format(L"Не удалось записать рисунок \"%s\".", os::ShownPath(path, os::Access::kWrite)));
 }
 
 bool DrawingHasKeyboard() {

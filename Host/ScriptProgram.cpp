@@ -9,6 +9,7 @@
 #include "Host/WorkbenchProgram.h"
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Qt/QtInput.h"
 
@@ -73,7 +74,8 @@ int RunScriptProgram(const Arguments& arguments) {
     const auto failure = script ? RunScript(*script, arguments) : ScriptFailure{0, L"Файл не читается."};
     if (!failure) return 0;
 
-    const std::wstring place = failure->line > 0 ? Format(L"%s, строка %d", path, failure->line) : path;
+    const std::wstring shown = os::ShownPath(path);
+    const std::wstring place = failure->line > 0 ? Format(L"%s, строка %d", shown, failure->line) : shown;
     std::fputs(ToUtf8(Format(L"%s: %s\n", place, failure->message)).c_str(), stderr);
     return 1;
 }

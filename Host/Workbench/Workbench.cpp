@@ -29,7 +29,7 @@ CRect Cut(CRect& rest, DockEdge edge, int thickness) {
 }
 
 std::wstring Caption() {
-    return curDoc() ? Format(L"%s%s - Quorin", curDoc()->docTitle(), curDoc()->isModified() ? L"*" : L"") : L"Quorin";
+    return curDoc() ? Format(L"%s%s - Quorin", curDoc()->shownTitle(), curDoc()->isModified() ? L"*" : L"") : L"Quorin";
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ GcApDocument* GcApDocManager::openDocument(std::wstring_view path) {
     }
     LoadedDrawing drawing = ReadDrawing(fullPath);
     if (!drawing.database) {
-        gcedReportFailure(Format(L"Чертеж %s не открыт. %s", fullPath, drawing.error));
+        gcedReportFailure(Format(L"Чертеж %s не открыт. %s", os::ShownPath(fullPath), drawing.error));
         return nullptr;
     }
     for (const std::wstring& warning : drawing.warnings) PrintLine(warning);
@@ -117,7 +117,7 @@ void GcApDocManager::closeDocument(GcApDocument* document, Unsaved unsaved) {
 bool GcApDocManager::confirmClose(GcApDocument& document) {
     if (!document.isModified()) return true;
     const int answer =
-        MessageBox(Format(L"Сохранить изменения в %s?", document.docTitle()), MB_YESNOCANCEL | MB_ICONWARNING);
+        MessageBox(Format(L"Сохранить изменения в %s?", document.shownTitle()), MB_YESNOCANCEL | MB_ICONWARNING);
     if (answer != IDYES) return answer == IDNO;
     if (document.isNamed()) return document.saveAs(document.fileName());
 
@@ -175,9 +175,8 @@ void GcApDocManager::autoSave() {
         // The number keeps apart drawings of one name from different folders.
         const std::wstring name = Format(L"%s_%d.sv$", os::FileStem(document->fileName()), ++number);
         const std::wstring path = os::JoinPath(gcedGetVarString(L"SAVEFILEPATH"), name);
-        // Named as the user's own system knows it, for the user to find it after a crash.
         if (document->isModified() && document->saveCopy(path))
-            PrintLine(L"Автоматическое сохранение в " + FromUtf8(os::NativePath(path)));
+            PrintLine(L"Автоматическое сохранение в " + os::ShownPath(path));
     }
 }
 

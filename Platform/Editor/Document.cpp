@@ -13,6 +13,7 @@
 #include "Platform/Editor/Internal/Listeners.h"
 #include "Platform/Editor/Internal/Output.h"
 #include "Platform/Editor/SystemVariables.h"
+#include "Platform/Os/FileErrors.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
@@ -34,11 +35,14 @@ bool KeepPreviousFile(const std::wstring& path, Backup backup) {
     if (backup == Backup::kIfAsked && gcedGetVarInt(L"ISAVEBAK") == 0) return true;
     const std::wstring copy = DrawingBackupPath(path);
     if (os::CopyFile(file, copy)) return true;
+    const std::wstring why = os::WriteErrorText(copy);
+    const std::wstring shownCopy = os::ShownPath(copy, os::Access::kWrite);
     if (backup == Backup::kRequired) {
-        gcedReportFailure(Format(L"Чертеж %s не сохранен: не удалось сохранить прежний файл как %s.", path, copy));
+        gcedReportFailure(Format(L"Чертеж %s не сохранен: не удалось сохранить прежний файл как %s. %s",
+                                 os::ShownPath(path, os::Access::kWrite), shownCopy, why));
         return false;
     }
-    PrintLine(Format(L"Резервная копия %s не записана.", copy));
+    PrintLine(Format(L"Резервная копия %s не записана. %s", shownCopy, why));
     return true;
 }
 
@@ -47,7 +51,7 @@ bool Write(GcDbDatabase* database, const std::wstring& path, Backup backup, cons
     NotifyReactors(EditorReactors(), &GcEditorReactor::beginSave, database, path);
     if (!KeepPreviousFile(path, backup)) return false;
     if (const auto error = WriteDrawing(*database, path)) {
-        gcedReportFailure(Format(L"Чертеж %s не сохранен. %s", path, *error));
+        gcedReportFailure(Format(L"Чертеж %s не сохранен. %s", os::ShownPath(path, os::Access::kWrite), *error));
         return false;
     }
     onWritten();
@@ -61,10 +65,10 @@ bool MayReplaceDamagedOriginal(const std::wstring& path) {
     const int answer =
         MessageBox(Format(L"Чертеж %s был прочитан не полностью: при открытии часть записей пропущена или исправлена "
                           L"(см. командную строку). Заменить исходный файл?\nИсходный файл останется рядом как %s.",
-                          path, os::FileName(DrawingBackupPath(path))),
+                          os::ShownPath(path), os::FileName(DrawingBackupPath(path))),
                    MB_YESNO | MB_ICONWARNING, L"Сохранение чертежа");
     if (answer == IDYES) return true;
-    PrintLine(Format(L"Чертеж %s не сохранен. Сохраните его под другим именем.", path));
+    PrintLine(Format(L"Чертеж %s не сохранен. Сохраните его под другим именем.", os::ShownPath(path)));
     return false;
 }
 
@@ -85,6 +89,10 @@ std::wstring GcApDocument::docTitle() const {
     return os::FileName(fileName_);
 }
 
+std::wstring GcApDocument::shownTitle() const {
+    return named_ ? os::FileName(os::ShownPath(fileName_)) : docTitle();
+}
+
 bool GcApDocument::isModified() const {
     return database_->revision() != state_->savedRevision;
 }
@@ -92,7 +100,7 @@ bool GcApDocument::isModified() const {
 bool GcApDocument::saveAs(std::wstring_view path) {
     const std::wstring fullPath = FullDrawingPath(path);
     if (const GcApDocument* other = gcDocManager().findDocument(fullPath); other && other != this) {
-        gcedReportFailure(Format(L"Чертеж не сохранен: файл %s открыт в другом окне.", fullPath));
+        gcedReportFailure(Format(L"Чертеж не сохранен: файл %s открыт в другом окне.", os::ShownPath(fullPath)));
         return false;
     }
     const bool replacesDamaged = !state_->damagedOriginal.empty() && os::SamePath(fullPath, state_->damagedOriginal);

@@ -30,6 +30,8 @@ public:
     const std::wstring& fileName() const { return fileName_; }
     bool isNamed() const { return named_; }
     std::wstring docTitle() const;  // the file name without its folder
+    // For what the user reads: the name of the file on the user's own system ("plan.dxf"); docTitle while unnamed.
+    std::wstring shownTitle() const;
 
     bool isModified() const;
 

@@ -33,13 +33,14 @@ HelpPage FindHelpPage(std::wstring_view fileAndTopic) {
 bool HtmlHelp(std::wstring_view fileAndTopic) {
     const HelpPage help = FindHelpPage(fileAndTopic);
     if (!os::FileExists(help.page)) {
+        const std::wstring shown = os::ShownPath(help.helpFile);
         gcutPrint(help.topic.empty() || !os::FolderExists(HelpFolder(help.helpFile))
-                      ? L"\nНе удалось открыть файл справки " + help.helpFile
-                      : L"\nВ справке " + help.helpFile + L" нет раздела " + help.topic + L".");
+                      ? L"\nНе удалось открыть файл справки " + shown
+                      : L"\nВ справке " + shown + L" нет раздела " + help.topic + L".");
         return false;
     }
     if (os::OpenInBrowser(help.page)) return true;
     gcutPrint(L"\nНа этом компьютере нет браузера, в котором открывается справка. Её страница: " +
-              FromUtf8(os::NativePath(help.page)));
+              os::ShownPath(help.page));
     return false;
 }

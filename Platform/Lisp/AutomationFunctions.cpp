@@ -2,7 +2,9 @@
 //
 //     (vla-Activate (vla-Open (vla-get-Documents (vlax-get-acad-object)) "C:/plan.dwg"))
 #include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/Document.h"
 #include "Platform/Lisp/HostFunctions.h"
+#include "Platform/Os/Home.h"
 
 namespace lisp {
 namespace {
@@ -25,7 +27,7 @@ Value GetDocuments(Interpreter&, Arguments args) {
 Value OpenDocument(Interpreter&, Arguments args) {
     Require(args[0], AutomationObject::kDocuments);
     const GcApDocument* document = gcDocManager().openDocument(args[1].text());
-    if (!document) throw Error{L"не удалось открыть чертеж: " + args[1].text()};
+    if (!document) throw Error{L"не удалось открыть чертеж: " + os::ShownPath(FullDrawingPath(args[1].text()))};
     return AutomationObject{AutomationObject::kDocument, document->fileName()};
 }
 
@@ -36,7 +38,7 @@ Value Activate(Interpreter&, Arguments args) {
         gcDocManager().activateDocument(document);
         return NoValue();
     }
-    throw Error{L"чертеж уже закрыт: " + fileName};
+    throw Error{L"чертеж уже закрыт: " + os::ShownPath(fileName)};
 }
 
 }  // namespace

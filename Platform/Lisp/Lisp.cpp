@@ -7,6 +7,7 @@
 #include "Platform/Lisp/Printer.h"
 #include "Platform/Lisp/Quote.h"
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
 
 namespace lisp {
@@ -37,7 +38,7 @@ std::shared_ptr<Interpreter> MakeInterpreter() {
 
 std::wstring ErrorReport(const Error& error) {
     if (error.file.empty()) return L"\n; ошибка: " + error.message;
-    return L"\n; ошибка в файле " + error.file + L", строка " + std::to_wstring(error.line) + L": " + error.message;
+    return L"\n; ошибка в файле " + os::ShownPath(error.file) + L", строка " + std::to_wstring(error.line) + L": " + error.message;
 }
 
 // Nothing after an error. What the expression changes is one undo step.

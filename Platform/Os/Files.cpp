@@ -74,6 +74,12 @@ bool Changed(bool succeeded) {
     return succeeded;
 }
 
+// For a refusal of our own, which the system would not notice.
+bool Refused(int error) {
+    errno = error;
+    return false;
+}
+
 }  // namespace
 
 std::optional<FileInfo> GetFileInfo(std::wstring_view path) {
@@ -137,11 +143,13 @@ std::optional<std::string> ReadFile(std::wstring_view path) {
 }
 
 bool WriteFile(std::wstring_view path, std::string_view bytes) {
+    const FileErrorNote note;
     const std::string target = FollowLinks(NativePath(path, Access::kWrite));
-    if (target.empty()) return false;
+    if (target.empty()) return Refused(EINVAL);
     struct stat old;
     const bool replaces = stat(target.c_str(), &old) == 0;
-    if (replaces && (!S_ISREG(old.st_mode) || !(old.st_mode & S_IWUSR))) return false;
+    if (replaces && !S_ISREG(old.st_mode)) return Refused(S_ISDIR(old.st_mode) ? EISDIR : EPERM);
+    if (replaces && !(old.st_mode & S_IWUSR)) return Refused(EACCES);
 
     const std::string draft = target + "." + std::to_string(getpid()) + ".new";
     unlink(draft.c_str());
@@ -155,24 +163,30 @@ bool WriteFile(std::wstring_view path, std::string_view bytes) {
 }
 
 bool CreateFolder(std::wstring_view path) {
-    std::error_code ignored;
-    fs::create_directories(MapPath(path).own, ignored);
-    return Changed(FolderExists(path));
+    const FileErrorNote note;
+    std::error_code error;
+    fs::create_directories(MapPath(path).own, error);
+    const bool exists = FolderExists(path);
+    errno = error ? error.value() : exists ? 0 : ENOTDIR;
+    return Changed(exists);
 }
 
 bool CopyFile(std::wstring_view from, std::wstring_view to, bool overwrite) {
-    if (!overwrite && GetFileInfo(to)) return false;
+    const FileErrorNote note;
+    if (!overwrite && GetFileInfo(to)) return Refused(EEXIST);
     const auto info = GetFileInfo(from);
     const auto bytes = ReadFile(from);
     return info && bytes && WriteFile(to, *bytes) && SetWriteTime(to, info->writeTime);
 }
 
 bool MoveFile(std::wstring_view from, std::wstring_view to) {
+    const FileErrorNote note;
     if (rename(OwnFile(from).c_str(), NativePath(to, Access::kWrite).c_str()) == 0) return Changed(true);
     return errno == EXDEV && CopyFile(from, to) && DeleteFile(from);
 }
 
 bool DeleteFile(std::wstring_view path) {
+    const FileErrorNote note;
     return Changed(unlink(OwnFile(path).c_str()) == 0);
 }
 

@@ -144,6 +144,16 @@ std::optional<std::string> Existing(const NativePlaces& places) {
     return std::nullopt;
 }
 
+// NativePath without its side effects.
+std::string Resolve(std::wstring_view path, Access access) {
+    const bool isDrawing = EndsWithNoCase(path, L".dwg");
+    const NativePlaces places = MapPath(isDrawing ? WithExtension(path, L".dxf") : path);
+    if (access == Access::kWrite) return places.own;
+    std::optional<std::string> found = Existing(places);
+    if (!found && isDrawing) found = Existing(MapPath(path));
+    return found.value_or(places.own);
+}
+
 }  // namespace
 
 void SetHome(const std::string& nativeFolder) {
@@ -187,19 +197,19 @@ void MirrorShippedFolder(std::wstring_view folder) {
 }
 
 std::string NativePath(std::wstring_view path, Access access) {
-    const bool isDrawing = EndsWithNoCase(path, L".dwg");
-    const NativePlaces places = MapPath(isDrawing ? WithExtension(path, L".dxf") : path);
     if (access == Access::kWrite) {
         MirrorShippedFolder(ParentFolder(path));
         if (Below(AbsolutePath(path), kDocumentsFolder)) {
             std::error_code ignored;
             fs::create_directories(DocumentsFolder(), ignored);
         }
-        return places.own;
     }
-    std::optional<std::string> found = Existing(places);
-    if (!found && isDrawing) found = Existing(MapPath(path));
-    return found.value_or(places.own);
+    return Resolve(path, access);
+}
+
+std::wstring ShownPath(std::wstring_view path, Access access) {
+    const std::string shown = Resolve(path, access);
+    return shown.empty() ? std::wstring(path) : FromUtf8(shown);
 }
 
 std::wstring FullPath(std::wstring_view path) {

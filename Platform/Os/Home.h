@@ -28,6 +28,11 @@ enum class Access { kRead, kWrite };
 // writing, the result is never a shipped file, and ".dwg" always lands as ".dxf".
 std::string NativePath(std::wstring_view path, Access access = Access::kRead);
 
+// The one name a message gives a file or folder: where it lies on the user's own system, as NativePath finds it, so
+// "Z:\work\plan.dwg" is "/work/plan.dxf" and a file of C: lies in the home or among the shipped files. Unlike
+// NativePath it changes nothing on the disk. What cannot be mapped comes back as it was given.
+std::wstring ShownPath(std::wstring_view path, Access access = Access::kRead);
+
 // The absolute, canonical Windows form in which the product sees any path: "plan.dxf" in the folder /work becomes
 // "Z:\work\plan.dwg", and a file in the home gets its drive letter.
 std::wstring FullPath(std::wstring_view path);

@@ -22,4 +22,10 @@ void MirrorShippedFolder(std::wstring_view folder);
 uint64_t FileChangeCount();
 void NoteFileChange();
 
+// Keeps errno as the thread's LastFileError (FileErrors.h); called as a file call of Files.h ends.
+void NoteFileError();
+struct FileErrorNote {
+    ~FileErrorNote() { NoteFileError(); }
+};
+
 }  // namespace os

@@ -2,10 +2,14 @@
 
 #include <xlsxwriter.h>
 
+#include <cerrno>
+
 #include "Platform/Os/Encoding.h"
+#include "Platform/Os/FileErrors.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
+#include "Platform/Os/Mapping.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
@@ -62,13 +66,19 @@ public:
         lxw_workbook_options options{};
         options.tmpdir = temporaryFolder.data();
         WorkbookWriter writer(workbook_new_opt(NativePath(path, Access::kWrite).c_str(), &options));
-        if (!writer.book_) return false;
+        if (!writer.book_) return Failed();
         const bool filled = writer.Fill(sheet);
-        return workbook_close(writer.book_) == LXW_NO_ERROR && filled;
+        return workbook_close(writer.book_) == LXW_NO_ERROR && filled ? true : Failed();
     }
 
 private:
     explicit WorkbookWriter(lxw_workbook* book) : book_(book) {}
+
+    // The library's own error codes do not say why; the system's error of its last file call does.
+    static bool Failed() {
+        NoteFileError();
+        return false;
+    }
 
     bool Fill(const Spreadsheet& sheet) {
         page_ = workbook_add_worksheet(book_, "Лист1");
@@ -163,7 +173,10 @@ std::optional<std::wstring> Spreadsheet::SaveAsNew(std::wstring_view folder, std
 
     const std::wstring draft = UniqueTempPath(L"book", L".xlsx");
     if (WorkbookWriter::Write(*this, draft) && MoveFile(draft, path)) return path;
+    const int error = LastFileError();
     DeleteFile(draft);
+    errno = error;  // the reason is that of the write, not of the clean-up
+    NoteFileError();
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "Platform/Database/Dxf/BinaryFile.h"
 #include "Platform/Database/Dxf/DrawingReader.h"
 #include "Platform/Database/Dxf/DrawingWriter.h"
+#include "Platform/Os/FileErrors.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Format.h"
 
@@ -60,5 +61,5 @@ std::string SerializeDrawing(const GcDbDatabase& database) {
 
 std::optional<std::wstring> WriteDrawing(const GcDbDatabase& database, const std::wstring& path) {
     if (os::WriteFile(path, SerializeDrawing(database))) return std::nullopt;
-    return L"Нет такой папки, прав на запись или места на диске.";
+    return os::WriteErrorText(path);
 }

@@ -14,6 +14,7 @@
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Editor/Ucs.h"
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
 
@@ -127,9 +128,10 @@ std::unique_ptr<GcDbDatabase> ReadBlockFile(const std::wstring& name) {
         return nullptr;
     }
     LoadedDrawing loaded = ReadDrawing(*path);
-    if (!loaded.database) gcedReportFailure(L"Чертеж " + *path + L" не открыт. " + loaded.error);
+    const std::wstring shown = os::ShownPath(*path);
+    if (!loaded.database) gcedReportFailure(L"Чертеж " + shown + L" не открыт. " + loaded.error);
     // A damaged file is still inserted, as OPEN reads it; the user hears what was lost.
-    for (const std::wstring& warning : loaded.warnings) gcutPrint(Format(L"\nЧертеж %s: %s", *path, warning));
+    for (const std::wstring& warning : loaded.warnings) gcutPrint(Format(L"\nЧертеж %s: %s", shown, warning));
     return std::move(loaded.database);
 }
 
