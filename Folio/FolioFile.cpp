@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Ini.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
@@ -27,7 +28,7 @@ std::vector<std::wstring> SplitTabs(std::wstring_view line) {
 
 std::optional<CFolioFile> CFolioFile::Load(const std::wstring& path) {
     if (auto lines = CDrawEntity::ReadTrimmedLines(path)) return CFolioFile(path, std::move(*lines));
-    MessageBox(L"Не удалось открыть файл:\n" + path, MB_ICONERROR);
+    MessageBox(L"Не удалось открыть файл:\n" + os::ShownPath(path), MB_ICONERROR);
     return std::nullopt;
 }
 

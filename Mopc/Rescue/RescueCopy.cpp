@@ -4,7 +4,6 @@
 #include "Mopc/Rescue/TempFolders.h"
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/DocManager.h"
-#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
@@ -39,8 +38,7 @@ void RescueCopier::Copy(const std::wstring& fileName, const GcDbDatabase* databa
     }
     if (!os::CopyFile(fileName, target)) return;
     if (EqualsNoCase(os::Extension(fileName), L".SV$") && curDoc() && database == curDoc()->database())
-        gcutPrint(L"\nСохраненный файл скопирован в папку " +
-                  FromUtf8(os::NativePath(folder)));  // as the user finds it
+        gcutPrint(L"\nСохраненный файл скопирован в папку " + os::ShownPath(folder));
     gcedPostCommandPrompt();
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "Platform/Os/FileErrors.h"
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Shell.h"
@@ -40,13 +42,14 @@ std::multimap<int64_t, std::wstring> ListVersions(std::wstring_view folder, std:
 std::optional<std::wstring> MakeVersionFolder(const std::wstring& file, const DocBarSettings& settings) {
     const std::wstring folder = VersionFolder(file, settings);
     if (!os::FileExists(file)) {
-        MessageBox(L"Файл '" + file + L"' не существует");
+        MessageBox(L"Файл '" + os::ShownPath(file) + L"' не существует");
     } else if (os::FileStem(file).empty()) {
         Refuse(L"Ошибка получения имени файла");
     } else if (settings.versionsInFolder && !Contains(settings.versionFolder, L"\\")) {
         Refuse(L"Не верно задана папка для версий");
     } else if (!os::CreateFolder(folder)) {
-        Refuse(L"Не удалось создать папку для версий:\n" + folder);
+        Refuse(L"Не удалось создать папку для версий:\n" + os::ShownPath(folder, os::Access::kWrite) + L"\n" +
+               os::WriteErrorText(folder));
     } else {
         return folder;
     }
@@ -61,7 +64,9 @@ bool KeepVersion(const std::wstring& file, const DocBarSettings& settings) {
     auto older = ListVersions(*folder, prefix);
     const int64_t number = older.empty() ? 1 : older.rbegin()->first + 1;
     const std::wstring target = os::JoinPath(*folder, prefix + std::to_wstring(number) + L".dwg");
-    if (!os::CopyFile(file, target)) return Refuse(L"Не удалось сохранить версию:\n" + target);
+    if (!os::CopyFile(file, target))
+        return Refuse(L"Не удалось сохранить версию:\n" + os::ShownPath(target, os::Access::kWrite) + L"\n" +
+                      os::WriteErrorText(target));
 
     for (; std::ssize(older) >= std::max(settings.versionsKept, 1); older.erase(older.begin()))
         os::DeleteFile(older.begin()->second);

@@ -1,7 +1,6 @@
 #include "Options/Settings/Dialog5OptMain.h"
 
 #include "Options/DocBar/DocBarSettings.h"
-#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Modules.h"
 #include "Platform/Windows/Questions.h"
@@ -94,7 +93,7 @@ void CDialog5OptMain::DoDataExchange(CDataExchange& dx) {
 bool CDialog5OptMain::OnInitDialog() {
     ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
     // Where the user's own system keeps the file, for the user to find and open it there.
-    SetDlgItemText(kIniPath, FromUtf8(os::NativePath(CDrawEntity::GetUserIniPath(), os::Access::kWrite)));
+    SetDlgItemText(kIniPath, os::ShownPath(CDrawEntity::GetUserIniPath(), os::Access::kWrite));
     return CDialog::OnInitDialog();
 }
 

@@ -3,6 +3,7 @@
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Dxf/DrawingFile.h"
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
@@ -110,10 +111,10 @@ void CDialogFormat::OnBrowseStamp() {
 // A title block that cannot be read would leave the sheet half drawn, its insertion's prompts answered by what
 // follows them. A file of another kind is the business of an office's own sheet function.
 std::optional<std::wstring> StampFileProblem(const std::wstring& path) {
-    if (!os::FileExists(path)) return L"Файл штампа \"" + path + L"\" не найден";
+    if (!os::FileExists(path)) return L"Файл штампа \"" + os::ShownPath(path) + L"\" не найден";
     if (!EndsWithNoCase(path, L".dwg") && !EndsWithNoCase(path, L".dxf")) return std::nullopt;
     const LoadedDrawing stamp = ReadDrawing(path);
-    if (!stamp.database) return L"Файл штампа \"" + path + L"\" не читается. " + stamp.error;
+    if (!stamp.database) return L"Файл штампа \"" + os::ShownPath(path) + L"\" не читается. " + stamp.error;
     return std::nullopt;
 }
 

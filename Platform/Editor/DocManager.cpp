@@ -11,7 +11,6 @@
 #include "Platform/Editor/Internal/LoadedModules.h"
 #include "Platform/Editor/Internal/Output.h"
 #include "Platform/Editor/SystemVariables.h"
-#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"

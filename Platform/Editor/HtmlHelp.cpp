@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Platform/Editor/CommandLine.h"
-#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"

@@ -208,6 +208,7 @@ std::string NativePath(std::wstring_view path, Access access) {
 }
 
 std::wstring ShownPath(std::wstring_view path, Access access) {
+    if (ParentFolder(path).empty()) return std::wstring(path);
     const std::string shown = Resolve(path, access);
     return shown.empty() ? std::wstring(path) : FromUtf8(shown);
 }

@@ -30,7 +30,8 @@ std::string NativePath(std::wstring_view path, Access access = Access::kRead);
 
 // The one name a message gives a file or folder: where it lies on the user's own system, as NativePath finds it, so
 // "Z:\work\plan.dwg" is "/work/plan.dxf" and a file of C: lies in the home or among the shipped files. Unlike
-// NativePath it changes nothing on the disk. What cannot be mapped comes back as it was given.
+// NativePath it changes nothing on the disk. A bare name, with no folder, is no place yet (a drawing never saved, a
+// file looked for along a search path) and comes back as it was given, as does what cannot be mapped.
 std::wstring ShownPath(std::wstring_view path, Access access = Access::kRead);
 
 // The absolute, canonical Windows form in which the product sees any path: "plan.dxf" in the folder /work becomes

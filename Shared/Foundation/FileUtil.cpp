@@ -1,6 +1,5 @@
 #include "Shared/Foundation/FileUtil.h"
 
-#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
@@ -60,9 +59,9 @@ std::wstring GetDBPath() {
     if (folder.empty() || os::ListFiles(folder, L"*.txt").empty()) {
         const std::wstring reason =
             folder.empty() ? L"Не задан путь к базам. Будет принят путь по умолчанию.\n"
-                           : L"Не найден путь к базам.\n" + folder + L"\nБудет принят путь по умолчанию.\n";
+                           : L"Не найден путь к базам.\n" + os::ShownPath(folder) + L"\nБудет принят путь по умолчанию.\n";
         folder = os::JoinPath(CDrawEntity::GetModuleFolder(), L"DB");
-        MessageBox(reason + folder);
+        MessageBox(reason + os::ShownPath(folder));
     }
     CDrawEntity::SetSettingString(L"Settings", L"DBPath", folder);
     return folder;
@@ -70,7 +69,7 @@ std::wstring GetDBPath() {
 
 void ShowFolder(std::wstring_view folder, std::wstring_view label) {
     if (os::ShellOpen(folder)) return;
-    MessageBox(std::wstring(label) + L": " + FromUtf8(os::NativePath(folder)) +
+    MessageBox(std::wstring(label) + L": " + os::ShownPath(folder) +
                    L"\nРабочий стол не нашёл программы, чтобы её открыть.",
                MB_ICONINFORMATION);
 }

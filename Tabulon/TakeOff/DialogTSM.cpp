@@ -2,6 +2,7 @@
 #include "Tabulon/TakeOff/DialogTSM.h"
 
 #include "Platform/Editor/DocManager.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/DialogTemplate.h"
@@ -283,7 +284,7 @@ int CDialogTSM::ShowMessage(std::wstring_view text, UINT style, int) {
 bool CDialogTSM::QuerySaveChanges() {
     if (!table_.modified) return true;
     ShowWindow(SW_SHOW);
-    const int answer = MessageBox(L"Сохранить изменнения в файле?\n" + m_strFile, MB_YESNOCANCEL | MB_ICONQUESTION);
+    const int answer = MessageBox(L"Сохранить изменнения в файле?\n" + os::ShownPath(m_strFile), MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDYES) return m_strFile.empty() ? SaveTsmFileAs() : WriteTsmFile() != 0;
     if (answer == IDNO) return true;
     return curDoc() == nullptr;

@@ -5,7 +5,9 @@
 // only when it is complete: users keep weeks of work in these files.
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
+#include "Platform/Os/FileErrors.h"
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Desktop.h"
@@ -46,7 +48,9 @@ int CDialogTSM::WriteTsmFile() {
     document.files = m_arrFiles;
     CDrawEntity::BackupFile(m_strFile);
     if (!os::WriteFile(m_strFile, SerializeTsm(document))) {
-        ShowMessage(L"Не удалось записать файл " + m_strFile + L".", MB_ICONERROR);
+        ShowMessage(L"Не удалось записать файл " + os::ShownPath(m_strFile, os::Access::kWrite) + L". " +
+                        os::WriteErrorText(m_strFile),
+                    MB_ICONERROR);
         return 0;
     }
     table_.modified = false;
@@ -80,13 +84,13 @@ int CDialogTSM::ReadTsmFile(std::wstring_view path, bool linked) {
     };
     const std::optional<std::string> bytes = os::ReadFile(file);
     if (!bytes) {
-        if (!linked) ShowMessage(L"Не удалось открыть файл " + file + L".", MB_ICONERROR);
+        if (!linked) ShowMessage(L"Не удалось открыть файл " + os::ShownPath(file) + L".", MB_ICONERROR);
         report(0);
         return 0;
     }
     const TsmReadResult read = ParseTsm(*bytes);
     if (!read.document) {
-        if (!linked || !Contains(read.error, L"версия")) ShowMessage(read.error + L"\n" + file, MB_ICONERROR);
+        if (!linked || !Contains(read.error, L"версия")) ShowMessage(read.error + L"\n" + os::ShownPath(file), MB_ICONERROR);
         report(0);
         return 0;
     }
@@ -169,7 +173,7 @@ void CDialogTSM::RefreshLinkedFiles(bool full) {
     std::vector<std::wstring> loaded;
     std::vector<std::wstring> missing;
     for (const std::wstring& entry : m_arrFiles) {
-        if (!LoadLinkedFile(entry, loaded)) missing.push_back(entry);
+        if (!LoadLinkedFile(entry, loaded)) missing.push_back(os::ShownPath(ResolveLinkedPath(entry)));
     }
     table_.RecalculateAllColumns();
     if (!missing.empty()) ShowMessage(L"Не загружены связанные файлы:\n" + Join(missing, L"\n"), MB_ICONWARNING);

@@ -1,5 +1,6 @@
 #include "Tabulon/TakeOff/DialogXRefManager.h"
 
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/SpinButton.h"
 #include "Platform/Windows/DialogTemplate.h"
@@ -46,7 +47,7 @@ void CDialogXRefManager::OnAdd() {
     if (!path) return;
     for (int i = 0; i < m_List.GetCount(); ++i) {
         if (EqualsNoCase(m_List.GetText(i), *path)) {
-            MessageBox(L"Файл " + *path + L" уже присутствует в списке");
+            MessageBox(L"Файл " + os::ShownPath(*path) + L" уже присутствует в списке");
             return;
         }
     }

@@ -44,8 +44,7 @@ void LoadMenu() {
     const auto name = gcedGetFileName(L"Загрузить меню", FileUse::kOpen, L"Меню (*.cuix)|*.cuix||");
     if (!name) return;
     const auto path = gcedFindFile(*name);
-    // A bare name was looked for along the support path, and is told as it was typed.
-    if (!path) return gcutPrint(L"\nФайл меню не найден: " + (os::IsRelativePath(*name) ? *name : os::ShownPath(*name)));
+    if (!path) return gcutPrint(L"\nФайл меню не найден: " + os::ShownPath(*name));
     const auto group = LoadMenuFile(*path);
     if (!group) return gcutPrint(L"\nФайл не является файлом меню: " + os::ShownPath(*path));
     gcutPrint(L"\nЗагружена группа меню " + *group + L'.');

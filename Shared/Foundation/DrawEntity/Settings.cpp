@@ -1,6 +1,8 @@
 // CDrawEntity: the settings store.
 #include "Platform/Editor/SystemVariables.h"
+#include "Platform/Os/FileErrors.h"
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Ini.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
@@ -154,7 +156,10 @@ bool CDrawEntity::SaveStringList(const std::vector<std::wstring>& items, std::ws
     std::erase_if(entries,
                   [](const os::IniEntry& entry) { return entry.section.empty() || entry.value == kMixedValue; });
     if (os::WriteIni(GetUserIniPath(), entries)) return true;
-    MessageBox(Format(L"Не удалось записать файл %s. Список не сохранен.", GetUserIniPath()), MB_ICONERROR);
+    const std::wstring path = GetUserIniPath();
+    MessageBox(Format(L"Не удалось записать файл %s. %s Список не сохранен.", os::ShownPath(path, os::Access::kWrite),
+                      os::WriteErrorText(path)),
+               MB_ICONERROR);
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "Platform/Lisp/Quote.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Modules.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
@@ -52,7 +53,7 @@ std::unique_ptr<GcDbDatabase> SystemUtil::OpenSideDatabase(std::wstring_view pat
     if (!loaded.database && showError) MessageBox(L"Acad::ErrorStatus: " + loaded.error);
     // A damaged drawing is still read, as OPEN reads it; the user hears what was lost, and where.
     for (const std::wstring& warning : loaded.warnings)
-        gcutPrint(Format(L"\nЧертеж %s: %s", std::wstring(path), warning));
+        gcutPrint(Format(L"\nЧертеж %s: %s", os::ShownPath(path), warning));
     return std::move(loaded.database);
 }
 

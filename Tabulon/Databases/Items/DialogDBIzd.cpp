@@ -4,6 +4,7 @@
 
 #include "Platform/Editor/Environment.h"
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
@@ -312,7 +313,7 @@ void CDialogDBIzd::OnBnClickedAddFile() {
     if (question.DoModal() != IDOK) return;
     const std::wstring chosen = question.relative ? SystemUtil::MakePathRelativeToDrawing(*path) : *path;
     if (files_.FindStringExact(-1, chosen) >= 0) {
-        MessageBox(L"Файл " + chosen + L" уже присутствует в списке");
+        MessageBox(L"Файл " + os::ShownPath(*path) + L" уже присутствует в списке");
         return;
     }
     AddFile(chosen, question.onlyThisDrawing);

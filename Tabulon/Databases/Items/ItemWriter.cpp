@@ -2,6 +2,7 @@
 
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/BlockUtil.h"
@@ -63,7 +64,7 @@ Lines ComponentLines(const ItemDraft& draft) {
 }
 
 bool AskToReplace(std::wstring_view file, std::wstring_view name) {
-    const std::wstring place = file == kDrawingItemFile ? L"базе чертежа." : Format(L"файле:\n%s", file);
+    const std::wstring place = file == kDrawingItemFile ? L"базе чертежа." : Format(L"файле:\n%s", os::ShownPath(ItemFilePath(file)));
     const std::wstring question = Format(L"Изделие %s уже есть в %s\nЗаменить информацию о нем?", name, place);
     return MessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }

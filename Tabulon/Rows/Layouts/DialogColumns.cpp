@@ -1,5 +1,7 @@
 #include "Tabulon/Rows/Layouts/DialogColumns.h"
 
+#include "Platform/Os/FileErrors.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
@@ -149,7 +151,9 @@ void CDialogColumns::SaveLayouts() {
     CommitList();
     const std::vector<std::wstring> names = ListedNames();
     if (!layouts.Save(filePath, names)) {
-        MessageBox(L"Не удалось записать файл " + filePath + L". Спецификации не сохранены.", MB_ICONERROR);
+        MessageBox(L"Не удалось записать файл " + os::ShownPath(filePath, os::Access::kWrite) + L". " +
+                       os::WriteErrorText(filePath) + L" Спецификации не сохранены.",
+                   MB_ICONERROR);
         return;
     }
     saved = true;

@@ -6,7 +6,7 @@
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Document.h"
-#include "Platform/Os/Encoding.h"
+#include "Platform/Os/FileErrors.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Numbers.h"
@@ -264,13 +264,14 @@ std::optional<std::wstring> SaveAndShowWorkbook(const os::Spreadsheet& sheet, st
     if (const GcApDocument* document = curDoc(); document && document->isNamed())
         folder = os::ParentFolder(document->fileName());
     auto path = sheet.SaveAsNew(folder, title);
+    const std::wstring why = path ? L"" : os::WriteErrorText(folder);  // told of the folder the user expects
     if (!path && folder != os::kDocumentsFolder) path = sheet.SaveAsNew(os::kDocumentsFolder, title);
     if (!path) {
-        MessageBox(L"Не удалось записать книгу в папку " + folder + L".", MB_ICONERROR);
+        MessageBox(L"Не удалось записать книгу в папку " + os::ShownPath(folder, os::Access::kWrite) + L". " + why,
+                   MB_ICONERROR);
         return std::nullopt;
     }
-    // Named as the user's own system knows it, for the user to find it there.
-    gcutPrint(L"\nКнига записана: " + FromUtf8(os::NativePath(*path)));
+    gcutPrint(L"\nКнига записана: " + os::ShownPath(*path));
     if (!os::ShellOpen(*path)) gcutPrint(L"\nКнига не открыта: рабочий стол не нашёл для неё программы.");
     return path;
 }
