@@ -5,6 +5,7 @@
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Editor/UserInput.h"
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Questions.h"
@@ -25,7 +26,8 @@ Answer<std::wstring> AskInDialog(FileUse use, const FileRequest& request) {
 }
 
 Answer<std::wstring> AskOnCommandLine(std::wstring_view title, std::wstring_view suggestion) {
-    const std::wstring offer = suggestion.empty() ? L"" : Format(L" <%s>", suggestion);
+    // Offered as the user knows the file; Enter takes it in the product's form.
+    const std::wstring offer = suggestion.empty() ? L"" : Format(L" <%s>", os::ShownPath(suggestion));
     const auto typed = gcedGetString(Format(L"\n%s%s: ", title, offer), true);
     if (!typed) return typed;
     std::wstring path = Trim(*typed, L" \t\"");

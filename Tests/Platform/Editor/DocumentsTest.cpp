@@ -121,7 +121,8 @@ TEST_F(Documents, EachSaveKeepsTheFileItReplacesAsTheBackupWhileIsavebakIsOn) {
     Run(L"(setvar \"isavebak\" 1)");
     ASSERT_TRUE(os::WriteFile(L"C:\\plan.bak", "Только для чтения"));
     ASSERT_EQ(chmod((Home().NativeFolder() + "/C/plan.bak").c_str(), 0444), 0);
-    EXPECT_THAT(Run(L"QSAVE"), HasSubstr(L"Резервная копия C:\\plan.bak не записана."));
+    EXPECT_THAT(Run(L"QSAVE"), HasSubstr(L"Резервная копия " + FromUtf8(Home().NativeFolder()) +
+                                         L"/C/plan.bak не записана. Файл только для чтения."));
     EXPECT_FALSE(curDoc()->isModified());
 }
 
@@ -137,7 +138,7 @@ TEST_F(Documents, TheFirstSaveOverADrawingReadWithLossesAsksAndKeepsTheOriginal)
     // Saved elsewhere without a question, and back over the original only with one.
     Run(L"SAVEAS\nC:\\копия");
     EXPECT_THAT(Run(L"SAVEAS\nC:\\plan"), HasSubstr(L"Заменить исходный файл?"));
-    EXPECT_THAT(Run(L":answer no"), HasSubstr(L"Чертеж C:\\plan.dwg не сохранен."));
+    EXPECT_THAT(Run(L":answer no"), HasSubstr(L"Чертеж " + FromUtf8(Home().NativeFolder()) + L"/C/plan.dxf не сохранен."));
     EXPECT_EQ(os::ReadFile(L"C:\\plan.dxf"), damaged);
     EXPECT_FALSE(os::GetFileInfo(L"C:\\plan.bak"));
 

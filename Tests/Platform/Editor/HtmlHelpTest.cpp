@@ -51,9 +51,10 @@ TEST_F(HelpViewer, TheFileOpensItsContentsAndATopicItsPage) {
 }
 
 TEST_F(HelpViewer, SaysWhatStandsInTheWay) {
-    EXPECT_EQ(Show(L"C:\\Help\\Other.chm"), L"\nНе удалось открыть файл справки C:\\Help\\Other.chm");
-    EXPECT_EQ(Show(L"C:\\Help\\Other.chm::/html/a.htm"), L"\nНе удалось открыть файл справки C:\\Help\\Other.chm");
-    EXPECT_EQ(Show(L"C:\\Help\\Guide.chm::/html/b.htm"), L"\nВ справке C:\\Help\\Guide.chm нет раздела html/b.htm.");
+    const std::wstring help = FromUtf8(Home().NativeFolder()) + L"/C/Help/";
+    EXPECT_EQ(Show(L"C:\\Help\\Other.chm"), L"\nНе удалось открыть файл справки " + help + L"Other.chm");
+    EXPECT_EQ(Show(L"C:\\Help\\Other.chm::/html/a.htm"), L"\nНе удалось открыть файл справки " + help + L"Other.chm");
+    EXPECT_EQ(Show(L"C:\\Help\\Guide.chm::/html/b.htm"), L"\nВ справке " + help + L"Guide.chm нет раздела html/b.htm.");
     EXPECT_THAT(shown, IsEmpty());
 
     browser = false;
