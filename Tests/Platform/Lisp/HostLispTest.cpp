@@ -104,13 +104,14 @@ TEST_F(HostLisp, LoadReportsWhatItCannotRun) {
 TEST_F(HostLisp, ALoadErrorTellsTheFileAndTheLine) {
     ASSERT_TRUE(os::WriteTextFile(L"C:\\Quorin\\внутри.lsp", L"(setq a 1)\n\n  (setq b\n (нет-такой))\n(setq c 3)"));
     ASSERT_TRUE(os::WriteTextFile(L"C:\\снаружи.lsp", L"; сначала другой файл\n(load \"C:/Quorin/внутри\")"));
+    const std::wstring drive = FromUtf8(Home().NativeFolder()) + L"/C/";
     EXPECT_EQ(Evaluate(L"(load \"C:/снаружи\")"),
-              L"; ошибка в файле C:\\Quorin\\внутри.lsp, строка 3: функция не определена: НЕТ-ТАКОЙ");
+              L"; ошибка в файле " + drive + L"Quorin/внутри.lsp, строка 3: функция не определена: НЕТ-ТАКОЙ");
     EXPECT_EQ(Evaluate(L"(list a b c)"), L"(1 nil nil)");
 
     ASSERT_TRUE(os::WriteTextFile(L"C:\\скобка.lsp", L"(setq d 1) ;| не закрыта\nниже |;\n(defun f ()\n  (princ)\n"));
     EXPECT_EQ(Evaluate(L"(load \"C:/скобка.lsp\")"),
-              L"; ошибка в файле C:\\скобка.lsp, строка 3: выражение не закончено: не хватает скобки или кавычки");
+              L"; ошибка в файле " + drive + L"скобка.lsp, строка 3: выражение не закончено: не хватает скобки или кавычки");
     EXPECT_EQ(Evaluate(L"(/ 1 0)"), L"; ошибка: деление на ноль");  // typed, not loaded
 }
 

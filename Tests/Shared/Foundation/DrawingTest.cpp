@@ -11,6 +11,7 @@
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Editor/Ucs.h"
 #include "Platform/Os/Clock.h"
+#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
 #include "Shared/Foundation/AnchorUtil.h"
 #include "Shared/Foundation/BlockUtil.h"
@@ -163,7 +164,7 @@ TEST_F(Drawing, ASideDrawingCutShortIsReadWithAWord) {
     const std::wstring printed = Do([&] { side = SystemUtil::OpenSideDatabase(kLinked); });
     ASSERT_TRUE(side);
     EXPECT_EQ(All<GcDbLine>(side->modelSpaceId()).size(), 1u);
-    EXPECT_THAT(printed, HasSubstr(L"Чертеж C:\\расход.dwg: Строка "));
+    EXPECT_THAT(printed, HasSubstr(L"Чертеж " + FromUtf8(Home().NativeFolder()) + L"/C/расход.dxf: Строка "));
     EXPECT_THAT(printed, HasSubstr(L"файл оборван"));
 }
 

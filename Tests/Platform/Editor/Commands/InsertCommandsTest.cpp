@@ -120,7 +120,7 @@ TEST_F(InsertCommand, ADamagedFileIsInsertedWithAWordOnWhatWasLost) {
         PauseToTheEnd();
     });
     const std::wstring output = Run(L"OUTER\n100,100\n0");
-    EXPECT_THAT(output, HasSubstr(L"Узел У1.dwg: Строка"));
+    EXPECT_THAT(output, HasSubstr(L"/C/Узел У1.dxf: Строка"));
     EXPECT_THAT(output, HasSubstr(L"файл оборван"));
     EXPECT_EQ(Count(), 1u);
 }
