@@ -191,7 +191,7 @@ TEST_F(DamagedFiles, ASheetWithADamagedTitleBlockIsNotBegun) {
     LoadModule(kMainModule);
     Run(L"FORMAT_QN\n:click 1");
     Write(L"C:\\Quorin\\App\\stamp.dxf", "  0\nSECTION\n  2\nENTITIES\nx\n");
-    const std::wstring message = L"stamp.dwg\" не читается. Строка 5";
+    const std::wstring message = L"/C/Quorin/App/stamp.dxf\" не читается. Строка 5";
     EXPECT_THAT(Run(L"0,0"), HasSubstr(message));
     EXPECT_EQ(Count(), 0u);
     EXPECT_THAT(Run(L"FORMAT_QN\n:click 1"), HasSubstr(message));

@@ -3,6 +3,7 @@
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Clipboard.h"
+#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Os/TextFile.h"
@@ -232,7 +233,9 @@ TEST_F(TakeOffWindow, ALinkedFileIsCountedOnceAndAMissingOneIsNamed) {
         TakeOff().SetLinkedFiles({L".\\общий.tsm", std::wstring(kFolder) + L"ОБЩИЙ.tsm", own, L"нет.tsm"});
         TakeOff().RefreshLinkedFiles(true);
     });
-    EXPECT_THAT(output, HasSubstr(L"Не загружены связанные файлы:\nнет.tsm"));
+    // Beside the take-off's own file, in the user's documents folder.
+    EXPECT_THAT(output,
+                HasSubstr(L"Не загружены связанные файлы:\n" + FromUtf8(Home().NativeFolder()) + L"/Documents/нет.tsm"));
     ASSERT_EQ(Lines().size(), 6u);
     EXPECT_EQ(Cell(3, 11), L"0.1");
     EXPECT_EQ(Cell(0, 11), L"1.450");  // (0.6 + 0.1) x 2 + 0.05

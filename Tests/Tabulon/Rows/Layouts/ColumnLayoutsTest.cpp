@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/TextFile.h"
 #include "Tabulon/Rows/Layouts/ColumnLayout.h"
@@ -100,7 +101,8 @@ TEST_F(LayoutDialog, ALayoutIsAddedEditedAndSaved) {
     const auto before = os::ReadFile(ColumnLayouts::DefaultFilePath());
     ASSERT_EQ(chmod((Home().NativeFolder() + "/C/Quorin/App/Columns.ini").c_str(), 0444), 0);
     Run(L"COLUMNS\n:choose 319 Моя\n:cell 270 2 1 14");
-    EXPECT_THAT(Run(L":click 318"), HasSubstr(L"Не удалось записать файл C:\\Quorin\\App\\Columns.ini."));
+    EXPECT_THAT(Run(L":click 318"), HasSubstr(L"Не удалось записать файл " + FromUtf8(Home().NativeFolder()) +
+                                              L"/C/Quorin/App/Columns.ini. Файл только для чтения."));
     EXPECT_EQ(os::ReadFile(ColumnLayouts::DefaultFilePath()), before);
 }
 
