@@ -73,7 +73,8 @@ ScriptResult SavePicture(std::wstring_view verb, const std::wstring& path) {
     CWnd* window = GetScriptWindow();
     const bool saved = verb == L":shot" ? window && SaveWindowPicture(*window, path)
                                         : curDoc() && SaveDrawingPicture(*curDoc()->database(), path);
-    return saved ? ScriptResult() : Failed(Format(L"Не удалось записать рисунок \"%s\".", os::ShownPath(path, os::Access::kWrite)));
+    return saved ? ScriptResult()
+                 : Failed(Format(L"Не удалось записать рисунок \"%s\".", os::ShownPath(path, os::Access::kWrite)));
 }
 
 bool DrawingHasKeyboard() {

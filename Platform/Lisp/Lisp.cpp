@@ -38,7 +38,8 @@ std::shared_ptr<Interpreter> MakeInterpreter() {
 
 std::wstring ErrorReport(const Error& error) {
     if (error.file.empty()) return L"\n; ошибка: " + error.message;
-    return L"\n; ошибка в файле " + os::ShownPath(error.file) + L", строка " + std::to_wstring(error.line) + L": " + error.message;
+    return L"\n; ошибка в файле " + os::ShownPath(error.file) + L", строка " + std::to_wstring(error.line) + L": " +
+           error.message;
 }
 
 // Nothing after an error. What the expression changes is one undo step.

@@ -25,29 +25,21 @@ int LastFileError() {
 std::wstring WriteErrorText(std::wstring_view path, int error) {
     switch (error) {
         case ENOENT:
-        case ENOTDIR:
-            return L"Нет такой папки.";
+        case ENOTDIR: return L"Нет такой папки.";
         case EACCES:
         case EPERM: {
             const auto file = GetFileInfo(path);
             if (file && !file->isFolder && file->isReadOnly) return L"Файл только для чтения.";
             return L"Нет прав на запись в эту папку.";
         }
-        case EROFS:
-            return L"Диск доступен только для чтения.";
+        case EROFS: return L"Диск доступен только для чтения.";
         case ENOSPC:
-        case EDQUOT:
-            return L"На диске нет места.";
-        case EFBIG:
-            return L"Файл слишком велик для этого диска.";
-        case EEXIST:
-            return L"Такой файл уже есть.";
-        case EISDIR:
-            return L"На месте файла лежит папка.";
-        case ENAMETOOLONG:
-            return L"Слишком длинное имя файла.";
-        case EIO:
-            return L"Ошибка ввода-вывода: диск не ответил.";
+        case EDQUOT: return L"На диске нет места.";
+        case EFBIG: return L"Файл слишком велик для этого диска.";
+        case EEXIST: return L"Такой файл уже есть.";
+        case EISDIR: return L"На месте файла лежит папка.";
+        case ENAMETOOLONG: return L"Слишком длинное имя файла.";
+        case EIO: return L"Ошибка ввода-вывода на диске.";
         default: {
             const char* name = strerrorname_np(error);
             return Format(L"Система отказала в записи (ошибка %s).", name ? name : std::to_string(error).c_str());

@@ -57,9 +57,9 @@ std::wstring GetDBPath() {
     if (!lock) return {};
     std::wstring folder = RemoveTrailingSlash(CDrawEntity::GetSettingString(L"Settings", L"DBPath"));
     if (folder.empty() || os::ListFiles(folder, L"*.txt").empty()) {
-        const std::wstring reason =
-            folder.empty() ? L"Не задан путь к базам. Будет принят путь по умолчанию.\n"
-                           : L"Не найден путь к базам.\n" + os::ShownPath(folder) + L"\nБудет принят путь по умолчанию.\n";
+        const std::wstring reason = folder.empty() ? L"Не задан путь к базам. Будет принят путь по умолчанию.\n"
+                                                   : L"Не найден путь к базам.\n" + os::ShownPath(folder) +
+                                                         L"\nБудет принят путь по умолчанию.\n";
         folder = os::JoinPath(CDrawEntity::GetModuleFolder(), L"DB");
         MessageBox(reason + os::ShownPath(folder));
     }
@@ -69,7 +69,7 @@ std::wstring GetDBPath() {
 
 void ShowFolder(std::wstring_view folder, std::wstring_view label) {
     if (os::ShellOpen(folder)) return;
-    MessageBox(std::wstring(label) + L": " + os::ShownPath(folder) +
-                   L"\nРабочий стол не нашёл программы, чтобы её открыть.",
-               MB_ICONINFORMATION);
+    MessageBox(
+        std::wstring(label) + L": " + os::ShownPath(folder) + L"\nРабочий стол не нашёл программы, чтобы её открыть.",
+        MB_ICONINFORMATION);
 }

@@ -284,7 +284,8 @@ int CDialogTSM::ShowMessage(std::wstring_view text, UINT style, int) {
 bool CDialogTSM::QuerySaveChanges() {
     if (!table_.modified) return true;
     ShowWindow(SW_SHOW);
-    const int answer = MessageBox(L"Сохранить изменнения в файле?\n" + os::ShownPath(m_strFile), MB_YESNOCANCEL | MB_ICONQUESTION);
+    const int answer =
+        MessageBox(L"Сохранить изменнения в файле?\n" + os::ShownPath(m_strFile), MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDYES) return m_strFile.empty() ? SaveTsmFileAs() : WriteTsmFile() != 0;
     if (answer == IDNO) return true;
     return curDoc() == nullptr;

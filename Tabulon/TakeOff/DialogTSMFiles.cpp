@@ -90,7 +90,8 @@ int CDialogTSM::ReadTsmFile(std::wstring_view path, bool linked) {
     }
     const TsmReadResult read = ParseTsm(*bytes);
     if (!read.document) {
-        if (!linked || !Contains(read.error, L"версия")) ShowMessage(read.error + L"\n" + os::ShownPath(file), MB_ICONERROR);
+        if (!linked || !Contains(read.error, L"версия"))
+            ShowMessage(read.error + L"\n" + os::ShownPath(file), MB_ICONERROR);
         report(0);
         return 0;
     }

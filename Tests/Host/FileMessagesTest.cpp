@@ -51,8 +51,9 @@ TEST_F(FileMessages, OpeningNamesTheFileThatTheUserHas) {
                   "Чертеж " + homeFolder + "/C/Проекты/План.dxf не открыт. Файл не найден."},
              // A true DWG is named by its own extension.
              Case{"OPEN\n" + work + "/old.dwg\n",
-                  "Чертеж " + work + "/old.dwg не открыт. Это чертеж в формате DWG. Сначала преобразуйте его в "
-                  "текстовый DXF."},
+                  "Чертеж " + work +
+                      "/old.dwg не открыт. Это чертеж в формате DWG. Сначала преобразуйте его в "
+                      "текстовый DXF."},
              // INSERT of a drawing file.
              Case{"-INSERT\n" + work + "/old.dwg\n",
                   "Чертеж " + work + "/old.dwg не открыт. Это чертеж в формате DWG."},
@@ -75,8 +76,7 @@ TEST_F(FileMessages, AFailedSaveSaysWhereAndWhy) {
     for (const Case& test : {
              Case{work + "/нет/план.dxf", "", "", "Чертеж " + work + "/нет/план.dxf не сохранен. Нет такой папки."},
              // The product's form of the name, in a folder of drive C: that is not there.
-             Case{"C:\\Нет\\план", "", "",
-                  "Чертеж " + homeFolder + "/C/Нет/план.dxf не сохранен. Нет такой папки."},
+             Case{"C:\\Нет\\план", "", "", "Чертеж " + homeFolder + "/C/Нет/план.dxf не сохранен. Нет такой папки."},
              Case{work + "/ro/plan.dxf", WithoutOverride(), "",
                   "Чертеж " + work + "/ro/plan.dxf не сохранен. Нет прав на запись в эту папку."},
              Case{work + "/locked.dxf", "", "", "Чертеж " + work + "/locked.dxf не сохранен. Файл только для чтения."},
@@ -86,8 +86,8 @@ TEST_F(FileMessages, AFailedSaveSaysWhereAndWhy) {
              Case{work + "/full/plan.dxf", InMountNamespace(), "mount -t tmpfs -o size=4k none " + work + "/full",
                   "Чертеж " + work + "/full/plan.dxf не сохранен. На диске нет места."},
          }) {
-        const ProgramResult result = Quorin(kDrawSomething + std::string("SAVEAS\n") + test.target + "\n",
-                                            test.prefix, test.setUp);
+        const ProgramResult result =
+            Quorin(kDrawSomething + std::string("SAVEAS\n") + test.target + "\n", test.prefix, test.setUp);
         EXPECT_THAT(result.output, HasSubstr(test.expected)) << test.target;
     }
     std::filesystem::permissions(work + "/ro", std::filesystem::perms(0755));

@@ -64,7 +64,8 @@ Lines ComponentLines(const ItemDraft& draft) {
 }
 
 bool AskToReplace(std::wstring_view file, std::wstring_view name) {
-    const std::wstring place = file == kDrawingItemFile ? L"базе чертежа." : Format(L"файле:\n%s", os::ShownPath(ItemFilePath(file)));
+    const std::wstring place =
+        file == kDrawingItemFile ? L"базе чертежа." : Format(L"файле:\n%s", os::ShownPath(ItemFilePath(file)));
     const std::wstring question = Format(L"Изделие %s уже есть в %s\nЗаменить информацию о нем?", name, place);
     return MessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }

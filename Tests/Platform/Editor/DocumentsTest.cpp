@@ -138,7 +138,8 @@ TEST_F(Documents, TheFirstSaveOverADrawingReadWithLossesAsksAndKeepsTheOriginal)
     // Saved elsewhere without a question, and back over the original only with one.
     Run(L"SAVEAS\nC:\\копия");
     EXPECT_THAT(Run(L"SAVEAS\nC:\\plan"), HasSubstr(L"Заменить исходный файл?"));
-    EXPECT_THAT(Run(L":answer no"), HasSubstr(L"Чертеж " + FromUtf8(Home().NativeFolder()) + L"/C/plan.dxf не сохранен."));
+    EXPECT_THAT(Run(L":answer no"),
+                HasSubstr(L"Чертеж " + FromUtf8(Home().NativeFolder()) + L"/C/plan.dxf не сохранен."));
     EXPECT_EQ(os::ReadFile(L"C:\\plan.dxf"), damaged);
     EXPECT_FALSE(os::GetFileInfo(L"C:\\plan.bak"));
 

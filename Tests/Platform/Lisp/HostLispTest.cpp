@@ -110,8 +110,9 @@ TEST_F(HostLisp, ALoadErrorTellsTheFileAndTheLine) {
     EXPECT_EQ(Evaluate(L"(list a b c)"), L"(1 nil nil)");
 
     ASSERT_TRUE(os::WriteTextFile(L"C:\\скобка.lsp", L"(setq d 1) ;| не закрыта\nниже |;\n(defun f ()\n  (princ)\n"));
-    EXPECT_EQ(Evaluate(L"(load \"C:/скобка.lsp\")"),
-              L"; ошибка в файле " + drive + L"скобка.lsp, строка 3: выражение не закончено: не хватает скобки или кавычки");
+    EXPECT_EQ(
+        Evaluate(L"(load \"C:/скобка.lsp\")"),
+        L"; ошибка в файле " + drive + L"скобка.lsp, строка 3: выражение не закончено: не хватает скобки или кавычки");
     EXPECT_EQ(Evaluate(L"(/ 1 0)"), L"; ошибка: деление на ноль");  // typed, not loaded
 }
 

@@ -30,8 +30,8 @@ TEST_F(ShownPath, IsWhereTheUsersSystemHasTheFileAndTouchesNothing) {
     };
     for (const Case& test : {
              Case{L"c:\\PLAN.DWG", os::Access::kRead, InHome("C/plan.dxf")},
-             Case{L"C:\\old.dwg", os::Access::kRead, InHome("C/old.dwg")},    // a true DWG
-             Case{L"C:\\old.dwg", os::Access::kWrite, InHome("C/old.dxf")},   // what a save writes
+             Case{L"C:\\old.dwg", os::Access::kRead, InHome("C/old.dwg")},   // a true DWG
+             Case{L"C:\\old.dwg", os::Access::kWrite, InHome("C/old.dxf")},  // what a save writes
              Case{L"C:\\нет\\plan.dwg", os::Access::kRead, InHome("C/нет/plan.dxf")},
              Case{L"Z:\\usr\\bin", os::Access::kRead, L"/usr/bin"},
              Case{shipped, os::Access::kWrite, InHome("C/Quorin/App/Addons/readme.txt")},

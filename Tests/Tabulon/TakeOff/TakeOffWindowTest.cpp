@@ -234,8 +234,8 @@ TEST_F(TakeOffWindow, ALinkedFileIsCountedOnceAndAMissingOneIsNamed) {
         TakeOff().RefreshLinkedFiles(true);
     });
     // Beside the take-off's own file, in the user's documents folder.
-    EXPECT_THAT(output,
-                HasSubstr(L"Не загружены связанные файлы:\n" + FromUtf8(Home().NativeFolder()) + L"/Documents/нет.tsm"));
+    EXPECT_THAT(output, HasSubstr(L"Не загружены связанные файлы:\n" + FromUtf8(Home().NativeFolder()) +
+                                  L"/Documents/нет.tsm"));
     ASSERT_EQ(Lines().size(), 6u);
     EXPECT_EQ(Cell(3, 11), L"0.1");
     EXPECT_EQ(Cell(0, 11), L"1.450");  // (0.6 + 0.1) x 2 + 0.05
