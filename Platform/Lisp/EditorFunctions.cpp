@@ -4,6 +4,7 @@
 #include "Platform/Lisp/HostFunctions.h"
 #include "Platform/Lisp/Interpreter.h"
 #include "Platform/Lisp/Printer.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Os/TextFile.h"
@@ -58,9 +59,11 @@ Value TextOrNil(const std::optional<std::wstring>& text) {
 // The second argument, if any, is the result when there is no such file.
 Value Load(Interpreter& lisp, Arguments args) {
     const std::wstring& name = args[0].text();
+    // A relative name is looked for along the support path, so only a full one is a place to name.
+    const std::wstring shown = os::IsRelativePath(name) ? name : os::ShownPath(name);
     const std::wstring extension = ToLower(os::Extension(name));
     if (extension == L".fas" || extension == L".vlx") {
-        gcutPrint(L"\nСкомпилированный LISP не поддерживается, файл пропущен: " + name);
+        gcutPrint(L"\nСкомпилированный LISP не поддерживается, файл пропущен: " + shown);
         return NoValue();
     }
     auto path = gcedFindFile(name + L".lsp");
@@ -68,7 +71,7 @@ Value Load(Interpreter& lisp, Arguments args) {
     const auto source = path ? os::ReadTextFile(*path) : std::nullopt;
     if (source) return lisp.evaluateSource(*source, *path);
     if (args.size() > 1) return args[1];
-    throw Error{L"не удалось загрузить файл: " + name};
+    throw Error{L"не удалось загрузить файл: " + shown};
 }
 
 Function Printing(const wchar_t* name, std::wstring (*toText)(const Value&)) {

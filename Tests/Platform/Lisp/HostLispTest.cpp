@@ -95,7 +95,9 @@ TEST_F(HostLisp, DefinesCommandsThatMayHandleTheirErrors) {
 
 TEST_F(HostLisp, LoadReportsWhatItCannotRun) {
     EXPECT_THAT(Evaluate(L"(load \"C:/x.FAS\")"), HasSubstr(L"файл пропущен"));
-    EXPECT_THAT(Evaluate(L"(load \"C:/нет.lsp\")"), HasSubstr(L"не удалось загрузить файл: C:/нет.lsp"));
+    EXPECT_THAT(Evaluate(L"(load \"C:/нет.lsp\")"),
+                HasSubstr(L"не удалось загрузить файл: " + FromUtf8(Home().NativeFolder()) + L"/C/нет.lsp"));
+    EXPECT_THAT(Evaluate(L"(load \"нет\")"), HasSubstr(L"не удалось загрузить файл: нет"));
     ASSERT_TRUE(os::WriteTextFile(L"C:\\self.lsp", L"(load \"C:/self.lsp\")"));
     EXPECT_THAT(Evaluate(L"(load \"C:/self\")"), HasSubstr(L"слишком глубокая рекурсия"));
 }
