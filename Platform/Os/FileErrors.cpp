@@ -24,8 +24,8 @@ int LastFileError() {
 
 std::wstring WriteErrorText(std::wstring_view path, int error) {
     switch (error) {
-        case ENOENT:
-        case ENOTDIR: return L"Нет такой папки.";
+        case ENOENT: return L"Нет такой папки.";
+        case ENOTDIR: return L"На месте одной из папок лежит файл.";
         case EACCES:
         case EPERM: {
             const auto file = GetFileInfo(path);

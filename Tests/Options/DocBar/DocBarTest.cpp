@@ -103,7 +103,8 @@ TEST_F(DocBar, TrimsOnlyItsOwnVersions) {
 TEST_F(DocBar, LeavesTheDrawingOpenWhenNoVersionWasKept) {
     Start();
     ASSERT_TRUE(os::WriteFile(L"C:\\Work\\Versions", "in the way"));
-    EXPECT_THAT(Run(L"VERC_QN"), HasSubstr(L"Не удалось создать папку для версий"));
+    EXPECT_THAT(Run(L"VERC_QN"), HasSubstr(L"Не удалось создать папку для версий:\n" + FromUtf8(Home().NativeFolder()) +
+                                           L"/C/Work/Versions/plan\nНа месте одной из папок лежит файл."));
     EXPECT_THAT(Run(L"NEW\nVERC_QN"), HasSubstr(L"' не существует"));
     EXPECT_EQ(gcDocManager().documentCount(), 2);
 }

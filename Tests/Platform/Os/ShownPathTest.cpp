@@ -59,6 +59,7 @@ TEST_F(ShownPath, AFailedWriteSaysWhyFromTheSystemsError) {
              Case{L"C:\\нет\\a.txt", L"Нет такой папки."},
              Case{L"C:\\locked.txt", L"Файл только для чтения."},
              Case{L"C:\\folder.txt", L"На месте файла лежит папка."},
+             Case{L"C:\\locked.txt\\a.txt", L"На месте одной из папок лежит файл."},
          }) {
         ASSERT_FALSE(os::WriteFile(test.path, "new")) << test.path;
         EXPECT_FALSE(os::FileExists(L"C:\\нигде\\b.txt"));
