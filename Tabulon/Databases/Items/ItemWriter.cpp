@@ -1,5 +1,6 @@
 #include "Tabulon/Databases/Items/ItemWriter.h"
 
+#include "Platform/Os/FileErrors.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
@@ -18,6 +19,14 @@ namespace {
 using Lines = std::vector<std::wstring>;
 
 constexpr std::wstring_view kCannotWrite = L"Не могу открыть файл для записи.";
+
+// For an item file of its own, where it lies and why the system refused it.
+std::wstring WriteFailure(std::wstring_view file) {
+    if (file == kDrawingItemFile || IsDwgFile(file)) return std::wstring(kCannotWrite);
+    const std::wstring path = ItemFilePath(file);
+    return std::wstring(kCannotWrite) + L"\n" + os::ShownPath(path, os::Access::kWrite) + L"\n" +
+           os::WriteErrorText(path);
+}
 
 // An item file with one item taken out.
 struct Remainder {
@@ -105,7 +114,7 @@ bool StoreItem(std::wstring_view file, ItemDraft draft, const Lines& body, ItemW
         if (draft.designation.empty()) draft.designation = rest->removed->designation;
     }
     AppendItem(rest->lines, file, draft, body);
-    return WriteQorLines(file, rest->lines) || fail(kCannotWrite);
+    return WriteQorLines(file, rest->lines) || fail(WriteFailure(file));
 }
 
 }  // namespace
@@ -136,7 +145,8 @@ std::vector<ItemComponent> ComponentsOfItemLines(const std::vector<std::wstring>
 
 bool DeleteIzd(std::wstring_view file, std::wstring_view name) {
     const std::optional<Remainder> rest = ReadWithout(file, name);
-    if (rest && (!rest->removed || WriteQorLines(file, rest->lines))) {
+    const bool written = rest && (!rest->removed || WriteQorLines(file, rest->lines));
+    if (written) {
         // The record by which the row editor keeps the item up to date goes with it, and no other.
         if (rest->removed) {
             CDrawEntity::EraseDictEntry(CSpecItem::StoredKey(rest->removed->name),
@@ -144,7 +154,7 @@ bool DeleteIzd(std::wstring_view file, std::wstring_view name) {
         }
         return true;
     }
-    MessageBox(kCannotWrite);
+    MessageBox(rest ? WriteFailure(file) : std::wstring(kCannotWrite));
     return false;
 }
 

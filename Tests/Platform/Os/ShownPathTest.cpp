@@ -7,6 +7,7 @@
 #include "Platform/Os/FileErrors.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Home.h"
+#include "Platform/Os/Spreadsheet.h"
 #include "Tests/Support/TestHome.h"
 
 namespace {
@@ -68,6 +69,13 @@ TEST_F(ShownPath, AFailedWriteSaysWhyFromTheSystemsError) {
         EXPECT_EQ(os::WriteErrorText(test.path), test.reason) << test.path;
     }
     EXPECT_EQ(os::ReadFile(L"C:\\locked.txt"), "old");
+
+    // A workbook is written aside first; its draft is cleared away without hiding why it could not be moved in.
+    os::Spreadsheet sheet;
+    sheet.SetText(1, 1, L"кг");
+    EXPECT_FALSE(sheet.SaveAsNew(L"C:\\нет", L"книга"));
+    EXPECT_EQ(os::WriteErrorText(L"C:\\нет\\книга.xlsx"), L"Нет такой папки.");
+    EXPECT_TRUE(os::ListFiles(os::kTempFolder).empty());
 }
 
 }  // namespace

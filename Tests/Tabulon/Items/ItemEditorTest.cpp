@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "Platform/Database/Entities/Text.h"
+#include "Platform/Os/Encoding.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Databases/DialogDB.h"
@@ -93,6 +96,12 @@ TEST_F(ItemEditor, AFailedSaveKeepsTheEditorOpenAndTheFileWhole) {
     TypeItem(L"К-2");
     EXPECT_THAT(Run(L":click 263"), HasSubstr(L"Не могу открыть файл для записи."));
     EXPECT_EQ(ControlText(258), L"К-2");
+    // A file of its own is named where the user finds it, with the system's reason.
+    const std::string native = Home().NativeFolder() + "/Documents/items.qor";
+    std::filesystem::permissions(native, std::filesystem::perms(0444));
+    EXPECT_THAT(Run(L":set 260 " + file + L"\n:click 263"),
+                HasSubstr(L"Не могу открыть файл для записи.\n" + FromUtf8(native) + L"\nФайл только для чтения."));
+    std::filesystem::permissions(native, std::filesystem::perms(0644));
     // The rows are still there, and go into a file that can be written.
     Run(L":set 260 " + file + L"\n:click 263");
     const auto items = ParseItems(*ReadQorLines(file));
