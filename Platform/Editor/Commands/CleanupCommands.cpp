@@ -5,6 +5,7 @@
 #include "Platform/Database/Dictionary.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Foreign/ForeignObject.h"
+#include "Platform/Database/Tables/BlockNesting.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Database/Tables/LayerTableRecord.h"
 #include "Platform/Editor/Commands/CommandTable.h"
@@ -77,25 +78,25 @@ void Purge() {
 
 struct Fault {
     const wchar_t* description;
-    bool (*isFound)(const GcDbEntity&);
+    bool (*isFound)(const GcDbEntity&, BlockNesting&);
     void (*mend)(GcDbEntity&);
 };
 
-bool ShowsMissingBlock(const GcDbEntity& entity) {
+bool ShowsMissingBlock(const GcDbEntity& entity, BlockNesting&) {
     const auto* reference = entity.as<GcDbBlockReference>();
     return reference && !Peek<GcDbBlockTableRecord>(reference->blockTableRecord());
 }
 
-bool ShowsOwnBlock(const GcDbEntity& entity) {
+bool ShowsOwnBlock(const GcDbEntity& entity, BlockNesting& nesting) {
     const auto* reference = entity.as<GcDbBlockReference>();
-    const auto* block = reference ? Peek<GcDbBlockTableRecord>(reference->blockTableRecord()) : nullptr;
-    return block && !Peek<GcDbBlockTableRecord>(entity.blockId())->isLayout() && block->containsBlock(entity.blockId());
+    const auto* holder = reference ? Peek<GcDbBlockTableRecord>(entity.blockId()) : nullptr;
+    return holder && !holder->isLayout() && nesting.showsItsOwnBlock(*reference, entity.blockId());
 }
 
 constexpr Fault kFaults[] = {
-    {L"слой не существует", [](const GcDbEntity& e) { return !Peek<GcDbLayerTableRecord>(e.layerId()); },
+    {L"слой не существует", [](const GcDbEntity& e, BlockNesting&) { return !Peek<GcDbLayerTableRecord>(e.layerId()); },
      [](GcDbEntity& e) { e.setLayer(e.database()->layerZero()); }},
-    {L"тип линии не существует", [](const GcDbEntity& e) { return e.linetypeId().isErased(); },
+    {L"тип линии не существует", [](const GcDbEntity& e, BlockNesting&) { return e.linetypeId().isErased(); },
      [](GcDbEntity& e) { e.setLinetype(e.database()->byLayerLinetype()); }},
     {L"блок не существует", ShowsMissingBlock, [](GcDbEntity& e) { e.erase(); }},
     {L"блок содержит сам себя", ShowsOwnBlock, [](GcDbEntity& e) { e.erase(); }},
@@ -104,14 +105,17 @@ constexpr Fault kFaults[] = {
 void Audit() {
     const auto mending = AskYesNo(L"\nИсправлять найденные ошибки?", false);
     if (!mending) return;
+    BlockNesting nesting(Drawing());
     int found = 0;
     for (const GcDbObjectId id : Drawing().objectIds()) {
         for (const Fault& fault : kFaults) {
             const auto* entity = Peek<GcDbEntity>(id);
-            if (!entity || !id.isAlive() || !fault.isFound(*entity)) continue;
+            if (!entity || !id.isAlive() || !fault.isFound(*entity, nesting)) continue;
             ++found;
             gcutPrint(Format(L"\n%s (%s): %s.", entity->dxfName(), id.handle().text(), fault.description));
-            if (*mending) fault.mend(*Open<GcDbEntity>(id, kForWrite, kEvenIfLocked));
+            if (!*mending) continue;
+            fault.mend(*Open<GcDbEntity>(id, kForWrite, kEvenIfLocked));
+            if (!id.isAlive()) nesting.referenceErased(id);
         }
     }
     gcutPrint(Format(L"\nНайдено ошибок: %d, исправлено: %d.", found, *mending ? found : 0));

@@ -100,6 +100,42 @@ TEST_F(UpkeepCommands, AuditMendsOnlyWhenAllowed) {
     EXPECT_EQ(One().layer(), L"0");
 }
 
+// Block k shows block k + 1, deeper than a walk by recursion could follow, and the last one shows the middle one again;
+// one more block shows itself.
+TEST_F(UpkeepCommands, AuditFindsEveryReferenceOnACircleOfBlocksAndOneCutMendsIt) {
+    constexpr size_t kLength = 10'000;
+    constexpr size_t kMiddle = 5'000;
+    std::vector<GcDbObjectId> blocks;
+    for (size_t index = 0; index < kLength; ++index)
+        blocks.push_back(Db().blockTable().add(L"Звено" + std::to_wstring(index)).id());
+    std::vector<GcDbObjectId> references;
+    for (size_t index = 0; index < kLength; ++index) {
+        const GcDbObjectId shown = blocks[index + 1 < kLength ? index + 1 : kMiddle];
+        references.push_back(Open<GcDbBlockTableRecord>(blocks[index], kForWrite)
+                                 ->appendEntity(std::make_unique<GcDbBlockReference>(GcGePoint3d(), shown))
+                                 .id());
+    }
+    AddInsert(L"Звено0", {0, 0});
+    const GcDbObjectId itself = Db().blockTable().add(L"Сам").id();
+    const GcDbObjectId inner = Open<GcDbBlockTableRecord>(itself, kForWrite)
+                                   ->appendEntity(std::make_unique<GcDbBlockReference>(GcGePoint3d(), itself))
+                                   .id();
+    const auto finding = [](GcDbObjectId id) {
+        return L"INSERT (" + id.handle().text() + L"): блок содержит сам себя.";
+    };
+
+    const std::wstring found = Run(L"_audit _n");
+    EXPECT_THAT(found, HasSubstr(L"Найдено ошибок: 5001, исправлено: 0"));
+    for (const GcDbObjectId id : {references[kMiddle], references.back(), inner})
+        EXPECT_THAT(found, HasSubstr(finding(id)));
+    EXPECT_THAT(found, Not(HasSubstr(finding(references[kMiddle - 1]))));
+
+    // Erasing the first reference found breaks the circle, and the others are sound then.
+    EXPECT_THAT(Run(L"_audit _y"), HasSubstr(L"Найдено ошибок: 2, исправлено: 2"));
+    EXPECT_THAT(WithoutErased({references[kMiddle], references.back(), inner}), ElementsAre(references.back()));
+    EXPECT_THAT(Run(L"_audit _n"), HasSubstr(L"Найдено ошибок: 0"));
+}
+
 TEST_F(UpkeepCommands, ScaleListKeepsPlainAndUsedScales) {
     const GcDbObjectId root = Db().namedObjectsDictionaryId();
     const GcDbObjectId list =
