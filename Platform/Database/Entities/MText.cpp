@@ -15,6 +15,8 @@ namespace {
 
 constexpr double kTightestSpacing = 0.25;
 constexpr double kLoosestSpacing = 4;
+// Only texts with this code have stacks, and with them the bars of fractions.
+constexpr std::wstring_view kStackCode = L"\\S";
 
 // The nine attachment points are a grid, numbered row by row.
 struct AttachmentCell {
@@ -79,14 +81,14 @@ void GcDbMText::setBackgroundFill(bool on) {
 }
 
 double GcDbMText::actualWidth() const {
-    return layout().box.width();
+    return measures().box.width();
 }
 
 double GcDbMText::actualHeight() const {
-    return layout().box.height();
+    return measures().box.height();
 }
 
-MTextLayout GcDbMText::layout() const {
+MTextFrame GcDbMText::frame() const {
     const AttachmentCell cell(attachment());
     MTextFrame frame{.style = GcGiTextStyle::fromRecord(textStyle()),
                      .width = width(),
@@ -95,7 +97,15 @@ MTextLayout GcDbMText::layout() const {
                      .lineSpacingFactor = lineSpacingFactor(),
                      .exactSpacing = data().lineSpacingStyle == MTextData::kExactly};
     if (textHeight() > 0) frame.style.textSize = textHeight();
-    return LayOutMText(contents(), frame);
+    return frame;
+}
+
+MTextLayout GcDbMText::layout() const {
+    return LayOutMText(contents(), frame());
+}
+
+MTextLayout GcDbMText::measures() const {
+    return LayOutMText(contents(), frame(), std::nullopt, {});
 }
 
 GcGeMatrix3d GcDbMText::layoutTransform() const {
@@ -109,7 +119,7 @@ void GcDbMText::setDatabaseDefaults(const GcDbDatabase& database) {
 }
 
 std::optional<GcGeExtents> GcDbMText::geomExtents() const {
-    return layout().box.transformedBy(layoutTransform());
+    return measures().box.transformedBy(layoutTransform());
 }
 
 ErrorStatus GcDbMText::transformBy(const GcGeMatrix3d& matrix) {
@@ -166,16 +176,26 @@ std::vector<GcGePoint3d> GcDbMText::gripPoints() const {
     return {location()};
 }
 
+// A text may be far too long to be held as pieces: they are drawn as they are laid out, and only those that may be
+// seen. What has to be drawn under them, the background and the bars of fractions, takes a round of its own when there
+// is any.
 void GcDbMText::subWorldDraw(GcGiWorldDraw& draw) const {
-    const MTextLayout lines = layout();
-    if (lines.pieces.empty()) return;
     const GcGiWorldDraw::Transformed placed(draw, layoutTransform());
-    if (data().backgroundFlags != 0) DrawBackground(draw, data(), lines.box);
-
-    draw.setColor(color());
-    for (const TextOutline::Rule& bar : lines.fractionBars) draw.line(GcGePoint3d(bar.from), GcGePoint3d(bar.to));
-    for (const MTextLayout::Piece& piece : lines.pieces) {
+    const std::optional<GcGeExtents> shown = draw.shownArea();
+    const MTextFrame frame = this->frame();
+    const auto drawPiece = [&](const MTextLayout::Piece& piece) {
         draw.setColor(piece.color.value_or(color()));
         draw.text(GcGePoint3d(piece.position), GcGeVector3d::kZAxis, GcGeVector3d::kXAxis, piece.text, piece.style);
+    };
+    bool isPartial = false;
+    if (data().backgroundFlags != 0 || contents().find(kStackCode) != std::wstring::npos) {
+        const MTextLayout under = LayOutMText(contents(), frame, shown, {});
+        if (!under.hasPieces) return;
+        if (data().backgroundFlags != 0) DrawBackground(draw, data(), under.box);
+        draw.setColor(color());
+        for (const TextOutline::Rule& bar : under.fractionBars) draw.line(GcGePoint3d(bar.from), GcGePoint3d(bar.to));
+        isPartial = under.isPartial;
     }
+    isPartial = LayOutMText(contents(), frame, shown, drawPiece).isPartial || isPartial;
+    if (isPartial) draw.leftOutUnseen();
 }

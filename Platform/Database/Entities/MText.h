@@ -3,6 +3,7 @@
 
 #include "Platform/Database/Fields/FieldHolder.h"
 
+struct MTextFrame;
 struct MTextLayout;
 
 inline constexpr std::wstring_view kParagraphBreak = L"\\P";
@@ -94,4 +95,9 @@ public:
 protected:
     void subWorldDraw(GcGiWorldDraw& draw) const override;
     void storeText(std::wstring text) override { edit().contents = std::move(text); }
+
+private:
+    MTextFrame frame() const;
+    // The layout without its pieces, which a long text could not hold.
+    MTextLayout measures() const;
 };

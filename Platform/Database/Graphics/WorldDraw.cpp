@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <tuple>
 
 #include "Platform/Database/Database.h"
@@ -111,6 +110,32 @@ struct GcGiWorldDraw::State {
         for (const GcGePoint3d& point : points) picture.endPoints.push_back(transform * point);
     }
 
+    // The window of the options with half a window more on every side, so that a picture serves a while as the view
+    // is panned.
+    std::optional<GcGeExtents> window() const {
+        if (!options.window || options.pixelSize <= 0 || options.window->isEmpty()) return std::nullopt;
+        const GcGeExtents& shown = *options.window;
+        return shown.expandedBy(std::max(shown.width(), shown.height()) / 2);
+    }
+
+    // The box round the window in the coordinates now in use; none for a plane seen edge on.
+    std::optional<GcGeExtents> windowHere(const GcGeExtents& window) const {
+        const GcGeVector3d along = transform * GcGeVector3d::kXAxis;
+        const GcGeVector3d up = transform * GcGeVector3d::kYAxis;
+        const double det = along.x * up.y - along.y * up.x;
+        if (!std::isfinite(det) || std::abs(det) < 1e-12 * along.length() * up.length()) return std::nullopt;
+        const GcGePoint3d origin = transform * GcGePoint3d();
+        GcGeExtents here;
+        for (const double x : {window.minPoint().x, window.maxPoint().x}) {
+            for (const double y : {window.minPoint().y, window.maxPoint().y}) {
+                const double dx = x - origin.x;
+                const double dy = y - origin.y;
+                here.addPoint({(dx * up.y - dy * up.x) / det, (along.x * dy - along.y * dx) / det, 0});
+            }
+        }
+        return here;
+    }
+
     // The stretch of a text's baseline, in text coordinates, that may show in the window of the options. Nothing
     // without a window, or for a text seen edge on: all of it is drawn then.
     struct VisibleRange {
@@ -120,36 +145,18 @@ struct GcGiWorldDraw::State {
         double legibleBelow;     // the pixel size at which the letters would be large enough to read
     };
     std::optional<VisibleRange> visibleRange(const GcGiTextStyle& style) const {
-        if (!options.window || options.pixelSize <= 0 || options.window->isEmpty()) return std::nullopt;
-        const GcGeVector3d along = transform * GcGeVector3d::kXAxis;
-        const GcGeVector3d up = transform * GcGeVector3d::kYAxis;
-        const double det = along.x * up.y - along.y * up.x;
-        if (!std::isfinite(det) || std::abs(det) < 1e-12 * along.length() * up.length()) return std::nullopt;
-        // Half a window more on every side, so that a picture serves a while as the view is panned.
-        const GcGeExtents& shown = *options.window;
-        const GcGeExtents window = shown.expandedBy(std::max(shown.width(), shown.height()) / 2);
-        const GcGePoint3d origin = transform * GcGePoint3d();
-        double left = std::numeric_limits<double>::infinity();
-        double right = -left;
-        double bottom = left;
-        double top = -left;
-        for (const double x : {window.minPoint().x, window.maxPoint().x}) {
-            for (const double y : {window.minPoint().y, window.maxPoint().y}) {
-                const double dx = x - origin.x;
-                const double dy = y - origin.y;
-                const double u = (dx * up.y - dy * up.x) / det;  // the window's corner in text coordinates
-                const double v = (along.x * dy - along.y * dx) / det;
-                left = std::min(left, u);
-                right = std::max(right, u);
-                bottom = std::min(bottom, v);
-                top = std::max(top, v);
-            }
-        }
+        const auto window = this->window();
+        const auto here = window ? windowHere(*window) : std::nullopt;
+        if (!here) return std::nullopt;
+        double left = here->minPoint().x;
+        double right = here->maxPoint().x;
         // Tails, accents and rules stay within two text sizes of the baseline, above or below it when upside down.
         const double size = std::abs(style.textSize);
-        if (top < -2 * size || bottom > 2 * size) std::tie(left, right) = std::pair(0.0, -1.0);
+        if (here->maxPoint().y < -2 * size || here->minPoint().y > 2 * size)
+            std::tie(left, right) = std::pair(0.0, -1.0);
+        const GcGeVector3d up = transform * GcGeVector3d::kYAxis;
         const double capital = size * std::hypot(up.x, up.y);
-        return VisibleRange{left, right, window, capital / options.pixelSize, capital / kSmallestLegible};
+        return VisibleRange{left, right, *window, capital / options.pixelSize, capital / kSmallestLegible};
     }
 
     GcGiPicture& picture;
@@ -269,6 +276,15 @@ void GcGiWorldDraw::filledLoops(const std::vector<GcGePoint3dArray>& loops) {
 
 void GcGiWorldDraw::mask(const GcGePoint3dArray& corners) {
     state_->add(GcGiShape::kMask, state_->projected(corners));
+}
+
+std::optional<GcGeExtents> GcGiWorldDraw::shownArea() const {
+    const auto window = state_->window();
+    return window && !state_->options.forPicking ? state_->windowHere(*window) : std::nullopt;
+}
+
+void GcGiWorldDraw::leftOutUnseen() {
+    if (const auto window = state_->window()) state_->picture.laidOutWindow = window;
 }
 
 void GcGiWorldDraw::text(const GcGePoint3d& position, const GcGeVector3d& normal, const GcGeVector3d& direction,

@@ -73,6 +73,13 @@ public:
     // Hides what was drawn before with the colour of the background.
     void mask(const GcGePoint3dArray& corners);
 
+    // What may be seen, in the coordinates now in use, of the window of the options, with half a window more on every
+    // side so that a picture serves a while as the view is panned. Nothing without a window, for picking, or for a
+    // plane seen edge on: everything is drawn then.
+    std::optional<GcGeExtents> shownArea() const;
+    // Says that what lies beyond shownArea() was left out: the picture then serves only views within it.
+    void leftOutUnseen();
+
     // One line of text; `position` is the left end of its baseline, which runs along `direction`.
     void text(const GcGePoint3d& position, const GcGeVector3d& normal, const GcGeVector3d& direction,
               std::wstring_view text, const GcGiTextStyle& style, bool raw = false);

@@ -5,6 +5,7 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -211,10 +212,20 @@ DraftingGlyph ReadGlyph(wchar_t character, const Typeface& typeface) {
 }  // namespace
 
 const DraftingGlyph& GlyphOf(wchar_t character, const Typeface& typeface) {
-    if (typeface == Typeface{}) {
+    if (typeface.name.empty() && !typeface.bold && !typeface.italic) {
         static std::unordered_map<wchar_t, DraftingGlyph> glyphs;
-        const auto known = glyphs.find(character);
-        return known != glyphs.end() ? known->second : glyphs.emplace(character, ReadGlyph(character)).first->second;
+        const auto lookUp = [&]() -> const DraftingGlyph& {
+            const auto known = glyphs.find(character);
+            return known != glyphs.end() ? known->second
+                                         : glyphs.emplace(character, ReadGlyph(character)).first->second;
+        };
+        // Latin and Cyrillic, most of what is drawn, are found without hashing: a long text is measured letter by
+        // letter more than once. The glyphs stay where the table put them.
+        static std::array<const DraftingGlyph*, 0x500> near{};
+        if (character < 0 || static_cast<size_t>(character) >= near.size()) return lookUp();
+        const DraftingGlyph*& glyph = near[static_cast<size_t>(character)];
+        if (!glyph) glyph = &lookUp();
+        return *glyph;
     }
     static std::map<Typeface, std::unordered_map<wchar_t, DraftingGlyph>> faces;
     auto& glyphs = faces[typeface];

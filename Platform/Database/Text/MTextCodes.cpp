@@ -13,12 +13,15 @@ constexpr wchar_t kNoBreakSpace = 0xA0;
 constexpr double kSteepestOblique = 85;  // degrees
 constexpr int kLastPaletteColor = 255;
 
-class Parser {
+}  // namespace
+
+class MTextReader::Parser {
 public:
     Parser(std::wstring_view contents, const GcGiTextStyle& style) : rest_(contents), look_{style} {}
 
-    std::vector<MTextParagraph> parse() {
-        while (!rest_.empty()) {
+    bool next(MTextParagraph& paragraph) {
+        if (isDone_) return false;
+        while (!finished_ && !rest_.empty()) {
             // A character that came out of a code ("\U+007B") is never markup.
             const size_t sizeBefore = rest_.size();
             const TextToken token = TakeTextToken(rest_);
@@ -29,7 +32,14 @@ public:
             else
                 readCharacter(token.character);
         }
-        return std::move(paragraphs_);
+        if (finished_) {
+            paragraph = std::move(*finished_);
+            finished_.reset();
+        } else {
+            paragraph = std::move(current_);
+            isDone_ = true;
+        }
+        return true;
     }
 
 private:
@@ -122,7 +132,7 @@ private:
 
     // As in "\pxi-3,l3,qc;".
     void readParagraphFormat(std::wstring_view argument) {
-        MTextParagraph::Format& format = paragraphs_.back().format;
+        MTextParagraph::Format& format = current_.format;
         for (const std::wstring& item : Tokenize(argument, L",x")) {
             const std::wstring value = Mid(item, 1);
             if (item[0] == L't') break;  // tab stops fill the rest
@@ -145,7 +155,7 @@ private:
             run.kind = argument[divider] == L'^' ? MTextRun::Kind::kStack : MTextRun::Kind::kFraction;
             run.lower = TrimLeft(ShownText(argument.substr(divider + 1)));
         }
-        paragraphs_.back().runs.push_back(std::move(run));
+        current_.runs.push_back(std::move(run));
         runIsOpen_ = false;
     }
 
@@ -156,7 +166,8 @@ private:
     }
 
     void startParagraph() {
-        paragraphs_.push_back({paragraphs_.back().format});
+        finished_ = std::move(current_);
+        current_ = {finished_->format};
         runIsOpen_ = false;
     }
 
@@ -167,7 +178,7 @@ private:
 
     void add(wchar_t character) {
         if (character == 0) return;
-        auto& runs = paragraphs_.back().runs;
+        auto& runs = current_.runs;
         if (!runIsOpen_) runs.push_back({look_});
         runIsOpen_ = true;
         runs.back().text += character;
@@ -176,14 +187,26 @@ private:
     std::wstring_view rest_;
     MTextLook look_;
     std::vector<MTextLook> outerLooks_;
-    std::vector<MTextParagraph> paragraphs_{1};
+    MTextParagraph current_;
+    std::optional<MTextParagraph> finished_;  // ended by a break, not yet handed on
+    bool isDone_ = false;
     bool runIsOpen_ = false;
 };
 
-}  // namespace
+MTextReader::MTextReader(std::wstring_view contents, const GcGiTextStyle& style)
+    : parser_(std::make_unique<Parser>(contents, style)) {}
+
+MTextReader::~MTextReader() = default;
+
+bool MTextReader::next(MTextParagraph& paragraph) {
+    return parser_->next(paragraph);
+}
 
 std::vector<MTextParagraph> ParseMText(std::wstring_view contents, const GcGiTextStyle& style) {
-    return Parser(contents, style).parse();
+    std::vector<MTextParagraph> paragraphs;
+    MTextReader reader(contents, style);
+    for (MTextParagraph paragraph; reader.next(paragraph);) paragraphs.push_back(std::move(paragraph));
+    return paragraphs;
 }
 
 std::wstring PlainMText(std::wstring_view contents) {

@@ -3,6 +3,7 @@
 // the drafting font and are read and dropped.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,20 @@ struct MTextParagraph {
 
     Format format;
     std::vector<MTextRun> runs;
+};
+
+// Reads one paragraph at a time, for a text too long to be held as paragraphs all at once.
+class MTextReader {
+public:
+    MTextReader(std::wstring_view contents, const GcGiTextStyle& style);
+    ~MTextReader();
+
+    // False, and the paragraph left alone, after the last one. There is always at least one.
+    bool next(MTextParagraph& paragraph);
+
+private:
+    class Parser;
+    std::unique_ptr<Parser> parser_;
 };
 
 // There is always at least one paragraph.

@@ -1,8 +1,9 @@
 #include "Platform/Database/Text/MTextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
-#include <span>
+#include <utility>
 
 #include "Platform/Database/Text/DraftingFont.h"
 #include "Platform/Database/Text/MTextCodes.h"
@@ -15,6 +16,18 @@ constexpr double kTabStep = 4;
 constexpr double kStackGap = 0.4;
 // A text given its own measured width must not wrap through rounding.
 constexpr double kWidthSlack = 1 + 1e-9;
+// A word longer than this is measured in parts, so that a line of one endless word can be laid out only where it is
+// seen. The parts stay one word: they wrap together.
+constexpr size_t kLongestAtom = 1024;
+// How far, in heights of its tallest letters, what a line draws may reach above or below its baseline: stacks, tails,
+// accents and rules included.
+constexpr double kLineReach = 4;
+// How far, in text heights, a letter may reach beyond its advance: wide and leaning letters included.
+constexpr double kLetterReach = 4;
+
+bool IsBlank(wchar_t character) {
+    return character == L' ' || character == L'\t';
+}
 
 // A word or the part of one that lies in one run, a stack, or one blank.
 struct Atom {
@@ -24,9 +37,10 @@ struct Atom {
     double x = 0;
 
     bool isStack() const { return run->kind != MTextRun::Kind::kPlain; }
-    bool isTab() const { return !isStack() && text == L"\t"; }
-    bool isBlank() const { return isTab() || (!isStack() && text == L" "); }
+    bool isTab() const { return !isStack() && text.size() == 1 && text.front() == L'\t'; }
+    bool isBlank() const { return !isStack() && text.size() == 1 && IsBlank(text.front()); }
     double height() const { return run->look.style.textSize * (isStack() ? 2 + kStackGap : 1); }
+    bool makesPiece() const { return isStack() ? !run->text.empty() || !run->lower.empty() : !isTab(); }
 };
 
 struct Line {
@@ -43,83 +57,140 @@ double WidthOf(std::wstring_view shown, const GcGiTextStyle& style) {
     return width * style.textSize * style.xScale;
 }
 
-std::vector<Atom> AtomsOf(const MTextParagraph& paragraph) {
-    std::vector<Atom> atoms;
+template <class Visitor>
+void ForEachAtom(const MTextParagraph& paragraph, Visitor visit) {
     for (const MTextRun& run : paragraph.runs) {
         const GcGiTextStyle& style = run.look.style;
         if (run.kind != MTextRun::Kind::kPlain) {
-            atoms.push_back({&run, run.text, std::max(WidthOf(run.text, style), WidthOf(run.lower, style))});
+            visit(Atom{&run, run.text, std::max(WidthOf(run.text, style), WidthOf(run.lower, style))});
             continue;
         }
         for (std::wstring_view rest = run.text; !rest.empty();) {
-            const std::wstring_view text = rest.substr(0, std::max<size_t>(rest.find_first_of(L" \t"), 1));
-            atoms.push_back({&run, text, WidthOf(text, style)});
+            const size_t length = std::min(rest.size(), kLongestAtom);
+            size_t end = 1;
+            if (!IsBlank(rest.front()))
+                while (end < length && !IsBlank(rest[end])) ++end;
+            const std::wstring_view text = rest.substr(0, end);
+            visit(Atom{&run, text, WidthOf(text, style)});
             rest.remove_prefix(text.size());
         }
     }
-    return atoms;
 }
 
-class Typesetter {
+// Wraps the words of paragraphs into lines and hands on each line as soon as it is complete. A line and what it
+// points into live only until its paragraph is done.
+class LineBreaker {
 public:
-    explicit Typesetter(const MTextFrame& frame) : frame_(frame), unit_(frame.style.textSize) {}
+    explicit LineBreaker(const MTextFrame& frame) : frame_(frame), unit_(frame.style.textSize) {}
 
-    MTextLayout layOut(const std::vector<MTextParagraph>& paragraphs) {
-        for (const MTextParagraph& paragraph : paragraphs) wrap(paragraph);
-
-        double columnWidth = frame_.width;
-        if (columnWidth <= 0)
-            for (const Line& line : lines_) columnWidth = std::max(columnWidth, line.width);
-        for (const Line& line : lines_) place(line, columnWidth);
-
-        shift({-frame_.across * columnWidth, -frame_.down * baseline_});
-        return std::move(layout_);
+    template <class Visitor>
+    void run(std::wstring_view contents, Visitor visit) {
+        MTextReader reader(contents, frame_.style);
+        for (MTextParagraph paragraph; reader.next(paragraph);) wrap(paragraph, visit);
     }
 
 private:
     // A word wider than the frame is never cut; it sticks out.
-    void wrap(const MTextParagraph& paragraph) {
+    template <class Visitor>
+    void wrap(const MTextParagraph& paragraph, Visitor& visit) {
         const MTextParagraph::Format& format = paragraph.format;
         const double limit = (frame_.width - format.rightIndent * unit_) * kWidthSlack;
         startLine(format, format.leftIndent + format.firstIndent);
-
-        const std::vector<Atom> atoms = AtomsOf(paragraph);
-        for (auto next = atoms.begin(); next != atoms.end();) {
-            if (next->isBlank()) {
-                append(*next++);
-                continue;
+        const auto addWord = [&] {
+            double end = line_.pen;
+            for (const Atom& atom : word_) end += atom.width;
+            if (frame_.width > 0 && end > limit && line_.hasWords) {
+                visit(std::as_const(line_));
+                startLine(format, format.leftIndent);
             }
-            const std::span word(next, std::find_if(next, atoms.end(), std::mem_fn(&Atom::isBlank)));
-            double end = lines_.back().pen;
-            for (const Atom& atom : word) end += atom.width;
-            if (frame_.width > 0 && end > limit && lines_.back().hasWords) startLine(format, format.leftIndent);
-            for (const Atom& atom : word) append(atom);
-            next += std::ssize(word);
-        }
+            for (const Atom& atom : word_) append(atom);
+            word_.clear();
+        };
+        ForEachAtom(paragraph, [&](const Atom& atom) {
+            if (!atom.isBlank()) return word_.push_back(atom);
+            if (!word_.empty()) addWord();
+            append(atom);
+        });
+        if (!word_.empty()) addWord();
+        visit(std::as_const(line_));
     }
 
     void startLine(const MTextParagraph::Format& format, double indent) {
-        lines_.push_back({.pen = std::max(indent, 0.0) * unit_, .format = &format});
+        line_.atoms.clear();
+        line_.pen = std::max(indent, 0.0) * unit_;
+        line_.width = 0;
+        line_.hasWords = false;
+        line_.format = &format;
     }
 
     void append(Atom atom) {
-        Line& line = lines_.back();
-        atom.x = line.pen;
-        line.pen = atom.isTab() ? nextTabStop(line) : line.pen + atom.width;
+        atom.x = line_.pen;
+        line_.pen = atom.isTab() ? nextTabStop() : line_.pen + atom.width;
         if (!atom.isBlank()) {
-            line.width = line.pen;
-            line.hasWords = true;
+            line_.width = line_.pen;
+            line_.hasWords = true;
         }
-        line.atoms.push_back(atom);
+        line_.atoms.push_back(atom);
     }
 
-    double nextTabStop(const Line& line) const {
-        const double hangingIndent = line.format->leftIndent * unit_;
-        if (line.pen < hangingIndent) return hangingIndent;
+    double nextTabStop() const {
+        const double hangingIndent = line_.format->leftIndent * unit_;
+        if (line_.pen < hangingIndent) return hangingIndent;
         const double step = kTabStep * unit_;
-        return step > 0 ? (std::floor(line.pen * kWidthSlack / step) + 1) * step : line.pen;
+        return step > 0 ? (std::floor(line_.pen * kWidthSlack / step) + 1) * step : line_.pen;
     }
 
+    const MTextFrame& frame_;
+    const double unit_;
+    Line line_;
+    std::vector<Atom> word_;
+};
+
+// Stacks lines from the top down and gives their pieces, moved by `offset` for the attachment point.
+class LinePlacer {
+public:
+    using Visitor = std::function<void(const MTextLayout::Piece&)>;
+
+    LinePlacer(const MTextFrame& frame, double columnWidth, const GcGeVector2d& offset,
+               const std::optional<GcGeExtents>& shown, Visitor visit)
+        : frame_(frame),
+          unit_(frame.style.textSize),
+          columnWidth_(columnWidth),
+          offset_(offset),
+          shown_(shown),
+          visit_(std::move(visit)) {}
+
+    void place(const Line& line) {
+        const double height = heightOf(line);
+        const double overhang = frame_.exactSpacing ? 0 : overhangOf(line, height);
+        const double pitch = kMTextLinePitch * frame_.lineSpacingFactor * (frame_.exactSpacing ? unit_ : height);
+        baseline_ -= (layout_.lineCount++ == 0 ? height : pitch) + overhang;
+        widest_ = std::max(widest_, line.width);
+
+        const double spare = columnWidth_ - line.format->rightIndent * unit_ - line.width;
+        const GcGePoint2d start(spare * line.format->alignment.value_or(frame_.across), baseline_);
+        if (!layout_.hasPieces) layout_.hasPieces = std::ranges::any_of(line.atoms, &Atom::makesPiece);
+        if (mayBeSeen(baseline_ + offset_.y, height + overhang))
+            addPieces(line, start, height);
+        else if (!line.atoms.empty())
+            layout_.isPartial = true;
+
+        baseline_ -= overhang;
+        layout_.box.addPoint({start.x, 0});
+        layout_.box.addPoint({start.x + line.width, baseline_});
+    }
+
+    // Of the lines placed so far.
+    double baseline() const { return baseline_; }
+    double widest() const { return widest_; }
+
+    MTextLayout finish() {
+        const GcGeVector3d offset(offset_);
+        layout_.box = {layout_.box.minPoint() + offset, layout_.box.maxPoint() + offset};
+        return std::move(layout_);
+    }
+
+private:
     double heightOf(const Line& line) const {
         double height = 0;
         for (const Atom& atom : line.atoms) height = std::max(height, atom.run->look.style.textSize);
@@ -135,30 +206,36 @@ private:
         return overhang;
     }
 
-    void place(const Line& line, double columnWidth) {
-        const double height = heightOf(line);
-        const double overhang = frame_.exactSpacing ? 0 : overhangOf(line, height);
-        const double pitch = kMTextLinePitch * frame_.lineSpacingFactor * (frame_.exactSpacing ? unit_ : height);
-        baseline_ -= (layout_.lineCount++ == 0 ? height : pitch) + overhang;
+    bool mayBeSeen(double baseline, double height) const {
+        const double reach = kLineReach * height;
+        return !shown_ || (baseline + reach >= shown_->minPoint().y && baseline - reach <= shown_->maxPoint().y);
+    }
 
-        const double spare = columnWidth - line.format->rightIndent * unit_ - line.width;
-        const GcGePoint2d start(spare * line.format->alignment.value_or(frame_.across), baseline_);
-        addPieces(line, start, height);
+    // Along the line, from `left` in the shifted coordinates, for letters of `style`.
+    bool mayBeSeen(double left, double width, const GcGiTextStyle& style) {
+        if (!shown_) return true;
+        const double reach = std::abs(style.textSize) * (kLetterReach * std::max(1.0, std::abs(style.xScale)) +
+                                                         kLineReach * std::abs(std::tan(style.obliquingAngle)));
+        const bool isSeen = left + width + reach >= shown_->minPoint().x && left - reach <= shown_->maxPoint().x;
+        if (!isSeen) layout_.isPartial = true;
+        return isSeen;
+    }
 
-        baseline_ -= overhang;
-        layout_.box.addPoint({start.x, 0});
-        layout_.box.addPoint({start.x + line.width, baseline_});
+    bool mayBeSeen(const Atom& atom, const GcGePoint2d& start) {
+        return mayBeSeen(start.x + offset_.x + atom.x, atom.width, atom.run->look.style);
     }
 
     void addPieces(const Line& line, const GcGePoint2d& start, double height) {
         for (auto next = line.atoms.begin(); next != line.atoms.end();) {
             const Atom& first = *next++;
+            if (first.isTab() || !mayBeSeen(first, start)) continue;
             const MTextLook& look = first.run->look;
             if (first.isStack()) {
                 addStack(first, start + GcGeVector2d(first.x, height / 2));
-            } else if (!first.isTab()) {
+            } else if (visit_) {
                 std::wstring text(first.text);
-                while (next != line.atoms.end() && next->run == first.run && !next->isTab()) text += (next++)->text;
+                while (next != line.atoms.end() && next->run == first.run && !next->isTab() && mayBeSeen(*next, start))
+                    text += (next++)->text;
                 addPiece(text, look, start + GcGeVector2d(first.x, (height - look.style.textSize) * look.lift));
             }
         }
@@ -174,28 +251,53 @@ private:
         const double gap = kStackGap / 2 * style.textSize;
         addPiece(run.text, run.look, middle + GcGeVector2d(indent(run.text), gap));
         addPiece(run.lower, run.look, middle + GcGeVector2d(indent(run.lower), -gap - style.textSize));
-        if (isFraction) layout_.fractionBars.push_back({middle, middle + GcGeVector2d(atom.width, 0)});
+        if (isFraction)
+            layout_.fractionBars.push_back({middle + offset_, middle + GcGeVector2d(atom.width, 0) + offset_});
     }
 
     void addPiece(const std::wstring& shown, const MTextLook& look, const GcGePoint2d& position) {
-        if (!shown.empty()) layout_.pieces.push_back({CodedText(shown, look.rules), position, look.style, look.color});
-    }
-
-    void shift(const GcGeVector2d& offset) {
-        for (MTextLayout::Piece& piece : layout_.pieces) piece.position += offset;
-        for (TextOutline::Rule& bar : layout_.fractionBars) bar = {bar.from + offset, bar.to + offset};
-        layout_.box = {layout_.box.minPoint() + GcGeVector3d(offset), layout_.box.maxPoint() + GcGeVector3d(offset)};
+        if (shown.empty() || !visit_) return;
+        const MTextLayout::Piece piece{CodedText(shown, look.rules), position + offset_, look.style, look.color};
+        visit_(piece);
     }
 
     const MTextFrame& frame_;
     const double unit_;
-    std::vector<Line> lines_;
+    const double columnWidth_;
+    const GcGeVector2d offset_;
+    const std::optional<GcGeExtents> shown_;
+    const Visitor visit_;
     double baseline_ = 0;
+    double widest_ = 0;
     MTextLayout layout_;
 };
 
 }  // namespace
 
+MTextLayout LayOutMText(std::wstring_view contents, const MTextFrame& frame, const std::optional<GcGeExtents>& shown,
+                        const std::function<void(const MTextLayout::Piece&)>& visit) {
+    LineBreaker lines(frame);
+    // The column's width and the offset of the attachment point follow from all the lines: a first round finds them
+    // when the frame does not give them.
+    double columnWidth = frame.width;
+    GcGeVector2d offset;
+    if (frame.width <= 0 || frame.down != 0) {
+        LinePlacer measure(frame, 0, {}, GcGeExtents(), {});
+        lines.run(contents, [&](const Line& line) { measure.place(line); });
+        if (frame.width <= 0) columnWidth = std::max(columnWidth, measure.widest());
+        offset.y = -frame.down * measure.baseline();
+    }
+    offset.x = -frame.across * columnWidth;
+
+    LinePlacer placer(frame, columnWidth, offset, shown, visit);
+    lines.run(contents, [&](const Line& line) { placer.place(line); });
+    return placer.finish();
+}
+
 MTextLayout LayOutMText(std::wstring_view contents, const MTextFrame& frame) {
-    return Typesetter(frame).layOut(ParseMText(contents, frame.style));
+    std::vector<MTextLayout::Piece> pieces;
+    MTextLayout layout =
+        LayOutMText(contents, frame, std::nullopt, [&](const MTextLayout::Piece& piece) { pieces.push_back(piece); });
+    layout.pieces = std::move(pieces);
+    return layout;
 }

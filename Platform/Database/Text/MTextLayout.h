@@ -2,6 +2,7 @@
 // Drawing, measuring and exploding all use the result. Coordinates have their origin at the attachment point.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,15 @@ struct MTextLayout {
     std::vector<TextOutline::Rule> fractionBars;
     GcGeExtents box;  // from the top of the first line to the baseline of the last, as wide as the lines reach
     int lineCount = 0;
+    bool hasPieces = false;  // the whole text has some, whether or not they are in `pieces`
+    bool isPartial = false;  // pieces or bars that could not be seen were left out
 };
 
 MTextLayout LayOutMText(std::wstring_view contents, const MTextFrame& frame);
+
+// For a text too long to be held as pieces all at once, and for its measures. Only what may reach into `shown`, a
+// rectangle in the coordinates of the layout (everything, without it), is laid out: the pieces go to `visit` in reading
+// order, or nowhere when it is empty, and the bars into the result. The box and line count are those of the whole
+// text, and where something is laid out it is where the whole layout has it.
+MTextLayout LayOutMText(std::wstring_view contents, const MTextFrame& frame, const std::optional<GcGeExtents>& shown,
+                        const std::function<void(const MTextLayout::Piece&)>& visit);

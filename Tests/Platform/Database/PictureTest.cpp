@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Circle.h"
 #include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Solid.h"
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Database/Entities/Viewport.h"
@@ -152,6 +155,100 @@ TEST_F(Picture, ATextIsLaidOutOnlyAsFarAsTheViewShowsIt) {
     EXPECT_GT(up.shapes.size(), 0u);
     EXPECT_LT(up.shapes.size(), 30u);
     EXPECT_GT(up.extents().minPoint().y, 90);
+}
+
+bool IsSameShape(const GcGiShape& one, const GcGiShape& other) {
+    const auto isSameContour = [](const GcGePoint2dArray& a, const GcGePoint2dArray& b) {
+        return std::ranges::equal(a, b, [](auto& p, auto& q) { return p.distanceTo(q) < 1e-9; });
+    };
+    return one.kind == other.kind && one.pen.rgb == other.pen.rgb &&
+           std::ranges::equal(one.contours, other.contours, isSameContour);
+}
+
+GcGiPicture Alone(const GcGiShape& shape) {
+    GcGiPicture picture;
+    picture.shapes.push_back(shape);
+    return picture;
+}
+
+// The shapes that reach into the window. Strokes are cut to it: a line under a text reaches only as far as its letters
+// are laid out.
+GcGiPicture SeenIn(const GcGiPicture& picture, const GcGeExtents& window) {
+    GcGiPicture seen;
+    for (const GcGiShape& shape : picture.shapes) {
+        const GcGiPicture one = Alone(shape.kind == GcGiShape::kStroke ? ClipShape(shape, window) : shape);
+        if (one.touches(window)) seen.shapes.push_back(one.shapes.front());
+    }
+    return seen;
+}
+
+// Whether every shape of `part` is one of `whole`.
+bool IsPartOf(const GcGiPicture& part, const GcGiPicture& whole) {
+    return std::ranges::all_of(part.shapes, [&](const GcGiShape& shape) {
+        return std::ranges::any_of(whole.shapes, [&](const GcGiShape& other) { return IsSameShape(shape, other); });
+    });
+}
+
+// Paragraphs of every kind of run: colours, rules, larger letters, fractions and powers, tabs, a word far longer than
+// the window, alignments of their own. Capitals and tails reach into the lines above and below.
+std::wstring MixedParagraphs() {
+    std::wstring contents;
+    for (int paragraph = 0; paragraph < 120; ++paragraph) {
+        if (paragraph % 3 == 1) contents += L"\\pxqc;";
+        if (paragraph % 3 == 2) contents += L"\\pxqr;";
+        for (int word = 0; word < 12; ++word) {
+            const int letter = (paragraph * 7 + word) % 32;
+            contents += static_cast<wchar_t>(L'А' + letter);
+            contents += std::wstring(2 + (paragraph + word) % 5, static_cast<wchar_t>(L'а' + letter)) + L"у";
+            contents += (word + paragraph) % 9 == 0 ? L"\t" : L" ";
+        }
+        contents += L"{\\C1;красный} \\Lчерта\\l {\\H2x;Высокий} \\S1/2; м\\S2^; ";
+        if (paragraph == 60) contents += std::wstring(3'000, L'Щ');
+        contents += L"\\P";
+    }
+    return contents;
+}
+
+// Drawn for a view, a multi-line text lays out only the lines and words that may be seen, and they come out exactly
+// where the whole layout puts them.
+TEST_F(Picture, AMultiLineTextIsLaidOutOnlyAsFarAsTheViewShowsItAndAsTheWholeIs) {
+    struct Case {
+        double width;
+        AttachmentPoint attachment;
+        double rotation;
+        int backgroundFlags;
+    };
+    for (const auto& [width, attachment, rotation, backgroundFlags] :
+         {Case{150, kMiddleCenter, 0.3, 0}, Case{0, kBottomRight, 0, MTextData::kFrame | MTextData::kFill}}) {
+        SCOPED_TRACE(width);
+        GcDbMText text;
+        text.setContents(MixedParagraphs());
+        text.setTextHeight(2.5);
+        text.setWidth(width);
+        text.setAttachment(attachment);
+        text.setRotation(rotation);
+        text.edit().backgroundFlags = backgroundFlags;
+
+        const GcGiPicture whole = GcGiPicture::of(text);
+        std::vector<GcGePoint3d> centers;
+        for (const GcGiShape& shape : whole.shapes) centers.push_back(Alone(shape).extents().center());
+        // Among the lines, and at either end of the long word, where the line is laid out only in part.
+        const auto [left, right] = std::ranges::minmax(centers, {}, &GcGePoint3d::x);
+        std::vector<GcGePoint3d> middles{left, right};
+        for (size_t tenth = 1; tenth < 10; ++tenth) middles.push_back(centers[centers.size() * tenth / 10]);
+        for (const GcGePoint3d& middle : middles) {
+            const GcGeExtents window(middle - GcGeVector3d(30, 15, 0), middle + GcGeVector3d(30, 15, 0));
+            const GcGiPicture part = GcGiPicture::of(text, {.window = window, .pixelSize = 0.05});
+            EXPECT_LT(part.shapes.size() * 10, whole.shapes.size());
+            const GcGeExtents shown = window.expandedBy(30);  // half a window more on every side
+            const GcGiPicture seen = SeenIn(whole, shown);
+            const GcGiPicture seenInPart = SeenIn(part, shown);
+            EXPECT_GT(seen.shapes.size(), 20u);
+            EXPECT_TRUE(IsPartOf(seen, seenInPart) && IsPartOf(seenInPart, seen));
+            EXPECT_TRUE(part.serves(window, 0.05));
+            EXPECT_FALSE(part.serves(whole.extents(), 0.05));
+        }
+    }
 }
 
 TEST(Palette, HasTheUsualColours) {
