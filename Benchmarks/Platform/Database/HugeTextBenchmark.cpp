@@ -45,10 +45,13 @@ void ViewOneHugeText(benchmark::State& state) {
     state.counters["peak_MiB"] = PeakMemory() / kMebibyte;
 }
 
-// Words of five to eight letters, in paragraphs of about 800 characters that wrap at some 110 characters a line.
+// The second argument is the shape of a multi-line text: 0 for words of five to eight letters, in paragraphs of about
+// 800 characters that wrap at some 110 characters a line; 1 for one line of one letter, like the single-line text above.
 GcGeExtents AddHugeMText(benchmark::State& state) {
     const auto length = static_cast<size_t>(state.range(0));
+    const bool isOneLine = state.range(1) == 1;
     std::wstring contents;
+    if (isOneLine) contents.assign(length, L'Ж');
     contents.reserve(length + 8);
     for (size_t word = 0; contents.size() < length; ++word) {
         contents.append(5 + word % 4, static_cast<wchar_t>(L'а' + word % 32));
@@ -57,7 +60,7 @@ GcGeExtents AddHugeMText(benchmark::State& state) {
     auto mtext = std::make_unique<GcDbMText>();
     mtext->setContents(std::move(contents));
     mtext->setTextHeight(2.5);
-    mtext->setWidth(200);
+    mtext->setWidth(isOneLine ? 0 : 200);
     Db().appendToCurrentSpace(std::move(mtext));
     return *Last<GcDbMText>().geomExtents();
 }
@@ -72,14 +75,15 @@ void RenderOneHugeMText(benchmark::State& state) {
     state.counters["peak_MiB"] = PeakMemory() / kMebibyte;
 }
 
-// The window opening on the whole text, then showing its last lines.
+// The window opening on the whole text, then showing its last letters.
 void ViewOneHugeMText(benchmark::State& state) {
     const ScriptedHost host;
     const GcGeExtents box = AddHugeMText(state);
     ResetPeakMemory();
     for (auto _ : state) {
         DrawingCanvas canvas;
-        benchmark::DoNotOptimize(canvas.Paint(Db(), {box.center(), box.height() * 1.1}, kViewSize, {}, {}));
+        const double height = std::max(box.height(), box.width() * kViewSize.cy / kViewSize.cx) * 1.1;
+        benchmark::DoNotOptimize(canvas.Paint(Db(), {box.center(), height}, kViewSize, {}, {}));
         const GcGePoint3d end(box.maxPoint().x - 100, box.minPoint().y + 30, 0);
         benchmark::DoNotOptimize(canvas.Paint(Db(), {end, 60}, kViewSize, {}, {}));
     }
@@ -88,7 +92,13 @@ void ViewOneHugeMText(benchmark::State& state) {
 
 BENCHMARK(RenderOneHugeText)->Arg(300'000)->Arg(30'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ViewOneHugeText)->Arg(300'000)->Arg(30'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(RenderOneHugeMText)->Arg(10'000'000)->Arg(30'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(ViewOneHugeMText)->Arg(10'000'000)->Arg(30'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(RenderOneHugeMText)
+    ->ArgsProduct({{10'000'000, 30'000'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(ViewOneHugeMText)
+    ->ArgsProduct({{10'000'000, 30'000'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

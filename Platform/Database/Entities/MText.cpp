@@ -183,7 +183,7 @@ void GcDbMText::subWorldDraw(GcGiWorldDraw& draw) const {
     const GcGiWorldDraw::Transformed placed(draw, layoutTransform());
     const std::optional<GcGeExtents> shown = draw.shownArea();
     const MTextFrame frame = this->frame();
-    const auto drawPiece = [&](const MTextLayout::Piece& piece) {
+    const auto drawPiece = [&](const MTextPieceView& piece) {
         draw.setColor(piece.color.value_or(color()));
         draw.text(GcGePoint3d(piece.position), GcGeVector3d::kZAxis, GcGeVector3d::kXAxis, piece.text, piece.style);
     };

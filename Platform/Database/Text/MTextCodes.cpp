@@ -13,6 +13,23 @@ constexpr wchar_t kNoBreakSpace = 0xA0;
 constexpr double kSteepestOblique = 85;  // degrees
 constexpr int kLastPaletteColor = 255;
 
+// The length of the stretch at the front that holds no code, group, break or character to drop.
+size_t PlainLength(std::wstring_view text) {
+    const auto special = std::ranges::find_if(text, [](wchar_t character) {
+        switch (character) {
+            case L'\\':
+            case L'%':
+            case L'{':
+            case L'}':
+            case L'\n':
+            case L'\r':
+            case L'\0': return true;
+            default: return false;
+        }
+    });
+    return static_cast<size_t>(special - text.begin());
+}
+
 }  // namespace
 
 class MTextReader::Parser {
@@ -22,6 +39,12 @@ public:
     bool next(MTextParagraph& paragraph) {
         if (isDone_) return false;
         while (!finished_ && !rest_.empty()) {
+            // Plain characters are taken a stretch at a time: a long text then costs no more than its copy.
+            if (const size_t length = PlainLength(rest_); length > 0) {
+                add(rest_.substr(0, length));
+                rest_.remove_prefix(length);
+                continue;
+            }
             // A character that came out of a code ("\U+007B") is never markup.
             const size_t sizeBefore = rest_.size();
             const TextToken token = TakeTextToken(rest_);
@@ -177,11 +200,14 @@ private:
     }
 
     void add(wchar_t character) {
-        if (character == 0) return;
+        if (character != 0) add(std::wstring_view(&character, 1));
+    }
+
+    void add(std::wstring_view characters) {
         auto& runs = current_.runs;
         if (!runIsOpen_) runs.push_back({look_});
         runIsOpen_ = true;
-        runs.back().text += character;
+        runs.back().text += characters;
     }
 
     std::wstring_view rest_;

@@ -149,7 +149,7 @@ private:
 // Stacks lines from the top down and gives their pieces, moved by `offset` for the attachment point.
 class LinePlacer {
 public:
-    using Visitor = std::function<void(const MTextLayout::Piece&)>;
+    using Visitor = std::function<void(const MTextPieceView&)>;
 
     LinePlacer(const MTextFrame& frame, double columnWidth, const GcGeVector2d& offset,
                const std::optional<GcGeExtents>& shown, Visitor visit)
@@ -233,9 +233,10 @@ private:
             if (first.isStack()) {
                 addStack(first, start + GcGeVector2d(first.x, height / 2));
             } else if (visit_) {
-                std::wstring text(first.text);
+                // The atoms of one run follow each other in its text.
+                std::wstring_view text = first.text;
                 while (next != line.atoms.end() && next->run == first.run && !next->isTab() && mayBeSeen(*next, start))
-                    text += (next++)->text;
+                    text = {text.data(), text.size() + (next++)->text.size()};
                 addPiece(text, look, start + GcGeVector2d(first.x, (height - look.style.textSize) * look.lift));
             }
         }
@@ -255,10 +256,9 @@ private:
             layout_.fractionBars.push_back({middle + offset_, middle + GcGeVector2d(atom.width, 0) + offset_});
     }
 
-    void addPiece(const std::wstring& shown, const MTextLook& look, const GcGePoint2d& position) {
+    void addPiece(std::wstring_view shown, const MTextLook& look, const GcGePoint2d& position) {
         if (shown.empty() || !visit_) return;
-        const MTextLayout::Piece piece{CodedText(shown, look.rules), position + offset_, look.style, look.color};
-        visit_(piece);
+        visit_({CodedText(shown, look.rules, coded_), position + offset_, look.style, look.color});
     }
 
     const MTextFrame& frame_;
@@ -269,13 +269,14 @@ private:
     const Visitor visit_;
     double baseline_ = 0;
     double widest_ = 0;
+    std::wstring coded_;  // the text of the last piece, when it needs codes
     MTextLayout layout_;
 };
 
 }  // namespace
 
 MTextLayout LayOutMText(std::wstring_view contents, const MTextFrame& frame, const std::optional<GcGeExtents>& shown,
-                        const std::function<void(const MTextLayout::Piece&)>& visit) {
+                        const std::function<void(const MTextPieceView&)>& visit) {
     LineBreaker lines(frame);
     // The column's width and the offset of the attachment point follow from all the lines: a first round finds them
     // when the frame does not give them.
@@ -296,8 +297,9 @@ MTextLayout LayOutMText(std::wstring_view contents, const MTextFrame& frame, con
 
 MTextLayout LayOutMText(std::wstring_view contents, const MTextFrame& frame) {
     std::vector<MTextLayout::Piece> pieces;
-    MTextLayout layout =
-        LayOutMText(contents, frame, std::nullopt, [&](const MTextLayout::Piece& piece) { pieces.push_back(piece); });
+    MTextLayout layout = LayOutMText(contents, frame, std::nullopt, [&](const MTextPieceView& piece) {
+        pieces.push_back({std::wstring(piece.text), piece.position, piece.style, piece.color});
+    });
     layout.pieces = std::move(pieces);
     return layout;
 }

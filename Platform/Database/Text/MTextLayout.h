@@ -42,9 +42,17 @@ struct MTextLayout {
 
 MTextLayout LayOutMText(std::wstring_view contents, const MTextFrame& frame);
 
+// A piece as it is laid out, good only while it is being handed on.
+struct MTextPieceView {
+    std::wstring_view text;  // with single-line codes
+    GcGePoint2d position;    // left end of the baseline
+    const GcGiTextStyle& style;
+    const std::optional<GcCmColor>& color;
+};
+
 // For a text too long to be held as pieces all at once, and for its measures. Only what may reach into `shown`, a
 // rectangle in the coordinates of the layout (everything, without it), is laid out: the pieces go to `visit` in reading
 // order, or nowhere when it is empty, and the bars into the result. The box and line count are those of the whole
 // text, and where something is laid out it is where the whole layout has it.
 MTextLayout LayOutMText(std::wstring_view contents, const MTextFrame& frame, const std::optional<GcGeExtents>& shown,
-                        const std::function<void(const MTextLayout::Piece&)>& visit);
+                        const std::function<void(const MTextPieceView&)>& visit);

@@ -64,19 +64,26 @@ std::wstring ShownText(std::wstring_view text) {
     return shown;
 }
 
-std::wstring CodedText(std::wstring_view shown, int rules) {
-    std::wstring text;
-    if (rules & kUnderline) text += L"%%u";
-    if (rules & kOverline) text += L"%%o";
-    if (rules & kStrikeThrough) text += L"%%k";
+std::wstring_view CodedText(std::wstring_view shown, int rules, std::wstring& buffer) {
+    if (rules == 0 && shown.find_first_of(std::wstring{L'%', kDiameterSign}) == shown.npos) return shown;
+    buffer.clear();
+    buffer.reserve(shown.size() + 9);
+    if (rules & kUnderline) buffer += L"%%u";
+    if (rules & kOverline) buffer += L"%%o";
+    if (rules & kStrikeThrough) buffer += L"%%k";
     for (size_t i = 0; i < shown.size(); ++i) {
         const wchar_t next = i + 1 < shown.size() ? shown[i + 1] : L'\0';
         if (shown[i] == kDiameterSign)
-            text += L"%%c";
+            buffer += L"%%c";
         else if (shown[i] == L'%' && (next == L'%' || next == kDiameterSign))
-            text += L"%%%";
+            buffer += L"%%%";
         else
-            text += shown[i];
+            buffer += shown[i];
     }
-    return text;
+    return buffer;
+}
+
+std::wstring CodedText(std::wstring_view shown, int rules) {
+    std::wstring buffer;
+    return std::wstring(CodedText(shown, rules, buffer));
 }

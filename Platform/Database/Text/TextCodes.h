@@ -21,3 +21,5 @@ std::wstring ShownText(std::wstring_view text);
 
 // The single-line text that shows these characters with these rules (TextRule bits).
 std::wstring CodedText(std::wstring_view shown, int rules);
+// The same without a copy where the characters need no codes: either `shown` itself or what was written to `buffer`.
+std::wstring_view CodedText(std::wstring_view shown, int rules, std::wstring& buffer);
