@@ -1,7 +1,9 @@
 // One text of 300,000 characters should be drawn in well under a second, and one of 30 million in under 2 s and
-// 500 MiB: the cost follows what is seen of a text, not its length. A multi-line text of 30 million characters, in
-// paragraphs that wrap, should be drawn in a few seconds with no more memory than a few times its own.
+// 500 MiB: the cost follows what is seen of a text, not its length. So should a multi-line text of 30 million
+// characters, in paragraphs that wrap or on one line, with no more memory than a few times its own.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include "Benchmarks/Support/PeakMemory.h"
 #include "Platform/Database/Entities/MText.h"
@@ -16,38 +18,21 @@ namespace {
 
 constexpr CSize kViewSize{1280, 800};
 
-double AddHugeText(benchmark::State& state) {
+// What the window shows of a text: first the whole of it, then its last letters.
+struct Views {
+    ViewArea whole, end;
+};
+
+// The argument is the number of characters, here and below.
+Views AddHugeText(benchmark::State& state) {
     Add<GcDbText>(GcGePoint3d(), std::wstring(static_cast<size_t>(state.range(0)), L'Ж'), 2.5);
-    return Last<GcDbText>().geomExtents()->maxPoint().x;
+    const double length = Last<GcDbText>().geomExtents()->maxPoint().x;
+    return {{{length / 2, 0}, length / 1.6}, {{length - 20, 0}, 20}};
 }
 
-// The argument is the number of characters, here and below. The picture of the whole drawing, as ":render" writes it.
-void RenderOneHugeText(benchmark::State& state) {
-    const ScriptedHost host;
-    AddHugeText(state);
-    ResetPeakMemory();
-    for (auto _ : state) {
-        if (!SaveDrawingPicture(Db(), L"C:\\huge.png")) return state.SkipWithError("the picture was not written");
-    }
-    state.counters["peak_MiB"] = PeakMemory() / kMebibyte;
-}
-
-// The window opening on the whole line, then showing its last letters.
-void ViewOneHugeText(benchmark::State& state) {
-    const ScriptedHost host;
-    const double length = AddHugeText(state);
-    ResetPeakMemory();
-    for (auto _ : state) {
-        DrawingCanvas canvas;
-        benchmark::DoNotOptimize(canvas.Paint(Db(), {{length / 2, 0}, length / 1.6}, kViewSize, {}, {}));
-        benchmark::DoNotOptimize(canvas.Paint(Db(), {{length - 20, 0}, 20}, kViewSize, {}, {}));
-    }
-    state.counters["peak_MiB"] = PeakMemory() / kMebibyte;
-}
-
-// The second argument is the shape of a multi-line text: 0 for words of five to eight letters, in paragraphs of about
-// 800 characters that wrap at some 110 characters a line; 1 for one line of one letter, like the single-line text above.
-GcGeExtents AddHugeMText(benchmark::State& state) {
+// The second argument is the shape of the text: 0 for words of five to eight letters, in paragraphs of about 800
+// characters that wrap at some 110 characters a line; 1 for one line of one letter, like the single-line text.
+Views AddHugeMText(benchmark::State& state) {
     const auto length = static_cast<size_t>(state.range(0));
     const bool isOneLine = state.range(1) == 1;
     std::wstring contents;
@@ -62,12 +47,16 @@ GcGeExtents AddHugeMText(benchmark::State& state) {
     mtext->setTextHeight(2.5);
     mtext->setWidth(isOneLine ? 0 : 200);
     Db().appendToCurrentSpace(std::move(mtext));
-    return *Last<GcDbMText>().geomExtents();
+    const GcGeExtents box = *Last<GcDbMText>().geomExtents();
+    const double height = std::max(box.height(), box.width() * kViewSize.cy / kViewSize.cx) * 1.1;
+    return {{box.center(), height}, {{box.maxPoint().x - 100, box.minPoint().y + 30, 0}, 60}};
 }
 
-void RenderOneHugeMText(benchmark::State& state) {
+// The picture of the whole drawing, as ":render" writes it.
+template <Views (*AddText)(benchmark::State&)>
+void RenderOne(benchmark::State& state) {
     const ScriptedHost host;
-    AddHugeMText(state);
+    AddText(state);
     ResetPeakMemory();
     for (auto _ : state) {
         if (!SaveDrawingPicture(Db(), L"C:\\huge.png")) return state.SkipWithError("the picture was not written");
@@ -75,28 +64,32 @@ void RenderOneHugeMText(benchmark::State& state) {
     state.counters["peak_MiB"] = PeakMemory() / kMebibyte;
 }
 
-// The window opening on the whole text, then showing its last letters.
-void ViewOneHugeMText(benchmark::State& state) {
+template <Views (*AddText)(benchmark::State&)>
+void ViewOne(benchmark::State& state) {
     const ScriptedHost host;
-    const GcGeExtents box = AddHugeMText(state);
+    const Views views = AddText(state);
     ResetPeakMemory();
     for (auto _ : state) {
         DrawingCanvas canvas;
-        const double height = std::max(box.height(), box.width() * kViewSize.cy / kViewSize.cx) * 1.1;
-        benchmark::DoNotOptimize(canvas.Paint(Db(), {box.center(), height}, kViewSize, {}, {}));
-        const GcGePoint3d end(box.maxPoint().x - 100, box.minPoint().y + 30, 0);
-        benchmark::DoNotOptimize(canvas.Paint(Db(), {end, 60}, kViewSize, {}, {}));
+        benchmark::DoNotOptimize(canvas.Paint(Db(), views.whole, kViewSize, {}, {}));
+        benchmark::DoNotOptimize(canvas.Paint(Db(), views.end, kViewSize, {}, {}));
     }
     state.counters["peak_MiB"] = PeakMemory() / kMebibyte;
 }
 
-BENCHMARK(RenderOneHugeText)->Arg(300'000)->Arg(30'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(ViewOneHugeText)->Arg(300'000)->Arg(30'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(RenderOneHugeMText)
+BENCHMARK(RenderOne<AddHugeText>)
+    ->Name("RenderOneHugeText")
+    ->Arg(300'000)
+    ->Arg(30'000'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ViewOne<AddHugeText>)->Name("ViewOneHugeText")->Arg(300'000)->Arg(30'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderOne<AddHugeMText>)
+    ->Name("RenderOneHugeMText")
     ->ArgsProduct({{10'000'000, 30'000'000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK(ViewOneHugeMText)
+BENCHMARK(ViewOne<AddHugeMText>)
+    ->Name("ViewOneHugeMText")
     ->ArgsProduct({{10'000'000, 30'000'000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
