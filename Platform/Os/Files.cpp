@@ -11,6 +11,7 @@
 
 #include "Platform/Os/Clock.h"
 #include "Platform/Os/Encoding.h"
+#include "Platform/Os/FileReplacement.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Mapping.h"
@@ -45,15 +46,6 @@ void CollectEntries(const std::string& nativeFolder, std::wstring_view folder, s
         if (!MatchesMask(name, mask) && !MatchesMask(realName, mask)) continue;
         if (auto info = Describe(entry->path().native(), JoinPath(folder, name))) entries.emplace(name, *info);
     }
-}
-
-bool WriteAll(int file, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(file, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) bytes.remove_prefix(written);
-    }
-    return true;
 }
 
 // Replacing a link would cut it loose from the file that it stands for.
@@ -150,16 +142,7 @@ bool WriteFile(std::wstring_view path, std::string_view bytes) {
     const bool replaces = stat(target.c_str(), &old) == 0;
     if (replaces && !S_ISREG(old.st_mode)) return Refused(S_ISDIR(old.st_mode) ? EISDIR : EPERM);
     if (replaces && !(old.st_mode & S_IWUSR)) return Refused(EACCES);
-
-    const std::string draft = target + "." + std::to_string(getpid()) + ".new";
-    unlink(draft.c_str());
-    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (file < 0) return false;
-    if (replaces) fchmod(file, old.st_mode & 07777);
-    const bool written = WriteAll(file, bytes);
-    if (close(file) == 0 && written && rename(draft.c_str(), target.c_str()) == 0) return Changed(true);
-    unlink(draft.c_str());
-    return false;
+    return ReplaceFileContents(target, bytes) && Changed(true);
 }
 
 bool CreateFolder(std::wstring_view path) {

@@ -28,7 +28,8 @@ std::vector<FileInfo> ListFolder(std::wstring_view folder, std::wstring_view mas
 std::vector<FileInfo> ListFiles(std::wstring_view folder, std::wstring_view mask = L"*");
 
 std::optional<std::string> ReadFile(std::wstring_view path);
-// Writes a new file and renames it over the old one, which stays whole on any failure. The folder must exist.
+// Writes a new file and renames it over the old one once it is on the disk (see FileReplacement.h). The old one stays
+// whole on any failure, errno then tells why, and nothing else is left behind. The folder must exist.
 [[nodiscard]] bool WriteFile(std::wstring_view path, std::string_view bytes);
 
 bool CreateFolder(std::wstring_view path);  // with its parents; true when it exists afterwards

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -11,6 +14,7 @@
 #include <thread>
 
 #include "Platform/Os/Encoding.h"
+#include "Platform/Os/FileReplacement.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Ini.h"
@@ -130,6 +134,56 @@ TEST_F(Files, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_FALSE(written);
     EXPECT_EQ(os::ReadFile(L"C:\\a.txt"), "old");
     EXPECT_EQ(os::ListFiles(L"C:\\").size(), 1u);
+}
+
+// Both kinds of draft, as where the file system has unnamed files and where it has none.
+TEST_F(Files, AReplacementLeavesOnlyTheTargetWhetherItSucceedsOrFails) {
+    const std::string target = InHome("C/a.txt");
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (const os::Draft draft : {os::Draft::kUnnamed, os::Draft::kNamed}) {
+        SCOPED_TRACE(draft == os::Draft::kNamed ? "named" : "unnamed");
+        std::filesystem::remove(target);
+        ASSERT_TRUE(os::ReplaceFileContents(target, "new", draft));
+        EXPECT_EQ(os::ReadFile(L"C:\\a.txt"), "new");
+        chmod(target.c_str(), 0640);
+        ASSERT_TRUE(os::ReplaceFileContents(target, "second", draft));
+        EXPECT_EQ(os::ReadFile(L"C:\\a.txt"), "second");
+        EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+
+        const rlimit tiny{10, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        const bool written = os::ReplaceFileContents(target, std::string(100, 'x'), draft);
+        const int error = errno;
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(error, EFBIG);
+        EXPECT_FALSE(os::ReplaceFileContents(InHome("C/none/a.txt"), "x", draft));
+        EXPECT_EQ(errno, ENOENT);
+        EXPECT_EQ(os::ReadFile(L"C:\\a.txt"), "second");
+        EXPECT_THAT(os::ListFiles(L"C:\\"), ElementsAre(Field(&os::FileInfo::name, L"a.txt")));
+    }
+}
+
+// A killed process may have left a draft beside the file; the next write of the file takes it away.
+TEST_F(Files, AWriteRemovesTheDraftsOfItsFileThatProcessesWhichAreGoneLeft) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone);
+    const std::string alive = std::to_string(getppid());
+    const std::vector<std::string> kept = {"a.txt",        "a.txt." + alive + ".new", "a.txt.new",
+                                           "a.txt.1x.new", "b.txt." + dead + ".new",  "a.txt." + dead + ".old"};
+    for (const std::string& name : kept) std::ofstream(InHome("C/" + name)) << "x";
+    std::ofstream(InHome("C/a.txt." + dead + ".new")) << "a draft";
+
+    ASSERT_TRUE(os::WriteFile(L"C:\\a.txt", "whole"));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(InHome("C"))) {
+        if (entry.is_regular_file()) names.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(names, testing::UnorderedElementsAreArray(kept));
 }
 
 TEST_F(Files, IniFilesReadAlikeAndKeepTheirEncodingAndOtherLines) {
