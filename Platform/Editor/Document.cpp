@@ -46,11 +46,13 @@ bool KeepPreviousFile(const std::wstring& path, Backup backup) {
     return true;
 }
 
-// Reactors may change the drawing before it is written and after, so `onWritten` runs in between.
-bool Write(GcDbDatabase* database, const std::wstring& path, Backup backup, const std::function<void()>& onWritten) {
+// Reactors may change the drawing before it is written and after, so `onWritten` runs in between. `notes` gets what
+// other programs may not read whole.
+bool Write(GcDbDatabase* database, const std::wstring& path, Backup backup, std::vector<std::wstring>* notes,
+           const std::function<void()>& onWritten) {
     NotifyReactors(EditorReactors(), &GcEditorReactor::beginSave, database, path);
     if (!KeepPreviousFile(path, backup)) return false;
-    if (const auto error = WriteDrawing(*database, path)) {
+    if (const auto error = WriteDrawing(*database, path, notes)) {
         gcedReportFailure(Format(L"Чертеж %s не сохранен. %s", os::ShownPath(path, os::Access::kWrite), *error));
         return false;
     }
@@ -108,20 +110,26 @@ bool GcApDocument::saveAs(std::wstring_view path) {
 
     gcdbEvaluateFields(*database_);
     const bool renamed = fullPath != fileName_;
-    const bool written = Write(database(), fullPath, replacesDamaged ? Backup::kRequired : Backup::kIfAsked, [&] {
+    std::vector<std::wstring> notes;
+    const Backup backup = replacesDamaged ? Backup::kRequired : Backup::kIfAsked;
+    const bool written = Write(database(), fullPath, backup, &notes, [&] {
         fileName_ = fullPath;
         named_ = true;
         database_->setFileName(fullPath);
         state_->savedRevision = database_->revision();
         if (replacesDamaged) state_->damagedOriginal.clear();
     });
+    // An autosave is a copy that says nothing; the user hears of such values when saving.
+    if (written) {
+        for (const std::wstring& note : notes) PrintLine(note);
+    }
     if (written && renamed && curDoc() == this)
         NotifyReactors(DocumentReactors(), &GcApDocManagerReactor::documentBecameCurrent, this);
     return written;
 }
 
 bool GcApDocument::saveCopy(std::wstring_view path) {
-    return Write(database(), os::FullPath(path), Backup::kNone, [] {});
+    return Write(database(), os::FullPath(path), Backup::kNone, nullptr, [] {});
 }
 
 bool GcApDocument::setCurrentLayout(std::wstring_view name) {

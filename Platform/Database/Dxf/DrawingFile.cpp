@@ -33,6 +33,24 @@ LoadedDrawing ParseBinary(std::string_view bytes) {
     return drawing;
 }
 
+// What a save tells of the values that the format's description would not have on one line.
+std::vector<std::wstring> LongValueNotes(const dxf::LongValues& values) {
+    std::vector<std::wstring> notes;
+    constexpr std::wstring_view kMayBeCut =
+        L"Они записаны целиком, но программа, которая держится этого предела, может их обрезать.";
+    if (const auto& [count, longest] = values.texts; count > 0) {
+        notes.push_back(Format(L"Текстов длиннее 2049 знаков, предела строки DXF: %d (длина самого длинного: %d). %s",
+                               count, longest, kMayBeCut));
+    }
+    if (const auto& [count, longest] = values.xDataTexts; count > 0) {
+        notes.push_back(
+            Format(L"Строк расширенных данных длиннее 255 знаков, предела DXF для них: %d (длина самой "
+                   L"длинной: %d). %s",
+                   count, longest, kMayBeCut));
+    }
+    return notes;
+}
+
 }  // namespace
 
 LoadedDrawing ParseDrawing(std::string_view bytes) {
@@ -55,11 +73,15 @@ LoadedDrawing ReadDrawing(const std::wstring& path) {
     return drawing;
 }
 
-std::string SerializeDrawing(const GcDbDatabase& database) {
-    return dxf::DrawingWriter(database).write();
+std::string SerializeDrawing(const GcDbDatabase& database, std::vector<std::wstring>* notes) {
+    dxf::DrawingWriter writer(database);
+    std::string file = writer.write();
+    if (notes) *notes = LongValueNotes(writer.longValues());
+    return file;
 }
 
-std::optional<std::wstring> WriteDrawing(const GcDbDatabase& database, const std::wstring& path) {
-    if (os::WriteFile(path, SerializeDrawing(database))) return std::nullopt;
+std::optional<std::wstring> WriteDrawing(const GcDbDatabase& database, const std::wstring& path,
+                                         std::vector<std::wstring>* notes) {
+    if (os::WriteFile(path, SerializeDrawing(database, notes))) return std::nullopt;
     return os::WriteErrorText(path);
 }

@@ -22,9 +22,11 @@ struct LoadedDrawing {
 [[nodiscard]] LoadedDrawing ReadDrawing(const std::wstring& path);
 
 // Returns the reason of a failure, which leaves an existing file whole; nothing on success. The database keeps its
-// file name and its modified flag: they are the business of the document.
-[[nodiscard]] std::optional<std::wstring> WriteDrawing(const GcDbDatabase& database, const std::wstring& path);
+// file name and its modified flag: they are the business of the document. `notes` gets what other programs may not
+// read whole: values longer than the format's description allows on a line, which are written whole all the same.
+[[nodiscard]] std::optional<std::wstring> WriteDrawing(const GcDbDatabase& database, const std::wstring& path,
+                                                       std::vector<std::wstring>* notes = nullptr);
 
 // The same over the bytes of a file.
 [[nodiscard]] LoadedDrawing ParseDrawing(std::string_view bytes);
-[[nodiscard]] std::string SerializeDrawing(const GcDbDatabase& database);
+[[nodiscard]] std::string SerializeDrawing(const GcDbDatabase& database, std::vector<std::wstring>* notes = nullptr);

@@ -74,6 +74,7 @@ std::string DrawingWriter::write() {
     BeginSection(header, "HEADER");
     WriteHeader(header, database_, kept ? kept->version : kR2013, newHandle());
     EndSection(header);
+    (longValues_ = out_.longValues()) += header.longValues();
     return std::move(out_.release().insert(0, header.contents()));
 }
 

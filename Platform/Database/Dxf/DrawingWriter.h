@@ -13,6 +13,8 @@ public:
     explicit DrawingWriter(const GcDbDatabase& database);
 
     std::string write();
+    // Of what `write` wrote.
+    const LongValues& longValues() const { return longValues_; }
 
 private:
     void survey();
@@ -35,6 +37,7 @@ private:
     std::vector<const GcDbObject*> objects_;  // those of the OBJECTS section
     std::vector<ValueList> classes_;
     std::map<std::wstring, std::wstring> unregistered_;  // applications of XData, by their names in capitals
+    LongValues longValues_;
 };
 
 }  // namespace dxf

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr size_t kPieceLength = 250;
+// The longest lines that the format's description allows, without the line end.
 constexpr size_t kLongestXDataText = 255;
 constexpr size_t kLongestText = 2049;
 
@@ -34,7 +35,22 @@ const std::string& CodeLine(int code) {
     return kLines.at(code);
 }
 
+size_t CharacterCount(std::string_view utf8) {
+    return static_cast<size_t>(std::ranges::count_if(utf8, [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+void Note(LongValues::Kind& kind, size_t count, size_t longest) {
+    kind.count += count;
+    kind.longest = std::max(kind.longest, longest);
+}
+
 }  // namespace
+
+LongValues& LongValues::operator+=(const LongValues& other) {
+    Note(texts, other.texts.count, other.texts.longest);
+    Note(xDataTexts, other.xDataTexts.count, other.xDataTexts.longest);
+    return *this;
+}
 
 void TagWriter::word(int code, std::string_view value) {
     contents_.append(CodeLine(code)).append(value).append(kLineEnd);
@@ -53,14 +69,14 @@ void TagWriter::encode(std::wstring_view value, TextUse use) {
 
 void TagWriter::text(int code, std::wstring_view value, TextUse use) {
     encode(value, use);
-    const size_t limit = code >= kXDataTextCode ? kLongestXDataText : kLongestText;
-    std::string_view rest = encoded_;
-    while (rest.size() > limit && EncodedPrefixSize(rest, limit) < rest.size()) {
-        const size_t size = EncodedPrefixSize(rest, limit - 1);
-        word(code, std::string(rest.substr(0, size)).append(kContinuationMark));
-        rest.remove_prefix(size);
+    const bool isXData = code >= kXDataTextCode;
+    // A line is never shorter in bytes than in characters.
+    if (const size_t limit = isXData ? kLongestXDataText : kLongestText; encoded_.size() > limit) {
+        if (const size_t length = CharacterCount(encoded_); length > limit) {
+            Note(isXData ? longValues_.xDataTexts : longValues_.texts, 1, length);
+        }
     }
-    word(code, rest);
+    word(code, encoded_);
 }
 
 void TagWriter::pieces(int pieceCode, int lastCode, std::wstring_view value) {

@@ -1,5 +1,6 @@
-// The lowest level of writing: tags appended to the text of a file. No value gets a raw line break or outgrows the
-// length the format allows.
+// The lowest level of writing: tags appended to the text of a file. No value gets a raw line break, and each stays
+// whole on its line, however long: other readers take a long line as it stands, while a value cut into several tags
+// of one code reaches them as its last piece only, and further items in XData would shift those after them.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,18 @@
 #include "Platform/Database/Dxf/TextCodec.h"
 
 namespace dxf {
+
+// Values longer than the format's description allows on a line, which programs that hold to the letter may cut.
+struct LongValues {
+    struct Kind {
+        size_t count = 0;
+        size_t longest = 0;  // characters
+    };
+    Kind texts;       // over 2049 characters
+    Kind xDataTexts;  // strings of XData over 255
+
+    LongValues& operator+=(const LongValues& other);
+};
 
 class TagWriter {
 public:
@@ -25,6 +38,7 @@ public:
     void keepSpellings(const Spellings* spellings) { spellings_ = spellings; }
     void reserve(size_t bytes) { contents_.reserve(bytes); }
     const std::string& contents() const { return contents_; }
+    const LongValues& longValues() const { return longValues_; }
     std::string release() { return std::move(contents_); }
 
 private:
@@ -32,6 +46,7 @@ private:
 
     std::string contents_;
     const Spellings* spellings_ = nullptr;
+    LongValues longValues_;
     std::string encoded_;  // kept between calls for its capacity
 };
 

@@ -8,8 +8,9 @@
 
 namespace dxf {
 
-// A text too long for one tag goes on in further tags of the same code; every piece but the last ends in this mark
-// (U+2060, the word joiner), which other programs keep and do not show.
+// Earlier saves wrote a text longer than a line of the format's description in several tags of the same code, every
+// piece but the last ending in this mark (U+2060, the word joiner), and the reader joins such pieces again. A text
+// that ends in the character itself is written with it escaped.
 constexpr std::string_view kContinuationMark = "\xE2\x81\xA0";
 
 // Texts that a file spelt in a way of its own ("^a", "^?", a lone "^", a raw tab, "\U+0416" where UTF-8 would do),

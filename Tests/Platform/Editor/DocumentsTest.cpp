@@ -182,6 +182,23 @@ TEST_F(Documents, AModifiedDrawingIsSavedAutomaticallyAndStaysModified) {
     EXPECT_FALSE(curDoc()->isNamed());
 }
 
+// A text is saved whole whatever its length, and the save says when it is past what a line of the format may hold.
+TEST_F(Documents, ASaveSaysThatATextIsLongerThanOtherProgramsMayRead) {
+    Add<GcDbText>(GcGePoint3d(0, 0), std::wstring(2049, L'ж'), 2.5);
+    EXPECT_THAT(Run(L"SAVEAS\nC:\\план"), Not(HasSubstr(L"2049")));
+    Open<GcDbText>(EntityIds()[0], kForWrite)->setTextString(std::wstring(2050, L'ж'));
+    const std::wstring said = Run(L"QSAVE");
+    EXPECT_THAT(said,
+                HasSubstr(L"\nТекстов длиннее 2049 знаков, предела строки DXF: 1 (длина самого длинного: 2050). "
+                          L"Они записаны целиком, но программа, которая держится этого предела, может их обрезать."));
+    EXPECT_EQ(One<GcDbText>().textString().size(), 2050u);
+
+    gcedSetVar(L"SAVETIME", 1);
+    Open<GcDbText>(EntityIds()[0], kForWrite)->setTextString(std::wstring(3000, L'ж'));
+    EXPECT_THAT(Do([] { AdvanceTimers(std::chrono::minutes(1)); }), Not(HasSubstr(L"2049")));
+    EXPECT_EQ(os::ListFiles(os::kTempFolder, L"*.sv$").size(), 1);
+}
+
 TEST_F(Documents, VariablesTakeOnlyWhatFits) {
     Db().layerTable().add(L"Оси");
     for (const auto& [name, value] : std::vector<std::pair<std::wstring, SysVarValue>>{

@@ -11,6 +11,7 @@
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/Point.h"
 #include "Platform/Database/Entities/Polyline2d.h"
+#include "Platform/Database/Entities/Text.h"
 #include "Platform/Database/Entities/Vertex.h"
 #include "Platform/Database/Fields/Evaluation.h"
 #include "Platform/Database/Foreign/ForeignObject.h"
@@ -75,6 +76,17 @@ TEST(DxfLoading, ReadsCyrillicInEveryEncoding) {
         EXPECT_EQ(text.layer(), expected);
         EXPECT_EQ(ModelEntity<GcDbText>(*Reload(*database)).textString(), expected);
     }
+}
+
+// Earlier saves cut a long text into tags of one code, each piece but the last ending in a word joiner.
+TEST(DxfLoading, ALongTextThatAnEarlierSaveCutIntoPiecesIsReadWhole) {
+    const std::string joiner = "\xE2\x81\xA0";
+    const auto database = Load(FileWithEntities("0=TEXT|8=0|1=Ба" + joiner + "|1=лка" + joiner + "|1= Б-1|0=LINE|8=0|" +
+                                                "1001=Quorin|1000=дли" + joiner + "|1000=нная|1000=" + joiner +
+                                                "|1000=x|1000=y" + joiner));
+    EXPECT_EQ(ModelEntity<GcDbText>(*database, 0).textString(), L"Балка Б-1");
+    const ValueList items{{1001, L"Quorin"}, {1000, L"длинная"}, {1000, L"x"}, {1000, L"y\u2060"}};
+    EXPECT_EQ(ModelEntity<GcDbLine>(*database, 1).xData(), items);
 }
 
 TEST(DxfLoading, AnR12FileWithoutTablesOrHandlesBecomesAWholeDrawing) {

@@ -5,6 +5,8 @@
 
 #include "Platform/Database/Cloning.h"
 #include "Platform/Database/Dictionary.h"
+#include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Text.h"
@@ -18,6 +20,7 @@
 #include "Tests/Support/TestHome.h"
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 namespace {
@@ -105,9 +108,10 @@ TEST(DxfSaving, AFieldFollowsItsSourceAfterLoadingAndAfterCopying) {
     EXPECT_THAT(Audit(*copied), HasSubstr("faults: 0\n"));
 }
 
-TEST(DxfSaving, AwkwardTextsComeBackWholeAndBreakNoLimit) {
+TEST(DxfSaving, AwkwardTextsComeBackWholeEachOnItsLine) {
     std::wstring endless;
     for (int i = 0; i < 1200; ++i) endless += L"ж^\n" + std::to_wstring(i);
+    std::optional<std::ptrdiff_t> items;  // lines of XData texts, the same for every text
     for (const std::wstring& text :
          {std::wstring(), std::wstring(L"  blanks  "), std::wstring(L"a\r\nb\tc"), std::wstring(L"x^2 ^J ^"),
           std::wstring(L"end\u2060"), std::wstring(255, L'я'), std::wstring(256, L'я'), endless}) {
@@ -130,11 +134,51 @@ TEST(DxfSaving, AwkwardTextsComeBackWholeAndBreakNoLimit) {
         const GcDbObjectId recordId = Peek<GcDbDictionary>(loaded->namedObjectsDictionaryId())->getAt(L"Data");
         EXPECT_EQ(Peek<GcDbXrecord>(recordId)->values(), values);
 
-        const std::vector<std::wstring> lines = SplitLines(FromUtf8(file));
-        for (size_t i = 0; i + 1 < lines.size(); i += 2) {
-            ASSERT_LE(lines[i + 1].size(), lines[i] == L"1000" ? 255u : 2049u);
+        // Items of XData are where a module looks for them: one text is one item, however long.
+        const auto itemCount = std::ranges::count(SplitLines(FromUtf8(file)), L"1000");
+        if (!items) items = itemCount;
+        EXPECT_EQ(itemCount, *items);
+    }
+}
+
+// Another reader keeps only the last of several tags of one code, so a long value is written on one line, which it
+// takes whole. Past the length that the format's description gives a line, the save says so.
+TEST(DxfSaving, ALongTextReachesAnotherReaderWholeAndTheSaveSaysItPassesTheLimit) {
+    const auto database = MakeDrawingOfEverything();
+    const auto text = [](size_t size) {
+        std::wstring text;
+        while (text.size() < size) text += L"Ж-" + std::to_wstring(text.size()) + L" ";
+        return text.substr(0, size);
+    };
+    for (const GcDbObjectId id : ModelIds(*database)) {
+        if (auto label = Open<GcDbText>(id, kForWrite); label && label->textString() == L"Отметка ±0,000")
+            label->setTextString(text(3000));
+        if (auto line = Open<GcDbLine>(id, kForWrite))
+            line->setXData({{1001, L"Quorin"}, {1000, text(300)}, {1000, text(255)}, {1071, 1}});
+        if (const auto* reference = Peek<GcDbBlockReference>(id)) {
+            for (const GcDbObjectId attributeId : reference->attributeIds())
+                Open<GcDbAttribute>(attributeId, kForWrite)->setTextString(text(2050));
         }
     }
+    std::vector<std::wstring> notes;
+    const std::string file = SerializeDrawing(*database, &notes);
+    // The text, a field that shows it, and the attribute.
+    EXPECT_THAT(notes, testing::ElementsAre(
+                           L"Текстов длиннее 2049 знаков, предела строки DXF: 3 (длина самого длинного: 3000). Они "
+                           L"записаны целиком, но программа, которая держится этого предела, может их обрезать.",
+                           L"Строк расширенных данных длиннее 255 знаков, предела DXF для них: 1 (длина самой длинной: "
+                           L"300). Они записаны целиком, но программа, которая держится этого предела, может их "
+                           L"обрезать."));
+
+    const std::string report = Audit(*database);
+    EXPECT_THAT(report, HasSubstr("faults: 0\n"));
+    EXPECT_THAT(report, HasSubstr("\ntext: " + ToUtf8(text(3000)) + "\n"));
+    EXPECT_THAT(report, HasSubstr("\nattribute: ПОЗИЦИЯ " + ToUtf8(text(2050)) + "\n"));
+    EXPECT_THAT(report, HasSubstr("\nxdata: Quorin " + ToUtf8(text(300)) + " " + ToUtf8(text(255)) + " 1 \n"));
+
+    std::vector<std::wstring> none;
+    EXPECT_FALSE(SerializeDrawing(*MakeDrawingOfEverything(), &none).empty());
+    EXPECT_THAT(none, IsEmpty());
 }
 
 TEST(DxfSaving, CaretsAndTabsOfAnotherProgramComeBackAsTheyWereUntilTheTextChanges) {
