@@ -1,0 +1,196 @@
+// How a save of the real host program reaches the disk: killed half-way, and in the order of its system calls.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include "Platform/Database/Database.h"
+#include "Platform/Database/Dxf/DrawingFile.h"
+#include "Platform/Database/Entities/Line.h"
+#include "Platform/Os/Encoding.h"
+#include "Platform/Os/Files.h"
+#include "Tests/Support/TestHome.h"
+
+namespace fs = std::filesystem;
+
+extern char** environ;
+
+namespace {
+
+// Some 40 MB: the host takes a good part of a second to write it.
+std::string BigDrawing() {
+    GcDbDatabase database;
+    for (int i = 0; i < 200'000; ++i) {
+        auto line = database.appendToCurrentSpace(std::make_unique<GcDbLine>());
+        line->setStartPoint({i * 0.001, 0, 0});
+        line->setEndPoint({i * 0.001, 1000.0 + i, 0});
+    }
+    return SerializeDrawing(database);
+}
+
+pid_t Start(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t process = -1;
+    posix_spawn(&process, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return process;
+}
+
+// The files that the process has open in the folder, other than those named: what it writes there. A file that has no
+// name yet is listed by the system as "#<inode> (deleted)".
+std::vector<std::string> FilesBeingWritten(pid_t process, const std::string& folder,
+                                           const std::set<std::string>& named) {
+    std::vector<std::string> found;
+    std::error_code error;
+    for (fs::directory_iterator entry("/proc/" + std::to_string(process) + "/fd", error), end; !error && entry != end;
+         entry.increment(error)) {
+        const fs::path target = fs::read_symlink(entry->path(), error);
+        if (error || target.parent_path() != folder || named.contains(target.filename())) continue;
+        found.push_back(entry->path());
+    }
+    return found;
+}
+
+std::string Escaped(const std::string& text) {
+    return std::regex_replace(text, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+}
+
+struct SaveToDisk : testing::Test {
+    // Kills the host while it writes its `nth` file in the folder, once that has half the size of the drawing.
+    // Returns false when the save ended before.
+    bool KillDuringWrite(int nth, size_t size) {
+        const pid_t host = Start({BuildPath("bin/quorin"), "--home", home.NativeFolder(), "--script", script, plan});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        std::set<ino_t> seen;
+        bool killed = false;
+        while (!killed && waitpid(host, nullptr, WNOHANG) == 0) {
+            for (const std::string& descriptor : FilesBeingWritten(host, folder, {"plan.dxf", "plan.bak"})) {
+                struct stat state;
+                if (stat(descriptor.c_str(), &state) != 0) continue;
+                seen.insert(state.st_ino);
+                if (static_cast<int>(seen.size()) == nth && static_cast<size_t>(state.st_size) >= size / 2) {
+                    killed = kill(host, SIGKILL) == 0;
+                    break;
+                }
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(host, SIGKILL);
+                ADD_FAILURE() << "the host did not end";
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        if (killed) waitpid(host, nullptr, 0);
+        return killed;
+    }
+
+    std::set<std::string> Folder() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+        return names;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(os::CreateFolder(L"C:\\Work"));
+        ASSERT_TRUE(os::WriteFile(FromUtf8(script), "QSAVE\n"));
+    }
+
+    TestHome home;
+    std::string folder = home.NativeFolder() + "/C/Work";
+    std::string folderPattern = Escaped(folder);
+    std::string plan = folder + "/plan.dxf";
+    std::string script = home.NativeFolder() + "/save.script";
+};
+
+TEST_F(SaveToDisk, AKilledSaveLeavesTheDrawingAndItsBackupWholeAndNoDraft) {
+    const std::string original = BigDrawing();
+    ASSERT_TRUE(os::WriteFile(L"C:\\Work\\plan.dwg", original));
+
+    // The first file written is the backup, the second the drawing.
+    ASSERT_TRUE(KillDuringWrite(1, original.size())) << "the save of the backup ended before it could be stopped";
+    EXPECT_THAT(Folder(), testing::ElementsAre("plan.dxf"));
+    EXPECT_EQ(os::ReadFile(L"C:\\Work\\plan.dwg"), original);
+
+    ASSERT_TRUE(KillDuringWrite(2, original.size())) << "the save of the drawing ended before it could be stopped";
+    EXPECT_THAT(Folder(), testing::ElementsAre("plan.bak", "plan.dxf"));
+    EXPECT_EQ(os::ReadFile(L"C:\\Work\\plan.dwg"), original);
+    EXPECT_EQ(os::ReadFile(L"C:\\Work\\plan.bak"), original);
+}
+
+// A power cut at any moment leaves the old drawing or the new one: the new file is on the disk before it takes the
+// old one's name, and the folder, which holds the name, is synced after.
+TEST_F(SaveToDisk, TheNewDrawingIsSyncedBeforeItReplacesTheOldAndTheFolderAfter) {
+    ASSERT_TRUE(os::WriteFile(L"C:\\Work\\plan.dwg", SerializeDrawing(GcDbDatabase())));
+    const std::string log = home.NativeFolder() + "/calls";
+    const ProgramResult traced =
+        RunProgram("strace -ff -qq -e trace=openat,write,fsync,fdatasync,linkat,rename -o " + log + " " +
+                   BuildPath("bin/quorin") + " --home " + home.NativeFolder() + " --script " + script + " " + plan);
+    ASSERT_EQ(traced.status, 0) << traced.output;
+
+    // Each thread has its own log, whose lines are whole calls.
+    std::vector<std::string> calls;
+    for (const auto& entry : fs::directory_iterator(home.NativeFolder())) {
+        if (!entry.path().filename().string().starts_with("calls.")) continue;
+        std::vector<std::string> lines;
+        std::ifstream file(entry.path());
+        for (std::string line; std::getline(file, line);) lines.push_back(line);
+        if (std::ranges::any_of(lines,
+                                [&](const std::string& line) { return line.find(plan + "\") = 0") != line.npos; }))
+            calls = lines;
+    }
+    const auto find = [&](size_t from, const std::string& pattern) {
+        const std::regex expression(pattern);
+        for (size_t i = from; i < calls.size(); ++i) {
+            if (std::regex_search(calls[i], expression)) return i;
+        }
+        return calls.size();
+    };
+    const auto findBefore = [&](size_t before, const std::string& pattern) {
+        const std::regex expression(pattern);
+        for (size_t i = before; i-- > 0;) {
+            if (std::regex_search(calls[i], expression)) return i;
+        }
+        return calls.size();
+    };
+    const size_t renamed = find(0, "^rename\\(\"[^\"]+\", \"" + Escaped(plan) + "\"\\) += 0");
+    ASSERT_LT(renamed, calls.size()) << "the drawing was not renamed into its place";
+    std::smatch draft;
+    ASSERT_TRUE(std::regex_search(calls[renamed], draft, std::regex("^rename\\(\"([^\"]+)\"")));
+    const size_t linked = findBefore(
+        renamed, "^linkat\\(AT_FDCWD, \"/proc/self/fd/\\d+\", AT_FDCWD, \"" + Escaped(draft[1].str()) + "\"");
+    ASSERT_LT(linked, renamed) << "the drawing was not written unnamed";
+    std::smatch descriptor;
+    ASSERT_TRUE(std::regex_search(calls[linked], descriptor, std::regex("/proc/self/fd/(\\d+)")));
+    const std::string file = descriptor[1].str();
+    const size_t opened =
+        findBefore(linked, "^openat\\(AT_FDCWD, \"" + folderPattern + "\", [^)]*O_TMPFILE.*= " + file + "$");
+    ASSERT_LT(opened, linked);
+    const size_t lastWrite = findBefore(linked, "^write\\(" + file + ",");
+    ASSERT_GT(lastWrite, opened) << "nothing was written";
+    EXPECT_LT(find(lastWrite, "^fsync\\(" + file + "\\) += 0"), linked) << "the data was not synced before the rename";
+
+    const size_t folderOpened =
+        find(renamed, "^openat\\(AT_FDCWD, \"" + folderPattern + "/?\", O_RDONLY\\|.*O_DIRECTORY.*= \\d+$");
+    ASSERT_LT(folderOpened, calls.size()) << "the folder was not synced after the rename";
+    const std::string folderFile = calls[folderOpened].substr(calls[folderOpened].rfind(' ') + 1);
+    EXPECT_LT(find(folderOpened, "^fsync\\(" + folderFile + "\\) += 0"), calls.size())
+        << "the folder was not synced after the rename";
+}
+
+}  // namespace
