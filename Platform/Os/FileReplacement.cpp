@@ -109,7 +109,11 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Draf
         placed = !replaces && Link(file, target);
         if (!placed) {
             unlink(named.c_str());
-            if (!Link(file, named)) return fail();
+            if (!Link(file, named)) {
+                // Without /proc and the right to link by descriptor, a named draft still serves.
+                close(file);
+                return ReplaceFileContents(target, bytes, Draft::kNamed);
+            }
             isNamed = true;
         }
     }
