@@ -48,6 +48,11 @@ bool Link(int file, const std::string& name) {
     return false;
 }
 
+// A file system that cannot sync a file says so, and the file is as safe there as it can be.
+bool Sync(int file) {
+    return fsync(file) == 0 || errno == EINVAL || errno == EOPNOTSUPP;
+}
+
 // A rename is on the disk only once its folder is. Some file systems cannot sync a folder, and need not.
 void SyncFolder(const std::string& folder) {
     const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -102,7 +107,7 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Draf
     };
 
     if (replaces) fchmod(file, old.st_mode & 07777);
-    if (!WriteAll(file, bytes) || fsync(file) != 0) return fail();
+    if (!WriteAll(file, bytes) || !Sync(file)) return fail();
     // A new file is linked under its own name at once; one that replaces another needs a name to rename.
     bool placed = false;
     if (unnamed) {
