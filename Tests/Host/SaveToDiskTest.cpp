@@ -71,6 +71,13 @@ std::string Escaped(const std::string& text) {
     return std::regex_replace(text, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
 }
 
+// Where the file system cannot hold an unnamed file, a draft of the save cut short stays until the next save.
+bool HoldsUnnamedFiles(const std::string& folder) {
+    const int file = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (file >= 0) close(file);
+    return file >= 0;
+}
+
 struct SaveToDisk : testing::Test {
     // Kills the host while it writes its `nth` file in the folder, once that has half the size of the drawing.
     // Returns false when the save ended before.
@@ -121,16 +128,26 @@ struct SaveToDisk : testing::Test {
 TEST_F(SaveToDisk, AKilledSaveLeavesTheDrawingAndItsBackupWholeAndNoDraft) {
     const std::string original = BigDrawing();
     ASSERT_TRUE(os::WriteFile(L"C:\\Work\\plan.dwg", original));
+    const bool leavesNothing = HoldsUnnamedFiles(folder);
 
     // The first file written is the backup, the second the drawing.
     ASSERT_TRUE(KillDuringWrite(1, original.size())) << "the save of the backup ended before it could be stopped";
-    EXPECT_THAT(Folder(), testing::ElementsAre("plan.dxf"));
+    if (leavesNothing) {
+        EXPECT_THAT(Folder(), testing::ElementsAre("plan.dxf"));
+    }
     EXPECT_EQ(os::ReadFile(L"C:\\Work\\plan.dwg"), original);
 
     ASSERT_TRUE(KillDuringWrite(2, original.size())) << "the save of the drawing ended before it could be stopped";
-    EXPECT_THAT(Folder(), testing::ElementsAre("plan.bak", "plan.dxf"));
+    if (leavesNothing) {
+        EXPECT_THAT(Folder(), testing::ElementsAre("plan.bak", "plan.dxf"));
+    }
     EXPECT_EQ(os::ReadFile(L"C:\\Work\\plan.dwg"), original);
     EXPECT_EQ(os::ReadFile(L"C:\\Work\\plan.bak"), original);
+
+    const ProgramResult saved =
+        RunProgram(BuildPath("bin/quorin") + " --home " + home.NativeFolder() + " --script " + script + " " + plan);
+    ASSERT_EQ(saved.status, 0) << saved.output;
+    EXPECT_THAT(Folder(), testing::ElementsAre("plan.bak", "plan.dxf"));
 }
 
 // A power cut at any moment leaves the old drawing or the new one: the new file is on the disk before it takes the
@@ -172,18 +189,19 @@ TEST_F(SaveToDisk, TheNewDrawingIsSyncedBeforeItReplacesTheOldAndTheFolderAfter)
     ASSERT_LT(renamed, calls.size()) << "the drawing was not renamed into its place";
     std::smatch draft;
     ASSERT_TRUE(std::regex_search(calls[renamed], draft, std::regex("^rename\\(\"([^\"]+)\"")));
-    const size_t linked = findBefore(
-        renamed, "^linkat\\(AT_FDCWD, \"/proc/self/fd/\\d+\", AT_FDCWD, \"" + Escaped(draft[1].str()) + "\"");
-    ASSERT_LT(linked, renamed) << "the drawing was not written unnamed";
-    std::smatch descriptor;
-    ASSERT_TRUE(std::regex_search(calls[linked], descriptor, std::regex("/proc/self/fd/(\\d+)")));
-    const std::string file = descriptor[1].str();
-    const size_t opened =
-        findBefore(linked, "^openat\\(AT_FDCWD, \"" + folderPattern + "\", [^)]*O_TMPFILE.*= " + file + "$");
-    ASSERT_LT(opened, linked);
-    const size_t lastWrite = findBefore(linked, "^write\\(" + file + ",");
+    // The draft is an unnamed file linked under its name, or else a file made under that name.
+    const std::string draftName = Escaped(draft[1].str());
+    const size_t linked =
+        findBefore(renamed, "^linkat\\(AT_FDCWD, \"/proc/self/fd/\\d+\", AT_FDCWD, \"" + draftName + "\"");
+    const bool unnamed = linked < renamed;
+    EXPECT_EQ(unnamed, HoldsUnnamedFiles(folder));
+    const size_t opened = unnamed ? findBefore(linked, "^openat\\(AT_FDCWD, \"" + folderPattern + "\", [^)]*O_TMPFILE")
+                                  : findBefore(renamed, "^openat\\(AT_FDCWD, \"" + draftName + "\", [^)]*O_CREAT");
+    ASSERT_LT(opened, renamed) << "the draft was not made";
+    const std::string file = calls[opened].substr(calls[opened].rfind(' ') + 1);
+    const size_t lastWrite = findBefore(renamed, "^write\\(" + file + ",");
     ASSERT_GT(lastWrite, opened) << "nothing was written";
-    EXPECT_LT(find(lastWrite, "^fsync\\(" + file + "\\) += 0"), linked) << "the data was not synced before the rename";
+    EXPECT_LT(find(lastWrite, "^fsync\\(" + file + "\\) += 0"), renamed) << "the data was not synced before the rename";
 
     const size_t folderOpened =
         find(renamed, "^openat\\(AT_FDCWD, \"" + folderPattern + "/?\", O_RDONLY\\|.*O_DIRECTORY.*= \\d+$");
