@@ -17,6 +17,7 @@
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Dxf/DrawingFile.h"
 #include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/Text.h"
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
 #include "Tests/Support/TestHome.h"
@@ -27,13 +28,13 @@ extern char** environ;
 
 namespace {
 
-// Some 40 MB: the host takes a good part of a second to write it.
+// Some 16 MB, mostly in long texts, which the host reads and writes quickly, while the disk takes its time.
 std::string BigDrawing() {
     GcDbDatabase database;
-    for (int i = 0; i < 200'000; ++i) {
-        auto line = database.appendToCurrentSpace(std::make_unique<GcDbLine>());
-        line->setStartPoint({i * 0.001, 0, 0});
-        line->setEndPoint({i * 0.001, 1000.0 + i, 0});
+    for (int i = 0; i < 8; ++i) {
+        database.appendToCurrentSpace(
+            std::make_unique<GcDbText>(GcGePoint3d(0, i * 10), std::wstring(2'000'000, L'a' + i), 2.5));
+        database.appendToCurrentSpace(std::make_unique<GcDbLine>(GcGePoint3d(0, i), GcGePoint3d(100, i)));
     }
     return SerializeDrawing(database);
 }
@@ -81,7 +82,7 @@ bool HoldsUnnamedFiles(const std::string& folder) {
 struct SaveToDisk : testing::Test {
     // Kills the host while it writes its `nth` file in the folder, once that has half the size of the drawing.
     // Returns false when the save ended before.
-    bool KillDuringWrite(int nth, size_t size) {
+    bool TryToKillDuringWrite(int nth, size_t size) {
         const pid_t host = Start({BuildPath("bin/quorin"), "--home", home.NativeFolder(), "--script", script, plan});
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         std::set<ino_t> seen;
@@ -107,6 +108,17 @@ struct SaveToDisk : testing::Test {
         return killed;
     }
 
+    // The folder holds only the drawing, as it was, when the save starts; a save that ended before it could be stopped
+    // is tried again.
+    bool KillDuringWrite(int nth, const std::string& drawing) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+            if (!os::WriteFile(L"C:\\Work\\plan.dwg", drawing)) return false;
+            if (TryToKillDuringWrite(nth, drawing.size())) return true;
+        }
+        return false;
+    }
+
     std::set<std::string> Folder() const {
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
@@ -127,17 +139,16 @@ struct SaveToDisk : testing::Test {
 
 TEST_F(SaveToDisk, AKilledSaveLeavesTheDrawingAndItsBackupWholeAndNoDraft) {
     const std::string original = BigDrawing();
-    ASSERT_TRUE(os::WriteFile(L"C:\\Work\\plan.dwg", original));
     const bool leavesNothing = HoldsUnnamedFiles(folder);
 
     // The first file written is the backup, the second the drawing.
-    ASSERT_TRUE(KillDuringWrite(1, original.size())) << "the save of the backup ended before it could be stopped";
+    ASSERT_TRUE(KillDuringWrite(1, original)) << "the save of the backup always ended before it could be stopped";
     if (leavesNothing) {
         EXPECT_THAT(Folder(), testing::ElementsAre("plan.dxf"));
     }
     EXPECT_EQ(os::ReadFile(L"C:\\Work\\plan.dwg"), original);
 
-    ASSERT_TRUE(KillDuringWrite(2, original.size())) << "the save of the drawing ended before it could be stopped";
+    ASSERT_TRUE(KillDuringWrite(2, original)) << "the save of the drawing always ended before it could be stopped";
     if (leavesNothing) {
         EXPECT_THAT(Folder(), testing::ElementsAre("plan.bak", "plan.dxf"));
     }
@@ -156,8 +167,12 @@ TEST_F(SaveToDisk, TheNewDrawingIsSyncedBeforeItReplacesTheOldAndTheFolderAfter)
     ASSERT_TRUE(os::WriteFile(L"C:\\Work\\plan.dwg", SerializeDrawing(GcDbDatabase())));
     const std::string log = home.NativeFolder() + "/calls";
     const ProgramResult traced =
-        RunProgram("strace -ff -qq -e trace=openat,write,fsync,fdatasync,linkat,rename -o " + log + " " +
-                   BuildPath("bin/quorin") + " --home " + home.NativeFolder() + " --script " + script + " " + plan);
+        // The leak checker of a sanitizer build cannot work under a tracer.
+        RunProgram(
+            "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -ff -qq -e "
+            "trace=openat,write,fsync,fdatasync,linkat,rename -o " +
+            log + " " + BuildPath("bin/quorin") + " --home " + home.NativeFolder() + " --script " + script + " " +
+            plan);
     ASSERT_EQ(traced.status, 0) << traced.output;
 
     // Each thread has its own log, whose lines are whole calls.
