@@ -99,6 +99,7 @@ struct SaveToDisk : testing::Test {
             }
             if (std::chrono::steady_clock::now() > deadline) {
                 kill(host, SIGKILL);
+                waitpid(host, nullptr, 0);
                 ADD_FAILURE() << "the host did not end";
                 break;
             }
