@@ -29,7 +29,7 @@ std::vector<FileInfo> ListFiles(std::wstring_view folder, std::wstring_view mask
 
 std::optional<std::string> ReadFile(std::wstring_view path);
 // Writes a new file and renames it over the old one once it is on the disk (see FileReplacement.h). The old one stays
-// whole on any failure, errno then tells why, and nothing else is left behind. The folder must exist.
+// whole on any failure, and nothing else is left behind. The folder must exist.
 [[nodiscard]] bool WriteFile(std::wstring_view path, std::string_view bytes);
 
 bool CreateFolder(std::wstring_view path);  // with its parents; true when it exists afterwards
