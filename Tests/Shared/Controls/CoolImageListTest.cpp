@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Platform/Windows/Graphics/DeviceContext.h"
+#include "Platform/Windows/Wnd.h"
+#include "Shared/Controls/Bitmaps.h"
+#include "Shared/Controls/ControlDrawing.h"
+#include "Shared/Controls/CoolImageList.h"
+#include "Shared/Controls/ImageListSlot.h"
+
+namespace {
+
+constexpr COLORREF kRed = RGB(200, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 160, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 200);
+constexpr COLORREF kMagenta = RGB(255, 0, 255);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kPaper = RGB(250, 240, 200);
+
+// One row of 2 × 1 images, each of the given colour on its left and magenta on its right.
+CBitmap Strip(std::initializer_list<COLORREF> colors) {
+    CBitmap strip({static_cast<int>(colors.size()) * 2, 1}, kMagenta);
+    CDC dc(strip);
+    int x = 0;
+    for (const COLORREF color : colors) dc.SetPixel({x++ * 2, 0}, color);
+    return strip;
+}
+
+CoolImageListPtr ListOf(std::initializer_list<COLORREF> colors) {
+    CoolImageListPtr list(CCoolImageList::Create(2, 1));
+    for (const COLORREF color : colors) CCoolImageList::AddMasked(list.get(), Strip({color}), kMagenta);
+    return list;
+}
+
+// The colours of the images' left pixels, as drawn on paper.
+std::vector<COLORREF> Drawn(const CCoolImageList* list) {
+    std::vector<COLORREF> colors;
+    for (int index = 0; index < CCoolImageList::GetImageCount(list); ++index) {
+        CBitmap paper({2, 1}, kPaper);
+        CDC dc(paper);
+        CCoolImageList::Draw(list, index, dc, 0, 0, 0);
+        EXPECT_EQ(paper.GetPixel({1, 0}), kPaper) << "the mask colour lets the paper through";
+        colors.push_back(paper.GetPixel({0, 0}));
+    }
+    return colors;
+}
+
+TEST(CoolImageList, ReplacesAppendsAndRemovesImagesInTheirPlaces) {
+    const CoolImageListPtr list = ListOf({kRed, kGreen, kBlue});
+    ASSERT_EQ(Drawn(list.get()), (std::vector{kRed, kGreen, kBlue}));
+
+    EXPECT_TRUE(CCoolImageList::Replace(list.get(), 1, CBitmap({2, 1}, kWhite), CBitmap({2, 1}, kBlack)));
+    EXPECT_TRUE(CCoolImageList::Remove(list.get(), 0));
+    EXPECT_EQ(CCoolImageList::Add(list.get(), CBitmap({2, 1}, kRed), CBitmap({2, 1}, kBlack)), 2);
+    EXPECT_EQ(list->imageStrip.Width(), 6);
+    CBitmap paper({6, 1}, kPaper);
+    CDC dc(paper);
+    for (int index = 0; index < 3; ++index) CCoolImageList::Draw(list.get(), index, dc, index * 2, 0, 0);
+    EXPECT_EQ(paper.GetPixel({0, 0}), kWhite);
+    EXPECT_EQ(paper.GetPixel({1, 0}), kWhite) << "an opaque mask covers the paper";
+    EXPECT_EQ(paper.GetPixel({2, 0}), kBlue);
+    EXPECT_EQ(paper.GetPixel({3, 0}), kPaper);
+    EXPECT_EQ(paper.GetPixel({4, 0}), kRed);
+}
+
+TEST(CoolImageList, DrawsADisabledImageEngravedInTheHighlightAndShadowColours) {
+    CoolImageListPtr list(CCoolImageList::Create(2, 2));
+    // A red pixel and a white one; the rest is the mask colour.
+    CBitmap picture({2, 2}, kMagenta);
+    CDC(picture).SetPixel({0, 0}, kRed);
+    CDC(picture).SetPixel({1, 0}, kWhite);
+    CCoolImageList::AddMasked(list.get(), picture, kMagenta);
+
+    CBitmap paper({4, 4}, kPaper);
+    CDC dc(paper);
+    EXPECT_TRUE(CCoolImageList::Draw(list.get(), 0, dc, 1, 1, CCoolImageList::kDisabledLook));
+    EXPECT_EQ(paper.GetPixel({1, 1}), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(paper.GetPixel({2, 2}), GetSysColor(COLOR_BTNHIGHLIGHT)) << "the highlight lies one pixel lower right";
+    EXPECT_EQ(paper.GetPixel({2, 1}), kPaper) << "white parts of the image are not engraved";
+    EXPECT_FALSE(CCoolImageList::Draw(list.get(), 1, dc, 0, 0, 0));
+}
+
+TEST(CoolImageList, KeepsAnIconsHalfTransparentEdgeAndHandsItOverToACommonList) {
+    CBitmap icon({2, 1});
+    CDC(icon).SetPixel({0, 0}, kBlue);
+    icon.MutablePixels()[1] = 0x80400000;  // red at half opacity
+    CoolImageListPtr list(CCoolImageList::Create(2, 1));
+    ASSERT_EQ(CCoolImageList::AddIcon(list.get(), icon), 0);
+    EXPECT_EQ(CCoolImageList::GetIcon(list.get(), 0), icon);
+
+    std::optional<CImageList> common = CCoolImageList::ToImageList(list.get(), false);
+    ASSERT_TRUE(common);
+    EXPECT_EQ(common->GetImage(0), icon);
+    const CoolImageListPtr back(CCoolImageList::FromImageList(*common));
+    EXPECT_EQ(CCoolImageList::GetIcon(back.get(), 0), icon);
+
+    CBitmap paper({2, 1}, kWhite);
+    CDC dc(paper);
+    CCoolImageList::Draw(back.get(), 0, dc, 0, 0, 0);
+    EXPECT_EQ(paper.GetPixel({1, 0}), RGB(191, 127, 127));
+}
+
+TEST(CoolImageList, SplitsByTheCornerColourAndGivesTheGreysTheSchemesColours) {
+    CBitmap picture({3, 1}, RGB(192, 192, 192));
+    CDC(picture).SetPixel({1, 0}, RGB(128, 128, 128));
+    CDC(picture).SetPixel({2, 0}, kWhite);
+    const SplitImage split = SplitBitmap(picture, kCornerColor, kSystemGreys);
+    EXPECT_EQ(split.mask.GetPixel({0, 0}), kWhite);
+    EXPECT_EQ(split.image.GetPixel({0, 0}), kBlack) << "the mask colour is compared before the greys change";
+    EXPECT_EQ(split.image.GetPixel({1, 0}), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(split.image.GetPixel({2, 0}), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(split.mask.GetPixel({2, 0}), kBlack);
+}
+
+TEST(CoolImageList, JoinsBitmapsInARowOrAColumnOnWhite) {
+    const CBitmap bitmaps[] = {CBitmap({2, 1}, kRed), CBitmap(), CBitmap({1, 3}, kBlue)};
+    const CBitmap row = JoinBitmaps(bitmaps, false);
+    EXPECT_EQ(row.Size(), (CSize{3, 3}));
+    EXPECT_EQ(row.GetPixel({1, 0}), kRed);
+    EXPECT_EQ(row.GetPixel({1, 2}), kWhite);
+    EXPECT_EQ(row.GetPixel({2, 2}), kBlue);
+    const CBitmap column = JoinBitmaps(bitmaps, true);
+    EXPECT_EQ(column.Size(), (CSize{2, 4}));
+    EXPECT_EQ(column.GetPixel({0, 3}), kBlue);
+    EXPECT_EQ(column.GetPixel({1, 3}), kWhite);
+}
+
+TEST(ImageListSlot, HoldsEitherKindAndDestroysOnlyWhatItOwns) {
+    CCoolImageList* lent = CCoolImageList::Create(2, 1);
+    CCoolImageList::AddMasked(lent, Strip({kRed}), kMagenta);
+    {
+        ImageListSlot slot(lent, false);
+        EXPECT_TRUE(slot.IsCool() && !slot.IsOwned());
+        EXPECT_EQ(slot.GetImageCount(), 1);
+        slot = ImageListSlot(CImageList(Strip({kRed, kGreen}), 2, kMagenta));
+        EXPECT_EQ(slot.Cool(), nullptr);
+        EXPECT_EQ(slot.GetImageCount(), 2);
+        CBitmap paper({2, 1}, kPaper);
+        CDC dc(paper);
+        EXPECT_TRUE(slot.Draw(dc, 1, {0, 0}));
+        EXPECT_EQ(paper.GetPixel({0, 0}), kGreen);
+        slot = ImageListSlot(CCoolImageList::Create(4, 4), true);
+        EXPECT_EQ(slot.GetImageSize(), (CSize{4, 4}));
+    }
+    EXPECT_TRUE(CCoolImageList::Destroy(lent)) << "the lent list outlives the slot";
+}
+
+// The edge cases of the image list and its helpers, one row each.
+struct EdgeCase {
+    const char* name;
+    std::function<void()> check;
+};
+
+void PrintTo(const EdgeCase& edgeCase, std::ostream* out) {
+    *out << edgeCase.name;
+}
+
+const EdgeCase kEdgeCases[] = {
+    {"RemovingTheOnlyImageEmptiesTheList",
+     [] {
+         const CoolImageListPtr list = ListOf({kRed});
+         EXPECT_FALSE(CCoolImageList::Remove(list.get(), 1));
+         EXPECT_EQ(CCoolImageList::GetImageCount(list.get()), 1);
+         EXPECT_TRUE(CCoolImageList::Remove(list.get(), 0));
+         EXPECT_EQ(CCoolImageList::GetImageCount(list.get()), 0);
+         EXPECT_TRUE(list->imageStrip.IsEmpty() && list->maskStrip.IsEmpty());
+     }},
+    {"AnImageReplacedIntoAnEmptyListBecomesImage0",
+     [] {
+         const CoolImageListPtr list(CCoolImageList::Create(2, 1));
+         EXPECT_TRUE(CCoolImageList::Replace(list.get(), 5, CBitmap({2, 1}, kRed), CBitmap({2, 1}, kBlack)));
+         EXPECT_EQ(CCoolImageList::GetImageCount(list.get()), 1);
+         EXPECT_EQ(CCoolImageList::GetIcon(list.get(), 0).GetPixel({0, 0}), kRed);
+     }},
+    {"AForgedRecordIsRefusedByEveryOperation",
+     [] {
+         const CoolImageListPtr original = ListOf({kRed});
+         CCoolImageList copy = *original;  // its self field names the original
+         original->checkWord = 47;
+         for (CCoolImageList* list : {&copy, original.get(), static_cast<CCoolImageList*>(nullptr)}) {
+             CBitmap paper({2, 1}, kPaper);
+             CDC dc(paper);
+             int width = 0;
+             EXPECT_EQ(CCoolImageList::GetImageCount(list), -1);
+             EXPECT_FALSE(CCoolImageList::GetImageSize(list, &width, nullptr));
+             EXPECT_EQ(CCoolImageList::Add(list, CBitmap({2, 1}, kRed), CBitmap({2, 1}, kBlack)), -1);
+             EXPECT_EQ(CCoolImageList::AddIcon(list, CBitmap({2, 1}, kRed)), -1);
+             EXPECT_EQ(CCoolImageList::AddMasked(list, Strip({kRed}), kMagenta), -1);
+             EXPECT_FALSE(CCoolImageList::Replace(list, 0, CBitmap({2, 1}, kRed), CBitmap({2, 1}, kBlack)));
+             EXPECT_FALSE(CCoolImageList::ReplaceIcon(list, 0, CBitmap({2, 1}, kRed)));
+             EXPECT_FALSE(CCoolImageList::Draw(list, 0, dc, 0, 0, 0));
+             EXPECT_TRUE(CCoolImageList::GetIcon(list, 0).IsEmpty());
+             EXPECT_FALSE(CCoolImageList::ToImageList(list, true));
+             EXPECT_FALSE(CCoolImageList::Remove(list, 0));
+             EXPECT_FALSE(CCoolImageList::RemoveAll(list));
+             EXPECT_FALSE(CCoolImageList::Destroy(list));
+             EXPECT_FALSE(ImageListSlot(list, true).IsCool());
+             EXPECT_EQ(paper.GetPixel({0, 0}), kPaper);
+             EXPECT_EQ(width, 0);
+         }
+         EXPECT_EQ(original->count, 1);
+         EXPECT_EQ(original->imageStrip.Width(), 2) << "nothing was changed through the forged records";
+         original->checkWord = CCoolImageList::kCheckWord;  // so that it is freed
+     }},
+    {"OfTwoColoursAtTheSameDistanceTheFirstIsNearest",
+     [] {
+         const PaletteEntry table[] = {{0, 0, 100}, {0, 0, 120}, {0, 0, 140}, {0, 0, 100}};
+         EXPECT_EQ(FindNearestColour(RGB(130, 0, 0), table), RGB(120, 0, 0));
+         EXPECT_EQ(FindNearestColour(RGB(110, 0, 0), table), RGB(100, 0, 0));
+     }},
+    {"NoMaskColourGivesAnAllBlackMaskAndTheImageUnchanged",
+     [] {
+         const CBitmap picture = Strip({kRed, kWhite});
+         const SplitImage split = SplitBitmap(picture, CLR_NONE);
+         EXPECT_EQ(split.image, picture);
+         EXPECT_EQ(split.mask, CBitmap(picture.Size(), kBlack));
+     }},
+    {"AllThreeAmpersandsGo", [] { EXPECT_EQ(StripAmpersands(L"&Файл && правка"), L"Файл  правка"); }},
+    {"AShownChildOfAHiddenDialogIsNotVisible",
+     [] {
+         CWnd dialog;
+         CWnd child;
+         dialog.Create(WS_POPUP, {0, 0, 100, 100}, nullptr);
+         child.Create(WS_CHILD | WS_VISIBLE, {10, 10, 20, 20}, &dialog);
+         EXPECT_FALSE(IsWindowVisibleChain(child.GetSafeHwnd()));
+         dialog.ShowWindow(SW_SHOW);
+         EXPECT_TRUE(IsWindowVisibleChain(child.GetSafeHwnd()));
+         const HWND gone = child.GetSafeHwnd();
+         child.DestroyWindow();
+         EXPECT_FALSE(IsWindowVisibleChain(gone));
+     }},
+};
+
+struct CoolImageListEdge : testing::TestWithParam<EdgeCase> {};
+
+TEST_P(CoolImageListEdge, Holds) {
+    GetParam().check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CoolImageListEdge, testing::ValuesIn(kEdgeCases),
+                         [](const testing::TestParamInfo<EdgeCase>& info) { return info.param.name; });
+
+}  // namespace
