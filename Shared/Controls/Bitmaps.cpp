@@ -88,6 +88,19 @@ SplitImage SplitBitmap(const CBitmap& bitmap, COLORREF maskColor, UINT flags) {
     return split;
 }
 
+CBitmap JoinImageAndMask(const CBitmap& image, const CBitmap& mask) {
+    CBitmap joined = image;
+    const std::span<const Pixel> clearness = mask.Pixels();
+    const std::span<Pixel> pixels = joined.MutablePixels();
+    for (size_t i = 0; i < pixels.size() && i < clearness.size(); ++i) {
+        const Pixel alpha = 255 - (clearness[i] >> 8 & 0xFF);
+        Pixel pixel = alpha << 24;
+        for (int shift = 0; shift < 24; shift += 8) pixel |= std::min(pixels[i] >> shift & 0xFF, alpha) << shift;
+        pixels[i] = pixel;
+    }
+    return joined;
+}
+
 CBitmap JoinBitmaps(std::span<const CBitmap> bitmaps, bool vertical) {
     CSize size;
     for (const CBitmap& bitmap : bitmaps) {

@@ -40,6 +40,9 @@ struct SplitImage {
 // Both are empty for an empty bitmap.
 SplitImage SplitBitmap(const CBitmap& bitmap, COLORREF maskColor, UINT flags = 0);
 
+// The picture with transparency that a split image stands for, transparent as far as its mask is white.
+CBitmap JoinImageAndMask(const CBitmap& image, const CBitmap& mask);
+
 // All of them side by side, or one below the other, on white; empty ones are skipped.
 CBitmap JoinBitmaps(std::span<const CBitmap> bitmaps, bool vertical);
 

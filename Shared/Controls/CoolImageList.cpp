@@ -191,17 +191,7 @@ bool CCoolImageList::Draw(const CCoolImageList* list, int index, CDC& dc, int x,
 CBitmap CCoolImageList::GetIcon(const CCoolImageList* list, int index) {
     if (!HasImage(list, index)) return {};
     const CRect cell = CellRect(*list, index);
-    CBitmap icon = list->imageStrip.Cropped(cell);
-    const CBitmap mask = list->maskStrip.Cropped(cell);
-    const std::span<const Pixel> clearness = mask.Pixels();
-    std::span<Pixel> pixels = icon.MutablePixels();
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        const Pixel alpha = 255 - Clearness(clearness[i]);
-        Pixel pixel = alpha << 24;
-        for (int shift = 0; shift < 24; shift += 8) pixel |= std::min(pixels[i] >> shift & 0xFF, alpha) << shift;
-        pixels[i] = pixel;
-    }
-    return icon;
+    return JoinImageAndMask(list->imageStrip.Cropped(cell), list->maskStrip.Cropped(cell));
 }
 
 std::optional<CImageList> CCoolImageList::ToImageList(CCoolImageList* list, bool destroySource) {

@@ -3,11 +3,14 @@
 #include <functional>
 
 #include "Platform/Windows/Graphics/DeviceContext.h"
+#include "Platform/Windows/PictureResources.h"
 #include "Platform/Windows/Wnd.h"
+#include "Shared/Controls/BitmapResources.h"
 #include "Shared/Controls/Bitmaps.h"
 #include "Shared/Controls/ControlDrawing.h"
 #include "Shared/Controls/CoolImageList.h"
 #include "Shared/Controls/ImageListSlot.h"
+#include "Tests/Support/HostTest.h"
 
 namespace {
 
@@ -125,6 +128,45 @@ TEST(CoolImageList, JoinsBitmapsInARowOrAColumnOnWhite) {
     EXPECT_EQ(column.Size(), (CSize{2, 4}));
     EXPECT_EQ(column.GetPixel({0, 3}), kBlue);
     EXPECT_EQ(column.GetPixel({1, 3}), kWhite);
+}
+
+// Three images 2 pixels wide on a magenta ground: red, green, blue.
+constexpr std::string_view kStripFile = R"(<svg xmlns="http://www.w3.org/2000/svg" width="6" height="2">
+  <rect width="6" height="2" fill="#ff00ff"/>
+  <rect width="1" height="2" fill="#c80000"/><rect x="2" width="1" height="2" fill="#00a000"/>
+  <rect x="4" width="1" height="2" fill="#0000c8"/></svg>)";
+constexpr int kStripPicture = 9001;
+
+// The host brings the toolkit that decodes pictures.
+using BitmapResource = HostTest;
+
+TEST_F(BitmapResource, ImageListsComeFromThePictureOfTheResourceModuleOrOfAnyModuleThatHasIt) {
+    const os::ModuleInfo other{L"C:\\Quorin\\App\\Other.grx", L"1.0.0.0"};
+    const PictureResource strip(kStripPicture, kStripFile, other);
+    EXPECT_EQ(FindPictureModule(kStripPicture, nullptr), &other) << "the calling module lacks it";
+    EXPECT_EQ(GetBitmapCornerColour(nullptr, kStripPicture), kRed);
+
+    const CoolImageListPtr cool(CreateCoolImageListFromResource(nullptr, kStripPicture, 2, kMagenta));
+    ASSERT_TRUE(cool);
+    EXPECT_EQ(Drawn(cool.get()), (std::vector{kRed, kGreen, kBlue}));
+    const std::optional<CImageList> common = CreateImageListFromResource(&other, kStripPicture, 0, kMagenta);
+    ASSERT_TRUE(common);
+    EXPECT_EQ(common->GetImageCount(), 1);
+    EXPECT_EQ(common->GetImage(0).GetPixel({4, 1}), kBlue);
+    EXPECT_EQ(common->GetImage(0).GetPixel({5, 1}), CLR_NONE);
+    EXPECT_FALSE(CreateImageListFromResource(nullptr, kStripPicture, -2, kMagenta));
+    EXPECT_EQ(CreateCoolImageListFromResource(nullptr, kStripPicture + 1, 2, kMagenta), nullptr);
+
+    const os::ModuleInfo third{L"C:\\Quorin\\App\\Third.grx", L"1.0.0.0"};
+    const PictureResource red(kStripPicture, R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1">
+        <rect width="1" height="1" fill="#c80000"/></svg>)",
+                              third);
+    EXPECT_EQ(LoadBitmapResource(nullptr, kStripPicture).Width(), 6) << "the module loaded first wins";
+    EXPECT_EQ(&SetResourceModule(&third), &ThisModule());
+    EXPECT_EQ(LoadBitmapResource(nullptr, kStripPicture).Width(), 1);
+    EXPECT_EQ(LoadBitmapResource(&other, kStripPicture).Width(), 6);
+    SetResourceModule(nullptr);
+    EXPECT_EQ(&GetResourceModule(), &ThisModule());
 }
 
 TEST(ImageListSlot, HoldsEitherKindAndDestroysOnlyWhatItOwns) {

@@ -1,0 +1,43 @@
+#include "Shared/Controls/BitmapResources.h"
+
+#include "Platform/Windows/PictureResources.h"
+#include "Shared/Controls/CoolImageList.h"
+
+CBitmap LoadBitmapResource(const os::ModuleInfo* module, int id) {
+    const os::ModuleInfo* found = FindPictureModule(id, module);
+    return found ? LoadPicture(id, *found) : CBitmap();
+}
+
+SplitImage SplitBitmapResource(const os::ModuleInfo* module, int id, COLORREF maskColor, UINT flags) {
+    return SplitBitmap(LoadBitmapResource(module, id), maskColor, flags);
+}
+
+COLORREF GetBitmapCornerColour(const os::ModuleInfo* module, int id) {
+    return GetBitmapCornerColour(LoadBitmapResource(module, id));
+}
+
+std::optional<CImageList> CreateImageListFromResource(const os::ModuleInfo* module, int id, int imageWidth,
+                                                      COLORREF maskColor, UINT flags) {
+    const CBitmap picture = LoadBitmapResource(module, id);
+    const int width = imageWidth == 0 ? picture.Width() : imageWidth;
+    if (picture.IsEmpty() || width <= 0) return std::nullopt;
+    const SplitImage split = SplitBitmap(picture, maskColor, flags);
+    return CImageList(JoinImageAndMask(split.image, split.mask), width);
+}
+
+CCoolImageList* CreateCoolImageListFromResource(const os::ModuleInfo* module, int id, int imageWidth,
+                                                COLORREF maskColor, UINT flags) {
+    const CBitmap picture = LoadBitmapResource(module, id);
+    const int width = imageWidth == 0 ? picture.Width() : imageWidth;
+    if (picture.IsEmpty() || width <= 0) return nullptr;
+    const SplitImage split = SplitBitmap(picture, maskColor, flags);
+    // The whole strip goes in as one image, which is then seen as as many images as it holds.
+    CCoolImageList* list = CCoolImageList::Create(picture.Width(), picture.Height());
+    if (CCoolImageList::Add(list, split.image, split.mask) < 0) {
+        CCoolImageList::Destroy(list);
+        return nullptr;
+    }
+    list->imageWidth = width;
+    list->count = picture.Width() / width;
+    return list;
+}

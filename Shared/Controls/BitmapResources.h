@@ -1,0 +1,28 @@
+// The bitmap resources of the controls: the pictures compiled into the modules (PictureResources.h), split into
+// images and masks and made into image lists. A null module stands for the resource module; a module that lacks the
+// picture hands the search on to the resource module, the calling module and the other loaded ones.
+//
+//     CCoolImageList* arrows = CreateCoolImageListFromResource(nullptr, kArrows, 16, kCornerColor);
+#pragma once
+
+#include <optional>
+
+#include "Platform/Os/ThisModule.h"
+#include "Platform/Windows/Graphics/ImageList.h"
+#include "Shared/Controls/Bitmaps.h"
+
+struct CCoolImageList;
+
+// Empty when no module has the picture.
+CBitmap LoadBitmapResource(const os::ModuleInfo* module, int id);
+// Both empty when no module has the picture.
+SplitImage SplitBitmapResource(const os::ModuleInfo* module, int id, COLORREF maskColor, UINT flags = 0);
+// CLR_NONE when no module has the picture.
+COLORREF GetBitmapCornerColour(const os::ModuleInfo* module, int id);
+
+// A strip of images `imageWidth` wide, 0 for one image as wide as the picture. Nothing, or null, when the picture is
+// missing or the width is not positive.
+std::optional<CImageList> CreateImageListFromResource(const os::ModuleInfo* module, int id, int imageWidth,
+                                                      COLORREF maskColor, UINT flags = 0);
+CCoolImageList* CreateCoolImageListFromResource(const os::ModuleInfo* module, int id, int imageWidth,
+                                                COLORREF maskColor, UINT flags = 0);
