@@ -2,6 +2,7 @@
 
 #include "Platform/Windows/PictureResources.h"
 #include "Shared/Controls/CoolImageList.h"
+#include "Shared/Controls/GifFrames.h"
 
 CBitmap LoadBitmapResource(const os::ModuleInfo* module, int id) {
     const os::ModuleInfo* found = FindPictureModule(id, module);
@@ -40,4 +41,17 @@ CCoolImageList* CreateCoolImageListFromResource(const os::ModuleInfo* module, in
     list->imageWidth = width;
     list->count = picture.Width() / width;
     return list;
+}
+
+HCURSOR LoadAnimatedCursor(const os::ModuleInfo* module, int id) {
+    constexpr CSize kCursorSize{32, 32};
+    const os::ModuleInfo* found = FindPictureModule(id, module);
+    if (!found) return nullptr;
+    const FramedPicture picture = ReadPictureFrames(PictureFileData(id, *found));
+    const std::vector<CBitmap> shown = ComposeFrames(picture);
+    auto cursor = std::make_shared<Cursor>();
+    for (size_t i = 0; i < shown.size(); ++i)
+        cursor->frames.push_back({shown[i].Scaled(kCursorSize), picture.frames[i].Duration()});
+    if (cursor->frames.empty()) return nullptr;
+    return cursor;
 }

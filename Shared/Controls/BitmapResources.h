@@ -2,12 +2,15 @@
 // images and masks and made into image lists. A null module stands for the resource module; a module that lacks the
 // picture hands the search on to the resource module, the calling module and the other loaded ones.
 //
+// An animated cursor is a GIF picture whose frames follow each other; any other picture gives a still cursor.
+//
 //     CCoolImageList* arrows = CreateCoolImageListFromResource(nullptr, kArrows, 16, kCornerColor);
 #pragma once
 
 #include <optional>
 
 #include "Platform/Os/ThisModule.h"
+#include "Platform/Windows/Graphics/Cursor.h"
 #include "Platform/Windows/Graphics/ImageList.h"
 #include "Shared/Controls/Bitmaps.h"
 
@@ -26,3 +29,6 @@ std::optional<CImageList> CreateImageListFromResource(const os::ModuleInfo* modu
                                                       COLORREF maskColor, UINT flags = 0);
 CCoolImageList* CreateCoolImageListFromResource(const os::ModuleInfo* module, int id, int imageWidth,
                                                 COLORREF maskColor, UINT flags = 0);
+
+// A cursor of 32 by 32 pixels that clicks at its top left corner; null when no module has the picture.
+HCURSOR LoadAnimatedCursor(const os::ModuleInfo* module, int id);

@@ -113,16 +113,10 @@ CBitmap JoinBitmaps(std::span<const CBitmap> bitmaps, bool vertical) {
     }
     CBitmap joined(size, RGB(255, 255, 255));
     if (joined.IsEmpty()) return joined;
-    // Copied as they are, transparency and all, as a copy between bitmaps does.
-    const std::span<Pixel> target = joined.MutablePixels();
     CPoint at;
     for (const CBitmap& bitmap : bitmaps) {
         if (bitmap.IsEmpty()) continue;
-        const std::span<const Pixel> source = bitmap.Pixels();
-        for (int y = 0; y < bitmap.Height(); ++y) {
-            std::copy_n(source.begin() + y * bitmap.Width(), bitmap.Width(),
-                        target.begin() + (at.y + y) * size.cx + at.x);
-        }
+        joined.Paste(at, bitmap);
         vertical ? at.y += bitmap.Height() : at.x += bitmap.Width();
     }
     return joined;

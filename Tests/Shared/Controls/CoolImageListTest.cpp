@@ -169,6 +169,37 @@ TEST_F(BitmapResource, ImageListsComeFromThePictureOfTheResourceModuleOrOfAnyMod
     EXPECT_EQ(&GetResourceModule(), &ThisModule());
 }
 
+TEST_F(BitmapResource, AnAnimatedCursorHasTheFramesOfAGifAtTheirTimes) {
+    using namespace std::literals;
+    // A screen of 2 x 1 pixels, colour 0 red and colour 1 blue; a red pixel at x 0 for 0.1 s, then a blue one at
+    // x 1 for 0.25 s.
+    const std::string header = "GIF89a\2\0\1\0\x80\0\0\xFF\0\0\0\0\xFF"s;
+    const auto delay = [](char hundredths) { return "!\xF9\4\0"s + hundredths + "\0\0\0"s; };
+    const std::string red = ",\0\0\0\0\1\0\1\0\0\2\2\x44\1\0"s;
+    const std::string blue = ",\1\0\0\0\1\0\1\0\0\2\2\x4C\1\0"s;
+    const std::string gif = header + delay(10) + red + delay(25) + blue + ";";
+    const os::ModuleInfo other{L"C:\\Quorin\\App\\Other.grx", L"1.0.0.0"};
+    const PictureResource animation(kStripPicture, gif, other);
+    const PictureResource still(kStripPicture + 1, kStripFile, other);
+
+    const HCURSOR cursor = LoadAnimatedCursor(nullptr, kStripPicture);
+    ASSERT_TRUE(cursor);
+    ASSERT_EQ(cursor->frames.size(), 2u);
+    EXPECT_EQ(cursor->frames[0].picture.Size(), (CSize{32, 32}));
+    EXPECT_EQ(cursor->frames[0].duration, 100ms);
+    EXPECT_EQ(cursor->frames[1].duration, 250ms);
+    EXPECT_EQ(cursor->frames[0].picture.GetPixel({8, 16}), RGB(255, 0, 0));
+    EXPECT_EQ(cursor->frames[0].picture.GetPixel({24, 16}), CLR_NONE);
+    EXPECT_EQ(cursor->frames[1].picture.GetPixel({8, 16}), RGB(255, 0, 0)) << "the first frame stays beneath";
+    EXPECT_EQ(cursor->frames[1].picture.GetPixel({24, 16}), RGB(0, 0, 255));
+    EXPECT_EQ(cursor->hotSpot, (CPoint{0, 0}));
+
+    const HCURSOR stillCursor = LoadAnimatedCursor(&other, kStripPicture + 1);
+    ASSERT_TRUE(stillCursor);
+    EXPECT_EQ(stillCursor->frames.size(), 1u);
+    EXPECT_EQ(LoadAnimatedCursor(nullptr, kStripPicture + 2), nullptr);
+}
+
 TEST(ImageListSlot, HoldsEitherKindAndDestroysOnlyWhatItOwns) {
     CCoolImageList* lent = CCoolImageList::Create(2, 1);
     CCoolImageList::AddMasked(lent, Strip({kRed}), kMagenta);
