@@ -17,30 +17,40 @@ COLORREF GetBitmapCornerColour(const os::ModuleInfo* module, int id) {
     return GetBitmapCornerColour(LoadBitmapResource(module, id));
 }
 
-std::optional<CImageList> CreateImageListFromResource(const os::ModuleInfo* module, int id, int imageWidth,
-                                                      COLORREF maskColor, UINT flags) {
-    const CBitmap picture = LoadBitmapResource(module, id);
-    const int width = imageWidth == 0 ? picture.Width() : imageWidth;
-    if (picture.IsEmpty() || width <= 0) return std::nullopt;
-    const SplitImage split = SplitBitmap(picture, maskColor, flags);
+std::optional<CImageList> CreateImageListFromBitmap(const CBitmap& strip, int imageWidth, COLORREF maskColor,
+                                                    UINT flags) {
+    const int width = imageWidth == 0 ? strip.Width() : imageWidth;
+    if (strip.IsEmpty() || width <= 0) return std::nullopt;
+    const SplitImage split = SplitBitmap(strip, maskColor, flags);
     return CImageList(JoinImageAndMask(split.image, split.mask), width);
 }
 
-CCoolImageList* CreateCoolImageListFromResource(const os::ModuleInfo* module, int id, int imageWidth,
-                                                COLORREF maskColor, UINT flags) {
-    const CBitmap picture = LoadBitmapResource(module, id);
-    const int width = imageWidth == 0 ? picture.Width() : imageWidth;
-    if (picture.IsEmpty() || width <= 0) return nullptr;
-    const SplitImage split = SplitBitmap(picture, maskColor, flags);
-    // The whole strip goes in as one image, which is then seen as as many images as it holds.
-    CCoolImageList* list = CCoolImageList::Create(picture.Width(), picture.Height());
+CCoolImageList* CreateCoolImageListFromBitmap(const CBitmap& strip, int imageWidth, COLORREF maskColor, UINT flags) {
+    const int width = imageWidth == 0 ? strip.Width() : imageWidth;
+    if (strip.IsEmpty() || width <= 0) return nullptr;
+    const SplitImage split = SplitBitmap(strip, maskColor, flags);
+    // Adding takes one image, so the whole strip goes in as one, which is then seen as the images it holds.
+    CCoolImageList* list = CCoolImageList::Create(strip.Width(), strip.Height());
     if (CCoolImageList::Add(list, split.image, split.mask) < 0) {
         CCoolImageList::Destroy(list);
         return nullptr;
     }
     list->imageWidth = width;
-    list->count = picture.Width() / width;
+    list->count = strip.Width() / width;
+    const CRect images{0, 0, list->count * width, strip.Height()};
+    list->imageStrip = images.IsRectEmpty() ? CBitmap() : list->imageStrip.Cropped(images);
+    list->maskStrip = images.IsRectEmpty() ? CBitmap() : list->maskStrip.Cropped(images);
     return list;
+}
+
+std::optional<CImageList> CreateImageListFromResource(const os::ModuleInfo* module, int id, int imageWidth,
+                                                      COLORREF maskColor, UINT flags) {
+    return CreateImageListFromBitmap(LoadBitmapResource(module, id), imageWidth, maskColor, flags);
+}
+
+CCoolImageList* CreateCoolImageListFromResource(const os::ModuleInfo* module, int id, int imageWidth,
+                                                COLORREF maskColor, UINT flags) {
+    return CreateCoolImageListFromBitmap(LoadBitmapResource(module, id), imageWidth, maskColor, flags);
 }
 
 HCURSOR LoadAnimatedCursor(const os::ModuleInfo* module, int id) {

@@ -23,8 +23,13 @@ SplitImage SplitBitmapResource(const os::ModuleInfo* module, int id, COLORREF ma
 // CLR_NONE when no module has the picture.
 COLORREF GetBitmapCornerColour(const os::ModuleInfo* module, int id);
 
-// A strip of images `imageWidth` wide, 0 for one image as wide as the picture. Nothing, or null, when the picture is
-// missing or the width is not positive.
+// The images of a strip `imageWidth` wide, 0 for one image as wide as the strip, cut out by the mask colour and
+// `flags` as SplitBitmap does. Nothing, or null, for an empty strip or a width that is not positive. A strip that is
+// no whole number of images wide leaves the rest out.
+std::optional<CImageList> CreateImageListFromBitmap(const CBitmap& strip, int imageWidth, COLORREF maskColor,
+                                                    UINT flags = 0);
+CCoolImageList* CreateCoolImageListFromBitmap(const CBitmap& strip, int imageWidth, COLORREF maskColor, UINT flags = 0);
+// The same from a picture; also nothing, or null, when no module has it.
 std::optional<CImageList> CreateImageListFromResource(const os::ModuleInfo* module, int id, int imageWidth,
                                                       COLORREF maskColor, UINT flags = 0);
 CCoolImageList* CreateCoolImageListFromResource(const os::ModuleInfo* module, int id, int imageWidth,

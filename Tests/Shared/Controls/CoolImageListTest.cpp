@@ -149,6 +149,9 @@ TEST_F(BitmapResource, ImageListsComeFromThePictureOfTheResourceModuleOrOfAnyMod
     const CoolImageListPtr cool(CreateCoolImageListFromResource(nullptr, kStripPicture, 2, kMagenta));
     ASSERT_TRUE(cool);
     EXPECT_EQ(Drawn(cool.get()), (std::vector{kRed, kGreen, kBlue}));
+    const CoolImageListPtr wide(CreateCoolImageListFromResource(nullptr, kStripPicture, 4, kMagenta));
+    EXPECT_EQ(CCoolImageList::GetImageCount(wide.get()), 1);
+    EXPECT_EQ(wide->imageStrip.Width(), 4) << "what is left over is no image";
     const std::optional<CImageList> common = CreateImageListFromResource(&other, kStripPicture, 0, kMagenta);
     ASSERT_TRUE(common);
     EXPECT_EQ(common->GetImageCount(), 1);
