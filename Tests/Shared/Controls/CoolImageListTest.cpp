@@ -10,6 +10,7 @@
 #include "Shared/Controls/ControlDrawing.h"
 #include "Shared/Controls/CoolImageList.h"
 #include "Shared/Controls/ImageListSlot.h"
+#include "Tests/Support/Environment.h"
 #include "Tests/Support/HostTest.h"
 
 namespace {
@@ -201,6 +202,13 @@ TEST_F(BitmapResource, AnAnimatedCursorHasTheFramesOfAGifAtTheirTimes) {
     ASSERT_TRUE(stillCursor);
     EXPECT_EQ(stillCursor->frames.size(), 1u);
     EXPECT_EQ(LoadAnimatedCursor(nullptr, kStripPicture + 2), nullptr);
+}
+
+TEST(ControlDrawing, FontsTakeShiftJisOnlyForJapanese) {
+    const Environment japanese({{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "ja_JP.UTF-8"}});
+    EXPECT_EQ(GetDefaultCharset(), SHIFTJIS_CHARSET);
+    const Environment russian({{"LC_ALL", "ru_RU.UTF-8"}, {"LANG", "ja_JP.UTF-8"}});
+    EXPECT_EQ(GetDefaultCharset(), DEFAULT_CHARSET);
 }
 
 TEST(ImageListSlot, HoldsEitherKindAndDestroysOnlyWhatItOwns) {
