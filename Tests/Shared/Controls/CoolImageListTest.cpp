@@ -104,6 +104,7 @@ TEST(CoolImageList, KeepsAnIconsHalfTransparentEdgeAndHandsItOverToACommonList) 
     CDC dc(paper);
     CCoolImageList::Draw(back.get(), 0, dc, 0, 0, 0);
     EXPECT_EQ(paper.GetPixel({1, 0}), RGB(191, 127, 127));
+    EXPECT_EQ(CCoolImageList::ToImageList(list.release(), true)->GetImageCount(), 1) << "and the source is gone";
 }
 
 TEST(CoolImageList, SplitsByTheCornerColourAndGivesTheGreysTheSchemesColours) {
