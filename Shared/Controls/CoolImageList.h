@@ -1,7 +1,7 @@
 // The own image list of the controls that paint themselves: one strip of images side by side and one strip of
 // masks. It is a plain record passed around by pointer, and every operation first makes sure that the pointer really
-// names a live list, so that a control can keep it in the same slot as a common image list (ImageListSlot.h) and a
-// wrong or stale pointer is refused instead of being drawn from.
+// names a list, so that a control can keep it in the same slot as a common image list (ImageListSlot.h) and a
+// pointer to something else is refused instead of being drawn from. Destroying a list clears its check word first.
 //
 //     CCoolImageList* arrows = CCoolImageList::Create(16, 16);
 //     CCoolImageList::AddMasked(arrows, LoadPicture(kArrows), kCornerColor);

@@ -232,7 +232,7 @@ TEST(ImageListSlot, HoldsEitherKindAndDestroysOnlyWhatItOwns) {
     EXPECT_TRUE(CCoolImageList::Destroy(lent)) << "the lent list outlives the slot";
 }
 
-// The edge cases of the image list and its helpers, one row each.
+// Where the image list and its helpers meet the limits of what they take, one row each.
 struct EdgeCase {
     const char* name;
     std::function<void()> check;
