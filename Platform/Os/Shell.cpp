@@ -31,6 +31,14 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
+// The first of the variables that is set, as the C library looks at them for messages.
+std::string LocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) return value;
+    }
+    return {};
+}
+
 bool IsProgram(const std::string& name) {
     if (name.find('/') != std::string::npos) return access(name.c_str(), X_OK) == 0;
     const char* path = std::getenv("PATH");
@@ -78,6 +86,14 @@ std::map<std::wstring, std::function<void()>, LessNoCase>& DesktopPrograms() {
 }
 
 }  // namespace
+
+std::wstring UserLanguage() {
+    const std::string locale = LocaleName();
+    // "ja_JP.UTF-8", "ru_RU", "de@euro": the language comes first.
+    const std::string language = locale.substr(0, locale.find_first_of("_.@"));
+    if (language.empty() || language == "C" || language == "POSIX") return L"en";
+    return FromUtf8(language);
+}
 
 bool ShellOpen(std::wstring_view path) {
     if (const auto program = DesktopPrograms().find(FileName(path)); program != DesktopPrograms().end()) {

@@ -8,6 +8,10 @@
 
 namespace os {
 
+// The language of the user's desktop as its ISO 639 code ("ru", "ja"), from LC_ALL, LC_MESSAGES or LANG as the C
+// library reads them; "en" when none is set or the locale is "C" or "POSIX".
+std::wstring UserLanguage();
+
 // Opens a file or a folder with the desktop's program, or runs one of the desktop's own programs by its name
 // ("CharMap.exe"). False when it does not exist or cannot be shown.
 bool ShellOpen(std::wstring_view path);

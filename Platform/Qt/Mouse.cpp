@@ -5,6 +5,7 @@
 
 #include "Platform/Qt/ActionQueue.h"
 #include "Platform/Qt/Convert.h"
+#include "Platform/Qt/Cursors.h"
 #include "Platform/Qt/Keys.h"
 #include "Platform/Windows/Controls/HeaderCtrl.h"
 #include "Platform/Windows/Desktop.h"
@@ -90,6 +91,8 @@ bool InterceptButtonsAndMoves(const Mirror& mirror, CWnd& window, QWidget& widge
     if (input.message == WM_MOUSEMOVE) {
         if (const auto* header = dynamic_cast<const CHeaderCtrl*>(&window)) {
             widget.setCursor(header->IsOnDivider(point) ? Qt::SplitHCursor : Qt::ArrowCursor);
+        } else {
+            ShowCursorOf(window, widget);
         }
         QueueLatestAction([input] { Deliver(input); });
     } else if (input.message != 0) {

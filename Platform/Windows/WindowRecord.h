@@ -24,6 +24,7 @@ struct WindowRecord {
     CRect rect;  // in the parent, or on the screen
     std::wstring text;
     std::wstring toolTip;
+    HCURSOR cursor;
     CFont font;
     std::optional<COLORREF> textColor;
     std::optional<COLORREF> backColor;

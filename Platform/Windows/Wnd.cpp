@@ -198,6 +198,14 @@ std::wstring CWnd::GetToolTipAt(CPoint) const {
     return window_ ? window_->toolTip : std::wstring();
 }
 
+void CWnd::SetCursor(HCURSOR cursor) {
+    if (window_) window_->cursor = std::move(cursor);
+}
+
+HCURSOR CWnd::GetCursor() const {
+    return window_ ? window_->cursor : nullptr;
+}
+
 void CWnd::SetMenu(const CMenu& menu) {
     if (window_) window_->menu = std::make_unique<CMenu>(menu);
 }

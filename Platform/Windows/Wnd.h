@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Platform/Windows/CmdTarget.h"
+#include "Platform/Windows/Graphics/Cursor.h"
 #include "Platform/Windows/Styles.h"
 
 struct CFont;
@@ -83,6 +84,9 @@ public:
     std::optional<COLORREF> GetWindowBackColor() const;
     void SetToolTip(std::wstring_view text);
     virtual std::wstring GetToolTipAt(CPoint point) const;
+    // The mouse pointer over the window, though not over its children; null for the usual one of its kind.
+    void SetCursor(HCURSOR cursor);
+    HCURSOR GetCursor() const;
     // The menu bar of a top-level window; its items arrive as commands.
     void SetMenu(const CMenu& menu);
     CMenu* GetMenu() const;

@@ -1,7 +1,9 @@
 #include "Shared/Controls/ControlDrawing.h"
 
+#include "Platform/Os/Shell.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Graphics/DeviceContext.h"
+#include "Platform/Windows/Wnd.h"
 
 COLORREF ResolveColor(COLORREF entry) {
     return entry & kSystemColorMarker ? GetSysColor(static_cast<int>(entry & 0xFFFFFF)) : entry;
@@ -17,4 +19,17 @@ CBrush CreateDitherBrush(COLORREF first, COLORREF second) {
 
 std::wstring StripAmpersands(std::wstring_view text) {
     return Replace(text, L"&", L"");
+}
+
+bool IsWindowVisibleChain(HWND window) {
+    const CWnd* const wnd = window.Get();
+    return wnd && wnd->IsWindowVisible();
+}
+
+CFont GetDefaultGuiFont() {
+    return {};
+}
+
+int GetDefaultCharset() {
+    return os::UserLanguage() == L"ja" ? SHIFTJIS_CHARSET : DEFAULT_CHARSET;
 }

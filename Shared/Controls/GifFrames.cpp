@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Platform/Windows/Graphics/DeviceContext.h"
 #include "Platform/Windows/Graphics/PictureDecoder.h"
 
 namespace {
@@ -77,4 +78,25 @@ FramedPicture ReadGifFrames(std::string_view data) {
         }
     }
     return gif;
+}
+
+FramedPicture ReadPictureFrames(std::string_view data) {
+    if (IsGif(data)) return ReadGifFrames(data);
+    const CBitmap picture = DecodePicture(data);
+    if (picture.IsEmpty()) return {};
+    return {picture.Size(), {PictureFrame{.picture = picture}}};
+}
+
+std::vector<CBitmap> ComposeFrames(const FramedPicture& picture) {
+    std::vector<CBitmap> shown;
+    CBitmap canvas(picture.size);
+    for (const PictureFrame& frame : picture.frames) {
+        const CRect place{frame.offset, frame.picture.Size()};
+        const CBitmap covered = canvas.Cropped(place);
+        CDC(canvas).BitBlt(frame.offset, frame.picture);
+        shown.push_back(canvas);
+        if (frame.disposal == PictureFrame::kRestoreBackground) canvas.Clear(place);
+        if (frame.disposal == PictureFrame::kRestorePrevious) canvas.Paste(frame.offset, covered);
+    }
+    return shown;
 }

@@ -27,3 +27,8 @@ struct FramedPicture {
 bool IsGif(std::string_view data);
 // Reads up to the first damaged block, and drops the frames that cannot be decoded.
 FramedPicture ReadGifFrames(std::string_view data);
+// The frames of a GIF, or any other picture as one frame. No frames when the data is no picture.
+FramedPicture ReadPictureFrames(std::string_view data);
+
+// The whole picture as it looks while each frame is shown, on a transparent ground.
+std::vector<CBitmap> ComposeFrames(const FramedPicture& picture);

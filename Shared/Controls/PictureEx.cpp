@@ -4,7 +4,6 @@
 
 #include "Platform/Os/Files.h"
 #include "Platform/Windows/Graphics/DeviceContext.h"
-#include "Platform/Windows/Graphics/PictureDecoder.h"
 #include "Platform/Windows/Graphics/SystemColors.h"
 #include "Platform/Windows/MessageLoop.h"
 #include "Platform/Windows/PictureResources.h"
@@ -12,13 +11,6 @@
 namespace {
 
 constexpr UINT kFrameReady = WM_USER + 1;
-
-FramedPicture ReadFrames(std::string_view data) {
-    if (IsGif(data)) return ReadGifFrames(data);
-    const CBitmap picture = DecodePicture(data);
-    if (picture.IsEmpty()) return {};
-    return {picture.Size(), {PictureFrame{.picture = picture}}};
-}
 
 // False if the wait was cut short by the request to stop.
 bool Pause(const std::stop_token& stop, std::chrono::milliseconds time) {
@@ -44,7 +36,7 @@ bool CPictureEx::LoadFromResource(int id) {
 
 bool CPictureEx::LoadFromMemory(std::string_view data) {
     Clear();
-    FramedPicture picture = ReadFrames(data);
+    FramedPicture picture = ReadPictureFrames(data);
     if (picture.frames.empty()) return false;
     frames_ = std::move(picture.frames);
     size_ = picture.size;

@@ -78,6 +78,25 @@ CBitmap CBitmap::Cropped(const CRect& part) const {
     return result;
 }
 
+void CBitmap::Paste(CPoint at, const CBitmap& part) {
+    const CRect common = CRect{at, part.Size()} & Bounds();
+    if (common.IsRectEmpty()) return;
+    const CBitmap kept = part;  // the part may be this bitmap itself
+    const std::span<Pixel> pixels = MutablePixels();
+    for (int y = common.top; y < common.bottom; ++y) {
+        std::copy_n(kept.pixels_->begin() + (y - at.y) * kept.size_.cx + (common.left - at.x), common.Width(),
+                    pixels.begin() + y * size_.cx + common.left);
+    }
+}
+
+void CBitmap::Clear(const CRect& rect) {
+    const CRect common = rect & Bounds();
+    if (common.IsRectEmpty()) return;
+    const std::span<Pixel> pixels = MutablePixels();
+    for (int y = common.top; y < common.bottom; ++y)
+        std::fill_n(pixels.begin() + y * size_.cx + common.left, common.Width(), Pixel{0});
+}
+
 CBitmap CBitmap::Masked(COLORREF mask) const {
     CBitmap result = *this;
     if (mask != CLR_NONE) std::ranges::replace(result.MutablePixels(), ToPixel(mask), Pixel{0});

@@ -33,6 +33,11 @@ public:
 
     // A copy of a part; what lies outside this bitmap is transparent.
     CBitmap Cropped(const CRect& part) const;
+    // Puts `part` in with its top left corner at `at`, pixel for pixel, transparency and all; drawing it with a
+    // device context would blend it instead. What falls outside is left out.
+    void Paste(CPoint at, const CBitmap& part);
+    // Makes a rectangle transparent.
+    void Clear(const CRect& rect);
     // A copy in which the pixels of the colour `mask` are transparent.
     CBitmap Masked(COLORREF mask) const;
     // A smoothly scaled copy.

@@ -20,6 +20,7 @@
 #include "Platform/Os/Ini.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/TextFile.h"
+#include "Tests/Support/Environment.h"
 #include "Tests/Support/TestHome.h"
 
 using testing::ElementsAre;
@@ -55,25 +56,6 @@ TEST_F(Files, NamesMatchWithoutCaseAndStayInsideTheHome) {
     EXPECT_EQ(os::NativePath(L"Z:\\USR\\bin"), "/usr/bin");
     EXPECT_EQ(os::FullPath(FromUtf8(InHome("C/Conf/a.dxf"))), L"C:\\Conf\\a.dwg");
 }
-
-// Sets environment variables for the life of the object; an empty value unsets one.
-class Environment {
-public:
-    explicit Environment(std::map<std::string, std::string> values) {
-        for (const auto& [name, value] : values) {
-            const char* old = std::getenv(name.c_str());
-            saved_.emplace(name, old ? std::optional<std::string>(old) : std::nullopt);
-            value.empty() ? unsetenv(name.c_str()) : setenv(name.c_str(), value.c_str(), 1);
-        }
-    }
-    ~Environment() {
-        for (const auto& [name, value] : saved_)
-            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> saved_;
-};
 
 TEST_F(Files, TheDocumentsFolderIsTheUsersOwn) {
     const std::string user = InHome("user");

@@ -162,6 +162,27 @@ TEST_F(RealInput, TheMouseWorksAControlThatPaintsItself) {
     Play();
 }
 
+TEST_F(RealInput, AWindowShowsItsOwnCursorAndStepsThroughItsFrames) {
+    using namespace std::chrono_literals;
+    const auto frame = [](COLORREF color) { return CursorFrame{CBitmap({32, 32}, color), 40ms}; };
+    const HCURSOR cursor = std::make_shared<Cursor>(Cursor{{frame(RGB(200, 0, 0)), frame(RGB(0, 0, 200))}, {}});
+    // The colour of the cursor over the widget under the mouse, 0 while it is the toolkit's own.
+    const auto shown = [] {
+        const QWidget* widget = QApplication::widgetAt(QCursor::pos());
+        if (!widget || !widget->testAttribute(Qt::WA_SetCursor)) return QRgb{0};
+        return widget->cursor().pixmap().toImage().pixel(5, 5) & 0xFFFFFF;
+    };
+    Then([&] { dialog.Item(kRows).SetCursor(cursor); });
+    At(kRows, "mousemove_relative 1 1");
+    Expect([&] { return shown() == 0xC80000; });
+    Expect([&] { return shown() == 0x0000C8; });
+    Expect([&] { return shown() == 0xC80000; });
+    Then([&] { dialog.Item(kRows).SetCursor(nullptr); });
+    At(kRows, "mousemove_relative 2 0");
+    Expect([&] { return shown() == 0; });
+    Play();
+}
+
 TEST_F(RealInput, AModalDialogBlocksItsOwnerAndGivesTheKeyboardBack) {
     SampleDialog modal;
     int result = 0;
