@@ -45,7 +45,11 @@ struct CoolButton : HostTest {
     }
 
     CCoolButton& At(int id) { return buttons[id - kPush]; }
-    void Mouse(int id, UINT message, CPoint point = {8, 8}) { At(id).SendMessage(message, 0, PackPoint(point)); }
+    // The pointer goes there too, for the timer that follows it.
+    void Mouse(int id, UINT message, CPoint point = {8, 8}) {
+        SetCursorPos(At(id).ClientToScreen(point));
+        At(id).SendMessage(message, 0, PackPoint(point));
+    }
     void Click(int id, CPoint point = {8, 8}) {
         Mouse(id, WM_LBUTTONDOWN, point);
         Mouse(id, WM_LBUTTONUP, point);
@@ -145,6 +149,8 @@ TEST_F(CoolButton, APushButtonClickedIntoFocusBecomesTheDefaultButtonUntilItLose
 TEST_F(CoolButton, TheParentHearsEveryStep) {
     CCoolButton& push = At(kPush);
     push.ModifyStyle(0, BS_NOTIFY);
+    dialog.GotoDlgCtrl(kEditBox);
+    TakeCodes();
     Mouse(kPush, WM_MOUSEMOVE);
     EXPECT_THAT(TakeCodes(), ElementsAre(kHovered));
     Mouse(kPush, WM_MOUSEMOVE, {-3, 3});
@@ -162,8 +168,8 @@ TEST_F(CoolButton, TheParentHearsEveryStep) {
     push.EnableWindow(false);
     EXPECT_THAT(TakeCodes(), ElementsAre(kDisabled, kRedrawing));
     push.EnableWindow(true);
-    // A disabled button clicks nothing; the press was ignored.
-    EXPECT_THAT(clicks, ElementsAre(kPush));
+    RunPending();
+    EXPECT_THAT(clicks, ElementsAre(kPush, kPush));
 }
 
 TEST_F(CoolButton, AParentThatRefusesTheRepaintKeepsTheButtonFromInvalidatingItself) {
@@ -276,13 +282,16 @@ TEST_F(CoolButton, ImagesComeFromBitmapsIconsListsAndMessages) {
     EXPECT_EQ(tool.GetImageList(7), tool.GetImageList(CCoolButton::kDisabledImages));
 
     CCoolImageList* own = CCoolImageList::Create(16, 16);
-    CCoolImageList::AddMasked(own, CBitmap({32, 16}, kGreen), CLR_NONE);
+    CCoolImageList::AddMasked(own, CBitmap({16, 16}, kBlue), CLR_NONE);
+    CCoolImageList::AddMasked(own, CBitmap({16, 16}, kGreen), CLR_NONE);
     tool.SetCoolImageList(own, CCoolButton::kIdleImages, true);
     EXPECT_EQ(tool.SetImageIndex(1), 0);
     EXPECT_EQ(Middle(kTool), kGreen);
     EXPECT_EQ(reinterpret_cast<CCoolImageList*>(tool.SendMessage(BM_GETIMAGE, 0)), own);
 
-    const CCoolButton::Image bitmap = CBitmap({20, 10}, kRed);
+    CBitmap framed({20, 10}, kRed);
+    framed.MutablePixels()[0] = CBitmap::ToPixel(kBlue);
+    const CCoolButton::Image bitmap = framed;
     tool.SendMessage(BM_SETIMAGE, CCoolButton::kImageList, reinterpret_cast<LPARAM>(&bitmap));
     EXPECT_EQ(tool.GetImageList(3), nullptr);
     EXPECT_EQ(tool.GetImageIndex(), -1);
@@ -320,7 +329,7 @@ TEST_F(CoolButton, ImageAndTextAreLaidOutAndLongTextIsShortened) {
     EXPECT_EQ(image.left, (push.GetClientRect().Width() - pair) / 2);
     EXPECT_GT(text.left, image.right);
 
-    push.ModifyStyle(0, BS_TOP);
+    push.ModifyStyle(0, BS_CENTER | BS_TOP);
     push.CalcLayout(&image, &text);
     EXPECT_EQ(image.left, (push.GetClientRect().Width() - 14) / 2);
     EXPECT_EQ(image.top, 4);
@@ -332,7 +341,7 @@ TEST_F(CoolButton, ImageAndTextAreLaidOutAndLongTextIsShortened) {
 
     std::wstring shown;
     push.SetWindowText(L"Добавить все позиции чертежа");
-    push.ModifyStyle(BS_TOP, 0);
+    push.ModifyStyle(BS_VCENTER, 0);
     push.CalcLayout(nullptr, nullptr, &shown);
     EXPECT_TRUE(shown.ends_with(L"...")) << shown;
     push.ModifyCoolStyle(0, CCoolButton::kSingleLine);
