@@ -216,7 +216,9 @@ void CCoolButton::DrawButton(CDC& target, const CRect& passed) {
     const bool radioType = typeAndFlat == BS_RADIOBUTTON || typeAndFlat == BS_AUTORADIOBUTTON;
     if (framed && (typeAndFlat == BS_DEFPUSHBUTTON || typeAndFlat == BS_OWNERDRAW ||
                    ((checkType || radioType) && focused_))) {
-        dc.FrameRect(rect, ColorOf(kDarkShadow));
+        // Through DrawFrame, so that a rounded button has a rounded default frame.
+        const COLORREF dark = ColorOf(kDarkShadow);
+        DrawFrame(dc, rect, true, false, dark, dark, dark, dark);
         rect.DeflateRect(1, 1);
     }
 
