@@ -176,8 +176,8 @@ public:
 
     virtual void DrawButton(CDC& dc, const CRect& rect);
     // A one-pixel or two-pixel 3-D frame: c1 light, c2 inner light, c3 shadow, c4 dark shadow.
-    virtual void DrawFrame(CDC& dc, const CRect& rect, bool single, bool sunken, COLORREF c1, COLORREF c2,
-                           COLORREF c3, COLORREF c4);
+    virtual void DrawFrame(CDC& dc, const CRect& rect, bool single, bool sunken, COLORREF c1, COLORREF c2, COLORREF c3,
+                           COLORREF c4);
     // The same along the rounded region.
     virtual void DrawRegionFrame(CDC& dc, const CRect& rect, bool single, bool sunken, COLORREF c1, COLORREF c2,
                                  COLORREF c3, COLORREF c4);

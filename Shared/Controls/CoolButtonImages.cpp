@@ -141,7 +141,8 @@ void CCoolButton::OnSetImage(int kind, const Image* image) {
     imageIndex_ = animationFrame_ = -1;
     if (!image) return;
     const bool any = kind == kAnyImage;
-    if (const auto* bitmap = std::get_if<CBitmap>(image); bitmap && !bitmap->IsEmpty() && (any || kind == kImageBitmap)) {
+    if (const auto* bitmap = std::get_if<CBitmap>(image);
+        bitmap && !bitmap->IsEmpty() && (any || kind == kImageBitmap)) {
         SetBitmap(*bitmap, kIdleImages, 0, kCornerColor, 0);
         return Redraw();
     }

@@ -62,7 +62,7 @@ void CCoolButton::StepCheck() {
     if (!IsCheckKind()) return;
     const int type = static_cast<int>(GetButtonType());
     const int check = GetCheck();
-    const int next = IsRadio() ? BST_CHECKED
+    const int next = IsRadio()                                    ? BST_CHECKED
                      : type == BS_3STATE || type == BS_AUTO3STATE ? (check + 1) % 3
                                                                   : (check == BST_UNCHECKED ? 1 : 0);
     CButton::SetCheck(next);

@@ -166,7 +166,7 @@ int CCoolButton::CalcLayout(CRect* image, CRect* text, std::wstring* shortened, 
         const CPoint shift = CPoint{4, 4} - corner;
         imageRect.OffsetRect(shift.x, shift.y);
         textRect.OffsetRect(shift.x, shift.y);
-        CRect all = both                         ? imageRect | textRect
+        CRect all = both                       ? imageRect | textRect
                     : (result & kImageLaidOut) ? imageRect
                     : (result & kTextLaidOut)  ? textRect
                                                : CRect{4, 4, 4, 4};
@@ -189,8 +189,8 @@ void CCoolButton::DrawButton(CDC& target, const CRect& passed) {
     dc.SetFont(GetFont());
     CRect rect = passed;
 
-    const COLORREF parentColor =
-        GetParent() ? GetParent()->GetWindowBackColor().value_or(GetSysColor(COLOR_BTNFACE)) : GetSysColor(COLOR_BTNFACE);
+    const COLORREF parentColor = GetParent() ? GetParent()->GetWindowBackColor().value_or(GetSysColor(COLOR_BTNFACE))
+                                             : GetSysColor(COLOR_BTNFACE);
     const bool checkedFace = IsCheckKind() && GetCheck() != BST_UNCHECKED && !hot_ && !pressed_;
     const CBrush face = Has(kParentFace) ? CBrush(parentColor)
                         : checkedFace    ? CreateDitherBrush(ColorOf(kCheckedFirst), ColorOf(kCheckedSecond))
@@ -214,8 +214,8 @@ void CCoolButton::DrawButton(CDC& target, const CRect& passed) {
     const bool framed = !Has(kStatic) && !Has(kFrameless);
     const bool checkType = typeAndFlat <= BS_AUTO3STATE && typeAndFlat >= BS_CHECKBOX;
     const bool radioType = typeAndFlat == BS_RADIOBUTTON || typeAndFlat == BS_AUTORADIOBUTTON;
-    if (framed && (typeAndFlat == BS_DEFPUSHBUTTON || typeAndFlat == BS_OWNERDRAW ||
-                   ((checkType || radioType) && focused_))) {
+    if (framed &&
+        (typeAndFlat == BS_DEFPUSHBUTTON || typeAndFlat == BS_OWNERDRAW || ((checkType || radioType) && focused_))) {
         // Through DrawFrame, so that a rounded button has a rounded default frame.
         const COLORREF dark = ColorOf(kDarkShadow);
         DrawFrame(dc, rect, true, false, dark, dark, dark, dark);
@@ -262,7 +262,8 @@ void CCoolButton::PaintContent(CDC& dc, const CRect& content) {
                     (GetCheck() != BST_UNCHECKED ? UINT{ODS_CHECKED} : 0) | (hot_ ? kHotItem : 0);
         }
         const int inset = HasStyle(BS_FLAT) ? 1 : 2;
-        GetParent()->OnDrawItem(*this, {dc, Deflated(content, inset, inset), GetDlgCtrlID(), 0, state, kOwnDrawRequest});
+        GetParent()->OnDrawItem(*this,
+                                {dc, Deflated(content, inset, inset), GetDlgCtrlID(), 0, state, kOwnDrawRequest});
         return;
     }
     if (HasImages()) {
@@ -347,8 +348,8 @@ void CCoolButton::DrawFocus(CDC& dc, CRect rect) {
     }
 }
 
-void CCoolButton::DrawFrame(CDC& dc, const CRect& rect, bool single, bool sunken, COLORREF c1, COLORREF c2,
-                            COLORREF c3, COLORREF c4) {
+void CCoolButton::DrawFrame(CDC& dc, const CRect& rect, bool single, bool sunken, COLORREF c1, COLORREF c2, COLORREF c3,
+                            COLORREF c4) {
     if (IsRounded()) return DrawRegionFrame(dc, rect, single, sunken, c1, c2, c3, c4);
     if (single) return sunken ? dc.Draw3dRect(rect, c3, c1) : dc.Draw3dRect(rect, c1, c3);
     sunken ? dc.Draw3dRect(rect, c4, c1) : dc.Draw3dRect(rect, c1, c4);

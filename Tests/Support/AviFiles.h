@@ -49,9 +49,10 @@ inline std::string File(const Clip& clip) {
     }
     std::string movie;
     for (const std::string& frame : clip.frames) movie += Chunk(clip.compression ? "00dc" : "00db", frame);
-    const std::string body = "AVI " + List("hdrl", Chunk("avih", mainHeader) +
-                                                       List("strl", Chunk("strh", streamHeader) + Chunk("strf", format))) +
-                             List("movi", movie);
+    const std::string body =
+        "AVI " +
+        List("hdrl", Chunk("avih", mainHeader) + List("strl", Chunk("strh", streamHeader) + Chunk("strf", format))) +
+        List("movi", movie);
     return "RIFF" + U32(static_cast<std::uint32_t>(body.size())) + body;
 }
 

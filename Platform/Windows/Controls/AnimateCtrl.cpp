@@ -94,9 +94,9 @@ void CAnimateCtrl::OnPaint(CDC& dc) {
     if (!clip_) return;
     const CBitmap& frame = clip_->frames[std::clamp(frame_, 0, GetFrameCount() - 1)];
     const CRect client = GetClientRect();
-    const CPoint at = HasStyle(ACS_CENTER) ? CPoint{(client.Width() - frame.Width()) / 2,
-                                                    (client.Height() - frame.Height()) / 2}
-                                           : CPoint{};
+    const CPoint at = HasStyle(ACS_CENTER)
+                          ? CPoint{(client.Width() - frame.Width()) / 2, (client.Height() - frame.Height()) / 2}
+                          : CPoint{};
     dc.BitBlt(at, HasStyle(ACS_TRANSPARENT) ? frame.Masked(transparentColor_) : frame);
 }
 

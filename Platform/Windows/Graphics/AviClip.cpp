@@ -19,10 +19,14 @@ public:
     explicit Bytes(std::string_view data) : data_(data) {}
 
     std::size_t Size() const { return data_.size(); }
-    std::uint32_t U32(std::size_t at) const { return Byte(at) | Byte(at + 1) << 8 | Byte(at + 2) << 16 | Byte(at + 3) << 24; }
+    std::uint32_t U32(std::size_t at) const {
+        return Byte(at) | Byte(at + 1) << 8 | Byte(at + 2) << 16 | Byte(at + 3) << 24;
+    }
     std::uint16_t U16(std::size_t at) const { return static_cast<std::uint16_t>(Byte(at) | Byte(at + 1) << 8); }
     std::uint32_t Byte(std::size_t at) const { return at < data_.size() ? static_cast<std::uint8_t>(data_[at]) : 0; }
-    std::string_view Tag(std::size_t at) const { return at + 4 <= data_.size() ? data_.substr(at, 4) : std::string_view(); }
+    std::string_view Tag(std::size_t at) const {
+        return at + 4 <= data_.size() ? data_.substr(at, 4) : std::string_view();
+    }
     std::string_view Part(std::size_t at, std::size_t length) const {
         return at <= data_.size() ? data_.substr(at, length) : std::string_view();
     }
@@ -41,10 +45,10 @@ struct VideoFormat {
 
 // What the reader has found so far.
 struct Reading {
-    int stream = -1;        // the number of the stream being described
-    int videoStream = -1;   // the first video stream
+    int stream = -1;       // the number of the stream being described
+    int videoStream = -1;  // the first video stream
     bool inVideoHeader = false;
-    int microseconds = 0;   // from the main header
+    int microseconds = 0;  // from the main header
     int streamMicroseconds = 0;
     std::optional<VideoFormat> format;
     std::vector<std::string_view> frames;  // their data, empty for a frame that repeats the one before
@@ -209,8 +213,7 @@ bool IsSupported(const VideoFormat& format) {
     const int height = std::abs(format.height);
     if (format.width <= 0 || height <= 0 || format.width > kMaxSide || height > kMaxSide) return false;
     switch (format.compression) {
-        case kAviUncompressed:
-            return std::ranges::count(std::vector{1, 4, 8, 16, 24, 32}, format.bitCount) == 1;
+        case kAviUncompressed: return std::ranges::count(std::vector{1, 4, 8, 16, 24, 32}, format.bitCount) == 1;
         case kAviRle8: return format.bitCount == 8 && format.height > 0;
         case kAviRle4: return format.bitCount == 4 && format.height > 0;
         default: return false;

@@ -12,12 +12,11 @@ using namespace ui;
 enum Id { kName = 10, kChoose, kRound };
 
 Resources resources;
-const DialogTemplate kDialog{
-    1, L"Круглые кнопки",
-    Column{Row{Edit(kName).Width(120), Button(kChoose, L"Выбрать...")},
-           Row{Button(kRound, L"Круглая").Size(90, 40), Stretch(), DefaultButton(IDOK, L"OK"),
-               Button(IDCANCEL, L"Отмена")}},
-    0, resources};
+const DialogTemplate kDialog{1, L"Круглые кнопки",
+                             Column{Row{Edit(kName).Width(120), Button(kChoose, L"Выбрать...")},
+                                    Row{Button(kRound, L"Круглая").Size(90, 40), Stretch(), DefaultButton(IDOK, L"OK"),
+                                        Button(IDCANCEL, L"Отмена")}},
+                             0, resources};
 
 class CoolButtonInput : public DesktopTest {
 protected:

@@ -24,11 +24,11 @@ constexpr COLORREF kBlue = RGB(0, 0, 200);
 Resources resources;
 const DialogTemplate kDialog{
     1, L"Кнопки",
-    Column{Row{Button(kPush, L"Добавить").Width(100), ToolButton(kTool), Check3(kThreeState, L"Сетка").Size(80, 25)},
-           Row{Radio(kFirst, L"Слева").Size(80, 25), Radio(kSecond, L"Справа").Size(80, 25),
-               Radio(kStockRadio, L"Снизу").Size(80, 25), Button(kOff, L"Удалить").Disabled(),
-               Button(kRound, L"Круглая")},
-           Row{Edit(kEditBox).ExStyle(WS_EX_CLIENTEDGE), Stretch(), DefaultButton(IDOK, L"OK")}},
+    Column{
+        Row{Button(kPush, L"Добавить").Width(100), ToolButton(kTool), Check3(kThreeState, L"Сетка").Size(80, 25)},
+        Row{Radio(kFirst, L"Слева").Size(80, 25), Radio(kSecond, L"Справа").Size(80, 25),
+            Radio(kStockRadio, L"Снизу").Size(80, 25), Button(kOff, L"Удалить").Disabled(), Button(kRound, L"Круглая")},
+        Row{Edit(kEditBox).ExStyle(WS_EX_CLIENTEDGE), Stretch(), DefaultButton(IDOK, L"OK")}},
     0, resources};
 
 struct CoolButton : HostTest {
@@ -361,8 +361,9 @@ TEST_F(CoolButton, ImageAndTextAreLaidOutAndLongTextIsShortened) {
 
 // The clip plays over the image's place while the mouse is there, and only then.
 TEST_F(CoolButton, AnAviClipPlaysWhileTheMouseIsOverTheButton) {
-    const std::string file = avi::File({.palette = {kRed, kGreen}, .frames = {avi::Bytes({0, 0, 0, 0, 0, 0, 0, 0}),
-                                                                              avi::Bytes({1, 1, 0, 0, 1, 1, 0, 0})}});
+    const std::string file =
+        avi::File({.palette = {kRed, kGreen},
+                   .frames = {avi::Bytes({0, 0, 0, 0, 0, 0, 0, 0}), avi::Bytes({1, 1, 0, 0, 1, 1, 0, 0})}});
     const PictureResource clip(9001, file);
     CCoolButton& tool = At(kTool);
     tool.EnableAnimation(true);

@@ -1,7 +1,6 @@
-#include "Platform/Windows/Graphics/AviClip.h"
-
 #include <gtest/gtest.h>
 
+#include "Platform/Windows/Graphics/AviClip.h"
 #include "Tests/Support/AviFiles.h"
 
 namespace {
@@ -34,8 +33,8 @@ TEST(AviClip, ReadsUncompressedFramesOfEveryDepth) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.bitCount);
-        const std::optional<AviClip> clip =
-            ReadAviClip(avi::File({.bitCount = test.bitCount, .palette = {kRed, kGreen, kBlue}, .frames = {test.frame}}));
+        const std::optional<AviClip> clip = ReadAviClip(
+            avi::File({.bitCount = test.bitCount, .palette = {kRed, kGreen, kBlue}, .frames = {test.frame}}));
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->size, CSize(2, 2));
         EXPECT_EQ(clip->frameMicroseconds, 100000);
@@ -52,16 +51,22 @@ TEST(AviClip, ReadsUncompressedFramesOfEveryDepth) {
 TEST(AviClip, RunLengthFramesBuildOnTheFrameBefore) {
     const std::string first = Bytes({4, 0, 0, 0, 0, 3, 1, 2, 1, 0, 1, 2, 0, 1});
     const std::string second = Bytes({0, 2, 2, 1, 1, 2, 0, 1});
-    const std::optional<AviClip> clip = ReadAviClip(avi::File(
-        {.width = 4, .height = 2, .compression = kAviRle8, .palette = {kRed, kGreen, kBlue}, .frames = {first, second, ""}}));
+    const std::optional<AviClip> clip = ReadAviClip(avi::File({.width = 4,
+                                                               .height = 2,
+                                                               .compression = kAviRle8,
+                                                               .palette = {kRed, kGreen, kBlue},
+                                                               .frames = {first, second, ""}}));
     ASSERT_TRUE(clip);
     ASSERT_EQ(clip->frames.size(), 3u);
     EXPECT_EQ(Pixels(clip->frames[0]), (std::vector{kGreen, kBlue, kGreen, kBlue, kRed, kRed, kRed, kRed}));
     EXPECT_EQ(Pixels(clip->frames[1]), (std::vector{kGreen, kBlue, kBlue, kBlue, kRed, kRed, kRed, kRed}));
     EXPECT_EQ(Pixels(clip->frames[2]), Pixels(clip->frames[1]));
 
-    const std::optional<AviClip> fourBits = ReadAviClip(avi::File({.width = 4, .height = 1, .bitCount = 4,
-                                                                   .compression = kAviRle4, .palette = {kRed, kGreen, kBlue},
+    const std::optional<AviClip> fourBits = ReadAviClip(avi::File({.width = 4,
+                                                                   .height = 1,
+                                                                   .bitCount = 4,
+                                                                   .compression = kAviRle4,
+                                                                   .palette = {kRed, kGreen, kBlue},
                                                                    .frames = {Bytes({3, 0x12, 0, 1})}}));
     ASSERT_TRUE(fourBits);
     EXPECT_EQ(Pixels(fourBits->frames[0]), (std::vector{kGreen, kBlue, kGreen, kRed}));
