@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Platform/Windows/Graphics/Region.h"
+#include "Platform/Windows/PictureResources.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr UINT kStaticLook = 0x80;  // with WS_DISABLED: a button that only show
 
 }  // namespace
 
-CCoolButton::CCoolButton() : resourceModule_(&ThisModule()) {}
+CCoolButton::CCoolButton() : resourceModule_(&GetResourceModule()) {}
 
 CCoolButton::~CCoolButton() {
     StopAnimation();
@@ -209,7 +210,7 @@ int CCoolButton::SetFontHeight(int height) {
 }
 
 const os::ModuleInfo* CCoolButton::SetResourceModule(const os::ModuleInfo* module) {
-    return std::exchange(resourceModule_, module ? module : &ThisModule());
+    return std::exchange(resourceModule_, module ? module : &GetResourceModule());
 }
 
 bool CCoolButton::EnableTooltip(bool enable) {

@@ -127,7 +127,7 @@ public:
     // -1 without a window.
     int SetFontHeight(int height);
 
-    // Where the bitmaps and clips are looked for first; null is the module of the caller.
+    // Where the bitmaps and clips are looked for first; null is the module's resource module (PictureResources.h).
     const os::ModuleInfo* SetResourceModule(const os::ModuleInfo* module);
 
     // `imageWidth` 0 takes the whole bitmap as one image. `maskColor` is a colour, kCornerColor or CLR_NONE; `flags`

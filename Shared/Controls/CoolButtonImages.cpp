@@ -1,25 +1,10 @@
 // The button's three image sets, the hot images that follow each other on a timer, and the AVI clip that may take
 // the hot set's place.
 #include "Platform/Windows/PictureResources.h"
+#include "Shared/Controls/BitmapResources.h"
 #include "Shared/Controls/CoolButton.h"
 
 namespace {
-
-// One list of images `imageWidth` wide cut from a strip, as own or common list.
-ImageListSlot StripList(const CBitmap& strip, int imageWidth, COLORREF maskColor, UINT flags, bool cool) {
-    const SplitImage split = SplitBitmap(strip, maskColor, flags);
-    CCoolImageList* list = CCoolImageList::Create(strip.Width(), strip.Height());
-    if (CCoolImageList::Add(list, split.image, split.mask) < 0) {
-        CCoolImageList::Destroy(list);
-        return {};
-    }
-    // The strip went in as one image; it is read as the images it holds side by side.
-    list->imageWidth = imageWidth;
-    list->count = strip.Width() / imageWidth;
-    if (cool) return ImageListSlot(list, true);
-    std::optional<CImageList> common = CCoolImageList::ToImageList(list, true);
-    return common ? ImageListSlot(std::move(*common)) : ImageListSlot();
-}
 
 bool IsImageSet(int set) {
     return set >= CCoolButton::kIdleImages && set < CCoolButton::kImageSetCount;
@@ -53,17 +38,24 @@ void CCoolButton::ClearImages() {
 void CCoolButton::SetBitmap(const CBitmap& bitmap, int set, int imageWidth, COLORREF maskColor, UINT flags) {
     const int width = imageWidth != 0 ? imageWidth : bitmap.Width();
     if (bitmap.IsEmpty() || width <= 0 || !IsImageSet(set)) return;
-    Install(set, StripList(bitmap, width, maskColor, flags, Has(kCoolLists)));
+    if (Has(kCoolLists)) return Install(set, ImageListSlot(CreateCoolImageListFromBitmap(bitmap, width, maskColor, flags), true));
+    std::optional<CImageList> list = CreateImageListFromBitmap(bitmap, width, maskColor, flags);
+    if (list) Install(set, ImageListSlot(std::move(*list)));
 }
 
-// The button's resource module first, then the caller's.
+// The button's resource module first, then the module's own resource module, the caller and any loaded module.
 void CCoolButton::LoadBitmap(int bitmapId, int set, int imageWidth, COLORREF maskColor, UINT flags) {
-    if (bitmapId == 0) return;
-    CBitmap bitmap = LoadPicture(bitmapId, *resourceModule_);
-    if (bitmap.IsEmpty()) bitmap = LoadPicture(bitmapId);
-    if (bitmap.IsEmpty()) return;
-    SetBitmap(bitmap, set, imageWidth, maskColor, flags);
-    Redraw();
+    if (bitmapId == 0 || LoadBitmapResource(resourceModule_, bitmapId).IsEmpty()) return;
+    if (!IsImageSet(set)) return;
+    ImageListSlot slot;
+    if (Has(kCoolLists)) {
+        slot = ImageListSlot(CreateCoolImageListFromResource(resourceModule_, bitmapId, imageWidth, maskColor, flags), true);
+    } else if (std::optional<CImageList> list =
+                   CreateImageListFromResource(resourceModule_, bitmapId, imageWidth, maskColor, flags)) {
+        slot = ImageListSlot(std::move(*list));
+    }
+    Install(set, std::move(slot));
+    if (!images_[set].IsEmpty()) Redraw();
 }
 
 void CCoolButton::SetIcon(const CBitmap& icon, int set) {
@@ -161,7 +153,7 @@ void CCoolButton::OnSetImage(int kind, const Image* image) {
         }
     }
     if (const auto* id = std::get_if<int>(image); id && (any || kind == kImageResource)) {
-        if (!LoadPicture(*id, *resourceModule_).IsEmpty() || !LoadPicture(*id).IsEmpty()) {
+        if (!LoadBitmapResource(resourceModule_, *id).IsEmpty()) {
             LoadBitmap(*id, kIdleImages, 0, kCornerColor, 0);
         }
     }
@@ -195,9 +187,8 @@ void CCoolButton::PlayClip() {
     CalcLayout(&image);
     animation_.MoveWindow(image);
     animation_.ShowWindow(SW_SHOW);
-    const bool opened = !AviResourceData(aviId_, *resourceModule_).empty() ? animation_.Open(aviId_, *resourceModule_)
-                                                                           : animation_.Open(aviId_);
-    if (opened) animation_.Play(0, -1, -1);
+    const os::ModuleInfo* module = FindPictureModule(aviId_, resourceModule_);
+    if (module && animation_.Open(aviId_, *module)) animation_.Play(0, -1, -1);
 }
 
 void CCoolButton::StopClip() {
