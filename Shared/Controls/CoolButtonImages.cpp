@@ -38,7 +38,8 @@ void CCoolButton::ClearImages() {
 void CCoolButton::SetBitmap(const CBitmap& bitmap, int set, int imageWidth, COLORREF maskColor, UINT flags) {
     const int width = imageWidth != 0 ? imageWidth : bitmap.Width();
     if (bitmap.IsEmpty() || width <= 0 || !IsImageSet(set)) return;
-    if (Has(kCoolLists)) return Install(set, ImageListSlot(CreateCoolImageListFromBitmap(bitmap, width, maskColor, flags), true));
+    if (Has(kCoolLists))
+        return Install(set, ImageListSlot(CreateCoolImageListFromBitmap(bitmap, width, maskColor, flags), true));
     std::optional<CImageList> list = CreateImageListFromBitmap(bitmap, width, maskColor, flags);
     if (list) Install(set, ImageListSlot(std::move(*list)));
 }
@@ -49,7 +50,8 @@ void CCoolButton::LoadBitmap(int bitmapId, int set, int imageWidth, COLORREF mas
     if (!IsImageSet(set)) return;
     ImageListSlot slot;
     if (Has(kCoolLists)) {
-        slot = ImageListSlot(CreateCoolImageListFromResource(resourceModule_, bitmapId, imageWidth, maskColor, flags), true);
+        slot = ImageListSlot(CreateCoolImageListFromResource(resourceModule_, bitmapId, imageWidth, maskColor, flags),
+                             true);
     } else if (std::optional<CImageList> list =
                    CreateImageListFromResource(resourceModule_, bitmapId, imageWidth, maskColor, flags)) {
         slot = ImageListSlot(std::move(*list));
