@@ -133,7 +133,7 @@ int CCoolButton::SetRegion(int width, int height, bool redraw) {
         rect.bottom += 1;
         SetWindowRgn(CRgn::RoundRect(rect, ellipse_), redraw);
     } else {
-        SetWindowRgn(CRgn(rect), redraw);
+        SetWindowRgn(std::nullopt, redraw);  // the whole rectangle
     }
     return former;
 }
