@@ -159,6 +159,7 @@ public:
     bool EnableTooltip(bool enable);
     std::wstring GetToolTipAt(CPoint point) const override;
 
+    bool IsHot() const { return hot_; }
     bool IsPushed() const { return hot_ && pressed_; }
     // Where the image and the text go, and the text as it fits. With `total` the size the content needs, at the
     // origin. Returns LaidOut bits.

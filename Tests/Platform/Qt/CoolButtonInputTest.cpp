@@ -9,11 +9,11 @@ namespace {
 
 using namespace ui;
 
-enum Id { kName = 10, kChoose, kRound };
+enum Id { kName = 10, kChoose, kRound, kTool };
 
 Resources resources;
 const DialogTemplate kDialog{1, L"Круглые кнопки",
-                             Column{Row{Edit(kName).Width(120), Button(kChoose, L"Выбрать...")},
+                             Column{Row{Edit(kName).Width(120), Button(kChoose, L"Выбрать..."), ToolButton(kTool)},
                                     Row{Button(kRound, L"Круглая").Size(90, 40), Stretch(), DefaultButton(IDOK, L"OK"),
                                         Button(IDCANCEL, L"Отмена")}},
                              0, resources};
@@ -26,6 +26,8 @@ protected:
         choose.SubclassDlgItem(kChoose, dialog);
         round.SubclassDlgItem(kRound, dialog);
         round.SetRoundRegion(36, 36);
+        tool.SubclassDlgItem(kTool, dialog);
+        tool.SetFlat(true);
         dialog.OnClick(kChoose, [this] { ++chosen; });
         dialog.OnClick(kRound, [this] { ++rounds; });
         dialog.ShowWindow(SW_SHOW);
@@ -39,6 +41,7 @@ protected:
     CDialog dialog{kDialog};
     CCoolButton choose;
     CCoolButton round;
+    CCoolButton tool;
     int chosen = 0;
     int rounds = 0;
 };
@@ -65,6 +68,19 @@ TEST_F(CoolButtonInput, AClickMakesAPushButtonTheDefaultAndARoundOneTakesOnlyIts
 
     Then([this] { dialog.GotoDlgCtrl(kName); });
     Expect([this] { return dialog.GetDefID() == IDOK && round.GetButtonType() == BS_PUSHBUTTON; });
+    Play();
+}
+
+// The button follows the pointer by itself: it notices that the pointer has gone, wherever it went.
+TEST_F(CoolButtonInput, AFlatButtonIsHotOnlyWhileThePointerIsOverIt) {
+    At(tool, "", CPoint{12, 12});
+    Expect([this] { return tool.IsHot(); });
+    At(dialog.Item(kName), "", CPoint{10, 10});
+    Expect([this] { return !tool.IsHot(); });
+    At(tool, "", CPoint{12, 12});
+    Expect([this] { return tool.IsHot(); });
+    Xdo("mousemove 5 5");
+    Expect([this] { return !tool.IsHot(); });
     Play();
 }
 

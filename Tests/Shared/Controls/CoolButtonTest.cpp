@@ -153,8 +153,12 @@ TEST_F(CoolButton, TheParentHearsEveryStep) {
     TakeCodes();
     Mouse(kPush, WM_MOUSEMOVE);
     EXPECT_THAT(TakeCodes(), ElementsAre(kHovered));
-    Mouse(kPush, WM_MOUSEMOVE, {-3, 3});
+    // The pointer leaves without a word to the button; its timer finds that out.
+    SetCursorPos(push.ClientToScreen({-3, 3}));
+    AdvanceTimers(std::chrono::milliseconds(55));
+    RunPending();
     EXPECT_THAT(TakeCodes(), ElementsAre(kHovered));
+    EXPECT_FALSE(push.IsHot());
     Mouse(kPush, WM_LBUTTONDOWN);
     EXPECT_THAT(TakeCodes(), ElementsAre(kFocused, kRedrawing, kCaptureChanged, kPressed, kRedrawing));
     Mouse(kPush, WM_LBUTTONUP);
@@ -268,8 +272,43 @@ TEST_F(CoolButton, FlatButtonChangesImageAndFrameWithItsState) {
     tool.EnableWindow(false);
     EXPECT_FALSE(tool.IsPushed());
     EXPECT_NE(Middle(kTool), kRed);
-    tool.ModifyCoolStyle(0, CCoolButton::kStatic);
+    const COLORREF engravedIdle = Middle(kTool);
+    tool.ModifyCoolStyle(0, CCoolButton::kAnimateAlways);
+    EXPECT_NE(Middle(kTool), engravedIdle);  // the hot set, engraved
+    tool.ModifyCoolStyle(CCoolButton::kAnimateAlways, CCoolButton::kStatic);
     EXPECT_EQ(Middle(kTool), kRed);
+}
+
+class DrawingParent : public CDialog {
+public:
+    using CDialog::CDialog;
+    void OnDrawItem(CWnd& control, const DRAWITEMSTRUCT& item) override {
+        requests.push_back(item.itemData);
+        CDialog::OnDrawItem(control, item);  // back to the button, which ignores it
+    }
+    std::vector<LPARAM> requests;
+};
+
+TEST_F(CoolButton, AParentThatDrawsTheContentIsAskedWithItsOwnMark) {
+    DrawingParent parent{kDialog};
+    parent.Create();
+    CCoolButton push;
+    push.SubclassDlgItem(kPush, parent);
+    // Whether the caption is drawn: some of its pixels are black.
+    const auto inked = [&push] {
+        CBitmap look(push.GetClientRect().Size(), GetSysColor(COLOR_BTNFACE));
+        CDC dc(look);
+        push.Paint(dc);
+        CRect text;
+        push.CalcLayout(nullptr, &text);
+        bool found = false;
+        for (int x = text.left; x < text.right; ++x) found = found || look.GetPixel({x, text.CenterPoint().y}) == 0;
+        return found;
+    };
+    EXPECT_TRUE(inked());
+    push.ModifyCoolStyle(0, CCoolButton::kParentDraws);
+    EXPECT_FALSE(inked());
+    EXPECT_THAT(parent.requests, ElementsAre(2));
 }
 
 // What BM_SETIMAGE takes depends on its kind; each time it starts with no images.
