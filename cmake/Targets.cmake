@@ -62,12 +62,14 @@ function(quorin_define_this_module target file_name)
     target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}Identity.cpp)
 endfunction()
 
-# quorin_embed_pictures(TARGET folders...): compiles in what lies in the sub-folders named Pictures.
+# quorin_embed_pictures(TARGET folders...): compiles in what lies in the sub-folders named Pictures: pictures, and AVI
+# clips for the animation control.
 function(quorin_embed_pictures target)
     list(TRANSFORM ARGN PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE folders)
     list(TRANSFORM folders APPEND /*.svg OUTPUT_VARIABLE drawn)
     list(TRANSFORM folders APPEND /*.gif OUTPUT_VARIABLE animated)
-    file(GLOB_RECURSE pictures CONFIGURE_DEPENDS ${drawn} ${animated})
+    list(TRANSFORM folders APPEND /*.avi OUTPUT_VARIABLE clips)
+    file(GLOB_RECURSE pictures CONFIGURE_DEPENDS ${drawn} ${animated} ${clips})
     list(FILTER pictures INCLUDE REGEX "/Pictures/[^/]+$")
     if(NOT pictures)
         return()

@@ -40,6 +40,7 @@ CWnd* InnermostAt(const std::vector<WindowRecord*>& windows, CPoint point) {
         const WindowRecord& window = **place;
         const bool shown = (window.style & (WS_VISIBLE | WS_MINIMIZE)) == WS_VISIBLE;
         if (!shown || (window.exStyle & WS_EX_TRANSPARENT) || !window.rect.PtInRect(point)) continue;
+        if (window.region && !window.region->PtInRegion(point - window.rect.TopLeft())) continue;
         CWnd* child = InnermostAt(window.children, point - window.rect.TopLeft());
         return child ? child : window.object;
     }

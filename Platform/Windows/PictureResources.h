@@ -1,5 +1,6 @@
 // The pictures compiled into a module. The build embeds every SVG or GIF file that lies in a folder "Pictures"
 // anywhere below the module or Shared, under the number its name starts with: "274-RowIcons.svg" is picture 274.
+// AVI clips lie there too (AnimateCtrl.h).
 // An SVG has the size in pixels that its width and height state, and is transparent where nothing is drawn.
 #pragma once
 

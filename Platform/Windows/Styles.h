@@ -9,6 +9,7 @@ enum : UINT {
     WS_MINIMIZE = 0x20000000,
     WS_VISIBLE = 0x10000000,
     WS_DISABLED = 0x08000000,
+    WS_CLIPCHILDREN = 0x02000000,  // children are never painted over, which is always so here
     WS_CAPTION = 0x00400000,
     WS_BORDER = 0x00800000,
     WS_VSCROLL = 0x00200000,

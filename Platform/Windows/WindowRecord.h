@@ -28,6 +28,7 @@ struct WindowRecord {
     CFont font;
     std::optional<COLORREF> textColor;
     std::optional<COLORREF> backColor;
+    std::optional<CRgn> region;  // in the window's own coordinates
     std::unique_ptr<CMenu> menu;
     std::unique_ptr<ControlState> state;
 

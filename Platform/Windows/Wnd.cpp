@@ -68,6 +68,14 @@ bool CWnd::SubclassWindow(CWnd& control) {
     return true;
 }
 
+bool CWnd::UnsubclassWindow() {
+    if (!window_ || window_->object != this || window_->creator == this) return false;
+    window_->object = window_->creator;
+    window_->needsPaint = true;
+    window_ = nullptr;
+    return true;
+}
+
 HWND CWnd::GetSafeHwnd() const {
     return window_ ? window_->handle : HWND();
 }
@@ -188,6 +196,16 @@ std::optional<COLORREF> CWnd::GetWindowTextColor() const {
 
 std::optional<COLORREF> CWnd::GetWindowBackColor() const {
     return window_ ? window_->backColor : std::nullopt;
+}
+
+void CWnd::SetWindowRgn(std::optional<CRgn> region, bool redraw) {
+    if (!window_) return;
+    window_->region = std::move(region);
+    if (redraw) Invalidate();
+}
+
+const CRgn* CWnd::GetWindowRgn() const {
+    return window_ && window_->region ? &*window_->region : nullptr;
 }
 
 void CWnd::SetToolTip(std::wstring_view text) {

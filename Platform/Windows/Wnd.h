@@ -16,6 +16,7 @@
 
 #include "Platform/Windows/CmdTarget.h"
 #include "Platform/Windows/Graphics/Cursor.h"
+#include "Platform/Windows/Graphics/Region.h"
 #include "Platform/Windows/Styles.h"
 
 struct CFont;
@@ -45,6 +46,8 @@ public:
     // Takes over a control made by a template: its state stays, and this object gets its messages from now on.
     bool SubclassDlgItem(int id, CWnd& parent);
     bool SubclassWindow(CWnd& control);
+    // Gives the window back to the object that made it; false if this object has not taken one over.
+    bool UnsubclassWindow();
     bool IsWindow() const { return window_ != nullptr; }
     HWND GetSafeHwnd() const;
 
@@ -113,6 +116,11 @@ public:
     void CenterWindow();  // over the owner, or on the screen
     // Puts a child right after `sibling` in the tab order.
     void PlaceAfter(const CWnd& sibling);
+    // The window's shape, in its own coordinates: it shows, and takes the mouse, only inside the region, and what lies
+    // behind it shows through elsewhere. None is the whole rectangle.
+    void SetWindowRgn(std::optional<CRgn> region, bool redraw = true);
+    // Null for the whole rectangle.
+    const CRgn* GetWindowRgn() const;
     // The smallest size the user may give the window.
     virtual CSize GetMinimumSize() const { return {}; }
 

@@ -1,46 +1,141 @@
-// The button's settings, and what the mouse and the keyboard do to it.
+// The button's making and its settings: style bits, shape, colours, font and tooltip.
 #include "Shared/Controls/CoolButton.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Graphics/Region.h"
 #include "Platform/Windows/PictureResources.h"
 
 namespace {
 
-constexpr int kAnimationTimer = 2;
+constexpr UINT kStaticLook = 0x80;  // with WS_DISABLED: a button that only shows something
 
 }  // namespace
 
-void CCoolButton::PreSubclassWindow() {
+CCoolButton::CCoolButton() : resourceModule_(&GetResourceModule()) {}
+
+CCoolButton::~CCoolButton() {
+    StopAnimation();
+}
+
+bool CCoolButton::Create(std::wstring_view text, UINT style, const CRect& rect, CWnd& parent, int id, int bitmapId,
+                         UINT coolStyle, UINT exStyle) {
+    if (!CWnd::Create(style | WS_CHILD | WS_CLIPCHILDREN, rect, &parent, id, text, exStyle)) return false;
+    ModifyCoolStyle(0, coolStyle);
+    LoadBitmap(bitmapId, kIdleImages, 0, kCornerColor, 0);
+    return true;
+}
+
+bool CCoolButton::SubclassButton(CWnd& button, int bitmapId, UINT coolStyle, bool replace) {
+    if (!button.IsWindow() || button.Kind() != WindowKind::Button) return false;
+    if (IsWindow()) {
+        if (!replace) return false;
+        UnsubclassWindow();
+    }
+    if (!SubclassWindow(button)) return false;
+    ModifyStyle(0, WS_CLIPCHILDREN);
+    LoadBitmap(bitmapId, kIdleImages, 0, kCornerColor, 0);
+    const bool enabled = IsWindowEnabled() || (coolStyle & kEnabled);
+    const bool isStatic = ((GetStyle() & kStaticLook) && !enabled) || (coolStyle & kStatic);
+    UINT add = coolStyle & ~kStatic;
+    if (enabled) add |= kEnabled;
+    if (isStatic) add |= kStatic;
+    ModifyCoolStyle(kEnabled | kStatic, add, false);
+    return true;
+}
+
+// What the window brings that the button shows in its own way.
+void CCoolButton::TakeOverStyles() {
+    ModifyStyle(0, WS_CLIPCHILDREN);
     if (GetExStyle() & WS_EX_STATICEDGE) coolStyle_ |= kStaticEdge;
     if (GetExStyle() & WS_EX_DLGMODALFRAME) coolStyle_ |= kModalFrame;
     ModifyStyleEx(WS_EX_STATICEDGE | WS_EX_DLGMODALFRAME, 0);
-    if (Has(kStatic)) EnableWindow(false);
-    if (GetParent()) SetFont(GetParent()->GetFont());
-    UpdateAnimation();
+    if (IsWindowEnabled()) coolStyle_ |= kEnabled;
+    if ((GetStyle() & (WS_DISABLED | kStaticLook)) == (WS_DISABLED | kStaticLook)) coolStyle_ |= kStatic;
+    if (GetParent()) CWnd::SetFont(GetParent()->GetFont());
+}
+
+void CCoolButton::PreSubclassWindow() {
+    TakeOverStyles();
+    Redraw();
+}
+
+void CCoolButton::OnCreate() {
+    TakeOverStyles();
+}
+
+void CCoolButton::OnDestroy() {
+    if (HasCapture()) ReleaseCapture();
+    StopTimers();
+    StopAnimation();
+    ClearImages();
+    BecomeDefault(false);
+    captured_ = hot_ = pressed_ = focused_ = false;
+    imageIndex_ = animationFrame_ = -1;
+    imageSize_ = {};
+    coolStyle_ = 0;
+    if (animation_.IsWindow()) animation_.DestroyWindow();
 }
 
 UINT CCoolButton::ModifyCoolStyle(UINT remove, UINT add, bool removeWins) {
-    const UINT former = std::exchange(coolStyle_, ChangeStyleBits(coolStyle_, remove, add, removeWins));
-    if ((former ^ coolStyle_) & kStatic) EnableWindow(!Has(kStatic));
-    UpdateAnimation();
-    Redraw();
+    const UINT former = coolStyle_;
+    coolStyle_ = ChangeStyleBits(coolStyle_, remove, add, removeWins);
+    if (coolStyle_ != former) ApplyStyleChange(former ^ coolStyle_);
     return former;
 }
 
+void CCoolButton::ApplyStyleChange(UINT changed) {
+    if ((changed & kEnabled) && IsWindow()) EnableWindow(Has(kEnabled));
+    if (changed & kRounded) SetRegion(ellipse_.cx, ellipse_.cy, false);
+    if ((changed & kStatic) && IsWindow()) {
+        EnableWindow(!Has(kStatic));
+        ModifyStyle(Has(kStatic) ? 0 : kStaticLook, Has(kStatic) ? kStaticLook : 0);
+    }
+    if (changed & kTooltip) EnableTooltip(Has(kTooltip));
+    if ((changed & kAnimateAlways) && IsWindow()) {
+        StopAnimation();
+        if (Has(kAnimateAlways)) {
+            if (HasAviClip()) {
+                StartAnimation(60000);
+                PlayClip();
+            } else {
+                StartAnimation(animationPeriod_);
+            }
+        }
+        animationFrame_ = 0;
+    }
+    Redraw();
+}
+
 bool CCoolButton::SetFlat(bool flat) {
+    if (!IsWindow()) return false;
     const bool former = HasStyle(BS_FLAT);
     ModifyStyle(BS_FLAT, flat ? BS_FLAT : UINT{});
     Redraw();
     return former;
 }
 
-UINT CCoolButton::SetRoundRegion(CSize ellipse) {
-    ellipse_ = ellipse;
+UINT CCoolButton::SetRoundRegion(int width, int height) {
+    SetRegion(width, height, true);
     return ModifyCoolStyle(0, kRounded);
+}
+
+// The region reaches one pixel beyond the right and bottom edges, so that the rounded frame drawn on the last row
+// and column is inside it.
+int CCoolButton::SetRegion(int width, int height, bool redraw) {
+    const int former = ellipse_.cx;
+    if (!IsWindow()) return former;
+    ellipse_ = {width, height == -1 ? width : height};
+    CRect rect = GetClientRect();
+    if (Has(kRounded) && ellipse_ != CSize{}) {
+        rect.right += 1;
+        rect.bottom += 1;
+        SetWindowRgn(CRgn::RoundRect(rect, ellipse_), redraw);
+    } else {
+        SetWindowRgn(std::nullopt, redraw);  // the whole rectangle
+    }
+    return former;
 }
 
 CCoolButton::Colors CCoolButton::DefaultColors() {
@@ -60,191 +155,77 @@ COLORREF CCoolButton::SetColor(int index, COLORREF color) {
     return former;
 }
 
-void CCoolButton::SetColors(const Colors& colors) {
-    colors_ = colors;
+void CCoolButton::SetColors(const COLORREF* colors, bool full) {
+    if (!colors) {
+        colors_ = DefaultColors();
+    } else if (full) {
+        std::copy_n(colors, kColorCount, colors_.begin());
+    } else {
+        const auto [face, light, shadow, text] = std::array{colors[0], colors[1], colors[2], colors[3]};
+        colors_ = {text, text, text, text, face, face, face, face, light, light, shadow, shadow, light, face};
+    }
     Redraw();
 }
 
 void CCoolButton::SetColors(COLORREF face, COLORREF light, COLORREF shadow, COLORREF text) {
-    SetColors({text, text, text, text, face, face, face, face, light, light, shadow, shadow, light, face});
+    const COLORREF four[] = {face, light, shadow, text};
+    SetColors(four, false);
 }
 
 bool CCoolButton::HasSystemColors() const {
     return std::ranges::any_of(colors_, [](COLORREF entry) { return (entry & kSystemColorMarker) != 0; });
 }
 
-void CCoolButton::LoadBitmap(int pictureId, ImageSet set, int imageWidth) {
-    SetBitmap(LoadPicture(pictureId), set, imageWidth);
+bool CCoolButton::ResetSystemColors() {
+    const bool had = HasSystemColors();
+    SetColors(nullptr);
+    return had;
 }
 
-void CCoolButton::SetBitmap(const CBitmap& strip, ImageSet set, int imageWidth) {
-    if (strip.IsEmpty() || imageWidth < 0) return;
-    SetImageList(CImageList(strip, imageWidth > 0 ? imageWidth : strip.Width()), set);
+void CCoolButton::SetFont(const CFont& font, bool redraw, bool) {
+    CWnd::SetFont(font);
+    if (redraw && IsWindow()) Redraw();
 }
 
-void CCoolButton::SetImageList(CImageList images, ImageSet set) {
-    if (images.GetImageCount() > 0) imageSize_ = images.GetImageSize();
-    images_[set] = std::move(images);
-    imageIndex_ = 0;
-    Redraw();
-}
-
-int CCoolButton::SetImageIndex(int index) {
-    const auto hasImage = [index](const CImageList& set) { return !set.GetImage(index).IsEmpty(); };
-    if (std::ranges::none_of(images_, hasImage)) return -1;
-    const int former = std::exchange(imageIndex_, index);
-    Redraw();
+UINT CCoolButton::ModifyFontStyle(UINT remove, UINT add) {
+    if (!IsWindow()) return 0;
+    CFont font = GetFont();
+    const UINT former = (font.bold ? UINT{kBold} : 0) | (font.italic ? UINT{kItalic} : 0) |
+                        (font.underline ? UINT{kUnderline} : 0) | (font.strikeOut ? UINT{kStrikeOut} : 0);
+    const UINT bits = (former & ~remove) | add;
+    font.bold = bits & kBold;
+    font.italic = bits & kItalic;
+    font.underline = bits & kUnderline;
+    font.strikeOut = bits & kStrikeOut;
+    SetFont(font, true, true);
     return former;
 }
 
-int CCoolButton::SetAnimationPeriod(int milliseconds) {
-    if (animating_) SetTimer(kAnimationTimer, milliseconds);
-    return std::exchange(animationPeriod_, milliseconds);
+int CCoolButton::SetFontHeight(int height) {
+    if (!IsWindow()) return -1;
+    CFont font = GetFont();
+    const int former = std::exchange(font.height, height);
+    SetFont(font, true, true);
+    return former;
 }
 
-void CCoolButton::UpdateAnimation() {
-    const bool wanted = IsWindow() && Has(kAnimated) && !pressed_ && (hot_ || Has(kAnimateAlways));
-    if (std::exchange(animating_, wanted) == wanted) return;
-    animationFrame_ = 0;
-    wanted ? SetTimer(kAnimationTimer, animationPeriod_) : KillTimer(kAnimationTimer);
+const os::ModuleInfo* CCoolButton::SetResourceModule(const os::ModuleInfo* module) {
+    return std::exchange(resourceModule_, module ? module : &GetResourceModule());
 }
 
-void CCoolButton::OnTimer(int) {
-    if (++animationFrame_ >= images_[kHotImages].GetImageCount()) animationFrame_ = 0;
-    Invalidate();
+bool CCoolButton::EnableTooltip(bool enable) {
+    const bool former = Has(kTooltip);
+    coolStyle_ = enable ? coolStyle_ | kTooltip : coolStyle_ & ~kTooltip;
+    SetToolTip(enable ? tooltip_ : std::wstring());
+    return former;
 }
 
 void CCoolButton::SetTooltipText(std::wstring_view text, bool enable) {
-    tooltip_ = StripAmpersands(text);
     if (enable) EnableTooltip(true);
+    tooltip_ = StripAmpersands(text);
+    if (Has(kTooltip)) SetToolTip(tooltip_);
 }
 
 std::wstring CCoolButton::GetToolTipAt(CPoint point) const {
     return Has(kTooltip) ? tooltip_ : CButton::GetToolTipAt(point);
-}
-
-void CCoolButton::SetCheck(int state) {
-    if (state != BST_UNCHECKED) {
-        for (CButton* radio : GetRadioGroup()) radio->SetCheck(BST_UNCHECKED);
-    }
-    CButton::SetCheck(state != BST_UNCHECKED);
-}
-
-void CCoolButton::UserClick() {
-    if (!IsWindowEnabled()) return;
-    if (IsRadio()) {
-        SetCheck(BST_CHECKED);
-    } else {
-        const bool threeStates = GetButtonType() == BS_3STATE || GetButtonType() == BS_AUTO3STATE;
-        CButton::SetCheck((GetCheck() + 1) % (threeStates ? 3 : 2));
-    }
-    NotifyParent(BN_CLICKED);
-}
-
-bool CCoolButton::Report(Notification code) {
-    const HWND handle = GetSafeHwnd();
-    if (HasStyle(BS_NOTIFY)) NotifyParent(code);
-    return static_cast<bool>(handle);
-}
-
-void CCoolButton::Redraw() {
-    if (!HasStyle(BS_NOTIFY)) return Invalidate();
-    const HWND handle = GetSafeHwnd();
-    if (!Report(kRedrawing)) return;
-    NMHDR record;
-    const bool suppressed = NotifyParent(kBeforeInvalidate, record) != 0;
-    if (!handle) return;
-    if (!suppressed) Invalidate();
-    NotifyParent(kAfterInvalidate, record);
-}
-
-bool CCoolButton::HitTest(CPoint point) const {
-    return IsRounded() ? CRgn::RoundRect(GetClientRect(), ellipse_).PtInRegion(point) : GetClientRect().PtInRect(point);
-}
-
-void CCoolButton::SetMouseState(bool hot, bool pressed) {
-    if (hot == hot_ && pressed == pressed_) return;
-    hot_ = hot;
-    pressed_ = pressed;
-    UpdateAnimation();
-    Redraw();
-}
-
-void CCoolButton::LetGo() {
-    if (HasCapture()) ReleaseCapture();
-    SetMouseState(false, false);
-    Redraw();
-}
-
-void CCoolButton::TakeFocusOrActivate() {
-    if (HasFocus()) return;
-    if (HasStyle(WS_TABSTOP)) return SetFocus();
-    CWnd* main = Has(kActivatesMainWindow) ? GetMainWindow() : nullptr;
-    if (main && AcceptsInput(*main)) SetActiveWindow(*main);
-}
-
-void CCoolButton::OnCaptureChanged() {
-    SetMouseState(false, false);
-    Report(kCaptureChanged);
-}
-
-void CCoolButton::OnEnable(bool enable) {
-    LetGo();
-    if (!enable) Report(kDisabled);
-}
-
-void CCoolButton::OnSetFocus(CWnd*) {
-    Redraw();
-    Report(kFocused);
-}
-
-void CCoolButton::OnKillFocus(CWnd*) {
-    LetGo();
-    Report(kUnfocused);
-}
-
-void CCoolButton::OnKeyDown(UINT key) {
-    if (key != VK_SPACE) return CButton::OnKeyDown(key);
-    LetGo();
-    SetMouseState(true, true);
-}
-
-void CCoolButton::OnKeyUp(UINT key) {
-    if (key != VK_SPACE || !pressed_) return;
-    LetGo();
-    UserClick();
-}
-
-void CCoolButton::OnMouseMove(UINT, CPoint point) {
-    const bool wasHot = hot_;
-    SetMouseState(HitTest(point), pressed_);
-    if (hot_ != wasHot) Report(kHovered);
-}
-
-void CCoolButton::OnLButtonDown(UINT, CPoint point) {
-    if (!HitTest(point)) return;
-    const HWND handle = GetSafeHwnd();
-    TakeFocusOrActivate();
-    if (!handle) return;
-    if (!HasCapture()) {
-        SetCapture();
-        if (!Report(kCaptureChanged)) return;
-    }
-    SetMouseState(true, true);
-    if (handle) Report(kPressed);
-}
-
-void CCoolButton::OnLButtonDblClk(UINT flags, CPoint point) {
-    const HWND handle = GetSafeHwnd();
-    OnLButtonDown(flags, point);
-    if (handle && pressed_) Report(kDoubleClicked);
-}
-
-// The click comes last: its handler may open a dialog or destroy the button.
-void CCoolButton::OnLButtonUp(UINT, CPoint point) {
-    const bool inside = HitTest(point);
-    const bool clicked = pressed_ && inside;
-    const HWND handle = GetSafeHwnd();
-    LetGo();
-    if (handle && Report(kReleased) && clicked) UserClick();
 }

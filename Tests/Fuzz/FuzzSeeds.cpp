@@ -13,6 +13,7 @@
 #include "Tabulon/TakeOff/TsmFile.h"
 #include "Tests/Fuzz/FuzzHome.h"
 #include "Tests/Platform/Database/Dxf/DrawingOfEverything.h"
+#include "Tests/Support/AviFiles.h"
 
 namespace fs = std::filesystem;
 using namespace tabulon;
@@ -96,11 +97,18 @@ int main(int argc, char** argv) {
     }
     UseFuzzHome();
     const fs::path folder = argv[1];
-    for (const char* kind : {"dxf", "tsm", "ini", "lisp"}) fs::create_directories(folder / kind);
+    for (const char* kind : {"dxf", "tsm", "ini", "lisp", "avi"}) fs::create_directories(folder / kind);
     Save(folder / "dxf/everything.dxf", SerializeDrawing(*MakeDrawingOfEverything()));
     Save(folder / "dxf/line.dxf", OneLine());
     Save(folder / "tsm/one-group.tsm", SerializeTsm(TakeOff(1)));
     Save(folder / "tsm/three-groups.tsm", SerializeTsm(TakeOff(3)));
     Save(folder / "tsm/flat.tsm", FlatTakeOff());
+    Save(folder / "avi/uncompressed.avi",
+         avi::File({.palette = {RGB(255, 0, 0), RGB(0, 0, 255)}, .frames = {avi::Bytes({1, 0, 0, 0, 0, 1, 0, 0})}}));
+    Save(folder / "avi/rle.avi", avi::File({.width = 4,
+                                            .compression = 1,
+                                            .palette = {RGB(255, 0, 0), RGB(0, 0, 255)},
+                                            .frames = {avi::Bytes({4, 1, 0, 0, 0, 3, 1, 0, 1, 0, 0, 1}),
+                                                       avi::Bytes({0, 2, 1, 1, 1, 0, 0, 1}), ""}}));
     return 0;
 }

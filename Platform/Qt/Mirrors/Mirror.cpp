@@ -1,6 +1,7 @@
 #include "Platform/Qt/Mirrors/Mirror.h"
 
 #include <QApplication>
+#include <QRegion>
 #include <QScopedValueRollback>
 #include <QVariant>
 
@@ -69,7 +70,20 @@ void Mirror::Update(CWnd& window) {
                     window.Kind() == WindowKind::Edit && window.HasStyle(ES_READONLY)};
     if (std::exchange(look_, look) != look) Apply(look);
     widget_->setEnabled(!window.HasStyle(WS_DISABLED));
+    ApplyRegion(window);
     Show(window);
+}
+
+// The mask clips the painting and lets the mouse through to the parent outside, as the window's region does.
+void Mirror::ApplyRegion(const CWnd& window) {
+    const CRgn* region = window.GetWindowRgn();
+    std::optional<CRgn> wanted = region ? std::optional(*region) : std::nullopt;
+    if (wanted == region_) return;
+    region_ = std::move(wanted);
+    if (!region_) return widget_->clearMask();
+    QRegion mask;
+    for (const CRect& run : region_->Runs()) mask += ToQt(run);
+    widget_->setMask(mask);
 }
 
 void Mirror::Apply(const Look& look) {

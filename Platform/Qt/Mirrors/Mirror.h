@@ -59,10 +59,12 @@ private:
     };
 
     void Apply(const Look& look);
+    void ApplyRegion(const CWnd& window);
 
     HWND window_;
     QPointer<QWidget> widget_;
     std::optional<Look> look_;
+    std::optional<CRgn> region_;
     bool updating_ = false;
     bool awaitsReadBack_ = false;
 };

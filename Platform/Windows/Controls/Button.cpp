@@ -90,6 +90,14 @@ std::wstring CButton::ScriptPrint() const {
     return IsCheckBox() || IsRadio() ? std::to_wstring(GetCheck()) : GetWindowText();
 }
 
+LRESULT CButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case BM_GETCHECK: return GetCheck();
+        case BM_SETCHECK: SetCheck(static_cast<int>(wParam)); return 0;
+        default: return CWnd::WindowProc(message, wParam, lParam);
+    }
+}
+
 void CButton::OnKeyDown(UINT key) {
     key == VK_SPACE ? UserClick() : CWnd::OnKeyDown(key);
 }

@@ -4,7 +4,17 @@
 #include "Platform/Windows/Graphics/Bitmap.h"
 #include "Platform/Windows/Wnd.h"
 
-enum : int { BST_UNCHECKED = 0, BST_CHECKED = 1, BST_INDETERMINATE = 2 };
+enum : int { BST_UNCHECKED = 0, BST_CHECKED = 1, BST_INDETERMINATE = 2, BST_PUSHED = 4, BST_FOCUS = 8 };
+
+// A button answers the first two; a button that paints itself may answer the rest.
+enum : UINT {
+    BM_GETCHECK = 0x00F0,
+    BM_SETCHECK = 0x00F1,  // wParam: the state
+    BM_GETSTATE = 0x00F2,
+    BM_SETSTATE = 0x00F3,  // wParam: highlighted
+    BM_GETIMAGE = 0x00F6,
+    BM_SETIMAGE = 0x00F7,
+};
 
 class CButton : public CWnd {
 public:
@@ -30,6 +40,7 @@ public:
     std::wstring ScriptPrint() const override;
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnKeyDown(UINT key) override;
 
 private:

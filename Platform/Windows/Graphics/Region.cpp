@@ -88,3 +88,16 @@ CRgn CRgn::Outline() const {
 bool CRgn::PtInRegion(CPoint point) const {
     return bounds_.PtInRect(point) && pixels_[(point.y - bounds_.top) * bounds_.Width() + (point.x - bounds_.left)];
 }
+
+std::vector<CRect> CRgn::Runs() const {
+    std::vector<CRect> runs;
+    for (int y = bounds_.top; y < bounds_.bottom; ++y) {
+        for (int x = bounds_.left; x < bounds_.right; ++x) {
+            if (!PtInRegion({x, y})) continue;
+            const int start = x;
+            while (x < bounds_.right && PtInRegion({x, y})) ++x;
+            runs.push_back({start, y, x, y + 1});
+        }
+    }
+    return runs;
+}

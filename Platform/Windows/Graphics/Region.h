@@ -2,6 +2,7 @@
 // size of controls.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "Platform/Windows/Types.h"
@@ -22,6 +23,10 @@ public:
     CRgn Outline() const;
 
     bool PtInRegion(CPoint point) const;
+    bool IsEmpty() const { return std::find(pixels_.begin(), pixels_.end(), true) == pixels_.end(); }
+    // The region as runs of pixels, each one row high, row after row from the top.
+    std::vector<CRect> Runs() const;
+    bool operator==(const CRgn&) const = default;
     // A rectangle that holds the whole region.
     const CRect& Bounds() const { return bounds_; }
 
