@@ -196,6 +196,22 @@ GcDbHandle GcDbDatabase::allocateHandle() {
     return state_->objects.allocateHandle();
 }
 
+GcDbHandle GcDbDatabase::markerHandle(GcDbObjectId ownerId, Marker marker, std::wstring_view name) const {
+    GcDbHandle& handle = state_->markerHandles[{ownerId, marker, std::wstring(name)}];
+    if (!handle.isNull() && !idFromHandle(handle)) return handle;
+    // allocateHandle passes over the handles of objects, and the markers' handles all lie below the seed.
+    handle = state_->objects.allocateHandle();
+    state_->usedMarkerHandles.insert(handle);
+    return handle;
+}
+
+bool GcDbDatabase::keepMarkerHandle(GcDbObjectId ownerId, Marker marker, GcDbHandle handle) {
+    if (handle.isNull() || idFromHandle(handle) || !state_->usedMarkerHandles.insert(handle).second) return false;
+    state_->markerHandles[{ownerId, marker, std::wstring()}] = handle;
+    raiseHandseed(GcDbHandle(handle.value() + 1));
+    return true;
+}
+
 GcDbObjectIdArray GcDbDatabase::objectIds() const {
     return state_->objects.objectIds();
 }

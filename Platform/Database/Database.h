@@ -101,6 +101,14 @@ public:
     GcDbHandle handseed() const;
     // Takes a handle for something that is written to the file but is no object.
     GcDbHandle allocateHandle();
+    // What a file holds but is no object here: BLOCK and ENDBLK of a block, SEQEND of an entity with parts, and the
+    // record of an application that XData names but the table lacks (by its name). Each keeps the handle that it was
+    // read with, or gets one at its first save, so that saving again writes the same file. A marker whose handle an
+    // object has taken gets a new one.
+    enum class Marker { kBlockBegin, kBlockEnd, kSequenceEnd, kApplication };
+    GcDbHandle markerHandle(GcDbObjectId ownerId, Marker marker, std::wstring_view name = {}) const;
+    // Loading: false when the handle is null or taken, by an object or by another marker.
+    bool keepMarkerHandle(GcDbObjectId ownerId, Marker marker, GcDbHandle handle);
     // Every object, erased ones too, in the order of creation.
     GcDbObjectIdArray objectIds() const;
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "Platform/Database/Database.h"
 #include "Platform/Database/ObjectStore.h"
@@ -29,6 +30,9 @@ struct GcDbDatabase::State {
     std::vector<GcDbDatabaseReactor*> reactors;
     std::set<GcDbObjectId> highlighted;
     std::shared_ptr<const KeptSections> keptSections;
+    // Handles given at a save are no change of the drawing, so a save of a const database may add them.
+    mutable std::map<std::tuple<GcDbObjectId, GcDbDatabase::Marker, std::wstring>, GcDbHandle> markerHandles;
+    mutable std::set<GcDbHandle> usedMarkerHandles;
     std::wstring fileName;
     std::uint64_t revision = 0;
 };

@@ -221,6 +221,7 @@ void DrawingReader::readTableHead() {
 
 void DrawingReader::readBlockPart() {
     if (record_.type != "BLOCK" && record_.type != "ENDBLK") return readEntity(block_);
+    if (record_.type == "ENDBLK" && block_) keepMarkerHandle(block_->objectId(), GcDbDatabase::Marker::kBlockEnd);
     block_ = nullptr;
     parent_ = nullptr;
     if (record_.type == "BLOCK") beginBlock();
@@ -235,13 +236,15 @@ void DrawingReader::beginBlock() {
 
     // BLOCK is no object of its own here. Its XData goes to the record, where all versions after R12 keep it.
     GcDbBlockTableRecord begin;
-    records_.read(record_, begin, [&](Filer& f) { DeclareBlockBegin(f, *block); });
+    const Identity identity = records_.read(record_, begin, [&](Filer& f) { DeclareBlockBegin(f, *block); });
+    database_.keepMarkerHandle(block->objectId(), GcDbDatabase::Marker::kBlockBegin, identity.handle);
     if (block->xData().empty() && !begin.xData().empty()) block->setXData(begin.xData());
 }
 
 void DrawingReader::readEntity(GcDbBlockTableRecord* block) {
     const bool isVertex = record_.type == "VERTEX";
     const bool isPart = isVertex || record_.type == "ATTRIB";
+    if (record_.type == "SEQEND" && parent_) keepMarkerHandle(parent_->objectId(), GcDbDatabase::Marker::kSequenceEnd);
     if (!isPart) parent_ = nullptr;
     if (record_.type == "SEQEND") return;
     const bool hasPlace = isPart ? parent_ && parent_->isKindOf<GcDbBlockReference>() != isVertex : block != nullptr;
@@ -255,6 +258,12 @@ void DrawingReader::readEntity(GcDbBlockTableRecord* block) {
     if (isPart) return parent_->subEntityList()->attach(id);
     block->attach(id);
     if (entity.subEntityList()) parent_ = &entity;
+}
+
+// A marker that is no object here keeps its handle for the next save.
+void DrawingReader::keepMarkerHandle(GcDbObjectId ownerId, GcDbDatabase::Marker marker) {
+    if (const Tag* handle = record_.find(kHandleCode))
+        database_.keepMarkerHandle(ownerId, marker, GcDbHandle(handle->handle()));
 }
 
 // The first object is the named-object dictionary, which the database already has.

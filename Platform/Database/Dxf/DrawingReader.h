@@ -36,6 +36,7 @@ private:
     void readBlockPart();
     void beginBlock();
     void readEntity(GcDbBlockTableRecord* block);
+    void keepMarkerHandle(GcDbObjectId ownerId, GcDbDatabase::Marker marker);
     void readObject();
     GcDbBlockTableRecord* blockNamed(std::string_view name);
     std::unique_ptr<GcDbObject> create(bool isEntity, const GcDbEntity* parent);

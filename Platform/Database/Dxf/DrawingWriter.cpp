@@ -40,8 +40,7 @@ void EndSection(TagWriter& out) {
 
 }  // namespace
 
-DrawingWriter::DrawingWriter(const GcDbDatabase& database)
-    : database_(database), records_(out_, &database), nextHandle_(database.handseed().value()) {}
+DrawingWriter::DrawingWriter(const GcDbDatabase& database) : database_(database), records_(out_, &database) {}
 
 std::string DrawingWriter::write() {
     const auto& kept = database_.keptSections();
@@ -72,7 +71,7 @@ std::string DrawingWriter::write() {
     TagWriter header;
     if (kept) header.keepSpellings(&kept->spellings);
     BeginSection(header, "HEADER");
-    WriteHeader(header, database_, kept ? kept->version : kR2013, newHandle());
+    WriteHeader(header, database_, kept ? kept->version : kR2013, database_.handseed());
     EndSection(header);
     (longValues_ = out_.longValues()) += header.longValues();
     return std::move(out_.release().insert(0, header.contents()));
@@ -146,8 +145,9 @@ void DrawingWriter::writeMissingApplications() {
         GcDbRegAppTableRecord record;
         record.setSymbol({application.second});
         out_.text(kTypeCode, record.dxfName());
-        records_.write(record, newHandle(), database_.regAppTable().objectId().handle(),
-                       [&](Filer& f) { DeclareCodes(f, record); });
+        const GcDbObjectId tableId = database_.regAppTable().objectId();
+        records_.write(record, database_.markerHandle(tableId, GcDbDatabase::Marker::kApplication, application.first),
+                       tableId.handle(), [&](Filer& f) { DeclareCodes(f, record); });
     }
 }
 
@@ -155,10 +155,10 @@ void DrawingWriter::writeMissingApplications() {
 void DrawingWriter::writeBlock(const GcDbBlockTableRecord& block) {
     const GcDbObjectId id = block.objectId();
     const bool isSheet = block.isLayout() && id != database_.modelSpaceId();
-    writeBoundary("BLOCK", id, {}, isSheet);
+    writeBoundary("BLOCK", GcDbDatabase::Marker::kBlockBegin, id, {}, isSheet);
     DeclareBlockBegin(records_, Unlocked(block));
     if (id != database_.modelSpaceId() && id != database_.paperSpaceId()) writeEntities(block);
-    writeBoundary("ENDBLK", id, {}, isSheet);
+    writeBoundary("ENDBLK", GcDbDatabase::Marker::kBlockEnd, id, {}, isSheet);
     out_.word(kSubclassCode, "AcDbBlockEnd");
 }
 
@@ -172,14 +172,14 @@ void DrawingWriter::writeEntities(const GcDbBlockTableRecord& block) {
         const GcDbObjectIdArray partIds = entity.subEntities()->ids();
         for (const GcDbObjectId partId : partIds) records_.write(*ObjectAt(partId));
         if (!partIds.empty() || !entity.isKindOf<GcDbBlockReference>())
-            writeBoundary("SEQEND", id, entity.layerId(), isSheet);
+            writeBoundary("SEQEND", GcDbDatabase::Marker::kSequenceEnd, id, entity.layerId(), isSheet);
     }
 }
 
-void DrawingWriter::writeBoundary(std::string_view type, GcDbObjectId ownerId, GcDbObjectId layerId,
-                                  bool inPaperSpace) {
+void DrawingWriter::writeBoundary(std::string_view type, GcDbDatabase::Marker marker, GcDbObjectId ownerId,
+                                  GcDbObjectId layerId, bool inPaperSpace) {
     out_.word(kTypeCode, type);
-    out_.handle(kHandleCode, newHandle().value());
+    out_.handle(kHandleCode, database_.markerHandle(ownerId, marker).value());
     out_.handle(kOwnerCode, ownerId.handle().value());
     out_.word(kSubclassCode, "AcDbEntity");
     if (inPaperSpace) out_.integer(kPaperSpaceCode, 1);
@@ -188,6 +188,8 @@ void DrawingWriter::writeBoundary(std::string_view type, GcDbObjectId ownerId, G
 
 void DrawingWriter::writeObjects() {
     const GcDbObject* root = ObjectAt(database_.namedObjectsDictionaryId());
+    // In the order of their handles, which a file read again keeps, while the order of ids follows the references.
+    std::ranges::stable_sort(objects_, {}, [](const GcDbObject* object) { return object->objectId().handle(); });
     BeginSection(out_, "OBJECTS");
     records_.write(*root);
     for (const GcDbObject* object : objects_) {

@@ -25,14 +25,13 @@ private:
     void writeBlock(const GcDbBlockTableRecord& block);
     void writeEntities(const GcDbBlockTableRecord& block);
     // BLOCK, ENDBLK and SEQEND: entities in the file, and no objects in the database.
-    void writeBoundary(std::string_view type, GcDbObjectId ownerId, GcDbObjectId layerId, bool inPaperSpace);
+    void writeBoundary(std::string_view type, GcDbDatabase::Marker marker, GcDbObjectId ownerId, GcDbObjectId layerId,
+                       bool inPaperSpace);
     void writeObjects();
-    GcDbHandle newHandle() { return GcDbHandle(nextHandle_++); }
 
     const GcDbDatabase& database_;
     TagWriter out_;
     RecordWriter records_;
-    std::uint64_t nextHandle_;
 
     std::vector<const GcDbObject*> objects_;  // those of the OBJECTS section
     std::vector<ValueList> classes_;

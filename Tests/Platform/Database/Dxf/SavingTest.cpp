@@ -2,6 +2,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <set>
+#include <sstream>
 
 #include "Platform/Database/Cloning.h"
 #include "Platform/Database/Dictionary.h"
@@ -87,6 +89,30 @@ TEST(DxfSaving, EveryObjectKeepsItsHandleAndEveryEntityItsPicture) {
         EXPECT_EQ(actual.endPoints, expected.endPoints);
     }
     EXPECT_GE(after->handseed(), before->handseed());
+}
+
+// BLOCK, ENDBLK and SEQEND are no objects here, yet keep their handles, and objects keep their order: a drawing saved
+// again, or read back and saved, is the same file.
+TEST(DxfSaving, SavingAgainWritesTheSameFile) {
+    const auto drawing = MakeDrawingOfEverything();
+    const std::string first = SerializeDrawing(*drawing);
+    EXPECT_EQ(SerializeDrawing(*drawing), first);
+    const auto loaded = Reload(*drawing);
+    EXPECT_EQ(SerializeDrawing(*loaded), first);
+
+    // A BLOCK whose handle an entity of the file has too gets another one.
+    const LoadedDrawing twice =
+        ParseDrawing(Section("BLOCKS", "0=BLOCK|5=40|8=0|2=B|70=0|10=0|20=0|30=0|3=B|0=ENDBLK|5=41|8=0") +
+                     FileWithEntities("0=LINE|5=40|8=0|10=0|20=0|30=0|11=1|21=1|31=0"));
+    ASSERT_TRUE(twice.database);
+    std::multiset<std::string> handles;
+    std::istringstream lines(SerializeDrawing(*twice.database));
+    for (std::string code, value; std::getline(lines, code) && std::getline(lines, value);) {
+        if (code.find_first_not_of(' ') != std::string::npos && std::stoi(code) == 5) handles.insert(value);
+    }
+    EXPECT_EQ(handles.count("40\r"), 1u);
+    EXPECT_EQ(handles.count("41\r"), 1u);
+    EXPECT_EQ(std::ranges::adjacent_find(handles), handles.end());
 }
 
 TEST(DxfSaving, AFieldFollowsItsSourceAfterLoadingAndAfterCopying) {
