@@ -167,6 +167,15 @@ void EncodeText(std::wstring_view text, TextUse use, std::string& out) {
             replace(i, "\\U+2060");
         } else if (c == L'\\' && use == TextUse::kData && EscapedCharacter(text.substr(i))) {
             replace(i, "\\U+005C");
+        } else if (const auto escaped = use == TextUse::kShown ? EscapedCharacter(text.substr(i)) : std::nullopt;
+                   escaped && *escaped >= 0x80 && !IsSurrogate(*escaped) && *escaped != kWordJoiner &&
+                   (i == 0 || text[i - 1] != L'\\')) {
+            // A UTF-8 file holds the character itself: other readers take "\U+" as letters there. Signs below 0x80
+            // keep their escape, which MTEXT needs for its own codes, and so does an escape after a backslash, which
+            // MTEXT may have meant as a backslash of its own.
+            out.append(ToUtf8(text.substr(plainStart, i - plainStart))).append(ToUtf8(std::wstring(1, *escaped)));
+            i += kEscapeSize - 1;
+            plainStart = i + 1;
         }
     }
     out += ToUtf8(text.substr(plainStart));

@@ -4,7 +4,8 @@
 #include "Platform/Database/Tables/SymbolTable.h"
 
 struct TextStyleData {
-    std::wstring fileName = L"txt";
+    // The font that the text engine draws every style with, so that other programs draw our texts as wide as we do.
+    std::wstring fileName = L"osifont.ttf";
     std::wstring bigFontFileName;
     double textSize = 0;  // zero: each text chooses its height
     double xScale = 1;
