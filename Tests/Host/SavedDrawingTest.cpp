@@ -1,0 +1,282 @@
+// What the product's commands draw, as another program reads it from the saved file: an independent reader
+// (Tests/Support/describe_drawing.py, with ezdxf) is asked for texts, attributes, XData, fields, blocks, styles, header
+// and layouts of a drawing made through the real host, and our own reader must save it again to the same file.
+#include "Platform/Os/Files.h"
+#include "Platform/Os/Home.h"
+#include "Tests/Support/HostTest.h"
+
+namespace {
+
+// At 1:50: every size on paper is drawn 50 times larger.
+constexpr const wchar_t* kDrawing =
+    LR"(
+    SCALE_QN
+    :set 271 50
+    :click 1
+
+    ; A frame: two columns of 3 m, a beam of 6 m and two braces, with the levels of foot and top.
+    LINE
+    0,0
+    0,3000
+
+    LINE
+    6000,0
+    6000,3000
+
+    LINE
+    0,3000
+    6000,3000
+
+    LINE
+    0,0
+    6000,3000
+
+    LINE
+    6000,0
+    0,3000
+
+    OTM_QN
+    :set 261 3
+    :click 1
+    6000,3000
+    6800,3000
+
+    ; Position marks of the shipped bases, with leaders; the first lies left of its leader.
+    POS_QN
+    :set 201 1
+    :set 204 1
+    :click 207
+    :choose 208 Двутавры
+    :choose 209 Двутавр
+    :choose 210 20Б1
+    :set 212 С255
+    :doubleclick 210
+    :set 209 3000
+    :click 1
+    0,1200
+    -1200,1800
+    POS_QN
+    :set 201 1
+    :set 204 1
+    :click 1
+    6000,1200
+    7200,1800
+    POS_QN
+    :set 201 2
+    :set 204 1
+    :click 207
+    :choose 208 Швеллеры
+    :choose 209 Швеллер
+    :choose 210 20П
+    :set 212 С255
+    :doubleclick 210
+    :set 209 6000
+    :click 1
+    4500,3000
+    5200,3800
+    POS_QN
+    :set 201 3
+    :set 204 1
+    :click 207
+    :choose 208 Уголки
+    :choose 209 Уголок равнополочный
+    :choose 210 50x5
+    :set 212 С245
+    :doubleclick 210
+    :set 209 6708
+    :click 1
+    1000,500
+    1500,-600
+    POS_QN
+    :set 201 3
+    :set 204 1
+    :click 1
+    5000,500
+    5500,-600
+
+    ; The specification of the marks: row blocks in a blank table.
+    MKUPD_QN
+    :click 253
+    :click 1
+    ALL
+
+    SPEC_QN
+    ALL
+
+    :check 423 1
+    :check 424 1
+    :click 390
+    19000,3000
+
+    ; A section whose name follows its two marks by fields, a node mark, a weld mark with the leg sign, a
+    ; coordinate leader and a hole.
+    SECH_QN
+    :set 261 1
+    :check 233 1
+    :click 1
+    0,-8000
+    3000,-8000
+
+    2000,-7000
+    :click 1
+    1500,-9500
+    UZEL_QN
+    :set 261 5
+    :set 203 12
+    :click 1
+    6000,-8000
+    SVARKAG_QN
+    :choose 270 ГОСТ 5264-80
+    :choose 271 Т1
+    :set 264 \U+E72F
+    :check 229 1
+    :check 231 1
+    :click 1
+    9000,-8000
+    11000,-7400
+    COORD_QN
+    14000,-8000
+    15000,-7000
+    OTV_QN
+    17000,-8000
+    17000,-7000
+    18500,-7000
+
+    ; A welded mesh of 4050 by 2050 with bars at 100 both ways, and its specification.
+    IZDELIE_QN
+    :set 381 С-1
+    :click 1
+    0,-20000
+    405,-20205
+    450,-20000
+
+    ; A drawing of the library, a filled title block, a take-off sheet and a sheet format.
+    FOLIO_QN
+    :choose 212 Узлы
+    :choose 201 База колонны
+    :click 1
+    10000,-20000
+    0
+    STI_QN
+    :click 1
+    30000,-20000
+    :set 239 Константинопольский
+    :set 292 ООО\nПроект
+    :click 1
+    :click 2
+    TSM_QN
+    :click 392
+    :cell 270 0 1 Колонна К1
+    :cell 270 0 9 2
+    :cell 270 1 6 1
+    :cell 270 1 7 100
+    :cell 270 1 9 2x3
+    :click 1
+    :answer no
+    0,-40000
+    FORMAT_QN
+    :choose 243 A3
+    :click 1
+    40000,-40000
+)";
+
+struct SavedDrawing : HostTest {
+    SavedDrawing() : HostTest({kMainModule}) {}
+
+    std::string Describe(const std::wstring& path) {
+        const ProgramResult result =
+            RunProgram("/usr/bin/python3 -X utf8 '" + SourcePath("Tests/Support/describe_drawing.py") + "' '" +
+                       os::NativePath(path) + "'");
+        EXPECT_EQ(result.status, 0) << result.output;
+        return result.output;
+    }
+};
+
+TEST_F(SavedDrawing, AnotherReaderFindsWhatTheCommandsDrewAndOurReaderSavesTheSameFileAgain) {
+    Run(kDrawing);
+    Run(L"SAVEAS\nC:\\drawn.dwg");
+    const std::string facts = Describe(L"C:\\drawn.dxf");
+
+    struct Fact {
+        const char* line;
+        const char* why;
+    };
+    const Fact kFacts[] = {
+        {"faults: 0\n", "the file passes a strict audit"},
+        {"header $ACADVER AC1027\n", "a version that holds UTF-8"},
+        {"header $INSUNITS 4\n", "sizes are millimetres"},
+        {"header $MEASUREMENT 1\n", "metric"},
+        {"style Standard font=osifont.ttf width=1\n", "the font that the texts were measured and drawn with"},
+        {"layout Model viewports=0\n", "model space"},
+        {"layout Лист1 viewports=0\n", "the sheet of a new drawing"},
+        // Eight references: five marks, three rows. Mesh and its table, library drawing, title block, format stamp.
+        {"count model INSERT 0 13\n", "every block reference in model space"},
+        {"count model LEADER 0 1\n", "the coordinate leader"},
+        // A level of 3 m in the text of 3 mm on paper.
+        {"text model TEXT 0 +3.000 height=150 style=Standard\n", "the level mark"},
+        {"insert model qnBlockPos at=-1200,1800 scale=-50,50 block=yes ПОЗИЦИЯ=1 НТЕКСТ= КОЛИЧЕСТВО=1\n",
+         "a mark left of its leader is mirrored"},
+        {"insert model qnBlockPos at=5200,3800 scale=50,50 block=yes ПОЗИЦИЯ=2 НТЕКСТ= КОЛИЧЕСТВО=1\n",
+         "the channel's mark"},
+        {"xdata model POLYLINE Quorin 1071:1001 \n", "a mark's leader carries its type code"},
+        {"xdata model INSERT qnBlockPos Quorin-FLD 1071:1 \n", "a mark follows its source"},
+        // Rows: 20Б1 of 21.3 kg/m by 3 m, two of them; 20П of 18.4 kg/m by 6 m; 50x5 of 3.77 kg/m by 6.708 m, two.
+        {"ПОЗИЦИЯ=1 ОБОЗНАЧЕНИЕ=ГОСТ Р 57837-2017 ПРОФИЛЬ=Двутавр НАИМЕНОВАНИЕ=20Б1 L=3000 СТАЛЬ=С255 ДЛИНА=L=3000 "
+         "КОЛИЧЕСТВО=2 МАССА=63.9 ",
+         "the row of the columns"},
+        {"ПОЗИЦИЯ=2 ОБОЗНАЧЕНИЕ=ГОСТ 8240-97 ПРОФИЛЬ=Швеллер НАИМЕНОВАНИЕ=20П L=6000 СТАЛЬ=С255 ДЛИНА=L=6000 "
+         "КОЛИЧЕСТВО=1 МАССА=110 ",
+         "the row of the beam"},
+        {"ПОЗИЦИЯ=3 ОБОЗНАЧЕНИЕ=ГОСТ 8509-93 ПРОФИЛЬ=Уголок НАИМЕНОВАНИЕ=50x5 L=6708 СТАЛЬ=С245 ДЛИНА=L=6708 "
+         "КОЛИЧЕСТВО=2 МАССА=25.3 ",
+         "the row of the braces"},
+        {"xdata model INSERT qnBlockST1-2-1 Quorin-FLD 1071:1 \n", "a row follows its marks"},
+        {"text model TEXT 0 Поз. height=150 style=Standard\n", "the head of the table"},
+        // The section's name is "1 - 1", underlined, made of fields that read the texts of its two marks.
+        {"field model TEXT %%u1 - 1 code=%%u%<\\_FldIdx 0>% - %<\\_FldIdx 1>%\n", "the section's name"},
+        {"xdict model TEXT ACAD_FIELD\n", "the fields hang under the text"},
+        {"text model TEXT 0 ГОСТ 5264-80-Т1-\xEE\x9C\xAF"
+         "5 height=150 style=Standard\n",
+         "the weld mark, its leg sign a character of its own"},
+        // Geodetic coordinates: x is the drawing's y.
+        {"text model MTEXT 0 x=-8000.00\\Py=14000.00 height=150 style=Standard\n", "the coordinate leader's text"},
+        {"leader model vertices=2 annotation=MTEXT\n", "the leader knows its text"},
+        // Mesh С-1: bars of ⌀10 at 0.617 kg/m; 2050 / 100 + 1 of 4050 long and 4050 / 100 + 1 of 2050 long.
+        {"xdata model INSERT *U1 Quorin 1071:2001 1000:", "the item, tied to its specification by a handle"},
+        {"xdata model INSERT *U10 Quorin 1071:2011 1000:", "the item's specification, tied to the item"},
+        {"ПОЗИЦИЯ=1 НАИМЕНОВАНИЕ=%%c10 A-III L=4050 ДЛИНА=L=4050 КОЛИЧЕСТВО=21 МАССА=2.50 ", "the long bars"},
+        {"ПОЗИЦИЯ=2 НАИМЕНОВАНИЕ=%%c10 A-III L=2050 ДЛИНА=L=2050 КОЛИЧЕСТВО=41 МАССА=1.26 ", "the short bars"},
+        {"text=100x40 measurement=", "40 steps of 100 along the mesh"},
+        {"text=4050 measurement=", "the mesh's length, written over its picture's"},
+        {"insert model База колонны at=10000,-20000 scale=50,50 block=yes\n", "the library drawing, at its scale"},
+        {"count База колонны INSERT 0 4\n", "its four anchor bolts"},
+        {"insert model qnFormat at=30000,-20000 scale=50,50 block=yes ", "the title block"},
+        {"ФАМИЛИЯ6=Константинопольский ", "a name typed into the title block"},
+        {"text qnFormat MTEXT 0 ООО\\PПроект height=3 style=Standard\n", "the organisation, on two lines"},
+        {"text model TEXT 0 Техническая спецификация металла height=250 style=Standard\n", "the take-off's title"},
+        {"text model MTEXT 0 Колонна К1 height=150 style=Standard\n", "the take-off's construction"},
+        {"insert model stamp at=", "the sheet format's stamp"},
+        {"!НОМЕР=1 !СТАДИЯ=Р ", "the stamp's first attributes"},
+        {"property model LINE lineweight=50\n", "the table's thick lines, 0.5 mm"},
+        {"dictionary QUORIN_DICT\n", "the drawing's settings"},
+        {"dictionary QUORIN_SPEC\n", "the specification of the marks"},
+        {"dictionary QUORIN_IZDELIE\n", "the drawing's items"},
+    };
+    std::string missing;
+    for (const Fact& fact : kFacts) {
+        if (facts.find(fact.line) == std::string::npos) missing += std::string(fact.why) + ": " + fact.line + "\n";
+    }
+    for (const char* wrong : {"(not registered)", "block=missing", "annotation=none"}) {
+        if (facts.find(wrong) != std::string::npos) missing += std::string("found ") + wrong + "\n";
+    }
+    EXPECT_EQ(missing, "") << "the reader found:\n" << facts;
+
+    // Read back by our own reader and saved again, the drawing is the same file.
+    Run(L"CLOSE\nOPEN\nC:\\drawn.dwg\nSAVEAS\nC:\\again.dwg");
+    const auto first = os::ReadFile(L"C:\\drawn.dxf");
+    const auto again = os::ReadFile(L"C:\\again.dxf");
+    ASSERT_TRUE(first && again);
+    EXPECT_TRUE(*first == *again) << "the second save differs";
+}
+
+}  // namespace
