@@ -150,6 +150,15 @@ constexpr const wchar_t* kDrawing =
     405,-20205
     450,-20000
 
+    ; A cable tray of two sections, 10 m east and 5 m north.
+    ELSECT_QN
+    :set 452 200
+    :set 201 Т1
+    :click 1
+    60000,0
+    70000,0
+    70000,5000
+
     ; A drawing of the library, a filled title block, a take-off sheet and a sheet format.
     FOLIO_QN
     :choose 212 Узлы
@@ -248,6 +257,9 @@ TEST_F(SavedDrawing, AnotherReaderFindsWhatTheCommandsDrewAndOurReaderSavesTheSa
         {"ПОЗИЦИЯ=2 НАИМЕНОВАНИЕ=%%c10 A-III L=2050 ДЛИНА=L=2050 КОЛИЧЕСТВО=41 МАССА=1.26 ", "the short bars"},
         {"text=100x40 measurement=", "40 steps of 100 along the mesh"},
         {"text=4050 measurement=", "the mesh's length, written over its picture's"},
+        {"count model LINE Эл_Трасса 2\n", "the tray's sections, on a layer of their own"},
+        {"xdata model LINE Quorin-ELS 1071:5001 1000:Type=1;Area=200;Height=10000;Pos=Т1;", "the first section"},
+        {"xdata model LINE Quorin-ELS 1071:5001 1000:Type=1;Area=200;Height=5000;Pos=Т1;", "the second section"},
         {"insert model База колонны at=10000,-20000 scale=50,50 block=yes\n", "the library drawing, at its scale"},
         {"count База колонны INSERT 0 4\n", "its four anchor bolts"},
         {"insert model qnFormat at=30000,-20000 scale=50,50 block=yes ", "the title block"},
