@@ -187,6 +187,24 @@ constexpr const wchar_t* kDrawing =
     :choose 243 A3
     :click 1
     40000,-40000
+
+    ; On the sheet, whose own scale is 1:1, a level mark and a hatch.
+    (setvar "CTAB" "Лист1")
+    OTM_QN
+    :set 261 3
+    :click 1
+    100,100
+    120,100
+
+    PLINE
+    0,0
+    50,0
+    50,50
+    0,50
+    C
+    HATCH
+    25,25
+
 )";
 
 struct SavedDrawing : HostTest {
@@ -270,6 +288,8 @@ TEST_F(SavedDrawing, AnotherReaderFindsWhatTheCommandsDrewAndOurReaderSavesTheSa
         {"insert model stamp at=", "the sheet format's stamp"},
         {"!НОМЕР=1 !СТАДИЯ=Р ", "the stamp's first attributes"},
         {"property model LINE lineweight=50\n", "the table's thick lines, 0.5 mm"},
+        {"text Лист1 TEXT 0 +3.000 height=3 style=Standard\n", "the mark on the sheet, 3 mm high"},
+        {"hatch Лист1 ANSI31 paths=1 pattern-lines=1 angle=45\n", "the hatch on the sheet, with its lines at 45°"},
         {"dictionary QUORIN_DICT\n", "the drawing's settings"},
         {"dictionary QUORIN_SPEC\n", "the specification of the marks"},
         {"dictionary QUORIN_IZDELIE\n", "the drawing's items"},

@@ -13,6 +13,7 @@
     xdict model TEXT ACAD_FIELD
     field model TEXT %%u1 - 1 code=%%u%<\\_FldIdx 0>% - …
     leader model vertices=2 annotation=MTEXT
+    hatch Лист1 ANSI31 paths=1 pattern-lines=1 angle=45
     dimension *U1 *D2 text= measurement=4050 style=Standard block=yes
     property model LINE lineweight=50
     dictionary QUORIN_DICT
@@ -37,8 +38,13 @@ def point(vector):
     return ",".join(number(coordinate) for coordinate in (vector.x, vector.y))
 
 
-def where(layout_name):
-    return "model" if layout_name == "*Model_Space" else layout_name
+def where(drawing, block):
+    """A block by its name, a space by the name of its layout."""
+    if block.block_record.is_modelspace:
+        return "model"
+    layout = next((layout for layout in drawing.layouts if layout.block_record_handle == block.block_record_handle),
+                  None)
+    return layout.name if layout else block.name
 
 
 def named(entity):
@@ -60,6 +66,10 @@ def describe_entity(drawing, space, entity):
         print("dimension", space, entity.dxf.geometry, "text=" + entity.dxf.get("text", ""),
               "measurement=" + number(entity.dxf.get("actual_measurement", 0)), "style=" + entity.dxf.dimstyle,
               "block=" + ("yes" if entity.dxf.geometry in drawing.blocks else "missing"))
+    elif kind == "HATCH":
+        lines = entity.pattern.lines if entity.pattern else []
+        print("hatch", space, entity.dxf.pattern_name, "paths=" + str(len(entity.paths)),
+              "pattern-lines=" + str(len(lines)), *(f"angle={number(line.angle)}" for line in lines))
     elif kind == "LEADER":
         annotation = drawing.entitydb.get(entity.dxf.get("annotation_handle", "0"))
         print("leader", space, "vertices=" + str(len(entity.vertices)),
@@ -108,9 +118,9 @@ def main():
         print("layout", layout.name, f"viewports={viewports}")
     counts = Counter()
     for block in drawing.blocks:
-        if block.name.upper().startswith(("*PAPER_SPACE", "*D")):
+        if block.name.upper().startswith("*D"):
             continue  # a dimension's picture is checked by its dimension
-        space = where(block.name)
+        space = where(drawing, block)
         for entity in block:
             counts[(space, entity.dxftype(), entity.dxf.layer)] += 1
             describe_entity(drawing, space, entity)
