@@ -74,6 +74,7 @@ private:
     DocBarSettings settings_ = StoredDocBarSettings();
     CCoolTab tabs_;
     std::vector<GcApDocument*> documents_;  // in the order of their tabs
+    UINT lastTabId_ = 0;                     // each tab has its own, which its tooltip goes by
 };
 
 std::optional<CDocBar> docBar;
@@ -164,11 +165,14 @@ void CDocBar::ShowTab(GcApDocument* document) {
     const int tab = TabOf(document);
     if (tab == std::ssize(documents_)) {
         documents_.push_back(document);
-        tabs_.AddTab(title);
+        tabs_.AddTab(title, ++lastTabId_);
     } else {
-        tabs_.SetTabText(tab, title);
+        _tsheetstruct item;
+        tabs_.GetTabItem(tab, &item);
+        item.SetText(title);
+        tabs_.SetTabItem(tab, &item);
     }
-    tabs_.SetTabTooltip(tab, document->docTitle());
+    tabs_.SetTabTooltip(tab, document->docTitle().c_str());
     tabs_.SetCurSel(tab);
 }
 

@@ -138,6 +138,8 @@ enum : UINT {
     ODS_FOCUS = 0x10,
     ODS_DEFAULT = 0x20
 };
+enum : UINT { ODT_TAB = 101 };
+enum : UINT { ODA_DRAWENTIRE = 0x1 };
 struct DRAWITEMSTRUCT {
     CDC& dc;
     CRect rcItem;
@@ -145,6 +147,9 @@ struct DRAWITEMSTRUCT {
     int itemID = 0;
     UINT itemState = 0;
     LPARAM itemData = 0;
+    UINT CtlType = 0;  // ODT_ of the control, where it tells
+    UINT itemAction = ODA_DRAWENTIRE;
+    HWND hwndItem;
 };
 
 enum : int {

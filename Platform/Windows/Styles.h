@@ -6,6 +6,7 @@
 enum : UINT {
     WS_POPUP = 0x80000000,  // without WS_CAPTION: a frameless window above all others, like a tip or a splash
     WS_CHILD = 0x40000000,
+    WS_CLIPSIBLINGS = 0x04000000,  // siblings are never painted over, which is always so here
     WS_MINIMIZE = 0x20000000,
     WS_VISIBLE = 0x10000000,
     WS_DISABLED = 0x08000000,

@@ -80,6 +80,27 @@ HWND CWnd::GetSafeHwnd() const {
     return window_ ? window_->handle : HWND();
 }
 
+std::wstring_view CWnd::GetWindowClass() const {
+    return window_ && window_->creator ? window_->creator->GetClassName() : std::wstring_view();
+}
+
+std::wstring_view CWnd::GetClassName() const {
+    switch (Kind()) {
+        case WindowKind::Dialog: return L"#32770";
+        case WindowKind::Static: return L"Static";
+        case WindowKind::Button: return L"Button";
+        case WindowKind::Edit: return L"Edit";
+        case WindowKind::ListBox: return L"ListBox";
+        case WindowKind::ComboBox: return L"ComboBox";
+        case WindowKind::Spin: return L"msctls_updown32";
+        case WindowKind::Progress: return L"msctls_progress32";
+        case WindowKind::TreeView: return L"SysTreeView32";
+        case WindowKind::RichEdit: return L"RichEdit20W";
+        case WindowKind::Custom: break;
+    }
+    return {};
+}
+
 CWnd* CWnd::GetParent() const {
     return window_ && window_->parent ? window_->parent->object : nullptr;
 }

@@ -50,6 +50,8 @@ public:
     bool UnsubclassWindow();
     bool IsWindow() const { return window_ != nullptr; }
     HWND GetSafeHwnd() const;
+    // The window's class, as its creator made it: "Button", "SysTabControl32"… Taking the window over keeps it.
+    std::wstring_view GetWindowClass() const;
 
     // The tree. Children are in tab order, and a later one lies over an earlier one.
     CWnd* GetParent() const;  // of a child; null for a top-level window
@@ -176,6 +178,10 @@ public:
 protected:
     // Runs the handler bound with OnMessage, or else the virtual one.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // What the window does with a message when the object that took it over leaves it alone: its creator's handling.
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // The class of the windows this object creates; by default that of its kind of stock control.
+    virtual std::wstring_view GetClassName() const;
 
     virtual void PreCreateWindow(UINT& /*style*/, UINT& /*exStyle*/) {}
     // The object has got its window, by creating it (OnCreate follows) or by taking it over.

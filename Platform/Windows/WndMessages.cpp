@@ -71,6 +71,11 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    CWnd* creator = window_ ? window_->creator : nullptr;
+    return creator && creator != this ? creator->WindowProc(message, wParam, lParam) : 0;
+}
+
 LRESULT CWnd::RouteInput(UINT message, WPARAM wParam, LPARAM lParam) {
     const auto keyOrFlags = static_cast<UINT>(wParam);
     const CPoint point = UnpackPoint(lParam);

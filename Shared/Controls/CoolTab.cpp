@@ -1,9 +1,13 @@
-// The tab control's list of tabs, its pages and its looks.
+// The tab control's list of tabs, its pages, its looks and what it tells its parent.
 #include "Shared/Controls/CoolTab.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <utility>
 
+#include "Platform/Os/Text.h"
 #include "Platform/Windows/Graphics/Font.h"
 
 namespace {
@@ -11,6 +15,8 @@ namespace {
 constexpr int kSlideTimer = 2;
 constexpr int kSlidePeriod = 50;
 constexpr int kSlideStrip = 25;
+// Posted when the control gets its window, so that it takes its parent's font once the parent has one.
+constexpr UINT kTakeParentFont = 0x10400;
 
 constexpr std::array kStandardPens{COLOR_BTNHIGHLIGHT, COLOR_3DLIGHT, COLOR_BTNSHADOW, COLOR_3DDKSHADOW};
 
@@ -23,93 +29,242 @@ CWnd* FirstTabStop(const CWnd& page) {
 
 }  // namespace
 
+void _tsheetstruct::SetText(std::wstring_view value) {
+    const size_t length = std::min(value.size(), size_t{kTextSize - 1});
+    std::copy_n(value.begin(), length, text);
+    text[length] = 0;
+}
+
 CCoolTab::CCoolTab() {
     labelEdit_.EnableCoolLook(false);
-    OnFocusLost(kLabelEditId, [this] { EndEditTab(true); });
-    OnChange(kLabelEditId, [this] { SetTabText(editing_, labelEdit_.GetWindowText()); });
+    OnClick(IDOK, [this] { EndEditTab(true); });
+    OnClick(IDCANCEL, [this] { EndEditTab(false); });
+    OnFocusLost(kLabelEditId, [this] { SendCommand(IDOK); });
+    OnChange(kLabelEditId, [this] { SetText(editing_, labelEdit_.GetWindowText()); });
+}
+
+bool CCoolTab::Create(UINT style, const CRect& rect, CWnd* parent, int id) {
+    return CWnd::Create(style | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rect, parent, id);
+}
+
+bool CCoolTab::SubclassTabCtrl(CWnd& tabs, UINT style) {
+    if (IsWindow() || !EqualsNoCase(tabs.GetWindowClass(), CTabCtrl::kClassName) || !SubclassWindow(tabs)) return false;
+    // From here on the stock control hears only what is passed on to it.
+    struct StockItem {
+        std::wstring text;
+        int image = -1;
+        LPARAM data = 0;
+    };
+    std::vector<StockItem> items;
+    const auto count = static_cast<int>(DefWindowProc(TCM_GETITEMCOUNT, 0, 0));
+    for (int index = 0; index < count; ++index) {
+        wchar_t text[256] = {};
+        TCITEMW item{.mask = TCIF_TEXT | TCIF_IMAGE | TCIF_PARAM, .pszText = text, .cchTextMax = 256};
+        DefWindowProc(TCM_GETITEMW, index, reinterpret_cast<LPARAM>(&item));
+        items.push_back({text, item.iImage, item.lParam});
+    }
+    const auto current = static_cast<int>(DefWindowProc(TCM_GETCURSEL, 0, 0));
+    DefWindowProc(TCM_DELETEALLITEMS, 0, 0);
+
+    CreateChildControls();
+    for (int index = 0; index < count; ++index) {
+        _tsheetstruct tab{.id = UINT(index), .image = items[index].image, .data = std::uint32_t(items[index].data)};
+        tab.SetText(items[index].text);
+        AddTabItem(&tab, false);
+    }
+    RecalcLayout();
+    coolStyle_ |= style;
+    ApplyStandardStyle();
+    SetCurSel(current);
+    return true;
 }
 
 void CCoolTab::PreSubclassWindow() {
-    if (GetParent()) SetFont(GetParent()->GetFont());
-    OnSetFont();
+    PostMessage(kTakeParentFont);
+}
+
+LRESULT CCoolTab::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kTakeParentFont) {
+        if (const CWnd* parent = GetParent()) SetFont(parent->GetFont());
+        return 0;
+    }
+    if (message < TCM_FIRST || message > TCM_LAST) return CWnd::WindowProc(message, wParam, lParam);
+    const std::optional<LRESULT> answer = OnTabMessage(message, wParam, lParam);
+    return answer ? *answer : DefWindowProc(message, wParam, lParam);
+}
+
+void CCoolTab::CreateChildControls() {
+    if (!IsWindow()) return;
+    if (!tooltip_.IsWindow() && tooltip_.Create(*this, TTS_ALWAYSTIP | TTS_NOPREFIX)) tooltip_.Activate(true);
+    if (!verticalSpin_.IsWindow()) verticalSpin_.Create(WS_CHILD, {}, this, kSpinId);
+    if (!horizontalSpin_.IsWindow()) horizontalSpin_.Create(WS_CHILD | UDS_HORZ, {}, this, kSpinId);
 }
 
 // The pages end with the dialog, and the object may serve its next run.
 void CCoolTab::OnDestroy() {
+    KillTimer(kSlideTimer);
     tabs_.clear();
     current_ = hot_ = editing_ = -1;
     firstVisible_ = 0;
 }
 
-void CCoolTab::AddTab(std::wstring_view text, LPARAM id, CWnd* page) {
-    AddTabItem({.id = id, .page = page ? page->GetSafeHwnd() : HWND(), .text = std::wstring(text)});
+LRESULT CCoolTab::SendNotify(int code, void* payload, std::size_t size) {
+    CWnd* parent = GetParent();
+    if (!parent) return 0;
+    const std::unique_ptr<std::byte[]> record(new (std::nothrow) std::byte[sizeof(NMHDR) + size]);
+    if (!record) return 1;
+    auto* header = new (record.get()) NMHDR{GetSafeHwnd(), GetDlgCtrlID(), code};
+    if (size > 0) std::memcpy(record.get() + sizeof(NMHDR), payload, size);
+    const LRESULT answer =
+        parent->SendMessage(WM_NOTIFY, static_cast<WPARAM>(header->idFrom), reinterpret_cast<LPARAM>(header));
+    if (size > 0) std::memcpy(payload, record.get() + sizeof(NMHDR), size);
+    return answer;
 }
 
-bool CCoolTab::InsertTabItem(int index, _tsheetstruct tab) {
-    if (index < 0 || index > GetItemCount()) return false;
-    EndEditTab(true);
-    if (tab.Has(_tsheetstruct::kFixedWidth)) tab.width += ShapeAllowance();
-    tabs_.emplace(tabs_.begin() + index);
-    if (current_ >= index) ++current_;
-    hot_ = -1;
-    SetTabItem(index, std::move(tab));
-    if (GetItemCount() == 1) SetCurSel(0);
-    return true;
+void CCoolTab::Report(int code) {
+    SendNotify(code, nullptr, 0);
 }
 
-bool CCoolTab::SetTabItem(int index, _tsheetstruct tab) {
-    if (!IsIndex(index)) return false;
-    if (tab.page != tabs_[index].page) AdoptPage(tab.page.Get());
-    if (std::ssize(tab.text) > kMaxTextLength) tab.text.resize(kMaxTextLength);
-    tabs_[index] = std::move(tab);
-    RecalcLayout();
-    return true;
-}
-
-void CCoolTab::SetTabText(int index, std::wstring_view text) {
-    _tsheetstruct tab = GetTabItem(index);
-    tab.text = text;
-    SetTabItem(index, std::move(tab));
-}
-
-void CCoolTab::SetTabTooltip(int index, std::wstring_view text) {
-    if (IsIndex(index)) tabs_[index].tooltip = text;
-}
-
-bool CCoolTab::DeleteTab(int index) {
-    EndEditTab(true);
-    if (!IsIndex(index)) return false;
-    const bool wasCurrent = index == current_;
-    if (CWnd* page = PageOf(index)) page->ShowWindow(SW_HIDE);
-    tabs_.erase(tabs_.begin() + index);
-    hot_ = -1;
-    if (firstVisible_ > index || firstVisible_ == GetItemCount()) firstVisible_ = std::max(firstVisible_ - 1, 0);
-    if (current_ > index) --current_;
-    if (wasCurrent) current_ = -1;
-    RecalcLayout();
-    if (wasCurrent) {
-        const int next = NextEnabledTab(index - 1, 1);
-        SetCurSel(next >= 0 ? next : NextEnabledTab(index, -1));
+bool CCoolTab::AddTab(std::wstring_view text, UINT id, CWnd* page, bool redraw) {
+    _tsheetstruct tab{.id = id};
+    tab.SetText(text);
+    if (page && page->IsWindow()) {
+        AdoptPage(page);
+        tab.page = page->GetSafeHwnd();
+        tab.flags |= _tsheetstruct::kHasPage;
     }
+    return AddTabItem(&tab, redraw);
+}
+
+bool CCoolTab::AddTabView(std::wstring_view text, const CRuntimeClass* viewClass, bool redraw) {
+    if (!viewClass || !viewClass->isWindow || !IsWindow()) return false;
+    std::unique_ptr<CCmdTarget> object = viewClass->CreateObject();
+    auto* view = dynamic_cast<CWnd*>(object.get());
+    if (!view) return false;
+    object.release();
+    if (!CWnd::CreateOwned(std::unique_ptr<CWnd>(view), WS_CHILD | WS_VISIBLE, {}, this)) return false;
+    return AddTab(text, UINT(-1), view, redraw);
+}
+
+bool CCoolTab::AddTabItem(const _tsheetstruct* tab, bool redraw) {
+    return InsertTabItem(GetItemCount(), tab, redraw);
+}
+
+bool CCoolTab::InsertTabItem(int index, const _tsheetstruct* tab, bool redraw) {
+    if (!tab || index < 0 || index > GetItemCount()) return false;
+    _tsheetstruct added = *tab;
+    added.text[kMaxTextLength] = 0;
+    added.width = MeasureTab(added, true);
+    tabs_.insert(tabs_.begin() + index, added);
+    for (int* shifted : {&current_, &hot_, &editing_}) {
+        if (*shifted >= index) ++*shifted;
+    }
+    RecalcLayout(false);
+    if (added.Has(_tsheetstruct::kHasPage)) AdoptPage(added.page.Get());
+    CreateChildControls();
+    tooltip_.AddTool(added.tooltip ? added.tooltip : L"", GetTabRect(index), added.id);
+    tabs_[index].tooltip = nullptr;
+    if (GetItemCount() == 1 && current_ < 0) SetCurSel(0);
+    if (redraw) Invalidate();
     return true;
 }
 
-void CCoolTab::DeleteAllTabs() {
-    EndEditTab(true);
-    tabs_.clear();
-    current_ = hot_ = -1;
-    firstVisible_ = 0;
+bool CCoolTab::GetTabItem(int index, _tsheetstruct* tab) const {
+    if (!tab) return false;
+    if (!IsIndex(index)) {
+        std::memset(static_cast<void*>(tab), 0, sizeof *tab);
+        return false;
+    }
+    *tab = tabs_[index];
+    return true;
+}
+
+bool CCoolTab::SetTabItem(int index, const _tsheetstruct* tab, bool redraw) {
+    if (!tab || !IsIndex(index)) return false;
+    const HWND formerPage = tabs_[index].page;
+    tabs_[index] = *tab;
+    tabs_[index].text[kMaxTextLength] = 0;
+    if (tab->page != formerPage) AdoptPage(tab->page.Get());
+    if (!redraw) return true;
+    RecalcLayout();
+    Invalidate();
+    if (Has(kTransparentPage) && GetParent()) GetParent()->Invalidate();
+    return true;
+}
+
+void CCoolTab::SetText(int index, std::wstring_view text) {
+    if (!IsIndex(index)) return;
+    tabs_[index].SetText(text);
     RecalcLayout();
 }
 
-bool CCoolTab::EnableTab(int index, bool enable) {
+UINT CCoolTab::SetTabId(int index, UINT id) {
+    return IsIndex(index) ? std::exchange(tabs_[index].id, id) : UINT(-1);
+}
+
+int CCoolTab::SetTabImage(int index, int image, bool redraw) {
+    if (!IsIndex(index)) return -1;
+    const int former = std::exchange(tabs_[index].image, image);
+    if (redraw) Invalidate();
+    RecalcLayout();
+    return former;
+}
+
+std::wstring CCoolTab::GetTabTooltip(int index) const {
+    return IsIndex(index) && tooltip_.IsWindow() ? tooltip_.GetText(tabs_[index].id) : std::wstring();
+}
+
+void CCoolTab::SetTabTooltip(int index, const wchar_t* text) {
+    if (IsIndex(index)) tooltip_.UpdateTipText(text ? text : L"", tabs_[index].id);
+}
+
+// A tab before the current one takes the current index along, so that the same tab stays current.
+bool CCoolTab::DeleteTab(int index, bool redraw) {
+    if (!IsIndex(index)) return false;
+    if (index == editing_) EndEditTab(true);
+    tooltip_.DelTool(tabs_[index].id);
+    tabs_.erase(tabs_.begin() + index);
+    if (current_ > index) --current_;
+    if (editing_ > index) --editing_;
+    if (hot_ == index) hot_ = -1;
+    if (hot_ > index) --hot_;
+    if (tabs_.empty()) current_ = -1;
+    firstVisible_ = std::clamp(firstVisible_, 0, std::max(GetItemCount() - 1, 0));
+    if (redraw) Invalidate();
+    RecalcLayout();
+    return true;
+}
+
+bool CCoolTab::DeleteTabById(UINT id, bool redraw) {
+    const int index = FindTab(id);
+    return index >= 0 && DeleteTab(index, redraw);
+}
+
+bool CCoolTab::DeleteAllTabs(bool redraw) {
+    EndEditTab(true);
+    for (const _tsheetstruct& tab : tabs_) tooltip_.DelTool(tab.id);
+    tabs_.clear();
+    current_ = -1;
+    if (redraw) Invalidate();
+    RecalcLayout();
+    return true;
+}
+
+bool CCoolTab::EnableTab(int index, bool enable, bool redraw) {
+    if (!IsIndex(index)) return false;
     const bool wasEnabled = IsTabEnabled(index);
-    if (IsIndex(index) && wasEnabled != enable) tabs_[index].flags ^= _tsheetstruct::kDisabled;
-    Invalidate();
+    if (wasEnabled == enable) return wasEnabled;
+    tabs_[index].flags ^= _tsheetstruct::kDisabled;
+    if (redraw) Invalidate();
+    RecalcLayout();
     return wasEnabled;
 }
 
-int CCoolTab::FindTab(LPARAM id) const {
+bool CCoolTab::EnableTabById(UINT id, bool enable, bool redraw) {
+    return EnableTab(FindTab(id), enable, redraw);
+}
+
+int CCoolTab::FindTab(UINT id) const {
     const auto found = std::ranges::find(tabs_, id, &_tsheetstruct::id);
     return found == tabs_.end() ? -1 : static_cast<int>(found - tabs_.begin());
 }
@@ -123,12 +278,13 @@ int CCoolTab::NextEnabledTab(int from, int step) const {
 
 int CCoolTab::SetCurSel(int index) {
     const int previous = current_;
-    EndEditTab(true);
+    if (IsIndex(editing_) || labelEdit_.IsWindow()) EndEditTab(true);
     if (!IsTabEnabled(index)) return previous;
     if (CWnd* page = PageOf(previous); page && previous != index) page->ShowWindow(SW_HIDE);
     current_ = index;
     EnsureVisible(index);
     ShowCurrentPage(previous);
+    Invalidate();
     return previous;
 }
 
@@ -142,6 +298,7 @@ void CCoolTab::AdoptPage(CWnd* page) {
     page->EnableWindow();
     page->SetParent(*GetParent());
     page->PlaceAfter(*this);
+    page->MoveWindow(PagePlace());
 }
 
 void CCoolTab::PlacePages() {
@@ -198,15 +355,18 @@ COLORREF CCoolTab::SetColor(int index, COLORREF color) {
     return std::exchange(colors_[index], color);
 }
 
-void CCoolTab::SetColors(const Colors& colors) {
-    colors_ = colors;
-    Invalidate();
+void CCoolTab::SetColors(const Colors* colors, bool redraw) {
+    colors_ = colors ? *colors : DefaultColors();
+    if (redraw) Invalidate();
 }
 
 UINT CCoolTab::ModifyCoolStyle(UINT remove, UINT add, bool removeWins) {
-    const UINT former = std::exchange(coolStyle_, ChangeStyleBits(coolStyle_, remove, add, removeWins));
+    const UINT former = coolStyle_;
+    coolStyle_ = ChangeStyleBits(coolStyle_, remove, add, removeWins);
+    if (coolStyle_ == former) return former;
     if ((former & kSideMask) != Side()) {
-        spin_.DestroyWindow();
+        verticalSpin_.ShowWindow(SW_HIDE);
+        horizontalSpin_.ShowWindow(SW_HIDE);
         RecalcTabHeight();
     }
     RecalcLayout();
@@ -214,28 +374,43 @@ UINT CCoolTab::ModifyCoolStyle(UINT remove, UINT add, bool removeWins) {
 }
 
 void CCoolTab::ApplyLook(UINT styleBits, int height, const std::array<SystemColor, kPenCount>& pens) {
-    for (int i = kTabPens; i < kBackground; ++i) colors_[i] = SystemColorEntry(pens[i % kPenCount]);
-    colors_[kTextColors + kHot] = colors_[kTextColors + kSelectedHot] = SystemColorEntry(COLOR_BTNTEXT);
     coolStyle_ |= styleBits;
     SetTabHeight(height);
+    CreateChildControls();
+    for (int i = kTabPens; i < kBackground; ++i) colors_[i] = SystemColorEntry(pens[i % kPenCount]);
+    colors_[kTextColors + kHot] = colors_[kTextColors + kSelectedHot] = SystemColorEntry(COLOR_BTNTEXT);
+}
+
+// What every look ends with.
+void CCoolTab::FinishLook() {
+    if (CWnd* page = PageOf(current_)) page->MoveWindow(PagePlace());
+    Invalidate();
+    for (CSpinButtonCtrl* spin : {&verticalSpin_, &horizontalSpin_}) {
+        if (spin->IsWindowVisible()) spin->Invalidate();
+    }
+    if (Has(kTransparentPage) && GetParent()) GetParent()->Invalidate();
 }
 
 void CCoolTab::ApplyStandardStyle() {
     coolStyle_ &= ~(kNoFrame | kTabSideEdge | kBoldCurrent | kOverlap | kSlantBoth);
     ApplyLook(0, 20, kStandardPens);
+    FinishLook();
 }
 
 void CCoolTab::ApplyDialogStyle() {
-    colors_[kFramePens + kInnerDark] = SystemColorEntry(COLOR_BTNFACE);
     ApplyLook(kNoFrame | kTabSideEdge | kBoldCurrent | kOverlap | kSlantBoth, 18,
               {COLOR_BTNTEXT, COLOR_BTNFACE, COLOR_BTNFACE, COLOR_3DDKSHADOW});
+    colors_[kFramePens + kInnerDark] = SystemColorEntry(COLOR_BTNFACE);
+    FinishLook();
 }
 
 void CCoolTab::ApplyTrapezoidStyle() {
     ApplyLook(kNoFrame | kTabSideEdge | kOverlap | kSlantBoth, 20, kStandardPens);
+    FinishLook();
 }
 
 void CCoolTab::ApplyFlatStyle() {
+    CreateChildControls();
     const COLORREF face = colors_[kFaceColors];
     colors_[kTabPens + kOuterDark] = colors_[kTabPens + kInnerDark];
     colors_[kTabPens + kInnerLight] = colors_[kTabPens + kInnerDark] = face;
@@ -257,13 +432,15 @@ int CCoolTab::SetTabPadding(int padding) {
 }
 
 int CCoolTab::SetSlant(int slant) {
-    Invalidate();
-    return std::exchange(slant_, slant);
+    const int former = std::exchange(slant_, slant);
+    RecalcLayout();
+    return former;
 }
 
 int CCoolTab::SetTabHeight(int height) {
     const int former = tabHeight_;
-    if (!Has(kLockHeight)) tabHeight_ = height;
+    if (Has(kLockHeight)) return former;
+    tabHeight_ = height;
     RecalcLayout();
     return former;
 }

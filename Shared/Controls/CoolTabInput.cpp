@@ -7,17 +7,17 @@
 #include "Platform/Windows/Graphics/Region.h"
 #include "Shared/Controls/CoolTab.h"
 
-bool CCoolTab::HitTestTab(int index, CPoint point) const {
-    if (tabs_[index].Has(_tsheetstruct::kOwnerDrawn) && GetParent()) {
-        NMTABHITTEST test{{GetSafeHwnd(), GetDlgCtrlID(), CTN_HITTEST}, index, point};
-        NMHDR* header = &test;
-        if (GetParent()->SendMessage(WM_NOTIFY, test.idFrom, reinterpret_cast<LPARAM>(header))) return test.hit;
+bool CCoolTab::HitTestTab(int index, CPoint point) {
+    if (!IsIndex(index)) return false;
+    if (tabs_[index].Has(_tsheetstruct::kOwnerDrawn)) {
+        TabHitTest test{index, point, 0};
+        if (SendNotify(CTN_HITTEST, test) != 0) return test.hit != 0;
     }
     if (!(GetTabRect(index) & GetStripRect(false)).PtInRect(point)) return false;
     return !(coolStyle_ & kSlantBoth) || CRgn::Polygon(TabOutline(index, -1)).PtInRegion(point);
 }
 
-int CCoolTab::TabFromPoint(CPoint point) const {
+int CCoolTab::TabFromPoint(CPoint point) {
     for (int index = firstVisible_; IsIndex(index); ++index) {
         if (HitTestTab(index, point)) return index;
     }
@@ -33,15 +33,10 @@ void CCoolTab::OnMouseMove(UINT, CPoint point) {
     SetHotTab(IsTabEnabled(index) ? index : -1);
 }
 
-void CCoolTab::Report(int code) {
-    NMHDR header;
-    NotifyParent(code, header);
-}
-
 void CCoolTab::UserSelect(int index, CPoint point, bool byMouse) {
     const HWND handle = GetSafeHwnd();
-    NMTABCHANGING changing{{}, index, point, byMouse};
-    if (NotifyParent(TCN_SELCHANGING, changing) != 0 || !handle) return;
+    TabChanging changing{index, point, byMouse ? 1 : 0};
+    if (SendNotify(TCN_SELCHANGING, changing) != 0 || !handle) return;
     SetCurSel(index);
     Report(TCN_SELCHANGE);
 }
@@ -73,8 +68,8 @@ int CCoolTab::TabForKey(UINT key) const {
 
 void CCoolTab::OnKeyDown(UINT key) {
     const HWND handle = GetSafeHwnd();
-    NMTCKEYDOWN pressed{{}, key};
-    NotifyParent(TCN_KEYDOWN, pressed);
+    TabKeyDown pressed{static_cast<std::uint16_t>(key), 0};
+    SendNotify(TCN_KEYDOWN, pressed);
     if (!handle || (key == VK_F2 && EditTab(current_))) return;
     const int target = TabForKey(key);
     target < 0 ? CWnd::OnKeyDown(key) : UserSelect(target, ScreenToClient(GetCursorPos()), false);
@@ -87,19 +82,19 @@ void CCoolTab::OnSetFocus(CWnd*) {
     SetCurSel(before >= 0 ? before : NextEnabledTab(current_, 1));
 }
 
-bool CCoolTab::EditTab(int index, int maxLength) {
+bool CCoolTab::EditTab(int index, int maxLength, int) {
     if (!IsIndex(index) || !Has(kEditLabels)) return false;
     const HWND handle = GetSafeHwnd();
-    NMTABLABEL label{{}, tabs_[index]};
-    if (NotifyParent(CTN_BEGINLABELEDIT, label) != 0 || !handle) return false;
+    _tsheetstruct label = tabs_[index];
+    if (SendNotify(CTN_BEGINLABELEDIT, label) != 0 || !handle) return false;
     EndEditTab(true);
     if (!IsIndex(index)) return false;
     EnsureVisible(index);
-    savedText_ = tabs_[index].text;
-    labelEdit_.Create(WS_CHILD | WS_VISIBLE | ES_CENTER, {}, this, kLabelEditId, savedText_);
+    savedText_ = tabs_[index].Text();
+    labelEdit_.Create(WS_CHILD | WS_VISIBLE | ES_CENTER | ES_WANTRETURN, {}, this, kLabelEditId, savedText_);
     labelEdit_.SetFont(GetFont());
     labelEdit_.SetWindowColors(Color(kTextColors), Color(kFaceColors));
-    labelEdit_.SetLimitText(std::min(maxLength, kMaxTextLength));
+    labelEdit_.SetLimitText(std::min(maxLength, int{_tsheetstruct::kTextSize}));
     editing_ = index;
     RecalcLayout();
     labelEdit_.SetFocus();
@@ -108,25 +103,26 @@ bool CCoolTab::EditTab(int index, int maxLength) {
 }
 
 void CCoolTab::EndEditTab(bool commit) {
-    if (!IsIndex(editing_)) return;
+    if (!labelEdit_.IsWindow() || !IsIndex(editing_)) return;
     const int index = std::exchange(editing_, -1);
-    SetTabText(index, commit ? labelEdit_.GetWindowText() : savedText_);
+    tabs_[index].SetText(commit ? labelEdit_.GetWindowText() : savedText_);
     if (labelEdit_.HasFocus()) SetFocus();
     labelEdit_.DestroyWindow();
-    NMTABLABEL label{{}, tabs_[index]};
-    NotifyParent(CTN_ENDLABELEDIT, label);
+    _tsheetstruct label = tabs_[index];
+    SendNotify(CTN_ENDLABELEDIT, label);
+    RecalcLayout();
 }
 
 bool CCoolTab::PreTranslateMessage(const MSG& message) {
     const bool endsEditing = IsIndex(editing_) && message.message == WM_KEYDOWN &&
                              (message.wParam == VK_RETURN || message.wParam == VK_ESCAPE);
     if (!endsEditing) return CWnd::PreTranslateMessage(message);
-    EndEditTab(message.wParam == VK_RETURN);
+    SendCommand(message.wParam == VK_RETURN ? IDOK : IDCANCEL);
     return true;
 }
 
 bool CCoolTab::ScriptChoose(std::wstring_view text) {
-    const auto found = std::ranges::find_if(tabs_, [text](const _tsheetstruct& tab) { return tab.text == text; });
+    const auto found = std::ranges::find_if(tabs_, [text](const _tsheetstruct& tab) { return tab.Text() == text; });
     const int index = static_cast<int>(found - tabs_.begin());
     if (!IsTabEnabled(index)) return false;
     if (index != current_) UserSelect(index, GetTabRect(index).CenterPoint(), true);
@@ -142,6 +138,6 @@ bool CCoolTab::ScriptDoubleClick() {
 
 std::wstring CCoolTab::ScriptPrint() const {
     std::wstring lines;
-    for (int index = 0; IsIndex(index); ++index) lines += (index > 0 ? L"\n" : L"") + tabs_[index].text;
+    for (int index = 0; IsIndex(index); ++index) lines += (index > 0 ? L"\n" : L"") + std::wstring(tabs_[index].Text());
     return lines;
 }

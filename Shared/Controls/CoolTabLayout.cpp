@@ -34,7 +34,8 @@ CRect CCoolTab::StripPart(Span along, int acrossFrom, int acrossTo) const {
 }
 
 int CCoolTab::StripLength(bool withSpin) const {
-    return Along(GetClientRect().Size()) - (!withSpin && spin_.HasStyle(WS_VISIBLE) ? kSpinArea : 0);
+    const CSpinButtonCtrl& spin = IsHorizontal() ? horizontalSpin_ : verticalSpin_;
+    return Along(GetClientRect().Size()) - (!withSpin && spin.IsWindowVisible() ? kSpinArea : 0);
 }
 
 CRect CCoolTab::GetStripRect(bool withSpin) const {
@@ -46,6 +47,7 @@ CRect CCoolTab::GetPageRect() const {
 }
 
 CRect CCoolTab::AdjustRect(bool larger, CRect rect) const {
+    if (!IsWindow()) return rect;
     const auto inset = [&](UINT side) { return (larger ? -1 : 1) * (kEdge + (Side() == side ? tabHeight_ : 0)); };
     rect.DeflateRect(inset(kLeft), inset(kTop), inset(kRight), inset(kBottom));
     return rect;
@@ -118,24 +120,25 @@ int CCoolTab::ShapeAllowance() const {
     return padding_ + 2 * kEdge + (Has(kSlantBoth) ? 20 : 10);
 }
 
-int CCoolTab::MeasureTab(const _tsheetstruct& tab) const {
-    if (tab.Has(_tsheetstruct::kFixedWidth)) return tab.width;
+// A fixed width is taken as given the first time, and kept.
+int CCoolTab::MeasureTab(const _tsheetstruct& tab, bool fresh) const {
+    if (tab.Has(_tsheetstruct::kFixedWidth)) return tab.width + (fresh ? ShapeAllowance() : 0);
     CFont font = GetFont();
     font.bold = font.bold || Has(kBoldCurrent);
-    return Along(font.TextExtent(tab.text)) + (HasImage(tab) ? Along(GetImageSize()) : 0) + ShapeAllowance();
+    return Along(font.TextExtent(tab.Text())) + (HasImage(tab) ? Along(GetImageSize()) : 0) + ShapeAllowance();
 }
 
 int CCoolTab::NeededTabHeight() const {
     CFont font = GetFont();
     font.bold = font.bold || Has(kBoldCurrent);
     int text = Across(font.TextExtent(L"W"));
-    for (const _tsheetstruct& tab : tabs_) text = std::max(text, Across(font.TextExtent(tab.text)));
+    for (const _tsheetstruct& tab : tabs_) text = std::max(text, Across(font.TextExtent(tab.Text())));
     const int margin = IsHorizontal() && Has(kSlantBoth) ? 4 : 8;
     return std::max(text + margin, Across(GetImageSize()) + 6);
 }
 
 void CCoolTab::RecalcTabHeight() {
-    if (!Has(kLockHeight)) tabHeight_ = NeededTabHeight();
+    if (IsWindow() && !Has(kLockHeight)) tabHeight_ = NeededTabHeight();
 }
 
 void CCoolTab::OnSetFont() {
@@ -143,28 +146,36 @@ void CCoolTab::OnSetFont() {
     RecalcLayout();
 }
 
-void CCoolTab::RecalcLayout() {
+void CCoolTab::RecalcLayout(bool remeasure) {
+    CreateChildControls();
     // On a side strip the texts run across, so its thickness has to follow them.
-    if (!IsHorizontal() && !Has(kLockHeight)) tabHeight_ = std::max(tabHeight_, NeededTabHeight());
-    for (_tsheetstruct& tab : tabs_) tab.width = MeasureTab(tab);
+    if (!IsHorizontal() && !Has(kLockHeight) && IsWindow()) tabHeight_ = std::max(tabHeight_, NeededTabHeight());
+    if (remeasure) {
+        for (_tsheetstruct& tab : tabs_) tab.width = MeasureTab(tab, false);
+    }
     PlaceSpin();
+    UpdateToolRects();
     PlacePages();
     if (IsIndex(editing_)) labelEdit_.MoveWindow(GetTextRect(editing_) & GetStripRect(false));
     Invalidate();
 }
 
+void CCoolTab::UpdateToolRects() {
+    for (int index = 0; IsIndex(index); ++index) tooltip_.SetToolRect(tabs_[index].id, GetTabRect(index));
+}
+
 void CCoolTab::PlaceSpin() {
+    CSpinButtonCtrl& spin = Spin();
     const int last = GetItemCount() - 1;
     const int length = StripLength(true);
-    if (last < 0 || (firstVisible_ == 0 && TabSpan(last).end <= length)) return spin_.ShowWindow(SW_HIDE);
-    if (!IsWindow()) return;
-    if (!spin_.IsWindow()) spin_.Create(IsHorizontal() ? WS_CHILD | UDS_HORZ : WS_CHILD, {}, this, kSpinId);
+    if (last < 0 || (firstVisible_ == 0 && TabSpan(last).end <= length)) return spin.ShowWindow(SW_HIDE);
     const int across = (tabHeight_ - kSpinThickness) / 2;
-    spin_.MoveWindow(StripPart({length - kSpinLength, length}, across, across + kSpinThickness));
+    spin.MoveWindow(StripPart({length - kSpinLength, length}, across, across + kSpinThickness));
     // The right arrow moves on, but of upright arrows the lower one does.
-    IsHorizontal() ? spin_.SetRange(0, last) : spin_.SetRange(last, 0);
-    spin_.SetPos(firstVisible_);
-    spin_.ShowWindow(SW_SHOWNOACTIVATE);
+    IsHorizontal() ? spin.SetRange(0, last) : spin.SetRange(last, 0);
+    spin.SetPos(firstVisible_);
+    spin.ShowWindow(SW_SHOWNOACTIVATE);
+    spin.Invalidate();
 }
 
 void CCoolTab::EnsureVisible(int index) {
@@ -173,13 +184,22 @@ void CCoolTab::EnsureVisible(int index) {
     PlaceSpin();
     while (firstVisible_ < index && TabSpan(index).end > StripLength(false)) ++firstVisible_;
     PlaceSpin();
+    UpdateToolRects();
     Invalidate();
 }
 
-void CCoolTab::ScrollTo(int firstVisible) {
+void CCoolTab::Scroll(int code, int position) {
     EndEditTab(true);
-    firstVisible_ = std::clamp(firstVisible, 0, std::max(GetItemCount() - 1, 0));
+    switch (code) {
+        case SB_LINEUP: position = firstVisible_ - 1; break;
+        case SB_LINEDOWN: position = firstVisible_ + 1; break;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK: break;
+        default: return;
+    }
+    firstVisible_ = std::clamp(position, 0, std::max(GetItemCount() - 1, 0));
     PlaceSpin();
+    UpdateToolRects();
     Invalidate();
 }
 
@@ -191,5 +211,5 @@ void CCoolTab::ScrollBack() {
 
 void CCoolTab::OnSize(CSize) {
     if (Has(kScrollBackOnSize)) ScrollBack();
-    RecalcLayout();
+    RecalcLayout(false);
 }

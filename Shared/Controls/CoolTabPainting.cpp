@@ -29,7 +29,7 @@ void CCoolTab::DrawBody(CDC& dc, const CRect& rect) {
     dc.FillRect(Has(kTransparentPage) ? strip : rect, Color(kBackground));
     DrawPageEdge(dc);
 
-    const bool scrolls = spin_.HasStyle(WS_VISIBLE);
+    const bool scrolls = Spin().IsWindowVisible();
     const int length = StripLength(false) - (scrolls ? kEdgeLines : 0);
     CDC tabs = dc;
     tabs.SetFont(GetFont());
@@ -71,7 +71,10 @@ void CCoolTab::DrawTab(CDC& dc, int index) {
         if (index == current_) state |= ODS_SELECTED;
         if (focused) state |= ODS_FOCUS;
         if (!enabled) state = ODS_DISABLED;
-        return GetParent()->OnDrawItem(*this, {dc, GetTabRect(index), GetDlgCtrlID(), index, state, tab.data});
+        // The strip's clipping is already on `dc`.
+        return GetParent()->OnDrawItem(
+            *this, {dc, GetTabRect(index), GetDlgCtrlID(), index, state, tab.data, ODT_TAB, ODA_DRAWENTIRE,
+                    GetSafeHwnd()});
     }
     DrawTabOutline(dc, index);
     DrawTabLabel(dc, index, enabled);
@@ -108,12 +111,12 @@ void CCoolTab::DrawTabLabel(CDC& dc, int index, bool enabled) {
     const _tsheetstruct& tab = tabs_[index];
     CFont font = GetFont();
     font.bold = font.bold || (Has(kBoldCurrent) && index == current_);
-    if (HasImage(tab)) DrawTabImage(dc, index, enabled, Along(font.TextExtent(tab.text)));
+    if (HasImage(tab)) DrawTabImage(dc, index, enabled, Along(font.TextExtent(tab.Text())));
     if (index == editing_) return;
     CDC label = dc;
     label.SetFont(font);
     label.SetTextColor(enabled ? Color(kTextColors + StateOf(index)) : GetSysColor(COLOR_GRAYTEXT));
-    label.DrawText(tab.text, GetTextRect(index), TextFormatOf(tab));
+    label.DrawText(tab.Text(), GetTextRect(index), TextFormatOf(tab));
 }
 
 // Image and text stand in the middle of the label together.

@@ -5,6 +5,7 @@
 #include "Platform/Windows/Controls/ProgressBar.h"
 #include "Platform/Windows/Controls/SpinButton.h"
 #include "Platform/Windows/Controls/Static.h"
+#include "Platform/Windows/Controls/TabCtrl.h"
 #include "Platform/Windows/Layout/LayoutNode.h"
 
 namespace ui {
@@ -251,7 +252,7 @@ Element Custom(int id, int width, int height) {
 
 Element Tabs(int id, std::initializer_list<int> pageTemplates) {
     return Element(LayoutNode{.role = Role::kTabs,
-                              .factory = Make<CWnd>,
+                              .factory = Make<CTabCtrl>,
                               .id = id,
                               .style = WS_TABSTOP,
                               .growsRight = true,

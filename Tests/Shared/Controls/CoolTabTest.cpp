@@ -1,3 +1,5 @@
+#include "Platform/Os/Encoding.h"
+#include "Platform/Windows/Controls/TabCtrl.h"
 #include "Platform/Windows/Dialog.h"
 #include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/MessageLoop.h"
@@ -13,6 +15,12 @@ Resources resources;
 const DialogTemplate kPage{2, L"", Column{Row{L"Высота", Edit(261)}, Space(120)}, 0, resources};
 const DialogTemplate kDialog{1, L"Вкладки", Column{Tabs(228, {2}).Width(330), OkCancel()}, 0, resources};
 
+// A page that the control makes itself.
+struct CountingView : CWnd {
+    CountingView() { ++made; }
+    static inline int made = 0;
+};
+
 struct CoolTab : HostTest {
     void SetUp() override {
         HostTest::SetUp();
@@ -25,6 +33,7 @@ struct CoolTab : HostTest {
         }
         dialog.OnNotification(228, TCN_SELCHANGE, [this] { ++changes; });
         dialog.ShowWindow(SW_SHOW);
+        RunPending();
     }
 
     std::string ShownPages() const {
@@ -33,6 +42,11 @@ struct CoolTab : HostTest {
         return shown;
     }
     void Click(int index) { tabs.SendMessage(WM_LBUTTONDOWN, 0, PackPoint(tabs.GetTabRect(index).CenterPoint())); }
+    std::wstring Text(int index) {
+        wchar_t text[_tsheetstruct::kTextSize];
+        TCITEMW item{.mask = TCIF_TEXT, .pszText = text, .cchTextMax = _tsheetstruct::kTextSize};
+        return tabs.SendMessage(TCM_GETITEMW, index, reinterpret_cast<LPARAM>(&item)) ? text : L"?";
+    }
 
     CDialog dialog{kDialog};
     CCoolTab tabs;
@@ -47,13 +61,17 @@ TEST_F(CoolTab, UserSwitchesPagesUnlessTheTabIsDisabledOrTheDialogRefuses) {
     EXPECT_EQ(pages[2].GetDlgItemText(261), L"7");
     EXPECT_EQ(FindLayoutFaults(dialog), L"");
 
-    tabs.EnableTabById(11, false);
+    EXPECT_TRUE(tabs.EnableTabById(11, false));
+    EXPECT_FALSE(tabs.EnableTab(1, false));
     SaveForReview(dialog, L"tabs");
     Click(1);
     EXPECT_EQ(tabs.GetCurSel(), 2);
     tabs.SetFocus();
     Run(L":key Left\n:key Left");
     EXPECT_EQ(ShownPages(), "100");
+    EXPECT_EQ(changes, 2);
+    Run(L":key Left\n:key Down");
+    EXPECT_EQ(tabs.GetCurSel(), 0);
     EXPECT_EQ(changes, 2);
 
     dialog.OnNotification<NMTABCHANGING>(228, TCN_SELCHANGING, [](NMTABCHANGING& next) { return next.index == 2; });
@@ -63,30 +81,67 @@ TEST_F(CoolTab, UserSwitchesPagesUnlessTheTabIsDisabledOrTheDialogRefuses) {
     EXPECT_EQ(changes, 2);
 }
 
-TEST_F(CoolTab, DeletingKeepsTheCurrentTabOrShowsItsNeighbour) {
-    tabs.SetCurSel(2);
-    tabs.SetTabText(2, L"Каркасы");
+TEST_F(CoolTab, SelectionByCodeIsQuietAndSkipsDisabledTabs) {
+    CCoolTab fresh;
+    fresh.Create(WS_CHILD | WS_VISIBLE, {0, 0, 300, 100}, &dialog, 229);
+    fresh.AddTab(L"Один");
+    fresh.AddTab(L"Два");
+    EXPECT_EQ(fresh.GetCurSel(), 0);
+
+    tabs.SetCurSel(1);
+    tabs.EnableTab(1, false);
+    EXPECT_EQ(tabs.GetCurSel(), 1);
+    EXPECT_EQ(tabs.SetCurSel(2), 1);
+    EXPECT_EQ(tabs.SetCurSel(1), 2);
+    EXPECT_EQ(tabs.SendMessage(TCM_SETCURSEL, 0), 2);
+    EXPECT_EQ(tabs.SendMessage(TCM_GETCURSEL), 0);
+    EXPECT_EQ(ShownPages(), "100");
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(CoolTab, DeletingATabLeavesTheCurrentIndexAndThePages) {
+    tabs.SetCurSel(1);
     EXPECT_FALSE(tabs.DeleteTab(3));
     tabs.DeleteTab(0);
-    EXPECT_EQ(tabs.GetTabId(tabs.GetCurSel()), 12);
-    tabs.DeleteTabById(12);
-    EXPECT_EQ(tabs.GetCurSel(), 0);
-    EXPECT_EQ(ShownPages(), "010");
+    EXPECT_EQ(tabs.GetTabId(tabs.GetCurSel()), 11u);
     tabs.DeleteTab(0);
+    EXPECT_EQ(tabs.GetCurSel(), 0);
+    EXPECT_EQ(tabs.GetTabId(0), 12u);
+    EXPECT_EQ(ShownPages(), "010");
+    EXPECT_TRUE(tabs.DeleteTabById(12));
     EXPECT_EQ(tabs.GetCurSel(), -1);
     EXPECT_EQ(changes, 0);
 }
 
-TEST_F(CoolTab, CurrentTabStandsOutAndSlantedTabsOverlap) {
-    for (int i = 0; i < 3; ++i) tabs.SetTabItem(i, {.flags = _tsheetstruct::kFixedWidth, .width = 40, .tooltip = L"т"});
+TEST_F(CoolTab, FixedWidthsStandOutOverlapAndCarryTips) {
+    tabs.DeleteAllTabs();
+    UINT id = 0;
+    for (const wchar_t* tip : {L"первая", L"вторая", L"третья"}) {
+        _tsheetstruct tab{.id = ++id, .tooltip = tip};
+        tabs.AddTabItem(&tab);
+    }
     tabs.SetTabHeight(20);
-    EXPECT_EQ(tabs.GetTabRect(0), CRect(0, 0, 44, 20));
+    for (int i = 0; i < 2; ++i) tabs.SendMessage(TCM_SETITEMSIZE, i, 40);
+    const int measured = tabs.GetTabRect(2).Width();
+    EXPECT_EQ(tabs.SendMessage(TCM_SETITEMSIZE, 2, 40 << 16 | 80), measured);
+    EXPECT_EQ(tabs.GetTabRect(2).Width(), 80);
+    tabs.SendMessage(TCM_SETITEMSIZE, 2, 40);
+    CRect rect;
+    EXPECT_TRUE(tabs.SendMessage(TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rect)));
+    EXPECT_EQ(rect, CRect(0, 0, 44, 20));
+    EXPECT_EQ(tabs.GetTabRect(1), CRect(42, 0, 82, 20));
     EXPECT_EQ(tabs.GetTabRect(2), CRect(82, 0, 122, 20));
-    EXPECT_EQ(tabs.AdjustRect(true, {10, 30, 110, 130}), CRect(8, 8, 112, 132));
+    rect = {10, 30, 110, 130};
+    EXPECT_EQ(tabs.SendMessage(TCM_ADJUSTRECT, true, reinterpret_cast<LPARAM>(&rect)), 0);
+    EXPECT_EQ(rect, CRect(8, 8, 112, 132));
+    EXPECT_EQ(tabs.GetToolTipAt({100, 10}), L"третья");
+
     tabs.ApplyTrapezoidStyle();
     EXPECT_EQ(tabs.GetTabRect(2).left, 77);
-    EXPECT_EQ(tabs.GetToolTipAt({119, 18}), L"т");
-    EXPECT_EQ(tabs.GetToolTipAt({121, 3}), L"");
+    tabs.SetTabTooltip(0, nullptr);
+    EXPECT_EQ(tabs.GetTabTooltip(0), L"");
+    EXPECT_EQ(tabs.GetTabTooltip(1), L"вторая");
+    EXPECT_EQ(tabs.GetToolTipAt(tabs.GetTabRect(1).CenterPoint()), L"вторая");
 }
 
 TEST_F(CoolTab, TabsThatDoNotFitScrollOnEverySide) {
@@ -98,26 +153,37 @@ TEST_F(CoolTab, TabsThatDoNotFitScrollOnEverySide) {
         EXPECT_EQ(tabs.GetTabRect(11) & tabs.GetStripRect(false), tabs.GetTabRect(11)) << side;
         tabs.SetCurSel(0);
         SaveForReview(dialog, L"tabs-side" + std::to_wstring(side));
-        tabs.Item<CSpinButtonCtrl>(CCoolTab::kSpinId).UserStep(tabs.IsHorizontal());
+        const CSize spin = tabs.Spin().GetRectInParent().Size();
+        EXPECT_EQ(spin, tabs.IsHorizontal() ? CSize(30, 16) : CSize(16, 30)) << side;
+        tabs.Spin().UserStep(tabs.IsHorizontal());
         EXPECT_TRUE((tabs.GetTabRect(0) & tabs.GetStripRect(false)).Width() <= 4 ||
                     (tabs.GetTabRect(0) & tabs.GetStripRect(false)).Height() <= 4);
     }
     tabs.SetWindowSize({1000, 1000});
-    EXPECT_FALSE(tabs.Item(CCoolTab::kSpinId).IsWindowVisible());
+    EXPECT_FALSE(tabs.Spin().IsWindowVisible());
 }
 
 TEST_F(CoolTab, TextIsEditedInPlace) {
+    int began = 0;
+    std::wstring ended;
+    dialog.OnNotification<NMTABLABEL>(228, CTN_BEGINLABELEDIT, [&](NMTABLABEL& tab) { return ++began, tab.id == 11; });
+    dialog.OnNotification<NMTABLABEL>(228, CTN_ENDLABELEDIT, [&](NMTABLABEL& tab) { ended = tab.Text(); });
     EXPECT_FALSE(tabs.EditTab(0));
+    EXPECT_EQ(began, 0);
+
     tabs.ModifyCoolStyle(0, CCoolTab::kEditLabels);
+    EXPECT_FALSE(tabs.EditTab(1));
     const int width = tabs.GetTabRect(0).Width();
     tabs.SetFocus();
     Run(L":key F2\n:key ж");
     EXPECT_LT(tabs.GetTabRect(0).Width(), width);
     Run(L":key Esc");
-    EXPECT_EQ(tabs.GetTabItem(0).text, L"Основные");
+    EXPECT_EQ(Text(0), L"Основные");
+    EXPECT_EQ(ended, L"Основные");
     Run(L":key F2\n:key я");
     Click(1);
     EXPECT_EQ(tabs.ScriptPrint(), L"я\nВыборка\nСетки");
+    EXPECT_EQ(ended, L"я");
 }
 
 TEST_F(CoolTab, PageSlidesInUntilItFillsItsPlace) {
@@ -130,6 +196,138 @@ TEST_F(CoolTab, PageSlidesInUntilItFillsItsPlace) {
         RunPending();
     }
     EXPECT_EQ(pages[2].GetRectInParent(), place);
+    tabs.SetCurSel(0);
+    EXPECT_EQ(pages[0].GetRectInParent(), CRect(place.left, place.top, place.left + 25, place.bottom));
+}
+
+TEST_F(CoolTab, AnswersTheStockItemMessagesFromItsOwnTabs) {
+    const auto send = [this](UINT message, WPARAM index, auto* item) {
+        return tabs.SendMessage(message, index, reinterpret_cast<LPARAM>(item));
+    };
+    EXPECT_EQ(tabs.SendMessage(TCM_GETITEMCOUNT), 3);
+    wchar_t wide[4];
+    TCITEMW item{.mask = TCIF_TEXT | TCIF_IMAGE | TCIF_PARAM, .pszText = wide, .cchTextMax = 4, .lParam = 5};
+    EXPECT_TRUE(send(TCM_GETITEMW, 1, &item));
+    EXPECT_EQ(std::wstring(wide), L"Выб");
+    EXPECT_EQ(item.iImage, -1);
+    EXPECT_EQ(item.lParam, 0);
+    EXPECT_FALSE(send(TCM_GETITEMW, 3, &item));
+    EXPECT_FALSE(send(TCM_GETITEMW, 0, static_cast<TCITEMW*>(nullptr)));
+    char narrow[5];
+    TCITEMA ansi{.mask = TCIF_TEXT, .pszText = narrow, .cchTextMax = 5};
+    EXPECT_TRUE(send(TCM_GETITEMA, 2, &ansi));
+    EXPECT_EQ(std::string(narrow), ToAnsi(L"Сетк"));
+
+    // The tab of the shown page loses it, id and all, and the page stays shown.
+    TCITEMW replaced{.mask = TCIF_TEXT | TCIF_PARAM, .pszText = const_cast<wchar_t*>(L"Узлы"), .lParam = -2};
+    EXPECT_TRUE(send(TCM_SETITEMW, 0, &replaced));
+    EXPECT_EQ(tabs.GetTabId(0), 0u);
+    EXPECT_EQ(ShownPages(), "100");
+    tabs.SetCurSel(1);
+    tabs.SetCurSel(0);
+    EXPECT_EQ(ShownPages(), "100");
+    item = {.mask = TCIF_PARAM};
+    send(TCM_GETITEMW, 0, &item);
+    EXPECT_EQ(item.lParam, 0xFFFFFFFE);
+    std::string bytes = ToAnsi(L"Балки и фермы");
+    TCITEMA ansiText{.mask = TCIF_TEXT, .pszText = bytes.data(), .cchTextMax = 5};
+    EXPECT_TRUE(send(TCM_SETITEMA, 2, &ansiText));
+    EXPECT_EQ(Text(2), L"Балки");
+
+    TCITEMW inserted{.pszText = const_cast<wchar_t*>(L"Новая"), .iImage = 3, .lParam = 9};
+    EXPECT_TRUE(send(TCM_INSERTITEMW, 1, &inserted));
+    EXPECT_EQ(tabs.GetTabId(1), 1u);
+    EXPECT_EQ(tabs.GetTabImage(1), 3);
+    EXPECT_EQ(Text(1), L"");
+    EXPECT_FALSE(send(TCM_INSERTITEMW, 1, static_cast<TCITEMW*>(nullptr)));
+    EXPECT_EQ(tabs.SendMessage(TCM_GETCURSEL), 0);
+
+    // Messages the control leaves alone reach the empty stock control beneath it.
+    TCHITTESTINFO hit{tabs.GetTabRect(0).CenterPoint()};
+    EXPECT_EQ(send(TCM_HITTEST, 0, &hit), -1);
+    TCITEMA stock{.mask = TCIF_TEXT, .pszText = narrow};
+    send(TCM_INSERTITEMA, 0, &stock);
+    EXPECT_EQ(tabs.SendMessage(TCM_GETITEMCOUNT), 4);
+
+    EXPECT_NE(tabs.SendMessage(TCM_GETTOOLTIPS), 0);
+    EXPECT_EQ(tabs.SendMessage(TCM_GETEXTENDEDSTYLE), 0);
+    EXPECT_TRUE(tabs.SendMessage(TCM_DELETEITEM, 3));
+    EXPECT_EQ(tabs.SendMessage(TCM_DELETEALLITEMS), 0);
+    EXPECT_EQ(tabs.SendMessage(TCM_GETITEMCOUNT), 0);
+    EXPECT_EQ(tabs.SendMessage(TCM_GETCURFOCUS), -1);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(CoolTab, TakesOverAStockTabControlWithItsItems) {
+    const DialogTemplate stockDialog{3, L"Стандарт", Column{Tabs(228).Size(300, 80), Edit(261)}, 0, resources};
+    CDialog other(stockDialog);
+    other.Create();
+    CWnd& stock = *other.GetDlgItem(228);
+    EXPECT_EQ(stock.GetWindowClass(), L"SysTabControl32");
+    for (const wchar_t* text : {L"Лист 1", L"Лист 2"}) {
+        TCITEMW item{.mask = TCIF_TEXT | TCIF_PARAM, .pszText = const_cast<wchar_t*>(text), .lParam = 70};
+        stock.SendMessage(TCM_INSERTITEMW, 2, reinterpret_cast<LPARAM>(&item));
+    }
+    stock.SendMessage(TCM_SETCURSEL, 1);
+
+    CCoolTab taken;
+    EXPECT_FALSE(taken.SubclassTabCtrl(*other.GetDlgItem(261)));
+    EXPECT_TRUE(taken.SubclassTabCtrl(stock, CCoolTab::kEditLabels));
+    EXPECT_FALSE(tabs.SubclassTabCtrl(stock));
+    EXPECT_EQ(taken.ScriptPrint(), L"Лист 1\nЛист 2");
+    EXPECT_EQ(taken.GetCurSel(), 1);
+    EXPECT_EQ(taken.GetTabId(1), 1u);
+    EXPECT_EQ(taken.GetWindowClass(), L"SysTabControl32");
+    _tsheetstruct second;
+    EXPECT_TRUE(taken.GetTabItem(1, &second));
+    EXPECT_EQ(second.data, 70u);
+    EXPECT_FALSE(taken.GetTabItem(2, &second));
+    EXPECT_EQ(second.id, 0u);
+    EXPECT_TRUE(taken.EditTab(0));
+}
+
+TEST_F(CoolTab, MakesTheViewsOfItsTabs) {
+    CountingView::made = 0;
+    EXPECT_FALSE(tabs.AddTabView(L"Пусто", nullptr));
+    EXPECT_FALSE(tabs.AddTabView(L"Не окно", &RuntimeClassOf<CCmdTarget>()));
+    EXPECT_EQ(tabs.GetItemCount(), 3);
+    EXPECT_TRUE(tabs.AddTabView(L"Вид", &RuntimeClassOf<CountingView>()));
+    EXPECT_EQ(CountingView::made, 1);
+    Run(L":choose 228 Вид");
+    _tsheetstruct view;
+    tabs.GetTabItem(3, &view);
+    ASSERT_TRUE(view.page);
+    EXPECT_EQ(view.id, UINT(-1));
+    EXPECT_EQ(view.page.Get()->GetParent(), &dialog);
+    EXPECT_TRUE(view.page.Get()->IsWindowVisible());
+    EXPECT_EQ(ShownPages(), "000");
+}
+
+TEST_F(CoolTab, SettingsKeepTheirOwnRules) {
+    CCoolTab fresh;
+    EXPECT_EQ(fresh.SetTabPadding(-10), 9);
+    EXPECT_EQ(fresh.SetTabPadding(0), -10);
+    EXPECT_EQ(fresh.ModifyCoolStyle(0x10, 0x10, true), CCoolTab::kScrollBackOnSize);
+    EXPECT_EQ(fresh.ModifyCoolStyle(0x10, 0x10, false), CCoolTab::kScrollBackOnSize);
+    EXPECT_EQ(fresh.ModifyCoolStyle(0, 0), CCoolTab::kScrollBackOnSize | 0x10);
+
+    tabs.SetTabHeight(30);
+    tabs.ModifyCoolStyle(0, CCoolTab::kLockHeight);
+    EXPECT_EQ(tabs.SetTabHeight(40), 30);
+    tabs.ApplyDialogStyle();
+    EXPECT_EQ(tabs.GetTabRect(0).Height(), 30);
+
+    const std::wstring longText(600, L'ш');
+    _tsheetstruct tab;
+    tab.SetText(longText);
+    tabs.AddTabItem(&tab);
+    EXPECT_EQ(Text(3), longText.substr(0, 511));
+
+    tabs.SetColor(CCoolTab::kBackground, RGB(1, 2, 3));
+    EXPECT_EQ(tabs.GetColor(CCoolTab::kBackground), RGB(1, 2, 3));
+    EXPECT_EQ(tabs.SetColor(CCoolTab::kColorCount, 0), 0u);
+    tabs.SetColors(nullptr);
+    EXPECT_EQ(tabs.GetColor(CCoolTab::kBackground), SystemColorEntry(COLOR_BTNFACE));
 }
 
 }  // namespace
