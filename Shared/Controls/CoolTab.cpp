@@ -445,14 +445,36 @@ int CCoolTab::SetTabHeight(int height) {
     return former;
 }
 
-void CCoolTab::SetImageList(CImageList images, ImageKind kind) {
-    images_[kind] = std::move(images);
-    SetTabHeight(std::max(tabHeight_, NeededTabHeight()));
+CCoolImageList* CCoolTab::GetImageList(int kind) const {
+    return kind >= 0 && kind < kImageKindCount ? images_[kind].Cool() : nullptr;
+}
+
+CCoolImageList* CCoolTab::SetImageList(CCoolImageList* images, int kind, bool owned) {
+    if (kind < 0 || kind >= kImageKindCount) return nullptr;
+    ImageListSlot& slot = images_[kind];
+    CCoolImageList* const former = slot.IsOwned() ? nullptr : slot.Cool();
+    slot = ImageListSlot(images, owned);
+    if (Has(kLockHeight)) return former;
+    const CSize size = slot.GetImageSize();
+    if (Across(size) + 6 > tabHeight_) {
+        tabHeight_ = Across(size) + 6;
+        RecalcLayout();
+    }
+    PlacePages();
+    Invalidate();
+    return former;
+}
+
+bool CCoolTab::SetImageList(const CImageList& images, int kind) {
+    if (kind < 0 || kind >= kImageKindCount) return false;
+    const bool wasSet = !images_[kind].IsEmpty();
+    SetImageList(CCoolImageList::FromImageList(images), kind, true);
+    return wasSet;
 }
 
 CSize CCoolTab::GetImageSize() const {
-    for (const CImageList& list : images_) {
-        if (list.GetImageCount() > 0) return list.GetImageSize();
+    for (const ImageListSlot& list : images_) {
+        if (!list.IsEmpty()) return list.GetImageSize();
     }
     return {};
 }

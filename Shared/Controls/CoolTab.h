@@ -25,6 +25,7 @@
 #include "Platform/Windows/RuntimeClass.h"
 #include "Shared/Controls/ControlDrawing.h"
 #include "Shared/Controls/CoolEdit.h"
+#include "Shared/Controls/ImageListSlot.h"
 
 // One tab. It is copied in and out whole, and travels as it is in the notifications of editing in place.
 struct _tsheetstruct {
@@ -190,8 +191,14 @@ public:
     int SetTabPadding(int padding);
     int SetSlant(int slant);
     int SetTabHeight(int height);
-    const CImageList& GetImageList(ImageKind kind) const { return images_[kind]; }
-    void SetImageList(CImageList images, ImageKind kind = kNormalImages);
+    // The own image lists of the tabs (ImageKind); null for another kind.
+    CCoolImageList* GetImageList(int kind) const;
+    // With `owned` the control destroys the list once it is replaced, and at its own end. Returns the former list, or
+    // null when the control owned that one and so has destroyed it.
+    CCoolImageList* SetImageList(CCoolImageList* images, int kind = kNormalImages, bool owned = false);
+    // Takes a copy of a common image list as an own list. Tells whether a list of that kind was set before.
+    bool SetImageList(const CImageList& images, int kind = kNormalImages);
+    // Of the first list there is: normal, hot, disabled.
     CSize GetImageSize() const;
 
     // Geometry, in the control's own coordinates.
@@ -311,6 +318,7 @@ private:
     void DrawPageEdge(CDC& dc);
     void DrawTabOutline(CDC& dc, int index);
     void DrawTabLabel(CDC& dc, int index, bool enabled);
+    const ImageListSlot& ImagesFor(int index, bool enabled) const;
     void DrawTabImage(CDC& dc, int index, bool enabled, int textLength);
 
     // Input.
@@ -334,7 +342,7 @@ private:
     int slant_ = 5;
     int slideStep_ = 0;
     Colors colors_ = DefaultColors();
-    std::array<CImageList, kImageKindCount> images_;
+    std::array<ImageListSlot, kImageKindCount> images_;
     CSpinButtonCtrl verticalSpin_;
     CSpinButtonCtrl horizontalSpin_;
     CToolTipCtrl tooltip_;

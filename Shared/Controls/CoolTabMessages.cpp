@@ -9,6 +9,10 @@
 std::optional<LRESULT> CCoolTab::OnTabMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const int index = static_cast<int>(wParam);
     switch (message) {
+        // Own image lists, lent: the caller keeps the one it sets alive.
+        case TCM_GETIMAGELIST: return reinterpret_cast<LRESULT>(GetImageList(kNormalImages));
+        case TCM_SETIMAGELIST:
+            return reinterpret_cast<LRESULT>(SetImageList(reinterpret_cast<CCoolImageList*>(lParam), kNormalImages));
         case TCM_GETITEMCOUNT: return GetItemCount();
         case TCM_GETITEMA: return GetItem(index, reinterpret_cast<TCITEMA*>(lParam));
         case TCM_SETITEMA: return SetItem(index, reinterpret_cast<const TCITEMA*>(lParam));

@@ -119,21 +119,25 @@ void CCoolTab::DrawTabLabel(CDC& dc, int index, bool enabled) {
     label.DrawText(tab.Text(), GetTextRect(index), TextFormatOf(tab));
 }
 
+// The list of the tab's state, else the normal one, else the hot one.
+const ImageListSlot& CCoolTab::ImagesFor(int index, bool enabled) const {
+    const ImageKind wanted = !enabled ? kDisabledImages : index == hot_ ? kHotImages : kNormalImages;
+    if (!images_[wanted].IsEmpty()) return images_[wanted];
+    return images_[images_[kNormalImages].IsEmpty() ? kHotImages : kNormalImages];
+}
+
 // Image and text stand in the middle of the label together.
 void CCoolTab::DrawTabImage(CDC& dc, int index, bool enabled, int textLength) {
     const _tsheetstruct& tab = tabs_[index];
-    const ImageKind wanted = !enabled ? kDisabledImages : index == hot_ ? kHotImages : kNormalImages;
-    CBitmap image = images_[wanted].GetImage(tab.image);
-    if (image.IsEmpty()) {
-        image = images_[images_[kNormalImages].GetImageCount() > 0 ? kNormalImages : kHotImages].GetImage(tab.image);
-        if (!enabled) image = image.Disabled();
-    }
+    const ImageListSlot& images = ImagesFor(index, enabled);
+    const CSize size = images.GetImageSize();
     const CRect label = GetLabelRect(index);
     const int spare = (Along(GetTextRect(index).Size()) - textLength) / 2;
-    const int along =
-        tab.Has(_tsheetstruct::kImageAfterText) ? Along(label.Size()) - Along(image.Size()) - spare : spare;
-    const int across = (Across(label.Size()) - Across(image.Size())) / 2;
-    dc.BitBlt(label.TopLeft() + (IsHorizontal() ? CPoint{along, across} : CPoint{across, along}), image);
+    const int along = tab.Has(_tsheetstruct::kImageAfterText) ? Along(label.Size()) - Along(size) - spare : spare;
+    const int across = (Across(label.Size()) - Across(size)) / 2;
+    const bool engraved = !enabled && &images != &images_[kDisabledImages];
+    images.Draw(dc, tab.image, label.TopLeft() + (IsHorizontal() ? CPoint{along, across} : CPoint{across, along}),
+                engraved);
 }
 
 void CCoolTab::DrawLine(CDC& dc, COLORREF color, int along) {

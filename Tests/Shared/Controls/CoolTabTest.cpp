@@ -3,6 +3,7 @@
 #include "Platform/Windows/Dialog.h"
 #include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/MessageLoop.h"
+#include "Platform/Windows/Graphics/DeviceContext.h"
 #include "Shared/Controls/CoolTab.h"
 #include "Tests/Support/HostTest.h"
 #include "Tests/Support/LayoutCheck.h"
@@ -42,6 +43,19 @@ struct CoolTab : HostTest {
         return shown;
     }
     void Click(int index) { tabs.SendMessage(WM_LBUTTONDOWN, 0, PackPoint(tabs.GetTabRect(index).CenterPoint())); }
+    // Whether the colour shows inside the tab when the control is painted.
+    bool Shows(int index, COLORREF color) {
+        CBitmap picture(tabs.GetClientRect().Size());
+        CDC dc(picture);
+        tabs.Paint(dc);
+        const CRect tab = tabs.GetTabRect(index);
+        for (int y = tab.top; y < tab.bottom; ++y) {
+            for (int x = tab.left; x < tab.right; ++x) {
+                if (picture.GetPixel({x, y}) == color) return true;
+            }
+        }
+        return false;
+    }
     std::wstring Text(int index) {
         wchar_t text[_tsheetstruct::kTextSize];
         TCITEMW item{.mask = TCIF_TEXT, .pszText = text, .cchTextMax = _tsheetstruct::kTextSize};
@@ -328,6 +342,35 @@ TEST_F(CoolTab, SettingsKeepTheirOwnRules) {
     EXPECT_EQ(tabs.SetColor(CCoolTab::kColorCount, 0), 0u);
     tabs.SetColors(nullptr);
     EXPECT_EQ(tabs.GetColor(CCoolTab::kBackground), SystemColorEntry(COLOR_BTNFACE));
+}
+
+TEST_F(CoolTab, ImagesWidenTheirTabsAndRaiseTheStrip) {
+    constexpr COLORREF kRed = RGB(255, 0, 0);
+    constexpr COLORREF kBlue = RGB(0, 0, 255);
+    CCoolImageList* icons = CCoolImageList::Create(16, 24);
+    CCoolImageList::AddMasked(icons, CBitmap({16, 24}, kRed), CLR_NONE);
+    tabs.SetTabHeight(20);
+    const int width = tabs.GetTabRect(1).Width();
+    EXPECT_EQ(tabs.SendMessage(TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(icons)), 0);
+    EXPECT_EQ(tabs.SendMessage(TCM_GETIMAGELIST), reinterpret_cast<LRESULT>(icons));
+    EXPECT_EQ(tabs.GetTabRect(1).Height(), 30);
+    EXPECT_EQ(tabs.GetImageSize(), CSize(16, 24));
+    EXPECT_EQ(tabs.SetTabImage(1, 0), -1);
+    EXPECT_EQ(tabs.GetTabRect(1).Width(), width + 16);
+    EXPECT_TRUE(Shows(1, kRed));
+    EXPECT_EQ(tabs.SetImageList(icons, 3), nullptr);
+
+    // A disabled tab takes its picture from the disabled list, or engraves the normal one.
+    tabs.EnableTab(1, false);
+    EXPECT_FALSE(Shows(1, kRed));
+    EXPECT_FALSE(tabs.SetImageList(CImageList(CBitmap({16, 24}, kBlue), 16), CCoolTab::kDisabledImages));
+    EXPECT_TRUE(Shows(1, kBlue));
+    EXPECT_TRUE(tabs.SetImageList(CImageList(CBitmap({16, 24}, kRed), 16), CCoolTab::kDisabledImages));
+    EXPECT_NE(tabs.GetImageList(CCoolTab::kDisabledImages), nullptr);
+
+    EXPECT_EQ(tabs.SendMessage(TCM_SETIMAGELIST), reinterpret_cast<LRESULT>(icons));
+    EXPECT_EQ(tabs.GetImageList(CCoolTab::kNormalImages), nullptr);
+    CCoolImageList::Destroy(icons);
 }
 
 }  // namespace
