@@ -72,7 +72,7 @@ void CCoolTab::OnKeyDown(UINT key) {
     SendNotify(TCN_KEYDOWN, pressed);
     if (!handle || (key == VK_F2 && EditTab(current_))) return;
     const int target = TabForKey(key);
-    target < 0 ? CWnd::OnKeyDown(key) : UserSelect(target, ScreenToClient(GetCursorPos()), false);
+    target < 0 || !GetParent() ? CWnd::OnKeyDown(key) : UserSelect(target, ScreenToClient(GetCursorPos()), false);
 }
 
 void CCoolTab::OnSetFocus(CWnd*) {

@@ -17,6 +17,7 @@
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Ini.h"
 #include "Platform/Qt/Pictures.h"
+#include "Platform/Windows/Controls/TabCtrl.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Graphics/Bitmap.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -442,6 +443,26 @@ TEST_F(ListMenus, TheItemFilesOfTheBaseDialogOpenTheirMenuOnceOneIsSelected) {
     Expect([] { return Dialog() && Dialog()->GetWindowText() == L"База данных" && HasKeyboard(Dialog()); });
     Xdo("key Escape");
     Expect([] { return Dialog() && Dialog()->GetWindowText() != L"База данных" && HasKeyboard(Dialog()); });
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
+// The tab control is asked by the stock messages, as the module's own class is not seen from here.
+TEST_F(ListMenus, TheTabsOfTheBaseDialogSwitchItsPagesUnderTheMouse) {
+    constexpr int kDatabase = 207, kTabs = 228, kMeshType = 245;
+    constexpr CPoint kMeshesTab{205, 10};
+    const auto tabs = []() -> const CWnd& { return *Find(Dialog(), kTabs); };
+    const auto current = [] { return const_cast<CWnd*>(Find(Dialog(), kTabs))->SendMessage(TCM_GETCURSEL); };
+    Xdo("type 'pos_qn '");
+    Expect([] { return Find(Dialog(), kDatabase); });
+    MouseAt([]() -> const CWnd& { return *Find(Dialog(), kDatabase); }, "click 1");
+    Expect([] { return Dialog() && Dialog()->GetWindowText() == L"База данных"; });
+    MouseAt(tabs, "click 1", kMeshesTab);
+    Expect([current] { return current() == 2 && Find(Dialog(), kMeshType); });
+    Shot("meshes");
+    Xdo("key Escape");
+    Expect([] { return Dialog() && Dialog()->GetWindowText() != L"База данных"; });
     Xdo("key Escape");
     ExpectInput(ExpectedInput::kCommand);
     Play();
