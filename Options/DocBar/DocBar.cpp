@@ -74,7 +74,7 @@ private:
     DocBarSettings settings_ = StoredDocBarSettings();
     CCoolTab tabs_;
     std::vector<GcApDocument*> documents_;  // in the order of their tabs
-    UINT lastTabId_ = 0;                     // each tab has its own, which its tooltip goes by
+    UINT lastTabId_ = 0;                    // each tab has its own, which its tooltip goes by
 };
 
 std::optional<CDocBar> docBar;

@@ -20,17 +20,18 @@ struct CRuntimeClass {
 };
 
 template <class Class>
-    requires std::is_base_of_v<CCmdTarget, Class>
+requires std::is_base_of_v<CCmdTarget, Class>
 const CRuntimeClass& RuntimeClassOf() {
-    static const CRuntimeClass info{
-        typeid(Class).name(),
-        [] {
-            if constexpr (std::is_default_constructible_v<Class>) {
-                return +[]() -> std::unique_ptr<CCmdTarget> { return std::make_unique<Class>(); };
-            } else {
-                return static_cast<std::unique_ptr<CCmdTarget> (*)()>(nullptr);
-            }
-        }(),
-        std::is_base_of_v<CWnd, Class>};
+    static const CRuntimeClass info{typeid(Class).name(),
+                                    [] {
+                                        if constexpr (std::is_default_constructible_v<Class>) {
+                                            return +[]() -> std::unique_ptr<CCmdTarget> {
+                                                return std::make_unique<Class>();
+                                            };
+                                        } else {
+                                            return static_cast<std::unique_ptr<CCmdTarget> (*)()>(nullptr);
+                                        }
+                                    }(),
+                                    std::is_base_of_v<CWnd, Class>};
     return info;
 }

@@ -215,8 +215,7 @@ public:
     // parent 0; 1, a refusal, when there is no memory for it.
     LRESULT SendNotify(int code, void* payload, std::size_t size);
     template <class Payload>
-        requires std::is_trivially_copyable_v<Payload>
-    LRESULT SendNotify(int code, Payload& payload) {
+    requires std::is_trivially_copyable_v<Payload> LRESULT SendNotify(int code, Payload& payload) {
         return SendNotify(code, &payload, sizeof payload);
     }
 

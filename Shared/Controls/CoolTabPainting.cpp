@@ -72,9 +72,8 @@ void CCoolTab::DrawTab(CDC& dc, int index) {
         if (focused) state |= ODS_FOCUS;
         if (!enabled) state = ODS_DISABLED;
         // The strip's clipping is already on `dc`.
-        return GetParent()->OnDrawItem(
-            *this, {dc, GetTabRect(index), GetDlgCtrlID(), index, state, tab.data, ODT_TAB, ODA_DRAWENTIRE,
-                    GetSafeHwnd()});
+        return GetParent()->OnDrawItem(*this, {dc, GetTabRect(index), GetDlgCtrlID(), index, state, tab.data, ODT_TAB,
+                                               ODA_DRAWENTIRE, GetSafeHwnd()});
     }
     DrawTabOutline(dc, index);
     DrawTabLabel(dc, index, enabled);

@@ -2,8 +2,8 @@
 #include "Platform/Windows/Controls/TabCtrl.h"
 #include "Platform/Windows/Dialog.h"
 #include "Platform/Windows/DialogTemplate.h"
-#include "Platform/Windows/MessageLoop.h"
 #include "Platform/Windows/Graphics/DeviceContext.h"
+#include "Platform/Windows/MessageLoop.h"
 #include "Shared/Controls/CoolTab.h"
 #include "Tests/Support/HostTest.h"
 #include "Tests/Support/LayoutCheck.h"
@@ -98,6 +98,9 @@ TEST_F(CoolTab, UserSwitchesPagesUnlessTheTabIsDisabledOrTheDialogRefuses) {
 TEST_F(CoolTab, SelectionByCodeIsQuietAndSkipsDisabledTabs) {
     CCoolTab fresh;
     fresh.Create(WS_CHILD | WS_VISIBLE, {0, 0, 300, 100}, &dialog, 229);
+    EXPECT_EQ(fresh.GetWindowClass(), L"SysTabControl32");
+    EXPECT_TRUE(fresh.HasStyle(WS_CLIPCHILDREN | WS_CLIPSIBLINGS));
+    EXPECT_NE(fresh.SendMessage(TCM_GETTOOLTIPS), 0);
     fresh.AddTab(L"Один");
     fresh.AddTab(L"Два");
     EXPECT_EQ(fresh.GetCurSel(), 0);
@@ -371,6 +374,43 @@ TEST_F(CoolTab, ImagesWidenTheirTabsAndRaiseTheStrip) {
     EXPECT_EQ(tabs.SendMessage(TCM_SETIMAGELIST), reinterpret_cast<LRESULT>(icons));
     EXPECT_EQ(tabs.GetImageList(CCoolTab::kNormalImages), nullptr);
     CCoolImageList::Destroy(icons);
+}
+
+// The parent draws an owner-drawn tab and says where it may be hit.
+TEST_F(CoolTab, TheParentDrawsAndHitsAnOwnerDrawnTab) {
+    struct Drawing : CDialog {
+        using CDialog::CDialog;
+        void OnDrawItem(CWnd& control, const DRAWITEMSTRUCT& item) override {
+            if (item.CtlType == ODT_TAB && item.hwndItem == control.GetSafeHwnd()) drawn.push_back(item);
+        }
+        std::vector<DRAWITEMSTRUCT> drawn;
+    };
+    Drawing parent{kDialog};
+    parent.Create();
+    CCoolTab owned;
+    owned.SubclassDlgItem(228, parent);
+    owned.AddTab(L"Обычная");
+    _tsheetstruct drawnTab{.id = 7, .flags = _tsheetstruct::kOwnerDrawn, .data = 42};
+    owned.AddTabItem(&drawnTab);
+    const CRect tab = owned.GetTabRect(1);
+    parent.OnNotification<NMTABHITTEST>(228, CTN_HITTEST, [tab](NMTABHITTEST& test) {
+        test.hit = test.point.x < tab.CenterPoint().x;
+        return 1;
+    });
+
+    CBitmap picture(owned.GetClientRect().Size());
+    CDC dc(picture);
+    owned.Paint(dc);
+    ASSERT_EQ(parent.drawn.size(), 1u);
+    EXPECT_EQ(parent.drawn[0].itemID, 1);
+    EXPECT_EQ(parent.drawn[0].itemData, 42);
+    EXPECT_EQ(parent.drawn[0].rcItem, tab);
+    EXPECT_EQ(parent.drawn[0].itemAction, ODA_DRAWENTIRE);
+
+    owned.SendMessage(WM_LBUTTONDOWN, 0, PackPoint({tab.right - 3, tab.CenterPoint().y}));
+    EXPECT_EQ(owned.GetCurSel(), 0);
+    owned.SendMessage(WM_LBUTTONDOWN, 0, PackPoint({tab.left + 3, tab.CenterPoint().y}));
+    EXPECT_EQ(owned.GetCurSel(), 1);
 }
 
 }  // namespace
