@@ -453,6 +453,7 @@ CCoolImageList* CCoolTab::SetImageList(CCoolImageList* images, int kind, bool ow
     if (kind < 0 || kind >= kImageKindCount) return nullptr;
     ImageListSlot& slot = images_[kind];
     CCoolImageList* const former = slot.IsOwned() ? nullptr : slot.Cool();
+    if (images && images == slot.Cool()) slot.Release();  // the same list again only changes hands
     slot = ImageListSlot(images, owned);
     if (Has(kLockHeight)) return former;
     const CSize size = slot.GetImageSize();

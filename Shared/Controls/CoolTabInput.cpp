@@ -38,7 +38,8 @@ void CCoolTab::UserSelect(int index, CPoint point, bool byMouse) {
     TabChanging changing{index, point, byMouse ? 1 : 0};
     if (SendNotify(TCN_SELCHANGING, changing) != 0 || !handle) return;
     SetCurSel(index);
-    Report(TCN_SELCHANGE);
+    if (!byMouse) SendMessage(WM_MOUSEMOVE, 0, PackPoint(point));  // the tab under the mouse may have moved away
+    if (handle) Report(TCN_SELCHANGE);
 }
 
 void CCoolTab::PressAt(CPoint point) {
@@ -91,7 +92,8 @@ bool CCoolTab::EditTab(int index, int maxLength, int) {
     if (!IsIndex(index)) return false;
     EnsureVisible(index);
     savedText_ = tabs_[index].Text();
-    labelEdit_.Create(WS_CHILD | WS_VISIBLE | ES_CENTER | ES_WANTRETURN, {}, this, kLabelEditId, savedText_);
+    const UINT lines = IsHorizontal() ? 0u : UINT{ES_MULTILINE};  // an upright tab's text may wrap
+    labelEdit_.Create(WS_CHILD | WS_VISIBLE | ES_CENTER | ES_WANTRETURN | lines, {}, this, kLabelEditId, savedText_);
     labelEdit_.SetFont(GetFont());
     labelEdit_.SetWindowColors(Color(kTextColors), Color(kFaceColors));
     labelEdit_.SetLimitText(std::min(maxLength, int{_tsheetstruct::kTextSize}));
