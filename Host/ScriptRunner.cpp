@@ -1,6 +1,9 @@
 #include "Host/ScriptRunner.h"
 
+#include <algorithm>
+
 #include "Host/ScriptLines.h"
+#include "Platform/Editor/Quit.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Questions.h"
 
@@ -20,6 +23,12 @@ void ScriptRunner::Load(std::wstring_view script) {
 }
 
 bool ScriptRunner::DeliverNext(std::optional<std::chrono::milliseconds> /*timeout*/) {
+    if (gcedHasQuit()) {
+        // Nobody types after QUIT; a line still to come would be lost without a word.
+        const auto isSaid = [](const std::wstring& line) { return !Trim(line).empty() && !Trim(line).starts_with(L';'); };
+        if (std::ranges::any_of(lines_, isSaid)) OnFailure(L"Программа закрыта, а в сценарии остались строки.");
+        lines_.clear();
+    }
     if (!HasNextLine()) {
         // Questions that come up later, while everything is being cancelled, are no fault of the script.
         if (!std::exchange(ended_, true) && GetOpenQuestion()) OnFailure(UnansweredQuestionMessage());

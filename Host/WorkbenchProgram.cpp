@@ -23,7 +23,7 @@ int RunWorkbenchProgram(const Arguments& arguments) {
     const std::unique_ptr<InputSource> input = CreateQtInput();
     SetInputSource(input.get());
     os::SetShellHandler(OpenWithDesktop);
-    os::SetFatalReportHandler([](std::wstring_view report) { MessageBox(report, MB_OK | MB_ICONERROR, L"Error"); });
+    os::SetFatalReportHandler([](std::wstring_view report) { MessageBox(report, MB_OK | MB_ICONERROR, L"Ошибка"); });
     os::SetBrowserHandler(os::StartDesktopBrowser);
     {
         Host host;

@@ -5,6 +5,7 @@
 #include "Platform/Editor/CommandStack.h"
 #include "Platform/Editor/Display.h"
 #include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/Quit.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Windows/Desktop.h"
 
@@ -89,7 +90,7 @@ void Workbench::UpdateMenu() {
     for (const GcApDocument* document : gcDocManager().documents())
         key += document->fileName() + (document == curDoc() ? L'+' : L'-');
     if (std::exchange(menuKey_, key) == key) return;
-    frame_.SetMenu(menu_.emplace([this] { Quit(); }).Bar());
+    frame_.SetMenu(menu_.emplace([] { gcedQuit(); }).Bar());
     view_.Invalidate();
 }
 
@@ -98,10 +99,6 @@ bool Workbench::Filter(const MSG& message) {
     if (!window || window->GetTopLevel() != &frame_) return false;
     if (message.message == WM_KEYDOWN) return OnShortcut(static_cast<UINT>(message.wParam));
     if (window != &frame_) return false;
-    if (message.message == WM_CLOSE) {
-        Quit();
-        return true;
-    }
     return message.message == WM_COMMAND && menu_ && menu_->Run(CommandId(message.wParam));
 }
 
@@ -118,15 +115,3 @@ bool Workbench::OnShortcut(UINT key) {
     return key == VK_F3 || key == VK_F8;
 }
 
-// Each changed drawing is shown while the user is asked about it, the one on the screen first. With the window gone
-// from the screen the input ends, which cancels whatever still waits.
-void Workbench::Quit() {
-    std::vector<GcApDocument*> documents = gcDocManager().documents();
-    std::ranges::stable_partition(documents, [](const GcApDocument* document) { return document == curDoc(); });
-    for (GcApDocument* document : documents) {
-        if (document->isModified()) gcDocManager().activateDocument(document);
-        if (!gcDocManager().confirmClose(*document)) return;
-    }
-    isClosed_ = true;
-    for (CWnd* window : TopLevelWindows()) window->SetVisible(false);
-}

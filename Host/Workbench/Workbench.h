@@ -9,6 +9,7 @@
 #include "Host/Workbench/PropertyPalette.h"
 #include "Host/Workbench/StatusLine.h"
 #include "Platform/Editor/Docking.h"
+#include "Platform/Editor/Quit.h"
 #include "Platform/Windows/MessageLoop.h"
 
 class Workbench : private EditorObserver {
@@ -16,7 +17,7 @@ public:
     Workbench();
 
     // The user has closed the window, and has dealt with the unsaved drawings.
-    bool IsClosed() const { return isClosed_; }
+    bool IsClosed() const { return gcedHasQuit(); }
     const DrawingView& View() const { return view_; }
 
 private:
@@ -27,7 +28,6 @@ private:
     void UpdateMenu();
     bool Filter(const MSG& message);
     bool OnShortcut(UINT key);
-    void Quit();
 
     CWnd& frame_;
     DrawingView view_;
@@ -41,7 +41,6 @@ private:
     std::vector<DockedBar> arrangedBars_;
     std::wstring menuKey_;
 
-    bool isClosed_ = false;
     LoopHook idle_;
     LoopHook filter_;
 };

@@ -12,7 +12,9 @@
 #include "Platform/Editor/Internal/LoadedModules.h"
 #include "Platform/Editor/Internal/MainFrame.h"
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Path.h"
 #include "Platform/Windows/Desktop.h"
+#include "Platform/Windows/Questions.h"
 
 using namespace editor;
 
@@ -48,6 +50,10 @@ RunningEditor::RunningEditor() : frame_(std::make_unique<MainFrame>()), idleWork
     LoadHostSettings();
     SetReactorFailureHandler(ReportReactorFailure);
     SetExceptionReporter(ReportHandlerFailure);
+    SetDefaultFileFolder([] {
+        const GcApDocument* document = curDoc();
+        return document && document->isNamed() ? os::ParentFolder(document->fileName()) : std::wstring();
+    });
 }
 
 void RunningEditor::RunQueuedText() {
@@ -76,4 +82,5 @@ RunningEditor::~RunningEditor() {
     ReleaseAllModules();
     SetReactorFailureHandler({});
     SetExceptionReporter({});
+    SetDefaultFileFolder({});
 }

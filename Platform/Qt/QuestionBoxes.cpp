@@ -19,6 +19,7 @@
 #include "Platform/Qt/Convert.h"
 #include "Platform/Qt/Frame.h"
 #include "Platform/Qt/Menus.h"
+#include "Platform/Qt/RussianWords.h"
 #include "Platform/Windows/DialogTemplate.h"
 
 namespace view {
@@ -108,8 +109,9 @@ QString Native(std::wstring_view path, os::Access access = os::Access::kRead) {
     return QString::fromStdString(os::NativePath(path, access));
 }
 
+// The documents folder is made only when something is saved there.
 void StartAt(QFileDialog& dialog, const std::wstring& path, os::Access access) {
-    dialog.setDirectory(Native(os::kDocumentsFolder));
+    dialog.setDirectory(os::FolderExists(os::kDocumentsFolder) ? Native(os::kDocumentsFolder) : QDir::homePath());
     if (path.empty()) return;
     if (os::FolderExists(path)) return dialog.setDirectory(Native(path, access));
 
@@ -129,9 +131,10 @@ QString AsTyped(const QString& selected) {
 QDialog* ShowFileDialog(const Question& question, QWidget* over) {
     auto* dialog = new QFileDialog(over);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setSidebarUrls({QUrl::fromLocalFile(Native(os::kDocumentsFolder)),
-                            QUrl::fromLocalFile(Native(os::kProductFolder)), QUrl::fromLocalFile(QDir::homePath()),
-                            QUrl::fromLocalFile(QDir::rootPath())});
+    SpeakRussian(*dialog, {{Native(os::kDocumentsFolder), QStringLiteral("Документы")},
+                           {Native(os::kProductFolder), QStringLiteral("Quorin")},
+                           {QDir::homePath(), QStringLiteral("Домашняя папка")},
+                           {QDir::rootPath(), QStringLiteral("Компьютер")}});
     if (question.kind == Question::kSaveFile) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
     } else if (question.kind == Question::kFolder) {
@@ -171,6 +174,7 @@ QDialog* ShowFontDialog(const Question& question, QWidget* over) {
     auto* dialog = new QFontDialog(start, over);
     dialog->setOption(QFontDialog::DontUseNativeDialog);
     dialog->setOption(QFontDialog::ScalableFonts);
+    SpeakRussian(*dialog);
     for (QCheckBox* effect : dialog->findChildren<QCheckBox*>()) effect->hide();
     // The sample shows Russian too, and tall enough for large sizes.
     if (auto* sample = dialog->findChild<QLineEdit*>("qt_fontDialog_sampleEdit")) {

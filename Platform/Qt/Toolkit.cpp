@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMimeData>
 #include <QPainter>
 #include <QProxyStyle>
@@ -96,8 +97,9 @@ QPalette LightPalette() {
     return palette;
 }
 
-// The captions of Qt's own dialogs and menus.
+// The captions of Qt's own dialogs and menus, and the names of file types.
 void SpeakRussian() {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     auto* translator = new QTranslator(qApp);
     if (translator->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(translator);

@@ -53,8 +53,17 @@ std::wstring CompletePath(const std::wstring& typed, const FileRequest& request)
     return os::FullPath(addExtension ? typed + L"." + request.defaultExtension : typed);
 }
 
+std::function<std::wstring()> defaultFolder;
+
+FileRequest InDefaultFolder(FileRequest request) {
+    if (request.path.find_first_of(L"\\/") != std::wstring::npos || !defaultFolder) return request;
+    if (const std::wstring folder = defaultFolder(); !folder.empty())
+        request.path = request.path.empty() ? folder : os::JoinPath(folder, request.path);
+    return request;
+}
+
 std::optional<std::wstring> AskPath(Question::Kind kind, const FileRequest& request) {
-    const auto answer = Ask({.kind = kind, .caption = request.caption, .file = request});
+    const auto answer = Ask({.kind = kind, .caption = request.caption, .file = InDefaultFolder(request)});
     if (!answer) return std::nullopt;
     return CompletePath(*answer, request);
 }
@@ -92,6 +101,10 @@ std::optional<std::wstring> AskSaveFileName(const FileRequest& request) {
 
 std::optional<std::wstring> AskFolder(std::wstring_view caption, std::wstring_view startFolder) {
     return AskPath(Question::kFolder, {.caption = std::wstring(caption), .path = std::wstring(startFolder)});
+}
+
+void SetDefaultFileFolder(std::function<std::wstring()> folder) {
+    defaultFolder = std::move(folder);
 }
 
 // Windows lay out at 96 pixels to the inch.

@@ -2,6 +2,7 @@
 // input loop for its answer; when the input ends it is cancelled.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ struct FileRequest {
 std::optional<std::wstring> AskOpenFileName(const FileRequest& request);
 std::optional<std::wstring> AskSaveFileName(const FileRequest& request);
 std::optional<std::wstring> AskFolder(std::wstring_view caption, std::wstring_view startFolder = {});
+// Where a file dialog starts that is given no folder, as the current folder would decide on the desktop the product
+// was written for: the editor names the folder of the drawing in front. An empty folder leaves it to the dialog.
+void SetDefaultFileFolder(std::function<std::wstring()> folder);
 
 // A font as the font dialog chooses it. The size is kept in points as the user picked it: whole pixels only come near
 // it (14 points are 18.7 pixels), and what is stored in points must come back as it was chosen.

@@ -1,8 +1,10 @@
-// Opening, saving and closing drawings; undo and redo.
+// Opening, saving and closing drawings, and quitting; undo and redo.
 #include "Platform/Database/UndoHistory.h"
 #include "Platform/Editor/Commands/CommandTable.h"
+#include "Platform/Editor/Display.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Os/Text.h"
+#include "Platform/Windows/Wnd.h"
 
 namespace commands {
 namespace {
@@ -39,6 +41,11 @@ void Close() {
     gcDocManager().closeDocument(curDoc());
 }
 
+// As the main window's close: the question about each changed drawing, then the end.
+void Quit() {
+    gcedGetGcadFrame()->PostMessage(WM_CLOSE);
+}
+
 void Undo() {
     const auto step = Drawing().undoHistory().undo();
     gcutPrint(step ? L"\nОтменено: " + *step : L"\nНечего отменять.");
@@ -58,6 +65,8 @@ CommandTable FileCommands() {
         {L"QSAVE", QuickSave},
         {L"SAVEAS", SaveAs},
         {L"CLOSE", Close, kCmdNoUndoMarker},
+        {L"QUIT", Quit, kCmdNoDocument | kCmdNoUndoMarker},
+        {L"EXIT", Quit, kCmdNoDocument | kCmdNoUndoMarker},
         {L"U", Undo, kCmdNoUndoMarker},
         {L"REDO", Redo, kCmdNoUndoMarker},
     };

@@ -68,7 +68,8 @@ void Dispatcher::Execute(const Input& input) {
 void Dispatcher::ExecuteText(const Input& input) {
     const bool isLisp = IsLisp(input.text);
     // The marks that menus and keys put before a command's name ("_U" for Ctrl+Z) are not for the user to read.
-    if (input.echo) EchoAnswer(kCommandPrompt, isLisp ? input.text : TrimLeft(input.text, L"_."));
+    const std::wstring typed = isLisp ? input.text : TrimLeft(input.text, L"_.");
+    if (input.echo) EchoAnswer(kCommandPrompt, typed);
     const SilentFeeding silent(!input.echo);
     if (isLisp) {
         EvaluateLisp(input.text, true);
@@ -76,7 +77,7 @@ void Dispatcher::ExecuteText(const Input& input) {
     }
     const auto command = FindCommand(input.text);
     if (!command) gcedReportFailure(UnknownCommandMessage(input.text));
-    if (command && input.echo) RememberCommand(input.text);
+    if (command && input.echo) RememberCommand(typed);
     if (!command || !RunCommand(*command)) UserInputQueue().DropRestOfLine();
 }
 

@@ -1,10 +1,13 @@
 #include "Platform/Editor/Internal/MainFrame.h"
 
+#include <algorithm>
+
 #include "Platform/Editor/Display.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Internal/Asking.h"
 #include "Platform/Editor/Internal/Dispatcher.h"
 #include "Platform/Editor/Internal/InputQueue.h"
+#include "Platform/Editor/Quit.h"
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Windows/Desktop.h"
 
@@ -44,6 +47,11 @@ MainFrame::~MainFrame() {
     g_frame = nullptr;
 }
 
+// The window stays: closing it ends the session, which its owner then ends.
+void MainFrame::OnClose() {
+    gcedQuit();
+}
+
 void MainFrame::OnTimer(int /*id*/) {
     const int interval = gcedGetVarInt(L"SAVETIME");
     if (interval <= 0 || ++minutesSinceAutoSave_ < interval) return;
@@ -61,4 +69,20 @@ CWnd* gcedGetGcadFrame() {
 
 CWnd* gcedGetDrawingView() {
     return g_frame ? &g_frame->View() : nullptr;
+}
+
+bool gcedQuit() {
+    std::vector<GcApDocument*> documents = gcDocManager().documents();
+    std::ranges::stable_partition(documents, [](const GcApDocument* document) { return document == curDoc(); });
+    for (GcApDocument* document : documents) {
+        if (document->isModified()) gcDocManager().activateDocument(document);
+        if (!gcDocManager().confirmClose(*document)) return false;
+    }
+    if (g_frame) g_frame->hasQuit = true;
+    for (CWnd* window : TopLevelWindows()) window->SetVisible(false);
+    return true;
+}
+
+bool gcedHasQuit() {
+    return g_frame && g_frame->hasQuit;
 }

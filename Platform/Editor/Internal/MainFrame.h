@@ -18,7 +18,10 @@ public:
 
     CWnd& View() { return view_; }
 
+    bool hasQuit = false;
+
 protected:
+    void OnClose() override;
     void OnSetFocus(CWnd* /*previous*/) override { view_.SetFocus(); }
     void OnTimer(int id) override;
 
