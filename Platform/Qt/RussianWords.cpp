@@ -125,8 +125,14 @@ void SpeakRussian(QFileDialog& dialog, const std::vector<Place>& places) {
         urls.append(QUrl::fromLocalFile(place.folder));
     }
     dialog.setSidebarUrls(urls);
-    if (auto* sidebar = dialog.findChild<QListView*>("sidebar"))
+    if (auto* sidebar = dialog.findChild<QListView*>("sidebar")) {
+        // Wide enough for the longest name beside its icon.
+        int widest = 0;
+        for (const Place& place : existing) widest = std::max(widest, sidebar->fontMetrics().horizontalAdvance(place.name));
+        constexpr int kIconAndMargins = 48;
+        sidebar->setMinimumWidth(widest + kIconAndMargins);
         sidebar->setItemDelegate(new PlaceNames(sidebar, std::move(existing)));
+    }
     if (auto* details = dialog.findChild<QTreeView*>("treeView")) details->setItemDelegate(new FileDetails(details));
 }
 
