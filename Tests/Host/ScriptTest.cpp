@@ -124,6 +124,26 @@ TEST_F(Program, WritesOnlyInItsHomeAndWhereItIsTold) {
     for (const char* file : {"/dialog.png", "/plan.png", "/Quorin++.ini"}) EXPECT_THAT(inside, HasSubstr(file));
 }
 
+// QUIT and EXIT end the session as the window's close does: a changed drawing is asked about first, and the user may
+// still go on working.
+TEST_F(Program, QuitAndExitAskAboutAChangedDrawingAndEnd) {
+    const auto saved = Quorin("LINE 0,0 10,10 \nSAVEAS\nC:\\план.dxf\nLINE 0,0 5,5 \nquit\n:answer yes\n");
+    EXPECT_EQ(saved.status, 0) << saved.output;
+    EXPECT_THAT(saved.output, HasSubstr("Сохранить изменения в план.dwg?"));
+    const auto read = Quorin("(princ (sslength (ssget \"X\")))", os::NativePath(L"C:\\план.dwg"));
+    EXPECT_THAT(read.output, HasSubstr("\n2")) << read.output;
+
+    const auto kept = Quorin("LINE 0,0 10,10 \nEXIT\n:answer cancel\n(princ \"дальше\")\nEXIT\n:answer no\n");
+    EXPECT_EQ(kept.status, 0) << kept.output;
+    EXPECT_THAT(kept.output, HasSubstr("дальше"));
+    EXPECT_FALSE(os::FileExists(L"C:\\Users\\User\\Documents\\Чертеж1.dwg"));
+
+    const auto early = Quorin("QUIT\n; no more\n(princ \"later\")");
+    EXPECT_EQ(early.status, 1);
+    EXPECT_THAT(early.output, HasSubstr("строка 1: Программа закрыта, а в сценарии остались строки."));
+    EXPECT_THAT(early.output, Not(HasSubstr("later")));
+}
+
 TEST_F(Program, FailsWithStatusOneAndTheLineNumber) {
     struct Case {
         std::string script, arguments, message;

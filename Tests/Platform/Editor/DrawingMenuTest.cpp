@@ -51,6 +51,17 @@ TEST_F(DrawingMenuTest, WithNoCommandItNamesWhatItRepeatsUndoesAndRedoes) {
     EXPECT_EQ(Count<GcDbLine>(), 2);
 }
 
+// The main menu and the keys type "_REDO" (Ctrl+Y) and the like; the user reads the command's name alone.
+TEST_F(DrawingMenuTest, ACommandIsNamedAsTheUserTypesItWhateverMarksCameBeforeIt) {
+    Run(L"_LINE\n0,0\n10,0\n\n._circle\n50,0\n5\n_U\n_REDO\n");
+    EXPECT_EQ(ItemsAt(L"5,5").front(), L"Повторить REDO");
+    std::vector<std::wstring> recent;
+    for (const MenuItem& item : GetOpenMenu()->menu.Items()[1].subMenu.Items()) recent.push_back(item.text);
+    EXPECT_THAT(recent, ElementsAre(L"REDO", L"U", L"CIRCLE", L"LINE"));
+    Run(L":menu Последний ввод/CIRCLE\n20,0\n3\n");
+    EXPECT_EQ(Count<GcDbCircle>(), 2);
+}
+
 TEST_F(DrawingMenuTest, ForSelectedObjectsItOffersTheEditingCommandsAndWhatModulesAdd) {
     const GcDbObjectId line = AddLine(0, 0, 10, 0);
     const GcDbObjectId circle = Add<GcDbCircle>(GcGePoint3d(50, 0), 5.0);
