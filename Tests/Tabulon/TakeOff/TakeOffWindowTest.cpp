@@ -8,6 +8,7 @@
 #include "Platform/Os/Text.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Desktop.h"
+#include "Platform/Windows/Questions.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Platform/Windows/Wnd.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -197,6 +198,22 @@ TEST_F(TakeOffWindow, ASavedTakeOffOpensAgainAndADamagedFileChangesNothing) {
     EXPECT_THAT(Run(L":click 403\n:answer " + path), HasSubstr(L"Добавлено 2 записей."));
     EXPECT_EQ(Cell(0, 11), L"2.500");
     EXPECT_TRUE(TakeOff().IsModified());
+}
+
+// A take-off that has no file yet is saved beside the drawing: the dialog starts there, and later at its own file.
+TEST_F(TakeOffWindow, SavingUnderANameStartsBesideTheDrawing) {
+    ASSERT_TRUE(os::CreateFolder(L"C:\\Проект"));
+    SaveAndReopen(L"C:\\Проект\\план.dwg");
+    TypeTwoRows();
+    Run(L":click 397");
+    ASSERT_TRUE(GetOpenQuestion());
+    EXPECT_EQ(GetOpenQuestion()->file.path, L"C:\\Проект");
+    Run(L":answer C:\\Проект\\колонны.tsm");
+    EXPECT_TRUE(os::FileExists(L"C:\\Проект\\колонны.tsm"));
+    Run(L":click 397");
+    ASSERT_TRUE(GetOpenQuestion());
+    EXPECT_EQ(GetOpenQuestion()->file.path, L"C:\\Проект\\колонны.tsm");
+    Run(L":answer cancel");
 }
 
 TEST_F(TakeOffWindow, NothingIsSavedFromAnEmptyTableAndAFailedWriteKeepsTheChanges) {
