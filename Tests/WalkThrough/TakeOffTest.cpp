@@ -8,6 +8,7 @@
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Document.h"
+#include "Platform/Editor/Overlay.h"
 #include "Platform/Os/Files.h"
 #include "Tests/Support/DrawingQueries.h"
 #include "Tests/WalkThrough/WalkThrough.h"
@@ -75,7 +76,14 @@ TEST_F(TakeOff, RowsComeFromTheDrawingAndGoIntoAWorkbookAndASheet) {
     });
     ExpectInput(ExpectedInput::kPoint);
     const GcGePoint3d corner(3000, 800);
+    Then([] { curDoc()->setView({{2300, 200}, 2200}); });
+    MoveTo(corner + GcGeVector3d(100, 100, 0));
     MoveTo(corner);
+    // The header's texts of several lines are seen as they will stand.
+    Expect([] {
+        const auto& shapes = CurrentOverlay().preview.shapes;
+        return std::ranges::count(shapes, GcGiShape::kText, &GcGiShape::kind) > 100;
+    });
     Checkpoint("sheet-under-cursor");
     Pick(corner);
     ExpectInput(ExpectedInput::kCommand);
