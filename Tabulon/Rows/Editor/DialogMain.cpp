@@ -136,9 +136,13 @@ void CDialogMain::OnActivate(bool active, CWnd* other) {
     }
     CWnd* frame = gcedGetGcadFrame();
     if (changingWindow_) return;  // the editor steps aside for a pick of its own
-    if ((!active || IsIconic()) && other == frame) {
+    // The cross marks where the editor's next row goes, for as long as the editor is at work. Window managers differ
+    // in the window they activate next, and one that left the cross behind left it until a regeneration.
+    const bool leaving = !active || IsIconic();
+    if (leaving) DeleteCross();
+    if (leaving && other == frame) {
         IdRemoveAll();
-    } else if (active && frame && frame->IsWindowVisible()) {
+    } else if (!leaving && frame && frame->IsWindowVisible()) {
         DrawCross();
     }
 }

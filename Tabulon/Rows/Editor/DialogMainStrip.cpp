@@ -282,6 +282,7 @@ void CDialogMain::OnExplode() {
 
 void CDialogMain::MinimizeWindow() {
     LogDebug("CDialogMain::MinimizeWindow");
+    DeleteCross();  // the pick is the user's, and may be cancelled: no cross of the editor stays in the drawing
     const WindowChangeScope scope(*this);
     ShowWindow(SW_HIDE);
     ShowWindow(SW_SHOWMINIMIZED);

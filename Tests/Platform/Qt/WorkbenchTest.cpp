@@ -13,6 +13,7 @@
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Docking.h"
 #include "Platform/Editor/KeyboardLayout.h"
+#include "Platform/Editor/Overlay.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Ini.h"
@@ -304,6 +305,43 @@ TEST_F(ManagedWorkbench, TheRowEditorStepsAsideForAPickAndComesBack) {
     ExpectStepAside(editor, L"Выберите объекты", true);
     MouseAt([&]() -> const CWnd& { return *editor()->GetDlgItem(kCopyRows); }, "click 1");
     ExpectStepAside(editor, L"Выберите объекты", false);
+    Play();
+}
+
+// The editor's cross marks where its next row goes while it is at work. It leaves with the editor for a pick, which
+// may be cancelled, and when the drawing takes the input; whichever window the window manager activates, no cross is
+// left in the drawing.
+TEST_F(ManagedWorkbench, TheRowEditorsCrossLeavesWhenTheDrawingHasTheInput) {
+    constexpr int kInsertPoint = 208, kPositions = 306;
+    const auto editor = [] { return WindowCalled(L"Заполнение спецификаций"); };
+    const auto cross = [] {
+        GcGePoint3dArray middles;
+        for (const Overlay::Vector& vector : CurrentOverlay().vectors) middles.push_back(vector.from + (vector.to - vector.from) / 2);
+        return middles;
+    };
+    Xdo("type 'spec_qn '");
+    ExpectStepAside(editor, L"Выберите объекты", true);
+    MouseAt([&]() -> const CWnd& { return *editor()->GetDlgItem(kInsertPoint); }, "click 1");
+    Expect([] { return CurrentPrompt().find(L"Укажите точку вставки") != std::wstring::npos; });
+    MouseOver({10, 10}, "click 1");
+    Expect([&] { return IsOnScreen(editor()) && HasKeyboard(editor()) && cross().size() == 2; });
+    Then([&] { EXPECT_THAT(cross(), testing::Each(IsNear(10, 10, 0.5))); });
+    Shot("cross");
+
+    MouseAt([&]() -> const CWnd& { return *editor()->GetDlgItem(kPositions); }, "click 1");
+    Expect([&] { return CurrentlyExpectedInput() == ExpectedInput::kEntities && !IsOnScreen(editor()); });
+    Then([&] { EXPECT_THAT(cross(), IsEmpty()); });
+    Xdo("key Escape");
+    ExpectToolkitWindow();
+    Pause(std::chrono::milliseconds(300));  // for the window manager to give it the keyboard
+    Xdo("key Return");
+    Expect([&] { return IsOnScreen(editor()) && HasKeyboard(editor()); });
+    Pause(std::chrono::milliseconds(500));  // for the window manager to do what it would do
+    MouseOver({30, 30}, "click 1");
+    Expect([&] { return HasKeyboard(gcedGetGcadFrame()) && cross().empty(); });
+    Shot("drawing");
+    Xdo("key Escape");  // the click began a selection box
+    ExpectInput(ExpectedInput::kCommand);
     Play();
 }
 
