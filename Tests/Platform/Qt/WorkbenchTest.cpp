@@ -127,6 +127,30 @@ TEST_F(RealWorkbench, APickSnapsToAnEndAndClosingAsksAboutTheChanges) {
     Play();
 }
 
+// QUIT and EXIT, typed as in any drafting program, close as the window does: after the question about the changes.
+TEST_F(RealWorkbench, QuitAndExitCloseAsTheWindowDoes) {
+    Xdo("type 'line 0,0 10,10  '");
+    Expect([] { return Count() == 1 && CurrentlyExpectedInput() == ExpectedInput::kCommand; });
+    Xdo("type 'quit '");
+    ExpectToolkitWindow();
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Then([this] { EXPECT_FALSE(workbench->IsClosed()); });
+    Xdo("type 'exit '");
+    ExpectToolkitWindow();
+    Shot("question");
+    Then([] {  // "Нет", with the mouse
+        const QWidget* box = QApplication::activeModalWidget();
+        const auto* no = box ? box->findChild<QWidget*>("no") : nullptr;
+        ASSERT_TRUE(no);
+        const QPoint at = no->mapToGlobal(no->rect().center());
+        XdoNow("mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
+    });
+    Expect([this] { return workbench->IsClosed(); });
+    Play();
+    EXPECT_FALSE(gcedGetGcadFrame()->IsWindowVisible());
+}
+
 // The user is asked about a changed drawing while it is on the screen, not while another one is.
 TEST_F(RealWorkbench, QuittingShowsEachChangedDrawingWhileAskingAboutIt) {
     GcApDocument* changed = nullptr;
