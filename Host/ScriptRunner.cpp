@@ -25,7 +25,9 @@ void ScriptRunner::Load(std::wstring_view script) {
 bool ScriptRunner::DeliverNext(std::optional<std::chrono::milliseconds> /*timeout*/) {
     if (gcedHasQuit()) {
         // Nobody types after QUIT; a line still to come would be lost without a word.
-        const auto isSaid = [](const std::wstring& line) { return !Trim(line).empty() && !Trim(line).starts_with(L';'); };
+        const auto isSaid = [](const std::wstring& line) {
+            return !Trim(line).empty() && !Trim(line).starts_with(L';');
+        };
         if (std::ranges::any_of(lines_, isSaid)) OnFailure(L"Программа закрыта, а в сценарии остались строки.");
         lines_.clear();
     }

@@ -114,4 +114,3 @@ bool Workbench::OnShortcut(UINT key) {
     }
     return key == VK_F3 || key == VK_F8;
 }
-

@@ -37,7 +37,8 @@ private:
         if (file.isDir()) return QStringLiteral("Папка");
         const QMimeType type = types_.mimeTypeForFile(file);
         if (!type.isDefault() && !type.comment().isEmpty()) return type.comment();
-        return file.suffix().isEmpty() ? QStringLiteral("Файл") : QStringLiteral("Файл «%1»").arg(file.suffix().toUpper());
+        return file.suffix().isEmpty() ? QStringLiteral("Файл")
+                                       : QStringLiteral("Файл «%1»").arg(file.suffix().toUpper());
     }
 
     QMimeDatabase types_;
@@ -96,15 +97,29 @@ QString FileDateText(const QDateTime& time) {
 }
 
 QString StyleText(const QString& style) {
-    static const std::map<QString, QString> kWords{
-        {"thin", "тонкий"},          {"hairline", "тонкий"},     {"extralight", "сверхсветлый"},
-        {"ultralight", "сверхсветлый"}, {"light", "светлый"},   {"regular", "обычный"},
-        {"normal", "обычный"},       {"book", "обычный"},        {"roman", "обычный"},
-        {"medium", "средний"},       {"semibold", "плотный"},    {"demibold", "плотный"},
-        {"bold", "полужирный"},      {"extrabold", "сверхжирный"}, {"ultrabold", "сверхжирный"},
-        {"black", "черный"},         {"heavy", "черный"},        {"italic", "курсив"},
-        {"oblique", "наклонный"},    {"condensed", "узкий"},     {"semicondensed", "полуузкий"},
-        {"narrow", "узкий"},         {"expanded", "широкий"}};
+    static const std::map<QString, QString> kWords{{"thin", "тонкий"},
+                                                   {"hairline", "тонкий"},
+                                                   {"extralight", "сверхсветлый"},
+                                                   {"ultralight", "сверхсветлый"},
+                                                   {"light", "светлый"},
+                                                   {"regular", "обычный"},
+                                                   {"normal", "обычный"},
+                                                   {"book", "обычный"},
+                                                   {"roman", "обычный"},
+                                                   {"medium", "средний"},
+                                                   {"semibold", "плотный"},
+                                                   {"demibold", "плотный"},
+                                                   {"bold", "полужирный"},
+                                                   {"extrabold", "сверхжирный"},
+                                                   {"ultrabold", "сверхжирный"},
+                                                   {"black", "черный"},
+                                                   {"heavy", "черный"},
+                                                   {"italic", "курсив"},
+                                                   {"oblique", "наклонный"},
+                                                   {"condensed", "узкий"},
+                                                   {"semicondensed", "полуузкий"},
+                                                   {"narrow", "узкий"},
+                                                   {"expanded", "широкий"}};
     QStringList words = style.split(' ', Qt::SkipEmptyParts);
     for (QString& word : words) {
         const auto known = kWords.find(word.toLower().remove('-'));
@@ -128,7 +143,8 @@ void SpeakRussian(QFileDialog& dialog, const std::vector<Place>& places) {
     if (auto* sidebar = dialog.findChild<QListView*>("sidebar")) {
         // Wide enough for the longest name beside its icon.
         int widest = 0;
-        for (const Place& place : existing) widest = std::max(widest, sidebar->fontMetrics().horizontalAdvance(place.name));
+        for (const Place& place : existing)
+            widest = std::max(widest, sidebar->fontMetrics().horizontalAdvance(place.name));
         constexpr int kIconAndMargins = 48;
         sidebar->setMinimumWidth(widest + kIconAndMargins);
         sidebar->setItemDelegate(new PlaceNames(sidebar, std::move(existing)));

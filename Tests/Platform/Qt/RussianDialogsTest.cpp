@@ -155,7 +155,8 @@ TEST_F(RussianDialogs, TheFontDialogNamesTheStylesInRussian) {
     const auto styles = [] { return Open<QFontDialog>()->findChildren<QListView*>(Qt::FindDirectChildrenOnly)[1]; };
     Then([&] {
         const QFontDialog& fonts = *Open<QFontDialog>();
-        EXPECT_THAT(Shown::Column(*styles()), IsSupersetOf({L"Обычный", L"Курсив", L"Полужирный", L"Полужирный курсив"}));
+        EXPECT_THAT(Shown::Column(*styles()),
+                    IsSupersetOf({L"Обычный", L"Курсив", L"Полужирный", L"Полужирный курсив"}));
         std::vector<std::wstring> lines;
         for (const QLineEdit* line : fonts.findChildren<QLineEdit*>()) lines.push_back(line->text().toStdWString());
         EXPECT_THAT(lines, Contains(L"Полужирный курсив"));

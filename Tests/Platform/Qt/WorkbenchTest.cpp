@@ -340,7 +340,8 @@ TEST_F(ManagedWorkbench, TheRowEditorsCrossLeavesWhenTheDrawingHasTheInput) {
     const auto editor = [] { return WindowCalled(L"Заполнение спецификаций"); };
     const auto cross = [] {
         GcGePoint3dArray middles;
-        for (const Overlay::Vector& vector : CurrentOverlay().vectors) middles.push_back(vector.from + (vector.to - vector.from) / 2);
+        for (const Overlay::Vector& vector : CurrentOverlay().vectors)
+            middles.push_back(vector.from + (vector.to - vector.from) / 2);
         return middles;
     };
     Xdo("type 'spec_qn '");
