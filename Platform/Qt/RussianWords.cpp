@@ -25,23 +25,24 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         const auto* files = qobject_cast<const QFileSystemModel*>(index.model());
         if (!files || index.column() == kName) return;
-        const QFileInfo file = files->fileInfo(index);
-        if (index.column() == kSize) option->text = file.isDir() ? QString() : FileSizeText(file.size());
+        // What the model keeps of the file: asking the disk at each painting would be slow.
+        const bool isFolder = files->isDir(index);
+        if (index.column() == kSize) option->text = isFolder ? QString() : FileSizeText(files->size(index));
         if (index.column() == kDate) option->text = FileDateText(files->lastModified(index));
-        if (index.column() == kType) option->text = TypeText(file);
+        if (index.column() == kType)
+            option->text = TypeText(isFolder, files->fileName(index.siblingAtColumn(kName)), files->type(index));
     }
 
 private:
-    // As the desktop the product was written for names them.
-    QString TypeText(const QFileInfo& file) const {
-        if (file.isDir()) return QStringLiteral("Папка");
-        const QMimeType type = types_.mimeTypeForFile(file);
-        if (!type.isDefault() && !type.comment().isEmpty()) return type.comment();
-        return file.suffix().isEmpty() ? QStringLiteral("Файл")
-                                       : QStringLiteral("Файл «%1»").arg(file.suffix().toUpper());
+    // As the desktop the product was written for names them. The model has found the type of a file already, from its
+    // name and its content.
+    static QString TypeText(bool isFolder, const QString& name, const QString& found) {
+        static const QString unknown = QMimeDatabase().mimeTypeForName("application/octet-stream").comment();
+        if (isFolder) return QStringLiteral("Папка");
+        if (!found.isEmpty() && found != unknown) return found;
+        const QString extension = QFileInfo(name).suffix();
+        return extension.isEmpty() ? QStringLiteral("Файл") : QStringLiteral("Файл «%1»").arg(extension.toUpper());
     }
-
-    QMimeDatabase types_;
 };
 
 // The places beside the file list bear the names of the folders on the disk, which are the user's own names or
