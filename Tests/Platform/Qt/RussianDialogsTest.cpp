@@ -148,8 +148,8 @@ TEST_F(RussianDialogs, TheFileDialogShowsSizesDatesTypesAndPlacesInRussian) {
 
 // The styles read in Russian, and the one chosen is still the style of the typeface.
 TEST_F(RussianDialogs, TheFontDialogNamesTheStylesInRussian) {
-    const CFont start{.height = PixelsOfPoints(14), .bold = true, .italic = true, .face = L"Liberation Serif"};
-    std::optional<CFont> chosen;
+    const FontChoice start{.font = {.bold = true, .italic = true, .face = L"Liberation Serif"}, .points = 14};
+    std::optional<FontChoice> chosen;
     Then([&] { chosen = AskFont(start); });
     ExpectToolkitWindow();
     const auto styles = [] { return Open<QFontDialog>()->findChildren<QListView*>(Qt::FindDirectChildrenOnly)[1]; };
@@ -167,8 +167,9 @@ TEST_F(RussianDialogs, TheFontDialogNamesTheStylesInRussian) {
     Expect([&] { return !Open<QFontDialog>(); });
     Play();
     ASSERT_TRUE(chosen.has_value());
-    EXPECT_EQ(chosen->face, L"Liberation Serif");
-    EXPECT_TRUE(chosen->bold && chosen->italic);
+    EXPECT_EQ(chosen->font.face, L"Liberation Serif");
+    EXPECT_TRUE(chosen->font.bold && chosen->font.italic);
+    EXPECT_EQ(chosen->points, 14);
 }
 
 // The menus that Qt's edits open on the right button, in a one-line edit, a combo box and a multi-line edit.
