@@ -20,7 +20,6 @@ class GcDbBlockTableRecord;
 class GcDbDictionary;
 class GcDbEntity;
 class GcDbMline;
-class GcDbMText;
 class GcDbText;
 class GcDbXrecord;
 struct CRect;
@@ -128,12 +127,6 @@ public:
     };
     AddedMText AddMTextAt(const GcGePoint3d& location, std::wstring_view contents, const MTextProperties& properties,
                           bool background = false);
-    // The texts that AddMText and AddMTextAt add, before they are added: what a preview shows.
-    static std::unique_ptr<GcDbMText> MakeMTextInBox(const GcGePoint3d& corner, const GcGePoint3d& opposite,
-                                                     std::wstring_view contents, const MTextProperties& properties,
-                                                     bool vertical = false);
-    static std::unique_ptr<GcDbMText> MakeMTextAt(const GcGePoint3d& location, std::wstring_view contents,
-                                                  const MTextProperties& properties, bool background = false);
     GcDbObjectId AddLeader(const GcGePoint3dArray& vertices, double dimScale, const LeaderStyle* style = nullptr);
     // Vertical, `dx` beside the points, when `dy` is 0; else horizontal. Without a text it shows the measurement cut
     // to tenths, and is left out when that is 0.

@@ -1,5 +1,4 @@
 // qnEnt: the primitives, each of which either previews a shape or adds it to the drawing.
-#include "Platform/Database/Color.h"
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Graphics/WorldDraw.h"
@@ -31,6 +30,10 @@ int OrCurrent(int value, std::wstring_view variable) {
     return value == kKeepCurrent && database ? database->variable(variable).asInt() : value;
 }
 
+GcGePoint3dArray BoxOutline(const GcGePoint3d& corner, const GcGePoint3d& opposite) {
+    return {corner, {corner.x, opposite.y, corner.z}, opposite, {opposite.x, corner.y, corner.z}, corner};
+}
+
 void PreviewWideSegment(GcGiWorldDraw* draw, const GcGePoint3d& from, const GcGePoint3d& to, double startWidth,
                         double endWidth) {
     if (startWidth == kSkippedSegment) return;
@@ -43,13 +46,6 @@ void PreviewWideSegment(GcGiWorldDraw* draw, const GcGePoint3d& from, const GcGe
 void PreviewBulgedSegment(GcGiWorldDraw* draw, const GcGePoint3d& from, const GcGePoint3d& to, double bulge) {
     const GcGeVector3d toRight = (to - from).rotatedBy(-kHalfPi);
     InUcs(draw)->circularArc(from, Midpoint(from, to) + toRight * (bulge / 2), to);
-}
-
-// The text as it will stand, in the colour, lineweight and layer of the rest of the preview.
-void PreviewMText(GcGiWorldDraw* draw, std::unique_ptr<GcDbMText> text) {
-    text->setColorIndex(kColorByBlock);
-    text->setLineWeight(kLineWeightByBlock);
-    InUcs(draw)->draw(*text);
 }
 
 }  // namespace
@@ -176,22 +172,28 @@ GcDbObjectId qnEnt::DrawText(GcGiWorldDraw* draw, std::wstring_view text, const 
 
 CDrawEntity::AddedMText qnEnt::DrawMText(GcGiWorldDraw* draw, std::wstring_view text, const GcGePoint3d& point,
                                          const MTextProperties& properties, bool background) {
-    const std::wstring contents = CDrawEntity::ConvertMTextBreaks(text, CDrawEntity::kToMText);
-    if (!draw) return drawEntity.AddMTextAt(point, contents, properties, background);
-    PreviewMText(draw, CDrawEntity::MakeMTextAt(point, contents, properties, background));
+    if (!draw) {
+        const std::wstring contents = CDrawEntity::ConvertMTextBreaks(text, CDrawEntity::kToMText);
+        return drawEntity.AddMTextAt(point, contents, properties, background);
+    }
     const std::vector<std::wstring> lines = Split(text, L'\n');
     double width = 0;
     for (const std::wstring& line : lines)
         width = std::max(width, CDrawEntity::GetTextExtents(line, properties.styleId, properties.height, 0, 1).x);
-    return {GcDbObjectId(), width, std::max<int>(1, lines.size())};
+    const int lineCount = std::max<int>(1, lines.size());
+
+    const bool goesLeft = properties.attachment == kTopRight || properties.attachment == kBottomRight;
+    const bool goesDown = properties.attachment == kTopLeft || properties.attachment == kTopRight;
+    const double height = properties.lineSpacing * lineCount;
+    const GcGeVector3d box(goesLeft ? -width : width, goesDown ? -height : height);
+    return {Draw2dPolyline(draw, BoxOutline(point, point + box)), width, lineCount};
 }
 
 GcDbObjectId qnEnt::DrawMTextBox(GcGiWorldDraw* draw, std::wstring_view text, const GcGePoint3d& corner,
                                  const GcGePoint3d& opposite, const MTextProperties& properties, bool turned) {
+    if (draw) return Draw2dPolyline(draw, BoxOutline(corner, opposite));
     const std::wstring contents = CDrawEntity::ConvertMTextBreaks(text, CDrawEntity::kToMText);
-    if (!draw) return drawEntity.AddMText(corner, opposite, contents, properties, turned);
-    PreviewMText(draw, CDrawEntity::MakeMTextInBox(corner, opposite, contents, properties, turned));
-    return {};
+    return drawEntity.AddMText(corner, opposite, contents, properties, turned);
 }
 
 TextProperties qnEnt::DialogTextProperties(int horizontalMode, int verticalMode) const {

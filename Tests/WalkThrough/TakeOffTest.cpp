@@ -6,12 +6,8 @@
 #include <QApplication>
 
 #include "Platform/Database/Entities/Line.h"
-#include "Platform/Database/Entities/MText.h"
-#include "Platform/Database/Graphics/Picture.h"
-#include "Platform/Editor/Display.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Document.h"
-#include "Platform/Editor/Overlay.h"
 #include "Platform/Os/Files.h"
 #include "Tests/Support/DrawingQueries.h"
 #include "Tests/WalkThrough/WalkThrough.h"
@@ -80,37 +76,10 @@ TEST_F(TakeOff, RowsComeFromTheDrawingAndGoIntoAWorkbookAndASheet) {
     ExpectInput(ExpectedInput::kPoint);
     const GcGePoint3d corner(3000, 800);
     MoveTo(corner);
-    Expect([] { return !CurrentOverlay().preview.shapes.empty(); });
-    // The whole sheet in view, and the cursor at its corner again.
-    Then([] {
-        const GcGeExtents whole = CurrentOverlay().preview.extents();
-        const CRect screen = gcedGetDrawingView()->GetClientRect();
-        const double aspect = double(screen.Width()) / screen.Height();
-        curDoc()->setView({whole.center(), std::max(whole.height(), whole.width() / aspect) * 1.1});
-    });
-    MoveTo(corner + GcGeVector3d(100, 100, 0));
-    MoveTo(corner);
     Checkpoint("sheet-under-cursor");
-    GcGiPicture preview;
-    Then([&] { preview = CurrentOverlay().preview; });
     Pick(corner);
     ExpectInput(ExpectedInput::kCommand);
     Checkpoint("sheet");
-    // The header's texts of several lines were seen under the cursor where they now stand: most letters of "Общая
-    // масса, т." (the sheet fits its letters to the cell only as it draws them), where an empty box used to be.
-    Then([&] {
-        for (const GcDbMText* text : All<GcDbMText>()) {
-            if (text->contents().find(L"Общая") == std::wstring::npos) continue;
-            const GcGeExtents box = GcGiPicture::of(*text).extents().expandedBy(1);
-            EXPECT_GT(std::ranges::count_if(preview.shapes,
-                                            [&](const GcGiShape& shape) {
-                                                GcGiPicture glyph;
-                                                glyph.shapes = {shape};
-                                                return shape.kind == GcGiShape::kText && box.contains(glyph.extents());
-                                            }),
-                      6);
-        }
-    });
     Then([this] { EXPECT_THAT(Texts(), testing::Contains(HasSubstr(L"25К2"))); });
     Play();
 }

@@ -156,9 +156,8 @@ GcDbObjectId CDrawEntity::AddText(const GcGePoint3d& position, std::wstring_view
     return AddEntity(std::move(entity));
 }
 
-std::unique_ptr<GcDbMText> CDrawEntity::MakeMTextInBox(const GcGePoint3d& corner, const GcGePoint3d& opposite,
-                                                       std::wstring_view contents, const MTextProperties& properties,
-                                                       bool vertical) {
+GcDbObjectId CDrawEntity::AddMText(const GcGePoint3d& corner, const GcGePoint3d& opposite, std::wstring_view contents,
+                                   const MTextProperties& properties, bool vertical) {
     GcGePoint3d location = corner;
     if (properties.attachment == kMiddleCenter) location = Midpoint(corner, opposite);
     // Not the middle: callers give the second corner at the height where the text shall stand.
@@ -167,24 +166,14 @@ std::unique_ptr<GcDbMText> CDrawEntity::MakeMTextInBox(const GcGePoint3d& corner
     auto text = MakeMText(location, contents, properties);
     text->setWidth(std::abs(vertical ? opposite.y - corner.y : opposite.x - corner.x));
     if (vertical) text->setRotation(kHalfPi);
-    return text;
-}
-
-std::unique_ptr<GcDbMText> CDrawEntity::MakeMTextAt(const GcGePoint3d& location, std::wstring_view contents,
-                                                    const MTextProperties& properties, bool background) {
-    auto text = MakeMText(location, contents, properties);
-    text->setBackgroundFill(background);
-    return text;
-}
-
-GcDbObjectId CDrawEntity::AddMText(const GcGePoint3d& corner, const GcGePoint3d& opposite, std::wstring_view contents,
-                                   const MTextProperties& properties, bool vertical) {
-    return AddEntity(MakeMTextInBox(corner, opposite, contents, properties, vertical));
+    return AddEntity(std::move(text));
 }
 
 CDrawEntity::AddedMText CDrawEntity::AddMTextAt(const GcGePoint3d& location, std::wstring_view contents,
                                                 const MTextProperties& properties, bool background) {
-    AddedMText added{AddEntity(MakeMTextAt(location, contents, properties, background)), 0, 1};
+    auto text = MakeMText(location, contents, properties);
+    text->setBackgroundFill(background);
+    AddedMText added{AddEntity(std::move(text)), 0, 1};
     if (const auto* stored = Peek<GcDbMText>(added.id)) added.width = stored->actualWidth();
     for (int at = -1; (at = Find(contents, kParagraphBreak, at + 1)) >= 0;) ++added.lineCount;
     return added;

@@ -30,10 +30,6 @@ struct Sampler : qnEnt {
         DrawSolid(draw, at(0, 60), at(5, 60), at(0, 65), at(5, 65));
         DrawText(draw, L"Узел 1", at(0, -20),
                  {.height = 3 * scale, .horizontalMode = kTextCenter, .verticalMode = kTextTop, .widthFactor = 0.8});
-        // Texts of several lines: those of a table's cells and of a note.
-        DrawMTextBox(draw, L"Общая\nмасса, т.", at(40, 0), at(60, -10),
-                     {.height = 3 * scale, .attachment = kMiddleCenter});
-        DrawMText(draw, L"Узел\nА", at(40, 20), {.height = 2.5 * scale, .attachment = kTopLeft});
     }
 };
 
@@ -58,8 +54,8 @@ TEST_F(Jigs, PreviewAndCommitDrawTheSameUnderAUcsAndAScale) {
     GcGiPicture result;
     GcGiWorldDraw draw(result, &Db());
     for (const GcDbEntity* entity : All()) draw.draw(*entity);
-    EXPECT_THAT(EntityTypes(), ElementsAre(L"LINE", L"ARC", L"ARC", L"CIRCLE", L"LWPOLYLINE", L"LWPOLYLINE", L"SOLID",
-                                           L"TEXT", L"MTEXT", L"MTEXT"));
+    EXPECT_THAT(EntityTypes(),
+                ElementsAre(L"LINE", L"ARC", L"ARC", L"CIRCLE", L"LWPOLYLINE", L"LWPOLYLINE", L"SOLID", L"TEXT"));
     EXPECT_THAT(One<GcDbText>().alignmentPoint(), IsAt(2960, 530));
     EXPECT_LT(Stray(preview, result), 1);
     EXPECT_LT(Stray(result, preview), 1);
