@@ -1,7 +1,10 @@
 #include "Platform/Qt/Screen.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWindow>
 
+#include "Platform/Qt/DesktopFocus.h"
 #include "Platform/Qt/QuestionBoxes.h"
 #include "Platform/Windows/Desktop.h"
 
@@ -12,6 +15,14 @@ namespace {
 // minimising of a dialog for that of its whole family, and would take the drawing off the screen with it.
 bool IsOnScreen(const CWnd& window) {
     return window.IsWindowVisible() && !(window.IsIconic() && window.GetOwner());
+}
+
+// Long enough for a window manager to have handed the keyboard on by itself, if it does.
+constexpr std::chrono::milliseconds kChoiceTime{600};
+
+// The toolkit's own menus and dialogs keep the keyboard while they are open.
+bool IsToolkitWindowOpen() {
+    return QApplication::activePopupWidget() || QApplication::activeModalWidget();
 }
 
 }  // namespace
@@ -26,7 +37,9 @@ void Screen::Update() {
     std::erase_if(views_, [this](const auto& entry) {
         if (!questions_.empty()) return false;  // a question would go, unanswered, with the frame it stands over
         const CWnd* window = entry.first.Get();
-        return !window || window->GetParent() || !IsOnScreen(*window);
+        const bool gone = !window || window->GetParent() || !IsOnScreen(*window);
+        if (gone) OnWindowClosed();
+        return gone;
     });
 
     std::vector<HWND> shown;
@@ -52,16 +65,28 @@ void Screen::DropAnsweredQuestions() {
         if (question && (!GetOpenQuestion() || !question->isVisible())) delete question;
         return question.isNull();
     });
-    if (questions_.size() != open) active_ = {};  // so that the active window gets the keyboard back
+    if (questions_.size() != open) {
+        active_ = {};  // so that the active window gets the keyboard back
+        OnWindowClosed();
+    }
+}
+
+void Screen::OnWindowClosed() {
+    closedAt_ = std::chrono::steady_clock::now();
+    QTimer::singleShot(kChoiceTime + std::chrono::milliseconds(50),
+                       [] {});  // to look again, if nothing else wakes the loop
 }
 
 void Screen::UpdateFocus() {
     if (!questions_.empty()) return;
+    if (std::exchange(toolkitWindowOpen_, IsToolkitWindowOpen()) && !toolkitWindowOpen_) OnWindowClosed();
     const CWnd* active = GetActiveWindow();
-    if (Frame* frame = FindFrame(active);
-        frame && std::exchange(active_, active->GetSafeHwnd()) != active->GetSafeHwnd()) {
-        frame->raise();
-        frame->activateWindow();
+    if (Frame* frame = FindFrame(active)) {
+        if (std::exchange(active_, active->GetSafeHwnd()) != active->GetSafeHwnd()) {
+            frame->raise();
+            frame->activateWindow();
+        }
+        KeepDesktopFocus(*frame);
     }
     const CWnd* focus = CWnd::GetFocus();
     Mirror* mirror = focus ? FindMirror(focus->GetSafeHwnd()) : nullptr;
@@ -71,7 +96,33 @@ void Screen::UpdateFocus() {
     if (widget.window()->focusWidget() != &widget) widget.setFocus(Qt::OtherFocusReason);
 }
 
+// Window managers differ in where they put the keyboard when a window closes: one gives it to the window's owner,
+// another to the main window, and one does so after the program has asked for the owner, so that the server gives the
+// keyboard to the main window while the toolkit takes the owner for the active window. So once a window has closed
+// and the window manager has made its choice, the window that the window layer has made active takes the keyboard if
+// the choice was another. So it does whenever the desktop gives the keyboard to a window that a modal dialog blocks.
+// What the user gives another program stays there.
+void Screen::KeepDesktopFocus(Frame& frame) {
+    if (!closedAt_ && !std::exchange(checkFocus_, false)) return;
+    if (toolkitWindowOpen_ || !frame.isVisible() || !frame.windowHandle()->isExposed()) return;
+    const DesktopFocus focus = GetDesktopFocus();
+    const CWnd* holder = nullptr;
+    if (const auto* frameWithFocus = dynamic_cast<const Frame*>(focus.window)) holder = frameWithFocus->Window().Get();
+    bool give = holder && !AcceptsInput(*holder);
+    if (closedAt_) {
+        // Until the manager has chosen, the focus is nowhere or on a window of its own.
+        const bool waited = std::chrono::steady_clock::now() - *closedAt_ > kChoiceTime;
+        if (focus.known && !focus.window && !waited) return;
+        closedAt_.reset();
+        give = focus.known && !(focus.elsewhere && waited);
+    }
+    if (!give || focus.window == &frame) return;
+    frame.raise();
+    GiveDesktopFocus(frame);
+}
+
 void Screen::OnFrameActivated(const Frame& frame) {
+    checkFocus_ = true;
     CWnd* window = frame.Window().Get();
     const CWnd* active = GetActiveWindow();
     const bool codeHasMovedOn = active && active->GetSafeHwnd() != active_;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QPointer>
+#include <chrono>
 #include <map>
+#include <optional>
 
 #include "Platform/Qt/WindowView.h"
 #include "Platform/Windows/Menu.h"
@@ -27,11 +29,16 @@ private:
     Frame* FindFrame(const CWnd* window);
     void DropAnsweredQuestions();
     void UpdateFocus();
+    void KeepDesktopFocus(Frame& frame);
+    void OnWindowClosed();
 
     std::map<HWND, std::unique_ptr<WindowView>> views_;
     std::vector<QPointer<QWidget>> questions_;
     QPointer<QWidget> menu_;
-    HWND active_;  // as the desktop last agreed
+    HWND active_;                                                    // as the desktop last agreed
+    std::optional<std::chrono::steady_clock::time_point> closedAt_;  // until the window manager has chosen
+    bool checkFocus_ = false;                                        // the desktop has moved the keyboard since
+    bool toolkitWindowOpen_ = false;
 };
 
 }  // namespace view

@@ -13,7 +13,7 @@ namespace {
 
 using FrameMarks = WalkThrough;
 
-TEST_F(FrameMarks, LevelSectionNodeAndWeldMarksAreSetWithTheMouseAndSaved) {
+TEST_P(FrameMarks, LevelSectionNodeAndWeldMarksAreSetWithTheMouseAndSaved) {
     constexpr int kOk = 1;
     constexpr int kScale = 271, kValue = 261;
     CommandWithValue("scale_qn", kScale, L"50", ExpectedInput::kCommand);
@@ -74,5 +74,7 @@ TEST_F(FrameMarks, LevelSectionNodeAndWeldMarksAreSetWithTheMouseAndSaved) {
     });
     Play();
 }
+
+RUN_UNDER_EACH_WINDOW_MANAGER(FrameMarks);
 
 }  // namespace

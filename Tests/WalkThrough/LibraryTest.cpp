@@ -22,7 +22,7 @@ int LineOf(const CWnd& list, const std::wstring& text) {
     return -1;
 }
 
-TEST_F(Library, AColumnBaseIsChosenWithTheMouseAndInserted) {
+TEST_P(Library, AColumnBaseIsChosenWithTheMouseAndInserted) {
     constexpr int kOk = 1, kFolders = 212, kFiles = 201;
     Command("folio_qn");
     ExpectWindowWith(kFolders);
@@ -48,5 +48,7 @@ TEST_F(Library, AColumnBaseIsChosenWithTheMouseAndInserted) {
     });
     Play();
 }
+
+RUN_UNDER_EACH_WINDOW_MANAGER(Library);
 
 }  // namespace

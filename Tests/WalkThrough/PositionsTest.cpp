@@ -12,7 +12,7 @@ namespace {
 
 using Positions = WalkThrough;
 
-TEST_F(Positions, MarksFromTheBaseAreSetOnSelectedElementsAndSaved) {
+TEST_P(Positions, MarksFromTheBaseAreSetOnSelectedElementsAndSaved) {
     DrawMarkedFrame();
 
     const std::wstring path = L"C:\\Users\\User\\Documents\\positions.dwg";
@@ -29,5 +29,7 @@ TEST_F(Positions, MarksFromTheBaseAreSetOnSelectedElementsAndSaved) {
     });
     Play();
 }
+
+RUN_UNDER_EACH_WINDOW_MANAGER(Positions);
 
 }  // namespace

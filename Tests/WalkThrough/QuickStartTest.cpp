@@ -26,7 +26,7 @@ using QuickStart = WalkThrough;
 
 constexpr int kOk = 1, kClose = 2;
 
-TEST_F(QuickStart, TheReadmeIsFollowedToASavedSheetWithMarksAndASpecification) {
+TEST_P(QuickStart, TheReadmeIsFollowedToASavedSheetWithMarksAndASpecification) {
     // 2. The scale.
     constexpr int kScale = 271;
     CommandWithValue("scale_qn", kScale, L"100", ExpectedInput::kCommand);
@@ -142,5 +142,7 @@ TEST_F(QuickStart, TheReadmeIsFollowedToASavedSheetWithMarksAndASpecification) {
     });
     Play();
 }
+
+RUN_UNDER_EACH_WINDOW_MANAGER(QuickStart);
 
 }  // namespace

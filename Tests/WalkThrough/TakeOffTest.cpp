@@ -18,7 +18,7 @@ namespace {
 
 using TakeOff = WalkThrough;
 
-TEST_F(TakeOff, RowsComeFromTheDrawingAndGoIntoAWorkbookAndASheet) {
+TEST_P(TakeOff, RowsComeFromTheDrawingAndGoIntoAWorkbookAndASheet) {
     DrawMarkedFrame();
 
     // The take-off window, filled from the marks of the drawing through the specification list.
@@ -83,5 +83,7 @@ TEST_F(TakeOff, RowsComeFromTheDrawingAndGoIntoAWorkbookAndASheet) {
     Then([this] { EXPECT_THAT(Texts(), testing::Contains(HasSubstr(L"25К2"))); });
     Play();
 }
+
+RUN_UNDER_EACH_WINDOW_MANAGER(TakeOff);
 
 }  // namespace

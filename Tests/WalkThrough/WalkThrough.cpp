@@ -17,6 +17,7 @@
 #include "Platform/Os/Shell.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Qt/Desktop.h"
+#include "Platform/Qt/DesktopFocus.h"
 #include "Platform/Qt/Frame.h"
 #include "Platform/Windows/Controls/ItemList.h"
 #include "Platform/Windows/Desktop.h"
@@ -133,7 +134,9 @@ void WalkThrough::ExpectWindowWith(int id, std::source_location where) {
         [id] {
             const CWnd* window = InputWindow();
             const QWidget* widget = window ? WidgetOf(*window) : nullptr;
-            return Control(id) && widget && widget == QApplication::activeWindow();
+            // The toolkit may take a window for the active one that the X server has not given the keyboard.
+            return Control(id) && widget && widget == QApplication::activeWindow() &&
+                   view::GetDesktopFocus().window == widget;
         },
         where);
 }

@@ -2,8 +2,9 @@
 // and a real keyboard and mouse. A walk-through lists what the person does, step by step, and checks after each one
 // what the screen shows, what the command line said and, at the end, what the saved drawing holds.
 //
-// At every step the main window must still be on the screen: mapped, not minimised, and in the window manager's
-// normal state. Each checkpoint leaves a picture in the build tree: desk/WalkThrough.NAME/NN-step.png.
+// Each runs under every window manager. At every step the main window must still be on the screen: mapped, not
+// minimised, and in the window manager's normal state. Each checkpoint leaves a picture in the build tree:
+// desk/Suite.Test/MANAGER/NN-step.png.
 #pragma once
 
 #include "Platform/Editor/EditorObserver.h"
@@ -14,7 +15,7 @@
 class Host;
 class Workbench;
 
-class WalkThrough : public DesktopTest, private EditorObserver {
+class WalkThrough : public DesktopTest, public UnderEachWindowManager, private EditorObserver {
 protected:
     WalkThrough();
     ~WalkThrough() override;

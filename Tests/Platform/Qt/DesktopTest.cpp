@@ -32,9 +32,11 @@ void RunXdotool(const std::string& arguments) {
     EXPECT_EQ(result.status, 0) << result.output;
 }
 
-// Starts a program that ends with this process, however it ends. Its output goes to `output`, else nowhere.
-// Returns its process id, 0 when it could not be started.
-pid_t StartCompanion(std::vector<const char*> command, int output = -1) {
+using Environment = std::vector<std::pair<const char*, std::string>>;
+
+// Starts a program that ends with this process, however it ends, with these variables added to its environment. Its
+// output goes to `output`, else nowhere. Returns its process id, 0 when it could not be started.
+pid_t StartCompanion(std::vector<const char*> command, int output = -1, const Environment& environment = {}) {
     command.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
@@ -42,46 +44,98 @@ pid_t StartCompanion(std::vector<const char*> command, int output = -1) {
         const int nowhere = open("/dev/null", O_WRONLY);
         dup2(output >= 0 ? output : nowhere, STDOUT_FILENO);
         dup2(nowhere, STDERR_FILENO);
+        for (const auto& [name, value] : environment) setenv(name, value.c_str(), 1);
         execvp(command[0], const_cast<char* const*>(command.data()));
         _exit(127);
     }
     return std::max(child, pid_t(0));
 }
 
-// Only a window manager keeps a list of desktops.
-bool WaitForWindowManager(std::chrono::seconds patience) {
+// The first line that a companion writes; empty if it writes none.
+std::string FirstLineOf(std::vector<const char*> command, pid_t& started, const Environment& environment = {}) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return "";
+    started = StartCompanion(std::move(command), ends[1], environment);
+    close(ends[1]);
+    FILE* output = fdopen(ends[0], "r");
+    char line[512] = "";
+    const bool read = started && std::fgets(line, sizeof line, output);
+    std::fclose(output);
+    std::string text = read ? line : "";
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+void Stop(pid_t& companion) {
+    if (companion <= 0) return;
+    kill(companion, SIGKILL);
+    waitpid(companion, nullptr, 0);
+    companion = 0;
+}
+
+// The window manager names itself on the window that it keeps to show that it runs. The property stays on the root
+// window after a manager has gone, but its window goes with it.
+bool WaitForWindowManager(WindowManager manager, std::chrono::seconds patience) {
+    const std::string ask =
+        "xprop -id \"$(xprop -root _NET_SUPPORTING_WM_CHECK | sed -n 's/.*window id # //p')\" _NET_WM_NAME";
+    const std::string name = manager == WindowManager::kOpenbox ? "\"Openbox\"" : "\"Xfwm4\"";
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (RunProgram("xdotool get_num_desktops").status == 0) return true;
+        if (RunProgram(ask).output.find(name) != std::string::npos) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
 }
 
-// Empty when the server and its window manager have started.
-std::string StartVirtualDesktop() {
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) return "no pipe";
-    const bool started =
-        StartCompanion({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten", "tcp"}, ends[1]);
-    close(ends[1]);
-    FILE* server = fdopen(ends[0], "r");
-    int display = 0;
-    const bool ready = started && std::fscanf(server, "%d", &display) == 1 && std::fgetc(server) == '\n';
-    std::fclose(server);
-    if (!ready || setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1) != 0) return "Xvfb did not start";
-    // On a loaded machine a window manager now and then never takes the screen: it is started again.
-    bool managed = false;
-    for (int attempt = 0; attempt < 3 && !managed; ++attempt) {
-        const pid_t manager = StartCompanion({"openbox", "--sm-disable"});
-        if (!manager) return "openbox did not start";
-        managed = WaitForWindowManager(std::chrono::seconds(15));
-        if (!managed) {
-            kill(manager, SIGKILL);
-            waitpid(manager, nullptr, 0);
-        }
+// What runs this process's desktop.
+struct Desk {
+    std::optional<WindowManager> manager;
+    pid_t managerProcess = 0;
+    // xfwm4 reads its settings through a session bus, which starts the service that keeps them and ends it as it
+    // ends itself. The user's own settings are kept out: they are looked for in a folder that holds none.
+    pid_t bus = 0;
+    std::string busAddress;
+    std::string settings;
+};
+
+Desk desk;
+
+// Empty once it has taken the screen, from the manager that had it before.
+std::string StartWindowManager(WindowManager manager) {
+    Stop(desk.managerProcess);
+    desk.manager.reset();
+    const Environment settings = {{"XDG_CONFIG_HOME", desk.settings}, {"NO_AT_BRIDGE", "1"}};  // nor accessibility
+    if (manager == WindowManager::kXfwm4 && !desk.bus) {
+        desk.busAddress =
+            FirstLineOf({"dbus-daemon", "--session", "--nofork", "--print-address=1"}, desk.bus, settings);
+        if (desk.busAddress.empty()) return "dbus-daemon did not start";
     }
-    if (!managed) return "openbox did not take the screen";
+    Environment environment = settings;
+    environment.emplace_back("DBUS_SESSION_BUS_ADDRESS", desk.busAddress);
+    // On a loaded machine a window manager now and then never takes the screen: it is started again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        desk.managerProcess =
+            manager == WindowManager::kOpenbox
+                ? StartCompanion({"openbox", "--replace", "--sm-disable"})
+                : StartCompanion({"xfwm4", "--replace", "--compositor=off", "--sm-client-disable"}, -1, environment);
+        if (!desk.managerProcess) return NameOf(manager) + " did not start";
+        if (WaitForWindowManager(manager, std::chrono::seconds(15))) {
+            desk.manager = manager;
+            return "";
+        }
+        Stop(desk.managerProcess);
+    }
+    return NameOf(manager) + " did not take the screen";
+}
+
+// Empty when the server and its window manager have started.
+std::string StartVirtualDesktop(WindowManager manager, const std::string& settings) {
+    pid_t server = 0;
+    const std::string display =
+        FirstLineOf({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten", "tcp"}, server);
+    if (display.empty() || setenv("DISPLAY", (":" + display).c_str(), 1) != 0) return "Xvfb did not start";
+    desk.settings = settings + "/.config";
+    if (std::string failure = StartWindowManager(manager); !failure.empty()) return failure;
     return OpenDisplay() ? "" : "Qt could not open the display";
 }
 
@@ -94,10 +148,22 @@ bool IsScreenReady() {
 
 }  // namespace
 
+std::string NameOf(WindowManager manager) {
+    return manager == WindowManager::kOpenbox ? "openbox" : "xfwm4";
+}
+
+WindowManager DesktopTest::Manager() const {
+    // A test of such a fixture written with TEST_F has no parameter.
+    const auto* each = dynamic_cast<const UnderEachWindowManager*>(this);
+    const bool hasParameter = testing::UnitTest::GetInstance()->current_test_info()->value_param() != nullptr;
+    return each && hasParameter ? each->GetParam() : WindowManager::kOpenbox;
+}
+
 void DesktopTest::SetUp() {
     if (!qApp) {
-        const std::string failure = StartVirtualDesktop();
-        ASSERT_EQ(failure, "");
+        ASSERT_EQ(StartVirtualDesktop(Manager(), home_.NativeFolder()), "");
+    } else if (desk.manager && desk.manager != Manager()) {  // the tests of one process run under several
+        ASSERT_EQ(StartWindowManager(Manager()), "");
     }
     if (!OpenDisplay()) GTEST_SKIP() << "An earlier test has started Qt without a display; run this one on its own";
     InstallPictureDecoder();
@@ -174,7 +240,8 @@ void DesktopTest::Shot(const std::string& name) {
     Then([this, name] { TakeShot(name); });
 }
 
-// In the build tree, in a folder of the test's own: "desk/Suite.Test/03-name.png".
+// In the build tree, in a folder of the test's own: "desk/Suite.Test/03-name.png", or
+// "desk/Suite.Test/xfwm4/03-name.png" for a test run under each window manager.
 void DesktopTest::TakeShot(const std::string& name) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const QString folder = QString::fromStdString(BuildPath("desk/") + test.test_suite_name() + "." + test.name());

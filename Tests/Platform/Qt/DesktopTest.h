@@ -1,8 +1,18 @@
-// A fixture that works in real windows: an X server of its own under a window manager (openbox), with xdotool at
-// the keyboard and the mouse.
+// A fixture that works in real windows: an X server of its own under a window manager, with xdotool at the keyboard
+// and the mouse.
 //
 // A test lists its steps and then plays them. They are taken from inside the input loop, one after the other, so they
 // reach into modal dialogs and menus too.
+//
+// Window managers differ in where they put the keyboard when a window closes and in what they minimise together. A
+// fixture that also derives from UnderEachWindowManager runs each of its tests under every one of them:
+//
+//     class RealWorkbench : public DesktopTest, public UnderEachWindowManager { ... };
+//     TEST_P(RealWorkbench, ...) { ... }
+//     RUN_UNDER_EACH_WINDOW_MANAGER(RealWorkbench);
+//
+// which makes tests named "RealWorkbench.Name/openbox" and "RealWorkbench.Name/xfwm4". Any other test runs under
+// openbox.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,8 +25,25 @@
 #include "Platform/Windows/Wnd.h"
 #include "Tests/Support/TestHome.h"
 
+enum class WindowManager { kOpenbox, kXfwm4 };
+
+// The program's name, which also ends the names of the tests run under it.
+std::string NameOf(WindowManager manager);
+inline void PrintTo(WindowManager manager, std::ostream* out) {
+    *out << NameOf(manager);
+}
+
+class UnderEachWindowManager : public testing::WithParamInterface<WindowManager> {};
+
+#define RUN_UNDER_EACH_WINDOW_MANAGER(fixture)                                                           \
+    INSTANTIATE_TEST_SUITE_P(, fixture, testing::Values(WindowManager::kOpenbox, WindowManager::kXfwm4), \
+                             [](const testing::TestParamInfo<WindowManager>& info) { return NameOf(info.param); })
+
 class DesktopTest : public testing::Test {
 protected:
+    // The one that this test runs under.
+    WindowManager Manager() const;
+
     void SetUp() override;
     void TearDown() override;
 

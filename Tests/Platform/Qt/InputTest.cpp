@@ -17,7 +17,7 @@ namespace {
 
 using enum SampleDialog::Control;
 
-class RealInput : public DesktopTest {
+class RealInput : public DesktopTest, public UnderEachWindowManager {
 protected:
     void SetUp() override {
         DesktopTest::SetUp();
@@ -38,7 +38,7 @@ protected:
     SampleDialog dialog;
 };
 
-TEST_F(RealInput, TheKeyboardFillsADialog) {
+TEST_P(RealInput, TheKeyboardFillsADialog) {
     Xdo("type -- '-12,55'");
     Xdo("key BackSpace Home Delete");
     ExpectText(kLevel, L"12,5");
@@ -71,7 +71,7 @@ TEST_F(RealInput, TheKeyboardFillsADialog) {
 }
 
 // A log filled before its window is first shown, as the command history is at start, shows its end.
-TEST_F(RealInput, AMultiLineEditFilledBeforeItIsShownShowsItsCaret) {
+TEST_P(RealInput, AMultiLineEditFilledBeforeItIsShownShowsItsCaret) {
     SampleDialog filled;
     Then([&] {
         filled.Create();
@@ -92,7 +92,7 @@ TEST_F(RealInput, AMultiLineEditFilledBeforeItIsShownShowsItsCaret) {
     Play();
 }
 
-TEST_F(RealInput, ShortcutsAndMnemonicsWorkInTheRussianLayout) {
+TEST_P(RealInput, ShortcutsAndMnemonicsWorkInTheRussianLayout) {
     Then([this] {
         RunProgram("setxkbmap ru");
         dialog.GotoDlgCtrl(kCount);
@@ -104,7 +104,7 @@ TEST_F(RealInput, ShortcutsAndMnemonicsWorkInTheRussianLayout) {
     Play();
 }
 
-TEST_F(RealInput, AHandlerMayCorrectWhatIsTyped) {
+TEST_P(RealInput, AHandlerMayCorrectWhatIsTyped) {
     dialog.OnChange(kLevel, [this] {
         if (dialog.GetDlgItemText(kLevel) != L"1,") return;
         dialog.SetDlgItemText(kLevel, L"1.");
@@ -115,7 +115,7 @@ TEST_F(RealInput, AHandlerMayCorrectWhatIsTyped) {
     Play();
 }
 
-TEST_F(RealInput, TheMouseWorksStockControls) {
+TEST_P(RealInput, TheMouseWorksStockControls) {
     At(kMixed, "click 1", CPoint{6, 14});
     Expect([this] { return dialog.IsDlgButtonChecked(kMixed) == 0 && dialog.Item(kMixed).HasFocus(); });
     At(kRight, "click 1");
@@ -145,7 +145,7 @@ TEST_F(RealInput, TheMouseWorksStockControls) {
 }
 
 // The toolkit opens no list without items; Esc must still reach the dialog, as it does once a list has closed.
-TEST_F(RealInput, EscClosesTheDialogAfterTheArrowOfAnEmptyList) {
+TEST_P(RealInput, EscClosesTheDialogAfterTheArrowOfAnEmptyList) {
     Then([this] { dialog.Item<CComboBox>(kLayer).ResetContent(); });
     At(kLayer, "click 1", CPoint{dialog.Item(kLayer).GetClientRect().right - 8, 10});
     Xdo("key Escape");
@@ -153,7 +153,7 @@ TEST_F(RealInput, EscClosesTheDialogAfterTheArrowOfAnEmptyList) {
     Play();
 }
 
-TEST_F(RealInput, TheMouseWorksAControlThatPaintsItself) {
+TEST_P(RealInput, TheMouseWorksAControlThatPaintsItself) {
     const CListCtrl& rows = dialog.Item<CListCtrl>(kRows);
     At(kRows, "click 5");
     Expect([&] { return rows.GetTopIndex() == 3; });
@@ -162,7 +162,7 @@ TEST_F(RealInput, TheMouseWorksAControlThatPaintsItself) {
     Play();
 }
 
-TEST_F(RealInput, AWindowShowsItsOwnCursorAndStepsThroughItsFrames) {
+TEST_P(RealInput, AWindowShowsItsOwnCursorAndStepsThroughItsFrames) {
     using namespace std::chrono_literals;
     const auto frame = [](COLORREF color) { return CursorFrame{CBitmap({32, 32}, color), 40ms}; };
     const HCURSOR cursor = std::make_shared<Cursor>(Cursor{{frame(RGB(200, 0, 0)), frame(RGB(0, 0, 200))}, {}});
@@ -183,7 +183,7 @@ TEST_F(RealInput, AWindowShowsItsOwnCursorAndStepsThroughItsFrames) {
     Play();
 }
 
-TEST_F(RealInput, AModalDialogBlocksItsOwnerAndGivesTheKeyboardBack) {
+TEST_P(RealInput, AModalDialogBlocksItsOwnerAndGivesTheKeyboardBack) {
     SampleDialog modal;
     int result = 0;
     dialog.OnClick(kBrowse, [&] { result = modal.DoModal(); });
@@ -201,7 +201,7 @@ TEST_F(RealInput, AModalDialogBlocksItsOwnerAndGivesTheKeyboardBack) {
     EXPECT_FALSE(dialog.IsDlgButtonChecked(kFromBase));
 }
 
-TEST_F(RealInput, QuestionsAndMenusAreAnswered) {
+TEST_P(RealInput, QuestionsAndMenusAreAnswered) {
     ASSERT_TRUE(os::WriteFile(L"C:\\Users\\User\\Documents\\plan.dwg", "0"));
     int answer = 0;
     int command = 0;
@@ -235,7 +235,7 @@ TEST_F(RealInput, QuestionsAndMenusAreAnswered) {
     EXPECT_EQ(path, L"C:\\Users\\User\\Documents\\plan.dwg");
 }
 
-TEST_F(RealInput, TheMenuBarAndResizingReachTheWindow) {
+TEST_P(RealInput, TheMenuBarAndResizingReachTheWindow) {
     constexpr int kOpen = 500;
     dialog.SetMenu({MenuItem::Popup(L"Файл", {{kOpen, L"Открыть\tCtrl+O"}})});
     std::vector<WPARAM> highlighted;
@@ -257,5 +257,7 @@ TEST_F(RealInput, TheMenuBarAndResizingReachTheWindow) {
     Play();
     EXPECT_EQ(dialog.GetWindowRect().TopLeft(), before.TopLeft());
 }
+
+RUN_UNDER_EACH_WINDOW_MANAGER(RealInput);
 
 }  // namespace

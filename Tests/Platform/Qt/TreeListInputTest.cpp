@@ -6,9 +6,9 @@
 
 namespace {
 
-using RealTreeList = DesktopTest;
+class RealTreeList : public DesktopTest, public UnderEachWindowManager {};
 
-TEST_F(RealTreeList, CellsAreEditedInPlace) {
+TEST_P(RealTreeList, CellsAreEditedInPlace) {
     const DialogTemplate form(1, L"Список", ui::Column{ui::Control<CFListCtrl>(270), ui::OkCancel()});
     CDialog dialog(form);
     dialog.Create();
@@ -37,7 +37,7 @@ TEST_F(RealTreeList, CellsAreEditedInPlace) {
 }
 
 // Texts cut by a narrow column are read in full once the user drags the edge of its header, or double-clicks it.
-TEST_F(RealTreeList, AColumnIsWidenedByDraggingTheEdgeOfItsHeader) {
+TEST_P(RealTreeList, AColumnIsWidenedByDraggingTheEdgeOfItsHeader) {
     const DialogTemplate form(1, L"Список", ui::Column{ui::Control<CFListCtrl>(270).Size(400, 150), ui::OkCancel()});
     CDialog dialog(form);
     dialog.Create();
@@ -63,5 +63,7 @@ TEST_F(RealTreeList, AColumnIsWidenedByDraggingTheEdgeOfItsHeader) {
     Expect([&] { return list.GetColumnWidth(1) > 100; });
     Play();
 }
+
+RUN_UNDER_EACH_WINDOW_MANAGER(RealTreeList);
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The whole program as a designer meets it: the workbench with the product loaded, under a real keyboard and mouse.
 #include <QApplication>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QWidget>
 #include <QWindow>
 
@@ -17,6 +20,7 @@
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Ini.h"
+#include "Platform/Qt/DesktopFocus.h"
 #include "Platform/Qt/Pictures.h"
 #include "Platform/Windows/Controls/TabCtrl.h"
 #include "Platform/Windows/Desktop.h"
@@ -27,7 +31,14 @@
 
 namespace {
 
-class RealWorkbench : public DesktopTest {
+QWidget* FrameOf(const CWnd& window) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->windowTitle().toStdWString() == window.GetWindowText()) return top;
+    }
+    return nullptr;
+}
+
+class RealWorkbench : public DesktopTest, public UnderEachWindowManager {
 protected:
     void SetUp() override {
         DesktopTest::SetUp();
@@ -72,7 +83,7 @@ private:
     std::optional<Host> host_;
 };
 
-TEST_F(RealWorkbench, ALevelMarkIsTypedFilledInPickedAndSeen) {
+TEST_P(RealWorkbench, ALevelMarkIsTypedFilledInPickedAndSeen) {
     constexpr int kLevel = 261;
     const GcGePoint3d onLevelLine(17, 0);
     Then([&] { EXPECT_FALSE(HasInkAt(onLevelLine)); });
@@ -107,7 +118,7 @@ TEST_F(RealWorkbench, ALevelMarkIsTypedFilledInPickedAndSeen) {
     Play();
 }
 
-TEST_F(RealWorkbench, APickSnapsToAnEndAndClosingAsksAboutTheChanges) {
+TEST_P(RealWorkbench, APickSnapsToAnEndAndClosingAsksAboutTheChanges) {
     Xdo("type 'line 0,0 30.123,20.456  '");
     Expect([] { return Count() == 1 && CurrentlyExpectedInput() == ExpectedInput::kCommand; });
     Xdo("key Return");  // repeats the command
@@ -128,7 +139,7 @@ TEST_F(RealWorkbench, APickSnapsToAnEndAndClosingAsksAboutTheChanges) {
 }
 
 // QUIT and EXIT, typed as in any drafting program, close as the window does: after the question about the changes.
-TEST_F(RealWorkbench, QuitAndExitCloseAsTheWindowDoes) {
+TEST_P(RealWorkbench, QuitAndExitCloseAsTheWindowDoes) {
     Xdo("type 'line 0,0 10,10  '");
     Expect([] { return Count() == 1 && CurrentlyExpectedInput() == ExpectedInput::kCommand; });
     Xdo("type 'quit '");
@@ -152,7 +163,7 @@ TEST_F(RealWorkbench, QuitAndExitCloseAsTheWindowDoes) {
 }
 
 // The user is asked about a changed drawing while it is on the screen, not while another one is.
-TEST_F(RealWorkbench, QuittingShowsEachChangedDrawingWhileAskingAboutIt) {
+TEST_P(RealWorkbench, QuittingShowsEachChangedDrawingWhileAskingAboutIt) {
     GcApDocument* changed = nullptr;
     Xdo("type 'line 0,0 10,10  '");
     Expect([] { return Count() == 1 && CurrentlyExpectedInput() == ExpectedInput::kCommand; });
@@ -170,7 +181,7 @@ TEST_F(RealWorkbench, QuittingShowsEachChangedDrawingWhileAskingAboutIt) {
     Play();
 }
 
-TEST_F(RealWorkbench, ThePositionDialogTakesTheNumberAsSoonAsItOpens) {
+TEST_P(RealWorkbench, ThePositionDialogTakesTheNumberAsSoonAsItOpens) {
     constexpr int kUpperText = 201;
     Xdo("type 'pos_qn '");
     Expect([] { return GetBlockingDialog(); });
@@ -185,7 +196,7 @@ TEST_F(RealWorkbench, ThePositionDialogTakesTheNumberAsSoonAsItOpens) {
 }
 
 // The row editor stays open beside the drawing; what is typed right after opening it is the row's first value.
-TEST_F(RealWorkbench, TheRowEditorTakesTheRowAsSoonAsItOpens) {
+TEST_P(RealWorkbench, TheRowEditorTakesTheRowAsSoonAsItOpens) {
     constexpr int kPosition = 201;
     const auto focusedText = [] {
         const CWnd* focus = CWnd::GetFocus();
@@ -198,7 +209,7 @@ TEST_F(RealWorkbench, TheRowEditorTakesTheRowAsSoonAsItOpens) {
     Play();
 }
 
-TEST_F(RealWorkbench, ADrawingReadFromAFileIsShownWhole) {
+TEST_P(RealWorkbench, ADrawingReadFromAFileIsShownWhole) {
     const GcGePoint3d start(10'000, 10'000), end(10'200, 10'100);
     Then([&] {
         AddLine(start.x, start.y, end.x, end.y);
@@ -216,7 +227,7 @@ TEST_F(RealWorkbench, ADrawingReadFromAFileIsShownWhole) {
 // A keyboard with a Latin, a Russian and a Ukrainian layout: the text editor (by its default "RusKeys") and the
 // position dialog (with "RUS_KEYS" on) switch to the Russian one while they are open, the editor to the Ukrainian one
 // with "RusKeys" 2, and each gives the Latin one back as it closes.
-TEST_F(RealWorkbench, TheTextEditorAndThePositionDialogSwitchToTheRussianLayout) {
+TEST_P(RealWorkbench, TheTextEditorAndThePositionDialogSwitchToTheRussianLayout) {
     constexpr int kEditor = 210;
     const auto isOpen = [](const char* command) -> std::function<bool()> {
         if (std::string_view(command) == "pos_qn") return [] { return GetBlockingDialog() != nullptr; };
@@ -296,15 +307,45 @@ protected:
         Then([] { EXPECT_TRUE(IsOnScreen(gcedGetGcadFrame())); });
     }
 
+    // In the window layer, in the toolkit and on the X server, which may differ from what the toolkit believes.
     static bool HasKeyboard(const CWnd* window) {
         const QWidget* active = QApplication::activeWindow();
         return window && active && active->windowTitle() == QString::fromStdWString(window->GetWindowText()) &&
-               GetActiveWindow() == window;
+               GetActiveWindow() == window && view::GetDesktopFocus().window == active;
+    }
+
+    static std::function<const CWnd&()> ControlOf(std::function<const CWnd*()> window, int id) {
+        return [window, id]() -> const CWnd& { return *window()->GetDlgItem(id); };
+    }
+
+    // A control of the dialog or of one of its pages.
+    static const CWnd* Find(const CWnd* window, int id) {
+        for (const CWnd* child : window ? window->GetChildren() : std::vector<CWnd*>()) {
+            if (!child->IsWindowVisible()) continue;
+            if (child->GetDlgCtrlID() == id) return child;
+            if (const CWnd* found = Find(child, id)) return found;
+        }
+        return nullptr;
+    }
+
+    static std::function<const CWnd&()> ControlIn(std::function<const CWnd*()> window, int id) {
+        return [window, id]() -> const CWnd& { return *Find(window(), id); };
+    }
+
+    // The window has the keyboard, and still has it once the window manager has done what it would do.
+    void ExpectKeyboardStaysWith(std::function<const CWnd*()> window,
+                                 std::source_location where = std::source_location::current()) {
+        Expect([window] { return IsOnScreen(window()) && HasKeyboard(window()); }, where);
+        Pause(std::chrono::milliseconds(500));
+        Then([window, where] {
+            SCOPED_TRACE(testing::Message() << where.file_name() << ":" << where.line());
+            EXPECT_TRUE(HasKeyboard(window()));
+        });
     }
 };
 
 // The right button opens the drawing's menu, which names what it repeats and undoes; at a prompt it gives Enter.
-TEST_F(ManagedWorkbench, TheRightButtonOpensTheMenuOfTheDrawing) {
+TEST_P(ManagedWorkbench, TheRightButtonOpensTheMenuOfTheDrawing) {
     Xdo("type 'line 0,0 10,0  '");
     Expect([] { return Count() == 1 && CurrentlyExpectedInput() == ExpectedInput::kCommand; });
     MouseOver({20, 20}, "click 3");
@@ -322,7 +363,7 @@ TEST_F(ManagedWorkbench, TheRightButtonOpensTheMenuOfTheDrawing) {
 }
 
 // The row editor steps aside while the user picks, and the drawing with its prompt stays in view.
-TEST_F(ManagedWorkbench, TheRowEditorStepsAsideForAPickAndComesBack) {
+TEST_P(ManagedWorkbench, TheRowEditorStepsAsideForAPickAndComesBack) {
     constexpr int kCopyRows = 229;
     const auto editor = [] { return WindowCalled(L"Заполнение спецификаций"); };
     Xdo("type 'spec_qn '");
@@ -335,7 +376,7 @@ TEST_F(ManagedWorkbench, TheRowEditorStepsAsideForAPickAndComesBack) {
 // The editor's cross marks where its next row goes while it is at work. It leaves with the editor for a pick, which
 // may be cancelled, and when the drawing takes the input; whichever window the window manager activates, no cross is
 // left in the drawing.
-TEST_F(ManagedWorkbench, TheRowEditorsCrossLeavesWhenTheDrawingHasTheInput) {
+TEST_P(ManagedWorkbench, TheRowEditorsCrossLeavesWhenTheDrawingHasTheInput) {
     constexpr int kInsertPoint = 208, kPositions = 306;
     const auto editor = [] { return WindowCalled(L"Заполнение спецификаций"); };
     const auto cross = [] {
@@ -370,7 +411,7 @@ TEST_F(ManagedWorkbench, TheRowEditorsCrossLeavesWhenTheDrawingHasTheInput) {
     Play();
 }
 
-TEST_F(ManagedWorkbench, ThePositionDialogStepsAsideForAPickAndComesBack) {
+TEST_P(ManagedWorkbench, ThePositionDialogStepsAsideForAPickAndComesBack) {
     constexpr int kPickMark = 310;
     const std::wstring caption = L"Установка позиции - <Конструкция не задана>";
     const auto dialog = [&] { return WindowCalled(caption); };
@@ -378,6 +419,78 @@ TEST_F(ManagedWorkbench, ThePositionDialogStepsAsideForAPickAndComesBack) {
     Expect([&] { return IsOnScreen(dialog()) && HasKeyboard(dialog()); });
     MouseAt([&]() -> const CWnd& { return *dialog()->GetDlgItem(kPickMark); }, "click 1");
     ExpectStepAside(dialog, L"Выберите объект для редактирования", false);
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
+// A dialog opened from another and closed with a click on its OK gives the keyboard back to the one that opened it,
+// on the desktop too: a window manager may hand it to the main window, which the open dialogs block.
+TEST_P(ManagedWorkbench, ADialogClosedWithTheMouseGivesTheKeyboardBackToTheOneThatOpenedIt) {
+    constexpr int kOk = 1, kDatabase = 207, kBases = 208, kClasses = 209, kElements = 210, kSteelButton = 213;
+    constexpr int kSteelGroups = 211, kSteels = 210, kSteel = 212;
+    constexpr CPoint kFirstRow{12, 8};
+    const auto position = [] { return WindowCalled(L"Установка позиции - <Конструкция не задана>"); };
+    const auto base = [] { return WindowCalled(L"База данных"); };
+    const auto steel = [] { return WindowCalled(L"Сталь"); };
+    Xdo("type 'pos_qn '");
+    ExpectKeyboardStaysWith(position);
+    MouseAt(ControlIn(position, kDatabase), "click 1");
+    ExpectKeyboardStaysWith(base);
+    // The second part, "Двутавры", has a steel.
+    for (const auto& [list, keys] :
+         {std::pair(kBases, " key Down"), std::pair(kClasses, ""), std::pair(kElements, "")}) {
+        Expect([&, list] { return Find(base(), list) && Find(base(), list)->ScriptPrint() != L""; });
+        MouseAt(ControlIn(base, list), std::string("click 1") + keys, kFirstRow);
+    }
+    MouseAt(ControlIn(base, kSteelButton), "click 1");
+    ExpectKeyboardStaysWith(steel);
+    for (const int list : {kSteelGroups, kSteels}) {
+        Expect([&, list] { return Find(steel(), list) && Find(steel(), list)->ScriptPrint() != L""; });
+        MouseAt(ControlIn(steel, list), "click 1", kFirstRow);
+    }
+    MouseAt(ControlIn(steel, kOk), "click 1");
+    Expect([&] { return !steel() && base() && Find(base(), kSteel)->GetWindowText() != L""; });
+    ExpectKeyboardStaysWith(base);
+    MouseAt(ControlIn(base, kOk), "click 1");
+    Expect([&] { return !base(); });
+    ExpectKeyboardStaysWith(position);
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
+// The same for one of the toolkit's dialogs: the text editor's "Формат шрифта".
+TEST_P(ManagedWorkbench, TheTextEditorGetsTheKeyboardBackFromItsFontDialog) {
+    constexpr int kEditor = 210;
+    const auto editor = [] { return WindowCalled(L"Редактор текста"); };
+    const auto place = [](QWidget* widget, QPoint point) {
+        const QPoint at = widget->mapToGlobal(point);
+        return "mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1";
+    };
+    Then([] { gcedSSSetFirst({Add<GcDbText>(GcGePoint3d(0, 0), L"ш", 3.0)}); });
+    Xdo("type 'tv '");
+    Expect([] { return CWnd::GetFocus() && CWnd::GetFocus()->GetDlgCtrlID() == kEditor; });
+    ExpectKeyboardStaysWith(editor);
+    Then([&] {
+        auto* bar = FrameOf(*editor())->findChild<QMenuBar*>();
+        ASSERT_TRUE(bar);
+        for (QAction* action : bar->actions()) {
+            if (action->text().remove('&') == "Настройки") XdoNow(place(bar, bar->actionGeometry(action).center()));
+        }
+    });
+    ClickMenuItem(L"Формат шрифта");
+    Expect([] { return QApplication::activeModalWidget() && !QApplication::activePopupWidget(); });
+    Then([&] {
+        auto* buttons = QApplication::activeModalWidget()->findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(buttons && buttons->button(QDialogButtonBox::Ok));
+        QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+        XdoNow(place(ok, ok->rect().center()));
+    });
+    Expect([] { return !QApplication::activeModalWidget(); });
+    ExpectKeyboardStaysWith(editor);
+    Xdo("type z");  // over the text, which the editor opens selected
+    Expect([editor] { return editor()->GetDlgItem(kEditor)->GetWindowText() == L"z"; });
     Xdo("key Escape");
     ExpectInput(ExpectedInput::kCommand);
     Play();
@@ -411,10 +524,6 @@ protected:
         });
     }
 
-    static std::function<const CWnd&()> ControlOf(std::function<const CWnd*()> window, int id) {
-        return [window, id]() -> const CWnd& { return *window()->GetDlgItem(id); };
-    }
-
     static const CWnd* Dialog() { return GetBlockingDialog(); }
 
     // Types the command and waits for the window that it leaves open beside the drawing.
@@ -424,19 +533,9 @@ protected:
         Expect([window] { return IsOnScreen(window()); });
         return window;
     }
-
-    // A control of the dialog or of one of its pages.
-    static const CWnd* Find(const CWnd* window, int id) {
-        for (const CWnd* child : window ? window->GetChildren() : std::vector<CWnd*>()) {
-            if (!child->IsWindowVisible()) continue;
-            if (child->GetDlgCtrlID() == id) return child;
-            if (const CWnd* found = Find(child, id)) return found;
-        }
-        return nullptr;
-    }
 };
 
-TEST_F(ListMenus, TheTakeOffTableOffersItsRowCommands) {
+TEST_P(ListMenus, TheTakeOffTableOffersItsRowCommands) {
     constexpr int kTable = 270;
     const auto takeOff = OpenWindow("tsm_qn", L"Данные для технической спецификации металла");
     RightClick(ControlOf(takeOff, kTable));
@@ -452,7 +551,7 @@ TEST_F(ListMenus, TheTakeOffTableOffersItsRowCommands) {
     Play();
 }
 
-TEST_F(ListMenus, TheComponentsOfAnItemAreAddedCopiedAndDeletedFromTheirMenu) {
+TEST_P(ListMenus, TheComponentsOfAnItemAreAddedCopiedAndDeletedFromTheirMenu) {
     constexpr int kComponents = 257;
     const auto rows = [] {
         const std::wstring text = Dialog()->GetDlgItem(kComponents)->ScriptPrint();
@@ -476,7 +575,7 @@ TEST_F(ListMenus, TheComponentsOfAnItemAreAddedCopiedAndDeletedFromTheirMenu) {
     Play();
 }
 
-TEST_F(ListMenus, TheCableListMarksItsCablesFromItsMenu) {
+TEST_P(ListMenus, TheCableListMarksItsCablesFromItsMenu) {
     constexpr int kList = 270;
     const auto cables = OpenWindow("elcable_qn", L"Кабели");
     RightClick(ControlOf(cables, kList));
@@ -486,7 +585,7 @@ TEST_F(ListMenus, TheCableListMarksItsCablesFromItsMenu) {
     Play();
 }
 
-TEST_F(ListMenus, TheItemFilesOfTheBaseDialogOpenTheirMenuOnceOneIsSelected) {
+TEST_P(ListMenus, TheItemFilesOfTheBaseDialogOpenTheirMenuOnceOneIsSelected) {
     constexpr int kDatabase = 207, kTabs = 228, kFiles = 232;
     constexpr CPoint kItemsTab{143, 10}, kSecondFile{60, 24};
     const auto files = []() -> const CWnd& { return *Find(Dialog(), kFiles); };
@@ -540,7 +639,7 @@ protected:
     }
 };
 
-TEST_F(DocumentBarMenu, TheBarOffersClosingVersionsAndItsSettingsBesideItself) {
+TEST_P(DocumentBarMenu, TheBarOffersClosingVersionsAndItsSettingsBesideItself) {
     constexpr int kTabs = 248;
     const auto tabs = []() -> const CWnd& { return DockedBars().at(0).window.Get()->Item(kTabs); };
     Expect([] { return !DockedBars().empty() && DockedBars().at(0).window.Get()->IsWindowVisible(); });
@@ -572,7 +671,7 @@ protected:
 };
 
 // Which menu opens depends on the row and the column that the click lands on.
-TEST_F(FrameMenus, TheSpecificationListOffersAMenuForEachKindOfRow) {
+TEST_P(FrameMenus, TheSpecificationListOffersAMenuForEachKindOfRow) {
     constexpr int kList = 270;
     constexpr CPoint kTopRow{120, 31}, kNewNumberOfTopRow{880, 31}, kFirstPosition{120, 49};
     const auto checked = [] {
@@ -607,13 +706,6 @@ bool HasWindowManager() {
     return RunProgram("xprop -root _NET_SUPPORTING_WM_CHECK").output.find("window id") != std::string::npos;
 }
 
-QWidget* FrameOf(const CWnd& window) {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && top->windowTitle().toStdWString() == window.GetWindowText()) return top;
-    }
-    return nullptr;
-}
-
 void Minimise(QWidget& frame, bool& minimised) {
     QObject::connect(frame.windowHandle(), &QWindow::windowStateChanged,
                      [&](Qt::WindowState state) { minimised |= state == Qt::WindowMinimized; });
@@ -622,7 +714,7 @@ void Minimise(QWidget& frame, bool& minimised) {
 
 // The window manager minimises the dialog and, with it, the main window that owns it; both come back at once, and the
 // dialog keeps the keyboard.
-TEST_F(ManagedWorkbench, AMinimisedDialogComesBackWithTheDrawing) {
+TEST_P(ManagedWorkbench, AMinimisedDialogComesBackWithTheDrawing) {
     if (!HasWindowManager()) GTEST_SKIP() << "Only a window manager minimises a dialog's owner with it";
     constexpr int kLevel = 261;
     bool minimised = false;
@@ -648,7 +740,7 @@ TEST_F(ManagedWorkbench, AMinimisedDialogComesBackWithTheDrawing) {
 }
 
 // The user minimises the main window while the row editor stands beside the drawing: both stay minimised.
-TEST_F(RealWorkbench, AToolWindowStaysMinimisedWithTheMainWindow) {
+TEST_P(RealWorkbench, AToolWindowStaysMinimisedWithTheMainWindow) {
     if (!HasWindowManager()) GTEST_SKIP() << "Only a window manager minimises a dialog with its owner";
     const auto toolWindow = []() -> QWidget* {
         for (const CWnd* window : TopLevelWindows())
@@ -680,5 +772,11 @@ TEST_F(RealWorkbench, AToolWindowStaysMinimisedWithTheMainWindow) {
     });
     Play();
 }
+
+RUN_UNDER_EACH_WINDOW_MANAGER(RealWorkbench);
+RUN_UNDER_EACH_WINDOW_MANAGER(ManagedWorkbench);
+RUN_UNDER_EACH_WINDOW_MANAGER(ListMenus);
+RUN_UNDER_EACH_WINDOW_MANAGER(DocumentBarMenu);
+RUN_UNDER_EACH_WINDOW_MANAGER(FrameMenus);
 
 }  // namespace

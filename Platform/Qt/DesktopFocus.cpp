@@ -1,0 +1,49 @@
+#include "Platform/Qt/DesktopFocus.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <cstdlib>
+#include <memory>
+
+namespace view {
+namespace {
+
+xcb_connection_t* Connection() {
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+bool IsRoot(xcb_connection_t* connection, xcb_window_t window) {
+    for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection)); screens.rem; xcb_screen_next(&screens))
+        if (screens.data->root == window) return true;
+    return false;
+}
+
+}  // namespace
+
+DesktopFocus GetDesktopFocus() {
+    xcb_connection_t* connection = Connection();
+    if (!connection) return {};
+    const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> reply(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
+    if (!reply) return {};
+    DesktopFocus focus{.known = true};
+    if (reply->focus == XCB_NONE || reply->focus == XCB_INPUT_FOCUS_POINTER_ROOT || IsRoot(connection, reply->focus))
+        return focus;
+    const QWidget* widget = QWidget::find(reply->focus);
+    focus.window = widget ? widget->window() : nullptr;
+    focus.elsewhere = !widget;
+    return focus;
+}
+
+// The server's own time wins over the time of any earlier change, which a window manager's request may carry.
+void GiveDesktopFocus(const QWidget& window) {
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window.isVisible() || !window.internalWinId()) return;
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window.internalWinId(), XCB_CURRENT_TIME);
+    xcb_flush(connection);
+}
+
+}  // namespace view

@@ -1,0 +1,24 @@
+// The keyboard focus as the X server has it.
+//
+// Qt learns where the focus is from the window manager's events. A window manager that hands the focus on by itself
+// while the program asks for another of its windows, as some do when a window closes, can leave Qt believing that the
+// window asked for has the keyboard while the server has given it to the other one.
+#pragma once
+
+class QWidget;
+
+namespace view {
+
+struct DesktopFocus {
+    bool known = false;         // there is an X server to ask
+    QWidget* window = nullptr;  // the top-level widget of this program that has the keyboard
+    bool elsewhere = false;     // a window of another program has it
+};
+
+DesktopFocus GetDesktopFocus();
+
+// Gives the keyboard to a top-level widget of this program that is on the screen, whatever the window manager chose
+// last.
+void GiveDesktopFocus(const QWidget& window);
+
+}  // namespace view
