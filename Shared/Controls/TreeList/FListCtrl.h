@@ -136,6 +136,9 @@ protected:
     void OnLButtonDown(UINT, CPoint point) override { OnMouseClick(point, false); }
     void OnLButtonDblClk(UINT, CPoint point) override { OnMouseClick(point, true); }
     void OnContextMenu(CWnd& clicked, CPoint screenPoint) override;
+    // The focus cell is marked only while the list has the keyboard.
+    void OnSetFocus(CWnd*) override { Invalidate(); }
+    void OnKillFocus(CWnd*) override { Invalidate(); }
     void OnMouseWheel(UINT flags, int delta, CPoint point) override;
     void OnHScroll(int code, int position, CWnd* bar) override;
     void OnVScroll(int code, int position, CWnd* bar) override;

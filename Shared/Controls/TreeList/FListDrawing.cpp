@@ -114,9 +114,10 @@ void CFListCtrl::DrawFItem(CDC dc, const XFList_Row& row, int column, const CRec
         DrawCellButton(dc, square, GetProfileKind(item.profile));
 
     CRect textRect = part(FLRC_FITEM_TEXT);
-    // In a row that is highlighted as a whole, nothing else tells which cell the keys act on.
-    if (IsFocusCell(row.handle, column) && !editor_)
-        dc.FrameRect({textRect.left + 1, textRect.top + 1, textRect.right - 2, textRect.bottom - 2}, dc.GetTextColor());
+    // In a row that is highlighted as a whole, nothing else tells which cell the keys act on: the dotted frame of the
+    // keyboard focus says so while the list has it. A solid frame would pass for an editor that stays open.
+    if (IsFocusCell(row.handle, column) && !editor_ && HasFocus())
+        dc.DrawFocusRect({textRect.left + 1, textRect.top + 1, textRect.right - 1, textRect.bottom - 1});
     textRect.DeflateRect(3, 1, 3, 2);
     const unsigned wrapping = linesPerRow_ > 1 ? DT_WORDBREAK : DT_SINGLELINE | DT_END_ELLIPSIS;
     dc.SetFont(RowFont(row));

@@ -22,9 +22,11 @@
 #include "Platform/Os/Ini.h"
 #include "Platform/Qt/DesktopFocus.h"
 #include "Platform/Qt/Pictures.h"
+#include "Platform/Windows/Controls/ListCtrl.h"
 #include "Platform/Windows/Controls/TabCtrl.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Graphics/Bitmap.h"
+#include "Platform/Windows/Graphics/SystemColors.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Platform/Qt/DesktopTest.h"
 #include "Tests/Support/HostTest.h"
@@ -499,6 +501,16 @@ TEST_P(ManagedWorkbench, TheTextEditorGetsTheKeyboardBackFromItsFontDialog) {
 // The context menus of the lists in the product's dialogs, opened with the right button where their owners say.
 class ListMenus : public ManagedWorkbench {
 protected:
+    // The edit or the drop-down that a tree-list opens over a cell.
+    static const CWnd* InPlaceEditor(const CWnd* list) {
+        constexpr int kEdit = 501, kDropDown = 502;
+        for (const CWnd* child : list ? list->GetChildren() : std::vector<CWnd*>()) {
+            if (child->IsWindowVisible() && (child->GetDlgCtrlID() == kEdit || child->GetDlgCtrlID() == kDropDown))
+                return child;
+        }
+        return nullptr;
+    }
+
     // The items of the open menu: "-" for a separator, a greyed one in brackets.
     static std::vector<std::wstring> MenuItems() {
         std::vector<std::wstring> items;
@@ -537,6 +549,7 @@ protected:
 
 TEST_P(ListMenus, TheTakeOffTableOffersItsRowCommands) {
     constexpr int kTable = 270;
+    constexpr CPoint kProfileOfFirstRow{110, 62};
     const auto takeOff = OpenWindow("tsm_qn", L"Данные для технической спецификации металла");
     RightClick(ControlOf(takeOff, kTable));
     ExpectMenu(ElementsAre(L"Добавить группу", L"Вставить группу", L"(Удалить группу)", L"Добавить конструкцию", L"-",
@@ -545,9 +558,13 @@ TEST_P(ListMenus, TheTakeOffTableOffersItsRowCommands) {
                            L"(Переместить вниз)", L"(Сделать группой/подгруппой)", L"(Перенумеровать строки)"));
     ClickMenuItem(L"Добавить группу");
     Expect([&] { return !takeOff()->GetDlgItem(kTable)->ScriptPrint().empty(); });
-    RightClick(ControlOf(takeOff, kTable));
+    RightClick(ControlOf(takeOff, kTable), kProfileOfFirstRow);  // a cell with an editor and a button
     ExpectMenu(testing::AllOf(testing::Contains(L"Переместить вверх"), testing::Contains(L"Перенумеровать строки")));
+    Then([&] { EXPECT_FALSE(InPlaceEditor(takeOff()->GetDlgItem(kTable))); });
     Xdo("key Escape");
+    Expect([] { return !QApplication::activePopupWidget(); });
+    Pause(std::chrono::milliseconds(200));
+    Then([&] { EXPECT_FALSE(InPlaceEditor(takeOff()->GetDlgItem(kTable))); });
     Play();
 }
 
@@ -611,7 +628,7 @@ TEST_P(ListMenus, TheItemFilesOfTheBaseDialogOpenTheirMenuOnceOneIsSelected) {
 }
 
 // The tab control is asked by the stock messages, as the module's own class is not seen from here.
-TEST_F(ListMenus, TheTabsOfTheBaseDialogSwitchItsPagesUnderTheMouse) {
+TEST_P(ListMenus, TheTabsOfTheBaseDialogSwitchItsPagesUnderTheMouse) {
     constexpr int kDatabase = 207, kTabs = 228, kMeshType = 245;
     constexpr CPoint kMeshesTab{205, 10};
     const auto tabs = []() -> const CWnd& { return *Find(Dialog(), kTabs); };
@@ -697,6 +714,58 @@ TEST_P(FrameMenus, TheSpecificationListOffersAMenuForEachKindOfRow) {
     ExpectMenu(ElementsAre(L"Перенумеровать позиции"));
     Xdo("key Escape");
     Expect([] { return !QApplication::activePopupWidget(); });
+    Xdo("key Escape");
+    Expect([] { return !Dialog(); });
+    Play();
+}
+
+// A right click selects the cell under it and opens the menu, and opens no editor. Nor does the cell look like one:
+// the cell that the keys act on has the dotted frame of the keyboard focus while the list has the keyboard, and none
+// once a click elsewhere has taken it. An editor that is open ends when the menu opens.
+TEST_P(FrameMenus, ARightClickInTheSpecificationListSelectsAndOpensTheMenuOnly) {
+    constexpr int kList = 270, kFindText = 391, kCountColumn = 7, kFirstPositionLine = 1;
+    constexpr CPoint kCountOfFirstPosition{830, 49}, kCountOfSecondPosition{830, 67};
+    const auto list = [] { return Dialog()->GetDlgItem(kList); };
+    // The share of the pixels just inside the top of the cell that differ from the row's colour: 0 where no frame is
+    // drawn, about a half for a dotted one, 1 for a solid one.
+    const auto frameInk = [list] {
+        const CRect cell = dynamic_cast<CListCtrl&>(*list()).GetSubItemRect(kFirstPositionLine, kCountColumn);
+        const CBitmap picture = TakeWindowPicture(*list());
+        double most = 0;
+        for (const int inset : {1, 2}) {
+            int inked = 0;
+            for (int x = cell.left + 4; x < cell.right - 4; ++x)
+                inked += picture.GetPixel({x, cell.top + inset}) != GetSysColor(COLOR_HIGHLIGHT);
+            most = std::max(most, inked / double(cell.Width() - 8));
+        }
+        return most;
+    };
+    const auto expectMenuAlone = [&](CPoint cell, std::source_location where = std::source_location::current()) {
+        RightClick(ControlOf(Dialog, kList), cell);
+        Expect([] { return !MenuItems().empty(); }, where);
+        Then([list, where] {
+            SCOPED_TRACE(testing::Message() << where.file_name() << ":" << where.line());
+            EXPECT_FALSE(InPlaceEditor(list()));
+        });
+        Xdo("key Escape");
+        Expect([] { return !QApplication::activePopupWidget(); }, where);
+        Pause(std::chrono::milliseconds(200));
+        Then([list, where] {
+            SCOPED_TRACE(testing::Message() << where.file_name() << ":" << where.line());
+            EXPECT_FALSE(InPlaceEditor(list()));
+        });
+    };
+    OpenFrame();
+    Xdo("type 'spec_qn all  '");
+    Expect([] { return Dialog() && Dialog()->GetWindowText() == L"Формирование спецификации"; });
+    expectMenuAlone(kCountOfFirstPosition);
+    Then([&] { EXPECT_THAT(frameInk(), testing::AllOf(testing::Gt(0.3), testing::Lt(0.7))); });
+    MouseAt(ControlOf(Dialog, kFindText), "click 1");
+    Expect([&] { return frameInk() == 0; });
+    expectMenuAlone(kCountOfFirstPosition);  // on the cell that has the focus already
+    MouseAt(ControlOf(Dialog, kList), "click --repeat 2 --delay 60 1", kCountOfSecondPosition);
+    Expect([list] { return InPlaceEditor(list()); });
+    expectMenuAlone(kCountOfFirstPosition);
     Xdo("key Escape");
     Expect([] { return !Dialog(); });
     Play();
