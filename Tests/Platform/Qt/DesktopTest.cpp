@@ -74,14 +74,17 @@ void Stop(pid_t& companion) {
 }
 
 // The window manager names itself on the window that it keeps to show that it runs. The property stays on the root
-// window after a manager has gone, but its window goes with it.
+// window after a manager has gone, but its window goes with it. The list of desktops comes later in its start, once
+// it has said what it supports, which the toolkit reads as it opens the display.
 bool WaitForWindowManager(WindowManager manager, std::chrono::seconds patience) {
     const std::string ask =
-        "xprop -id \"$(xprop -root _NET_SUPPORTING_WM_CHECK | sed -n 's/.*window id # //p')\" _NET_WM_NAME";
+        "xprop -id \"$(xprop -root _NET_SUPPORTING_WM_CHECK | sed -n 's/.*window id # //p')\" _NET_WM_NAME"
+        " && xdotool get_num_desktops";
     const std::string name = manager == WindowManager::kOpenbox ? "\"Openbox\"" : "\"Xfwm4\"";
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (RunProgram(ask).output.find(name) != std::string::npos) return true;
+        const ProgramResult answer = RunProgram(ask);
+        if (answer.status == 0 && answer.output.find(name) != std::string::npos) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
