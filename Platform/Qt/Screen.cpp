@@ -73,8 +73,8 @@ void Screen::DropAnsweredQuestions() {
 
 void Screen::OnWindowClosed() {
     closedAt_ = std::chrono::steady_clock::now();
-    QTimer::singleShot(kChoiceTime + std::chrono::milliseconds(50),
-                       [] {});  // to look again, if nothing else wakes the loop
+    // Wakes the input loop to look again, in case the window manager chooses nothing.
+    QTimer::singleShot(kChoiceTime + std::chrono::milliseconds(50), [] {});
 }
 
 void Screen::UpdateFocus() {
@@ -96,11 +96,11 @@ void Screen::UpdateFocus() {
     if (widget.window()->focusWidget() != &widget) widget.setFocus(Qt::OtherFocusReason);
 }
 
-// Window managers differ in where they put the keyboard when a window closes: one gives it to the window's owner,
-// another to the main window, and one does so after the program has asked for the owner, so that the server gives the
-// keyboard to the main window while the toolkit takes the owner for the active window. So once a window has closed
-// and the window manager has made its choice, the window that the window layer has made active takes the keyboard if
-// the choice was another. So it does whenever the desktop gives the keyboard to a window that a modal dialog blocks.
+// Window managers differ in where they put the keyboard when a window closes. One gives it to the window's owner,
+// another to the main window, even after the program has asked for the owner: the server then gives the keyboard to
+// the main window, while the toolkit takes the owner for the active window. So once a window has closed and the
+// window manager has made its choice, the window that the window layer has made active takes the keyboard if the
+// choice was another; and so it does whenever the desktop gives the keyboard to a window that a modal dialog blocks.
 // What the user gives another program stays there.
 void Screen::KeepDesktopFocus(Frame& frame) {
     if (!closedAt_ && !std::exchange(checkFocus_, false)) return;
@@ -110,11 +110,11 @@ void Screen::KeepDesktopFocus(Frame& frame) {
     if (const auto* frameWithFocus = dynamic_cast<const Frame*>(focus.window)) holder = frameWithFocus->Window().Get();
     bool give = holder && !AcceptsInput(*holder);
     if (closedAt_) {
-        // Until the manager has chosen, the focus is nowhere or on a window of its own.
+        // Until the manager has chosen, the keyboard is nowhere or in a window of the manager's own.
         const bool waited = std::chrono::steady_clock::now() - *closedAt_ > kChoiceTime;
         if (focus.known && !focus.window && !waited) return;
         closedAt_.reset();
-        give = focus.known && !(focus.elsewhere && waited);
+        give = focus.known && !focus.elsewhere;
     }
     if (!give || focus.window == &frame) return;
     frame.raise();
