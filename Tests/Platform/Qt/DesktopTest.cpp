@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "Platform/Qt/DesktopFocus.h"
 #include "Platform/Qt/Toolkit.h"
 #include "Platform/Windows/Desktop.h"
 
@@ -76,13 +77,17 @@ void Stop(pid_t& companion) {
 // The window manager names itself on the window that it keeps to show that it runs. The property stays on the root
 // window after a manager has gone, but its window goes with it. The list of desktops comes later in its start, once
 // it has said what it supports, which the toolkit reads as it opens the display.
-bool WaitForWindowManager(WindowManager manager, std::chrono::seconds patience) {
+bool WaitForWindowManager(WindowManager manager, pid_t& process, std::chrono::seconds patience) {
     const std::string ask =
         "xprop -id \"$(xprop -root _NET_SUPPORTING_WM_CHECK | sed -n 's/.*window id # //p')\" _NET_WM_NAME"
         " && xdotool get_num_desktops";
     const std::string name = manager == WindowManager::kOpenbox ? "\"Openbox\"" : "\"Xfwm4\"";
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (std::chrono::steady_clock::now() < deadline) {
+        if (waitpid(process, nullptr, WNOHANG) == process) {  // it gave up, as xfwm4 does without its settings
+            process = 0;
+            return false;
+        }
         const ProgramResult answer = RunProgram(ask);
         if (answer.status == 0 && answer.output.find(name) != std::string::npos) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -122,7 +127,7 @@ std::string StartWindowManager(WindowManager manager) {
                 ? StartCompanion({"openbox", "--replace", "--sm-disable"})
                 : StartCompanion({"xfwm4", "--replace", "--compositor=off", "--sm-client-disable"}, -1, environment);
         if (!desk.managerProcess) return NameOf(manager) + " did not start";
-        if (WaitForWindowManager(manager, std::chrono::seconds(15))) {
+        if (WaitForWindowManager(manager, desk.managerProcess, std::chrono::seconds(15))) {
             desk.manager = manager;
             return "";
         }
@@ -142,11 +147,43 @@ std::string StartVirtualDesktop(WindowManager manager, const std::string& settin
     return OpenDisplay() ? "" : "Qt could not open the display";
 }
 
-// Whether the windows are on the screen and one of them has the keyboard.
+// Whether the windows are on the screen and one of them has the keyboard: for the X server too, since the toolkit
+// may take a window for the active one before the window manager has handed the server's keyboard on, and keys typed
+// until then go nowhere. An open menu holds the keyboard by a grab, without the focus.
 bool IsScreenReady() {
     const auto isMapped = [](const QWidget* top) { return !top->isVisible() || top->windowHandle()->isExposed(); };
-    const bool hasKeyboard = QApplication::activeWindow() || QApplication::activePopupWidget();
-    return hasKeyboard && std::ranges::all_of(QApplication::topLevelWidgets(), isMapped);
+    if (!std::ranges::all_of(QApplication::topLevelWidgets(), isMapped)) return false;
+    if (QApplication::activePopupWidget()) return true;
+    const QWidget* active = QApplication::activeWindow();
+    const view::DesktopFocus focus = view::GetDesktopFocus();
+    return active && (!focus.known || focus.window == active);
+}
+
+// Where the keyboard is and which windows are shown, for the toolkit and for the window manager: what a failed step
+// leaves besides its picture.
+std::string DescribeDesktop() {
+    const auto title = [](const QWidget* window) {
+        return window ? "\"" + window->windowTitle().toStdString() + "\"" : std::string("none");
+    };
+    const view::DesktopFocus focus = view::GetDesktopFocus();
+    std::string text = "The toolkit's active window: " + title(QApplication::activeWindow()) +
+                       ", modal: " + title(QApplication::activeModalWidget()) +
+                       ", menu open: " + (QApplication::activePopupWidget() ? "yes" : "no") + "\nThe server's focus: " +
+                       (focus.window      ? title(focus.window)
+                        : focus.elsewhere ? "another program's window"
+                                          : "none") +
+                       "\nShown:";
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        text += " " + title(window) + (window->isMinimized() ? " minimised" : "") +
+                (window->windowHandle()->isExposed() ? "" : " not exposed") + ";";
+    }
+    return text + "\nThe window manager's:\n" +
+           RunProgram(
+               "export LC_ALL=C.UTF-8; xprop -root _NET_ACTIVE_WINDOW _NET_CLIENT_LIST_STACKING;"
+               " for w in $(xprop -root _NET_CLIENT_LIST | sed 's/.*#//; s/,/ /g');"
+               " do xprop -id $w _NET_WM_NAME _NET_WM_STATE WM_STATE | grep -v 'icon window'; done")
+               .output;
 }
 
 }  // namespace
@@ -261,7 +298,8 @@ bool DesktopTest::TakeStep() {
     const auto now = std::chrono::steady_clock::now();
     if (!steps_.front().condition()) {
         if (now < deadline_) return false;
-        ADD_FAILURE_AT(steps_.front().where.file_name(), steps_.front().where.line()) << "This never came true";
+        ADD_FAILURE_AT(steps_.front().where.file_name(), steps_.front().where.line()) << "This never came true\n"
+                                                                                      << DescribeDesktop();
         TakeShot("never");
         steps_.clear();
         SetInputSource(nullptr);  // cancels whatever is open

@@ -781,6 +781,19 @@ void Minimise(QWidget& frame, bool& minimised) {
     RunProgram("xdotool windowminimize " + std::to_string(frame.winId()));
 }
 
+// Whether Minimise has minimised the frame. A loaded window manager now and then lets the request go, so it is made
+// again while the frame has not been minimised.
+std::function<bool()> HasMinimised(std::function<QWidget*()> frame, const bool& minimised) {
+    auto askedAt = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
+    return [frame, askedAt, &minimised] {
+        const auto now = std::chrono::steady_clock::now();
+        if (minimised || now - *askedAt < std::chrono::seconds(3)) return minimised;
+        *askedAt = now;
+        if (const QWidget* shown = frame()) RunProgram("xdotool windowminimize " + std::to_string(shown->winId()));
+        return false;
+    };
+}
+
 // The window manager minimises the dialog and, with it, the main window that owns it; both come back at once, and the
 // dialog keeps the keyboard.
 TEST_P(ManagedWorkbench, AMinimisedDialogComesBackWithTheDrawing) {
@@ -793,7 +806,8 @@ TEST_P(ManagedWorkbench, AMinimisedDialogComesBackWithTheDrawing) {
         ASSERT_TRUE(FrameOf(*GetBlockingDialog()));
         Minimise(*FrameOf(*GetBlockingDialog()), minimised);
     });
-    Expect([&] { return minimised; });
+    Expect(HasMinimised([]() -> QWidget* { return GetBlockingDialog() ? FrameOf(*GetBlockingDialog()) : nullptr; },
+                        minimised));
     Expect([&] {
         const auto isBack = [](const QWidget* frame) {
             return frame && !frame->isMinimized() && frame->windowHandle()->isExposed();
@@ -832,8 +846,9 @@ TEST_P(RealWorkbench, AToolWindowStaysMinimisedWithTheMainWindow) {
         });
         Minimise(*FrameOf(*gcedGetGcadFrame()), minimised);
     });
+    Expect(HasMinimised([] { return FrameOf(*gcedGetGcadFrame()); }, minimised));
     // Long enough for a dialog that came back to have done so.
-    Expect([&] { return minimised && since.time_since_epoch().count() > 0; });
+    Expect([&] { return since.time_since_epoch().count() > 0; });
     Expect([&] {
         const QWidget* main = FrameOf(*gcedGetGcadFrame());
         const bool stays = main && main->isMinimized() && toolWindow() && toolWindow()->isMinimized();
