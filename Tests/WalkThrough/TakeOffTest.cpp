@@ -8,6 +8,7 @@
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Document.h"
+#include "Platform/Editor/Overlay.h"
 #include "Platform/Os/Files.h"
 #include "Tests/Support/DrawingQueries.h"
 #include "Tests/WalkThrough/WalkThrough.h"
@@ -76,6 +77,8 @@ TEST_P(TakeOff, RowsComeFromTheDrawingAndGoIntoAWorkbookAndASheet) {
     ExpectInput(ExpectedInput::kPoint);
     const GcGePoint3d corner(3000, 800);
     MoveTo(corner);
+    // The mouse reaches the view a little later: the picture is of the sheet, once it follows the cursor.
+    Expect([] { return !CurrentOverlay().preview.shapes.empty(); });
     Checkpoint("sheet-under-cursor");
     Pick(corner);
     ExpectInput(ExpectedInput::kCommand);
