@@ -1,5 +1,7 @@
 #include "Platform/Os/Spreadsheet.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <cerrno>
@@ -56,16 +58,64 @@ std::wstring ToA1(std::wstring_view formula, int row, int column) {
     return result;
 }
 
+// The file into which the library writes the workbook, which it wants by name. That is an unnamed file in the temporary
+// folder, reached through /proc, so that a process killed half-way leaves no half of a workbook anywhere; the workbook
+// then reaches the user's folder as any file is written (see Files.h). Without unnamed files or /proc, a named draft.
+class WorkbookDraft {
+public:
+    WorkbookDraft() {
+        file_ = open(NativePath(kTempFolder).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (file_ >= 0 && access(UnnamedPath().c_str(), W_OK) != 0) {
+            close(file_);
+            file_ = -1;
+        }
+        if (file_ < 0) named_ = UniqueTempPath(L"book", L".xlsx");
+    }
+    WorkbookDraft(const WorkbookDraft&) = delete;
+    WorkbookDraft& operator=(const WorkbookDraft&) = delete;
+    // The reason of a failure is that of the write, not of the clean-up.
+    ~WorkbookDraft() {
+        const int error = LastFileError();
+        if (file_ >= 0) close(file_);
+        if (!named_.empty()) DeleteFile(named_);
+        errno = error;
+        NoteFileError();
+    }
+
+    std::string NativeName() const { return file_ >= 0 ? UnnamedPath() : NativePath(named_, Access::kWrite); }
+
+    std::optional<std::string> Read() const {
+        if (file_ < 0) return ReadFile(named_);
+        std::string bytes;
+        char buffer[65536];
+        for (off_t offset = 0;;) {
+            const ssize_t count = pread(file_, buffer, sizeof buffer, offset);
+            if (count == 0) return bytes;
+            if (count < 0 && errno != EINTR) return std::nullopt;
+            if (count > 0) {
+                bytes.append(buffer, count);
+                offset += count;
+            }
+        }
+    }
+
+private:
+    std::string UnnamedPath() const { return "/proc/self/fd/" + std::to_string(file_); }
+
+    int file_ = -1;
+    std::wstring named_;
+};
+
 }  // namespace
 
 class WorkbookWriter {
 public:
-    static bool Write(const Spreadsheet& sheet, const std::wstring& path) {
+    static bool Write(const Spreadsheet& sheet, const std::string& nativePath) {
         // The library assembles the workbook from temporary files, which must stay in the home.
         std::string temporaryFolder = NativePath(kTempFolder);
         lxw_workbook_options options{};
         options.tmpdir = temporaryFolder.data();
-        WorkbookWriter writer(workbook_new_opt(NativePath(path, Access::kWrite).c_str(), &options));
+        WorkbookWriter writer(workbook_new_opt(nativePath.c_str(), &options));
         if (!writer.book_) return Failed();
         const bool filled = writer.Fill(sheet);
         return workbook_close(writer.book_) == LXW_NO_ERROR && filled ? true : Failed();
@@ -171,13 +221,15 @@ std::optional<std::wstring> Spreadsheet::SaveAsNew(std::wstring_view folder, std
     std::wstring path = JoinPath(folder, Format(L"%s.xlsx", title));
     for (int number = 2; GetFileInfo(path); ++number) path = JoinPath(folder, Format(L"%s (%d).xlsx", title, number));
 
-    const std::wstring draft = UniqueTempPath(L"book", L".xlsx");
-    if (WorkbookWriter::Write(*this, draft) && MoveFile(draft, path)) return path;
-    const int error = LastFileError();
-    DeleteFile(draft);
-    errno = error;  // the reason is that of the write, not of the clean-up
-    NoteFileError();
-    return std::nullopt;
+    const WorkbookDraft draft;
+    if (!WorkbookWriter::Write(*this, draft.NativeName())) return std::nullopt;
+    const auto bytes = draft.Read();
+    if (!bytes) {
+        NoteFileError();
+        return std::nullopt;
+    }
+    if (!WriteFile(path, *bytes)) return std::nullopt;
+    return path;
 }
 
 Spreadsheet::Row& Spreadsheet::RowAt(int row) {
