@@ -3,6 +3,7 @@
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Lisp/Quote.h"
+#include "Platform/Os/FileErrors.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Path.h"
@@ -37,7 +38,7 @@ std::optional<std::wstring> WriteLispFile(const std::vector<std::wstring>& lines
     } else if (!path) {
         gcutPrint(L"\nОшибка создания временного файла.");
     } else if (!os::WriteLines(*path, lines)) {
-        gcutPrint(L"\nОшибка открытия временного файла.");
+        gcutPrint(L"\nОшибка открытия временного файла. " + os::WriteErrorText(*path));
     } else {
         return path;
     }

@@ -103,6 +103,21 @@ TEST_F(FileMessages, TheOfferAndTheQuestionUseTheRealName) {
     EXPECT_TRUE(std::filesystem::exists(work + "/plan.bak"));
 }
 
+// The drawing library runs its parametric drawings as a LISP program that it writes first.
+TEST_F(FileMessages, TheLibrarySaysWhyItCouldNotWriteItsProgram) {
+    const std::string folder = homeFolder + "/C/Users/User/AppData/Local/Quorin";
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms(0555));
+    const ProgramResult result = Quorin(
+        "folio_qn\n:choose 212 Прокат\n:choose 201 Уголок равнополочный\n:choose 207 L75x6\n:choose 203 "
+        "Сечение\n:click 1\n",
+        WithoutOverride());
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_THAT(result.output, HasSubstr("Ошибка открытия временного файла. Нет прав на запись в эту папку."));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
 // The take-off's links keep the product's form in its file; the user hears where the missing one was.
 TEST_F(FileMessages, TheTakeOffNamesAMissingLinkedFileWhereTheUserHadIt) {
     const ProgramResult made = Quorin(kDrawSomething + std::string("SAVEAS\n") + work +
