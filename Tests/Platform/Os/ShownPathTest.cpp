@@ -70,7 +70,7 @@ TEST_F(ShownPath, AFailedWriteSaysWhyFromTheSystemsError) {
     }
     EXPECT_EQ(os::ReadFile(L"C:\\locked.txt"), "old");
 
-    // A workbook is written aside first; its draft is cleared away without hiding why it could not be moved in.
+    // A workbook is assembled aside first; that leaves nothing behind, nor hides why it could not be written in.
     os::Spreadsheet sheet;
     sheet.SetText(1, 1, L"кг");
     EXPECT_FALSE(sheet.SaveAsNew(L"C:\\нет", L"книга"));
