@@ -3,6 +3,7 @@
 #include "Options/Core/Loader.h"
 #include "Options/Core/SplashScreen.h"
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/Static.h"
@@ -47,7 +48,8 @@ protected:
     bool OnInitDialog() override {
         Item<CStatic>(kProductPicture).SetBitmap(LoadPicture(kProductPicture));
         SetDlgItemText(kVersion, L"Version " + HighestVersion());
-        SetDlgItemText(kFolder, ProductFolder());
+        const std::wstring installed = os::ShippedPath(ProductFolder());
+        SetDlgItemText(kFolder, installed.empty() ? os::ShownPath(ProductFolder()) : installed);
         return true;
     }
 };

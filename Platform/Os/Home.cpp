@@ -207,6 +207,11 @@ std::string NativePath(std::wstring_view path, Access access) {
     return Resolve(path, access);
 }
 
+std::wstring ShippedPath(std::wstring_view path) {
+    const auto rest = Below(AbsolutePath(path), kProductFolder);
+    return rest ? FromUtf8(Descend(ShippedFolder(), *rest)) : std::wstring();
+}
+
 std::wstring ShownPath(std::wstring_view path, Access access) {
     if (ParentFolder(path).empty()) return std::wstring(path);
     const std::string shown = Resolve(path, access);

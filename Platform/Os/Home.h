@@ -34,6 +34,10 @@ std::string NativePath(std::wstring_view path, Access access = Access::kRead);
 // file looked for along a search path) and comes back as it was given, as does what cannot be mapped.
 std::wstring ShownPath(std::wstring_view path, Access access = Access::kRead);
 
+// Where the shipped files of a place under C:\Quorin lie on the user's system, whatever the user keeps there of their
+// own: for C:\Quorin itself, the folder the product was installed in. Empty for a place elsewhere.
+std::wstring ShippedPath(std::wstring_view path);
+
 // The absolute, canonical Windows form in which the product sees any path: "plan.dxf" in the folder /work becomes
 // "Z:\work\plan.dwg", and a file in the home gets its drive letter.
 std::wstring FullPath(std::wstring_view path);

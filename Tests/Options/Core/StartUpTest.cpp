@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include "Logger/Logger.h"
 #include "Platform/Editor/CommandStack.h"
 #include "Platform/Editor/Environment.h"
 #include "Platform/Editor/ModuleEntry.h"
 #include "Platform/Os/Clock.h"
+#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Desktop.h"
@@ -125,7 +128,8 @@ TEST_F(StartUp, TheAboutBoxNamesTheVersionAndTheFolder) {
     LoadModule(kMainModule);
     Run(L"ABOUT_QN");
     EXPECT_GT(ControlText(242).size(), std::wstring(L"Version ").size());
-    EXPECT_EQ(ControlText(291), L"C:\\Quorin");
+    // Where the modules were loaded from, as the user finds it, not the user's own settings beside them.
+    EXPECT_EQ(ControlText(291), FromUtf8(std::filesystem::canonical(BuildPath("share/Quorin")).string()));
 }
 
 }  // namespace
