@@ -114,8 +114,21 @@ void CCoolTab::DrawTabLabel(CDC& dc, int index, bool enabled) {
     if (index == editing_) return;
     CDC label = dc;
     label.SetFont(font);
-    label.SetTextColor(enabled ? Color(kTextColors + StateOf(index)) : GetSysColor(COLOR_GRAYTEXT));
-    label.DrawText(tab.Text(), GetTextRect(index), TextFormatOf(tab));
+    const CRect rect = GetTextRect(index);
+    if (enabled) {
+        label.SetTextColor(Color(kTextColors + StateOf(index)));
+        label.DrawText(tab.Text(), rect, TextFormatOf(tab));
+        return;
+    }
+    // Engraved: the light pen's colour, then the shadow's one pixel up and to the left. Where a look makes either
+    // the same as what lies beneath it, the button shadow takes its place, so that the text still shows.
+    const auto unlessSameAs = [this](int pen, int beneath) {
+        return Color(pen) == Color(beneath) ? GetSysColor(COLOR_BTNSHADOW) : Color(pen);
+    };
+    label.SetTextColor(unlessSameAs(kTabPens + kOuterLight, kTextColors));
+    label.DrawText(tab.Text(), rect, TextFormatOf(tab));
+    label.SetTextColor(unlessSameAs(kTabPens + kInnerDark, kFaceColors));
+    label.DrawText(tab.Text(), rect - CPoint{1, 1}, TextFormatOf(tab));
 }
 
 // The list of the tab's state, else the normal one, else the hot one.

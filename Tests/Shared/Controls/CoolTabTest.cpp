@@ -376,6 +376,43 @@ TEST_F(CoolTab, ImagesWidenTheirTabsAndRaiseTheStrip) {
     CCoolImageList::Destroy(icons);
 }
 
+// The lightest and the darkest grey inside a tab, its outline and slanted ends left out.
+std::pair<int, int> GreysInside(CCoolTab& tabs, int index, int ends = 4) {
+    CBitmap picture(tabs.GetClientRect().Size());
+    CDC dc(picture);
+    tabs.Paint(dc);
+    CRect inside = tabs.GetTabRect(index);
+    inside.DeflateRect(ends, 4);
+    std::pair<int, int> greys{0, 255};
+    for (int y = inside.top; y < inside.bottom; ++y) {
+        for (int x = inside.left; x < inside.right; ++x) {
+            const COLORREF color = picture.GetPixel({x, y});
+            for (const int channel : {int(color & 0xFF), int(color >> 8 & 0xFF), int(color >> 16 & 0xFF)}) {
+                greys = {std::max(greys.first, channel), std::min(greys.second, channel)};
+            }
+        }
+    }
+    return greys;
+}
+
+TEST_F(CoolTab, ADisabledTabsTextIsEngraved) {
+    constexpr int kFace = 240;    // COLOR_BTNFACE
+    constexpr int kShadow = 160;  // COLOR_BTNSHADOW
+    EXPECT_LT(GreysInside(tabs, 1).second, kShadow);
+
+    // In the light pen with the shadow above it to the left, so some of the light shows.
+    tabs.EnableTab(1, false);
+    EXPECT_EQ(GreysInside(tabs, 1), std::pair(255, kShadow));
+    EXPECT_LT(GreysInside(tabs, 2).second, kShadow);
+    tabs.EnableWindow(false);
+    EXPECT_EQ(GreysInside(tabs, 2), std::pair(255, kShadow));
+    tabs.EnableWindow(true);
+
+    // The dialog look's light pen is the text's colour, and its shadow the face's: both become the button shadow.
+    tabs.ApplyDialogStyle();
+    EXPECT_EQ(GreysInside(tabs, 1, 10), std::pair(kFace, kShadow));
+}
+
 // The parent draws an owner-drawn tab and says where it may be hit.
 TEST_F(CoolTab, TheParentDrawsAndHitsAnOwnerDrawnTab) {
     struct Drawing : CDialog {
