@@ -47,6 +47,7 @@ enum : UINT {
     WM_SETFONT = 0x0030,
     WM_NOTIFY = 0x004E,           // lParam: NMHDR*
     WM_CONTEXTMENU = 0x007B,      // wParam: the clicked window's handle; lParam: PackPoint on the screen
+    WM_STYLECHANGED = 0x007D,     // wParam: GWL_EXSTYLE; lParam: STYLESTRUCT*
     WM_NCLBUTTONDBLCLK = 0x00A3,  // a double click on the caption
     WM_KEYDOWN = 0x0100,          // wParam: VK_ code
     WM_KEYUP = 0x0101,
@@ -111,6 +112,14 @@ enum : int {
 
 // The commands every dialog knows, which are also the answers of message boxes.
 enum : int { IDC_STATIC = -1, IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+// WM_STYLECHANGED: which style word changed, and from what to what. Only the extended style is reported, after it
+// has changed.
+enum : int { GWL_EXSTYLE = -20 };
+struct STYLESTRUCT {
+    UINT styleOld = 0;
+    UINT styleNew = 0;
+};
 
 // The start of every WM_NOTIFY record; a control derives its own records from it.
 struct NMHDR {

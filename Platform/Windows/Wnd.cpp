@@ -189,8 +189,13 @@ void CWnd::ModifyStyle(UINT remove, UINT add) {
 }
 
 void CWnd::ModifyStyleEx(UINT remove, UINT add) {
-    if (window_) window_->exStyle = (window_->exStyle & ~remove) | add;
+    if (!window_) return;
+    STYLESTRUCT change{window_->exStyle, (window_->exStyle & ~remove) | add};
+    window_->exStyle = change.styleNew;
     Invalidate();
+    if (change.styleNew != change.styleOld) {
+        SendMessage(WM_STYLECHANGED, static_cast<WPARAM>(GWL_EXSTYLE), reinterpret_cast<LPARAM>(&change));
+    }
 }
 
 const CFont& CWnd::GetFont() const {

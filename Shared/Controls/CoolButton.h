@@ -235,6 +235,7 @@ private:
     void StopClip();
 
     // Input (CoolButtonInput.cpp).
+    void OnExStyleChanged(const STYLESTRUCT& change);
     bool HitTest(CPoint point) const;
     void StopTimers();
     void TakeFocusOrActivate();

@@ -27,6 +27,11 @@ LRESULT CCoolButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case BM_SETCHECK: SetCheck(static_cast<int>(wParam)); return 0;
         case BM_GETCHECK: return GetCheck();
         case BM_SETIMAGE: OnSetImage(static_cast<int>(wParam), reinterpret_cast<const Image*>(lParam)); return 0;
+        case WM_STYLECHANGED:
+            if (static_cast<int>(wParam) == GWL_EXSTYLE && lParam) {
+                OnExStyleChanged(*reinterpret_cast<const STYLESTRUCT*>(lParam));
+            }
+            return 0;
         case BM_GETIMAGE: {
             const ImageListSlot* slot = GetImageList(static_cast<int>(wParam));
             if (!slot) return 0;
@@ -34,6 +39,15 @@ LRESULT CCoolButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         default: return CButton::WindowProc(message, wParam, lParam);
     }
+}
+
+// A static edge or a modal frame given to the window later is drawn by the button too, not around it.
+void CCoolButton::OnExStyleChanged(const STYLESTRUCT& change) {
+    const UINT added = change.styleNew & ~change.styleOld & (WS_EX_STATICEDGE | WS_EX_DLGMODALFRAME);
+    if (added & WS_EX_STATICEDGE) coolStyle_ |= kStaticEdge;
+    if (added & WS_EX_DLGMODALFRAME) coolStyle_ |= kModalFrame;
+    if (added) return ModifyStyleEx(added, 0);  // which comes back here, and repaints
+    Redraw();
 }
 
 LRESULT CCoolButton::GetState() const {

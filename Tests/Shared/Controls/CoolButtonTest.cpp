@@ -442,6 +442,18 @@ TEST_F(CoolButton, ADestroyedButtonForgetsEverything) {
     EXPECT_EQ(push.GetImageList(3), nullptr);
 }
 
+TEST_F(CoolButton, AStaticEdgeOrModalFrameGivenLaterIsDrawnByTheButton) {
+    CCoolButton& push = At(kPush);
+    EXPECT_EQ(Look(kPush).GetPixel({0, 5}), GetSysColor(COLOR_BTNHIGHLIGHT));
+    push.ModifyStyleEx(0, WS_EX_STATICEDGE | WS_EX_DLGMODALFRAME);
+    EXPECT_EQ(push.GetExStyle() & (WS_EX_STATICEDGE | WS_EX_DLGMODALFRAME), 0u);
+    EXPECT_EQ(push.GetCoolStyle() & (CCoolButton::kStaticEdge | CCoolButton::kModalFrame),
+              CCoolButton::kStaticEdge | CCoolButton::kModalFrame);
+    // A sunken line, with the raised frame one pixel inside it.
+    EXPECT_EQ(Look(kPush).GetPixel({0, 5}), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(Look(kPush).GetPixel({1, 5}), GetSysColor(COLOR_BTNHIGHLIGHT));
+}
+
 TEST_F(CoolButton, AButtonWithoutATabStopMayActivateTheMainWindow) {
     At(kTool).ModifyStyle(WS_TABSTOP, 0);
     At(kPush).SetFocus();
