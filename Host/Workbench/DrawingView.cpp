@@ -6,6 +6,7 @@
 #include "Platform/Editor/Overlay.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Editor/UserInput.h"
+#include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Graphics/DeviceContext.h"
 
 namespace {
@@ -53,6 +54,11 @@ std::optional<GcGePoint3d> DrawingView::Cursor() const {
     return snapped_.value_or(ToWorld(*mouse_));
 }
 
+void DrawingView::OnViewChanged(GcApDocument& document) {
+    if (&document == curDoc()) FollowPointer();
+    Invalidate();
+}
+
 void DrawingView::OnEntityChanged(GcApDocument&, GcDbObjectId entity) {
     canvas_.EntityChanged(entity);
     Invalidate();
@@ -92,6 +98,20 @@ void DrawingView::Track(CPoint pixel) {
     const bool snaps = snapIsOn && CurrentlyExpectedInput() == ExpectedInput::kPoint;
     snapped_ = snaps ? canvas_.EndPointNear(ToWorld(pixel), kSnapDistance * UnitsPerPixel()) : std::nullopt;
     Invalidate();
+}
+
+// The drawing has moved under a pointer that has not: the cross, the snap and the point that previews and typed
+// distances follow are found again where the pointer is now, or gone with it if it has left the view meanwhile.
+void DrawingView::FollowPointer() {
+    if (!mouse_) return;
+    const CPoint pointer = GetCursorPos();
+    if (WindowFromPoint(pointer) != this) {
+        mouse_.reset();
+        snapped_.reset();
+        return;
+    }
+    Track(ScreenToClient(pointer));
+    MoveCursor(*Cursor());
 }
 
 void DrawingView::OnMouseMove(UINT flags, CPoint point) {

@@ -29,13 +29,14 @@ private:
     void OnPromptChanged() override { Invalidate(); }
     void OnOverlayChanged() override { Invalidate(); }
     void OnSelectionChanged() override { Invalidate(); }
-    void OnViewChanged(GcApDocument&) override { Invalidate(); }
+    void OnViewChanged(GcApDocument&) override;
     void OnEntityChanged(GcApDocument&, GcDbObjectId entity) override;
     void OnDrawingChanged(GcApDocument&) override;
 
     double UnitsPerPixel() const;
     GcGePoint3d ToWorld(CPoint pixel) const;
     void Track(CPoint pixel);
+    void FollowPointer();
     void PaintCursor(CDC& dc, COLORREF color) const;
 
     DrawingCanvas canvas_;

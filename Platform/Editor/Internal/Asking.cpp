@@ -76,7 +76,11 @@ Input::Kind AskUser(const PromptRequest& request, const std::function<Refusal(co
         if (given.echo) EchoAnswer(request.prompt, given.Shown());
         const SilentFeeding silent(!given.echo);
         const auto input = FollowDetour(request, given);
-        if (!input) continue;
+        if (!input) {
+            // A detour such as 'ZOOM may have moved the drawing under the cursor, which was found again meanwhile.
+            if (request.expected == ExpectedInput::kPoint) take({.kind = Input::kMove, .point = CursorPoint()});
+            continue;
+        }
 
         const Refusal refusal = take(*input);
         if (!refusal || input->kind == Input::kCancel) return input->kind;

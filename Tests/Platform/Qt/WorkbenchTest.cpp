@@ -258,6 +258,63 @@ TEST_P(RealWorkbench, TheTextEditorAndThePositionDialogSwitchToTheRussianLayout)
     Play();
 }
 
+// A view changed by a command rather than by the mouse moves the drawing under a pointer that stays put: the cross
+// stays with the pointer, the snap mark of a point no longer under it goes, and the rubber band runs to the point that
+// is now under it. Twice: by 'ZOOM typed at the prompt, and by code while the prompt waits.
+TEST_P(RealWorkbench, TheCrossAndItsRubberBandFollowTheViewChangedUnderThePointer) {
+    constexpr COLORREF kCross = RGB(230, 230, 230), kSnapMark = RGB(60, 220, 60);
+    constexpr int kAlongArm = 30;
+    const auto pointer = [this] {
+        const QPoint at = QCursor::pos();
+        return workbench->View().ScreenToClient(CPoint{at.x(), at.y()});
+    };
+    const auto countOf = [](const CBitmap& picture, COLORREF color) {
+        int count = 0;
+        for (int y = 0; y < picture.Size().cy; ++y)
+            for (int x = 0; x < picture.Size().cx; ++x) count += picture.GetPixel({x, y}) == color;
+        return count;
+    };
+    // The band from 0,0 runs to the point under the pointer, as the picture of the view shows; the pointer's cross is
+    // where the pointer is, and no end of a line is marked.
+    const auto expectCrossAndBandAt = [&](const GcGePoint3d& underPointer, std::source_location where) {
+        Expect(
+            [=, this] {
+                const auto inkAt = [&](double share) {
+                    return HasInkAt(GcGePoint3d() + underPointer.asVector() * share);
+                };
+                return curDoc()->view().height == 30 && CurrentlyExpectedInput() == ExpectedInput::kPoint &&
+                       inkAt(0.5) && inkAt(0.75);
+            },
+            where);
+        Then([=, this] {
+            SCOPED_TRACE(testing::Message() << where.file_name() << ":" << where.line());
+            const CBitmap picture = TakeWindowPicture(*gcedGetDrawingView());
+            for (const CPoint arm : {CPoint{-kAlongArm, 0}, CPoint{kAlongArm, 0}, CPoint{0, -kAlongArm}})
+                EXPECT_EQ(picture.GetPixel(pointer() + arm), kCross);
+            EXPECT_EQ(countOf(picture, kSnapMark), 0);
+            EXPECT_THAT(*workbench->View().Cursor(), IsNear(underPointer.x, underPointer.y, 0.1));
+        });
+    };
+    Xdo("type 'line 0,0 10,0  '");
+    Expect([] { return Count() == 1 && CurrentlyExpectedInput() == ExpectedInput::kCommand; });
+    Xdo("type 'line 0,0 '");
+    Expect([] { return CurrentPrompt().find(L"Следующая точка") != std::wstring::npos; });
+    MouseOver({5, 5});       // the pointer may be where the last test left it, and a move there would be no move
+    MouseOver({10.2, 0.1});  // snaps to the end of the line
+    Expect([this] { return workbench->View().Cursor() == GcGePoint3d(10, 0, 0); });
+    Then([&] { EXPECT_GT(countOf(TakeWindowPicture(*gcedGetDrawingView()), kSnapMark), 0); });
+    // Twice as large about the middle, 20,10: the pointer, over 10.2,0.1 before, is over 15.1,5.05 now.
+    Xdo("type \"'zoom _scale 2 \"");
+    expectCrossAndBandAt({15.1, 5.05, 0}, std::source_location::current());
+    Shot("zoomed");
+    Then([] { curDoc()->setView({{25, 0}, 30}); });  // moved by 5,-10
+    expectCrossAndBandAt({20.1, -4.95, 0}, std::source_location::current());
+    Shot("moved");
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
 // What the window manager changes: it decides for itself what a minimised dialog takes with it.
 class ManagedWorkbench : public RealWorkbench {
 protected:
