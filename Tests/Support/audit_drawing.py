@@ -1,15 +1,21 @@
 #!/usr/bin/python3
-"""Prints what an independent reader (ezdxf) finds in a drawing: its faults, then its texts, attributes and XData."""
+"""Prints what an independent reader (ezdxf) finds in a drawing: its faults, then its texts, attributes and XData.
+
+The faults are those of its audit and those that its recovering reader, which checks the structure of each record
+more strictly, has to repair."""
 import sys
 
 import ezdxf
+from ezdxf import recover
 
 sys.stdout.reconfigure(encoding="utf-8")
 drawing = ezdxf.readfile(sys.argv[1])
 audit = drawing.audit()
-for finding in audit.errors + audit.fixes:
+_, recovery = recover.readfile(sys.argv[1])
+findings = audit.errors + audit.fixes + recovery.errors + recovery.fixes
+for finding in findings:
     print("fault:", finding.message)
-print("faults:", len(audit.errors) + len(audit.fixes))
+print("faults:", len(findings))
 print("layouts:", *drawing.layout_names_in_taborder())
 print("kinds:", *sorted({entity.dxftype() for layout in drawing.layouts for entity in layout}))
 

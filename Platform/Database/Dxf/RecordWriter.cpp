@@ -59,9 +59,23 @@ void RecordWriter::writeBracedGroups(const GcDbObject& object) {
 }
 
 // Plain group codes are not allowed in XData, so a value that has one is written under the XData code of its kind.
+// Other readers refuse an entity, or the whole file, whose XData lists do not balance or that has a control string
+// other than a brace; damaged data can have both. So a brace that closes nothing is left out, the lists still open
+// are closed where the items of their application end, and any other control string is written as an item of the kind
+// of its value.
 void RecordWriter::writeXData(const ValueList& chains) {
+    static const TypedValue kCloseList(kDxfXdControlString, L"}");
+    int openLists = 0;
+    const auto closeLists = [&] {
+        for (; openLists > 0; --openLists) write(kCloseList);
+    };
     for (const TypedValue& value : chains) {
-        if (value.code >= kXDataTextCode) {
+        if (value.code == kApplicationCode) closeLists();
+        const bool isBrace =
+            value.code == kDxfXdControlString && value.isText() && (value.asText() == L"{" || value.asText() == L"}");
+        if (isBrace && value.asText() == L"}" && openLists == 0) continue;
+        if (isBrace) openLists += value.asText() == L"{" ? 1 : -1;
+        if (value.code >= kXDataTextCode && (isBrace || value.code != kDxfXdControlString)) {
             write(value);
             continue;
         }
@@ -73,6 +87,7 @@ void RecordWriter::writeXData(const ValueList& chains) {
                                          : kDxfXdAsciiString;
         write(recoded);
     }
+    closeLists();
 }
 
 void RecordWriter::write(const TypedValue& value) {

@@ -223,6 +223,34 @@ TEST(DxfSaving, CaretsAndTabsOfAnotherProgramComeBackAsTheyWereUntilTheTextChang
     EXPECT_EQ(ModelEntity<GcDbMText>(*Load(edited), 0).contents(), L"^a^z and ^? then ^!");
 }
 
+// XData as damage or an older program may leave it, whose lists do not balance: other readers would refuse the entity
+// or the whole file, so the lists are balanced as they are written, and a control string that is no brace keeps its
+// place as a text. Balanced lists are written as they are.
+TEST(DxfSaving, XDataListsThatDoNotBalanceAreMendedAsTheyAreWritten) {
+    GcDbDatabase database;
+    Add<GcDbLine>(database)->setXData({{1001, L"Quorin"},
+                                       {1002, L"}"},
+                                       {1071, 1},
+                                       {1002, L"{"},
+                                       {1000, L"a"},
+                                       {1002, L"{"},
+                                       {1002, L"ж"},
+                                       {1001, L"Other"},
+                                       {1002, L"}"},
+                                       {1070, 2}});
+    const ValueList balanced{{1001, L"ACAD"}, {1000, L"DSTYLE"}, {1002, L"{"}, {1070, 40},
+                             {1040, 2.5},     {1002, L"}"},      {1002, L"{"}, {1002, L"}"}};
+    Add<GcDbLine>(database)->setXData(balanced);
+
+    const auto loaded = Reload(database);
+    const ValueList mended{{1001, L"Quorin"}, {1071, 1},    {1002, L"{"}, {1000, L"a"},     {1002, L"{"},
+                           {1000, L"ж"},      {1002, L"}"}, {1002, L"}"}, {1001, L"Other"}, {1070, 2}};
+    EXPECT_EQ(ModelEntity<GcDbLine>(*loaded, 0).xData(), mended);
+    EXPECT_EQ(ModelEntity<GcDbLine>(*loaded, 1).xData(), balanced);
+    EXPECT_EQ(SerializeDrawing(*loaded), SerializeDrawing(database));
+    EXPECT_THAT(Audit(database), HasSubstr("faults: 0\n"));
+}
+
 TEST(DxfSaving, NothingInTheFileRefersToWhatWasErased) {
     const auto database = MakeDrawingOfEverything();
     for (const GcDbObjectId id : ModelIds(*database)) {
