@@ -1,6 +1,10 @@
 // What the product's commands draw, as another program reads it from the saved file: an independent reader
 // (Tests/Support/describe_drawing.py, with ezdxf) is asked for texts, attributes, XData, fields, blocks, styles, header
-// and layouts of a drawing made through the real host, and our own reader must save it again to the same file.
+// and layouts of a drawing made through the real host, and our own reader must save it again to the same file. What
+// the other program saves again comes back whole through our reader.
+#include <set>
+#include <sstream>
+
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Home.h"
 #include "Tests/Support/HostTest.h"
@@ -309,6 +313,107 @@ TEST_F(SavedDrawing, AnotherReaderFindsWhatTheCommandsDrewAndOurReaderSavesTheSa
     const auto again = os::ReadFile(L"C:\\again.dxf");
     ASSERT_TRUE(first && again);
     EXPECT_TRUE(*first == *again) << "the second save differs";
+}
+
+// Long Cyrillic names of layers, styles and blocks, a block in a block, XData of an application of the drawing's own,
+// and what copying, exploding and undoing leave.
+constexpr const wchar_t* kNamedDrawing =
+    LR"script(
+    (entmake '((0 . "LAYER") (2 . "Несущие конструкции — колонны и балки по осям А–Д 1–12 (изм. 2)") (70 . 0) (62 . 3) (6 . "Continuous")))
+    (entmake '((0 . "LAYER") (2 . "Слой №2 «выноски»") (70 . 0) (62 . 1) (6 . "Continuous")))
+    (entmake '((0 . "STYLE") (2 . "ГОСТ узкий") (70 . 0) (40 . 0.0) (41 . 0.8) (50 . 0.0) (3 . "osifont.ttf")))
+    (entmake '((0 . "BLOCK") (2 . "Узел №1") (70 . 0) (10 0.0 0.0 0.0)))
+    (entmake '((0 . "CIRCLE") (8 . "Несущие конструкции — колонны и балки по осям А–Д 1–12 (изм. 2)") (10 0.0 0.0 0.0) (40 . 5.0)))
+    (entmake '((0 . "TEXT") (8 . "Слой №2 «выноски»") (7 . "ГОСТ узкий") (10 -5.0 -8.0 0.0) (40 . 2.5) (1 . "Ёж «в кавычках» %%c20 ±0,5 °C")))
+    (entmake '((0 . "LINE") (8 . "0") (10 -5.0 0.0 0.0) (11 5.0 0.0 0.0) (-3 ("Проба" (1000 . "по-русски") (1070 . 5) (1002 . "{") (1010 1.0 2.0 3.0) (1002 . "}")))))
+    (entmake '((0 . "ENDBLK")))
+    (entmake '((0 . "BLOCK") (2 . "Каркас здания с длинным именем из многих слов — и буквами ЁЖЩЪ") (70 . 2) (10 1.0 2.0 0.0)))
+    (entmake '((0 . "INSERT") (2 . "Узел №1") (10 10.0 0.0 0.0) (41 . 2.0) (42 . 2.0) (43 . 2.0) (50 . 30.0)))
+    (entmake '((0 . "INSERT") (2 . "Узел №1") (10 -10.0 0.0 0.0) (41 . -1.0) (42 . 1.0) (43 . 1.0)))
+    (entmake '((0 . "ATTDEF") (8 . "0") (7 . "ГОСТ узкий") (10 0.0 10.0 0.0) (40 . 2.5) (1 . "М-0") (2 . "МАРКА") (3 . "Марка элемента") (70 . 0)))
+    (entmake '((0 . "ENDBLK")))
+    (entmake '((0 . "INSERT") (66 . 1) (8 . "Слой №2 «выноски»") (2 . "Каркас здания с длинным именем из многих слов — и буквами ЁЖЩЪ") (10 100.0 100.0 0.0) (-3 ("Проба" (1000 . "на вставке")))))
+    (entmake '((0 . "ATTRIB") (8 . "0") (7 . "ГОСТ узкий") (10 99.0 108.0 0.0) (40 . 2.5) (1 . "К-1 «главная»") (2 . "МАРКА") (70 . 0)))
+    (entmake '((0 . "SEQEND")))
+
+    ; A second frame, copied up and exploded; the first copied left, exploded and the explosion undone.
+    -INSERT
+    Каркас здания с длинным именем из многих слов — и буквами ЁЖЩЪ
+    200,100
+    1
+    1
+    0
+    Б-2
+    COPY
+    L
+
+    0,0
+    0,50
+
+    EXPLODE
+    200,150
+
+    COPY
+    100,100
+
+    0,0
+    -300,0
+
+    EXPLODE
+    -200,100
+
+    U
+    LINE
+    0,0
+    10,10
+
+    U
+)script";
+
+TEST_F(SavedDrawing, NamesBlocksInBlocksAndEditsReachAnotherReaderAndComeBackFromIt) {
+    Run(kNamedDrawing);
+    Run(L"SAVEAS\nC:\\named.dwg");
+    const std::string facts = Describe(L"C:\\named.dxf");
+    constexpr const char* kFrame = "Каркас здания с длинным именем из многих слов — и буквами ЁЖЩЪ";
+    const std::string expected[] = {
+        "faults: 0\n",
+        "layer Несущие конструкции — колонны и балки по осям А–Д 1–12 (изм. 2) color=3 linetype=Continuous ",
+        "style ГОСТ узкий font=osifont.ttf width=0.8\n",
+        "text Узел №1 TEXT Слой №2 «выноски» Ёж «в кавычках» %%c20 ±0,5 °C height=2.5 style=ГОСТ узкий\n",
+        "xdata Узел №1 LINE Проба 1000:по-русски 1070:5 1002:{ 1010:(1.0, 2.0, 3.0) 1002:} \n",
+        std::string("insert ") + kFrame + " Узел №1 at=10,0 scale=2,2 block=yes\n",
+        std::string("insert ") + kFrame + " Узел №1 at=-10,0 scale=-1,1 block=yes\n",
+        std::string("attdef ") + kFrame + " МАРКА М-0 prompt=Марка элемента\n",
+        std::string("insert model ") + kFrame + " at=100,100 scale=1,1 block=yes МАРКА=К-1 «главная»\n",
+        std::string("xdata model INSERT ") + kFrame + " Проба 1000:на вставке \n",
+        std::string("insert model ") + kFrame + " at=200,100 scale=1,1 block=yes МАРКА=Б-2\n",
+        // The copy at 200,150 exploded: its blocks stand where its base point 1,2 puts them.
+        "insert model Узел №1 at=209,148 scale=2,2 block=yes\n",
+        "insert model Узел №1 at=189,148 scale=-1,1 block=yes\n",
+        "count model ATTDEF 0 1\n",
+        // Of the copy at -200,100, the explosion was undone.
+        std::string("insert model ") + kFrame + " at=-200,100 scale=1,1 block=yes МАРКА=К-1 «главная»\n",
+        "count model INSERT 0 3\n",
+        "count model INSERT Слой №2 «выноски» 2\n",
+    };
+    for (const std::string& line : expected) EXPECT_THAT(facts, HasSubstr(line));
+    EXPECT_THAT(facts, Not(HasSubstr("count model LINE")));  // the undone line
+
+    // Saved again by the other program and read by ours, it holds the same; the other adds only its own marks.
+    const std::string resave = "import ezdxf, sys; ezdxf.readfile(sys.argv[1]).saveas(sys.argv[2])";
+    const ProgramResult resaved =
+        RunProgram("/usr/bin/python3 -c '" + resave + "' '" + os::NativePath(L"C:\\named.dxf") + "' '" +
+                   os::NativePath(L"C:\\theirs.dxf") + "'");
+    ASSERT_EQ(resaved.status, 0) << resaved.output;
+    Run(L"CLOSE\nOPEN\nC:\\theirs.dwg\nSAVEAS\nC:\\back.dwg");
+    const auto lines = [](const std::string& text) {
+        std::multiset<std::string> kept;
+        std::istringstream stream(text);
+        for (std::string line; std::getline(stream, line);)
+            if (!line.starts_with("appids ") && line.find("EZDXF") == std::string::npos) kept.insert(line);
+        return kept;
+    };
+    EXPECT_EQ(lines(Describe(L"C:\\back.dxf")), lines(facts));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ import sys
 from collections import Counter
 
 import ezdxf
+from ezdxf import recover
 
 HEADER = ("$ACADVER", "$DWGCODEPAGE", "$INSUNITS", "$MEASUREMENT", "$LUNITS", "$LUPREC", "$AUNITS", "$LTSCALE",
           "$DIMSCALE", "$TEXTSTYLE", "$TEXTSIZE", "$CLAYER", "$CELTYPE", "$DIMSTYLE", "$ATTMODE")
@@ -100,9 +101,11 @@ def main():
     logging.disable(logging.WARNING)  # what the reader adds of its own, such as missing standard dictionaries
     drawing = ezdxf.readfile(sys.argv[1])
     audit = drawing.audit()
-    for finding in audit.errors + audit.fixes:
+    _, recovery = recover.readfile(sys.argv[1])  # checks the structure of each record more strictly
+    findings = audit.errors + audit.fixes + recovery.errors + recovery.fixes
+    for finding in findings:
         print("fault:", finding.message)
-    print("faults:", len(audit.errors) + len(audit.fixes))
+    print("faults:", len(findings))
     for name in HEADER:
         if name in drawing.header:
             value = drawing.header[name]
