@@ -271,7 +271,8 @@ TEST_F(SavedDrawing, AnotherReaderFindsWhatTheCommandsDrewAndOurReaderSavesTheSa
          "the weld mark, its leg sign a character of its own"},
         // Geodetic coordinates: x is the drawing's y.
         {"text model MTEXT 0 x=-8000.00\\Py=14000.00 height=150 style=Standard\n", "the coordinate leader's text"},
-        {"leader model vertices=2 annotation=MTEXT\n", "the leader knows its text"},
+        {"leader model vertices=2 annotation=MTEXT shelf=toward\n",
+         "the leader knows its text, and its shelf runs under it"},
         // Mesh С-1: bars of ⌀10 at 0.617 kg/m; 2050 / 100 + 1 of 4050 long and 4050 / 100 + 1 of 2050 long.
         {"xdata model INSERT *U1 Quorin 1071:2001 1000:", "the item, tied to its specification by a handle"},
         {"xdata model INSERT *U10 Quorin 1071:2011 1000:", "the item's specification, tied to the item"},

@@ -6,7 +6,7 @@ more strictly, has to repair."""
 import sys
 
 import ezdxf
-from ezdxf import recover
+from ezdxf import bbox, recover
 
 sys.stdout.reconfigure(encoding="utf-8")
 drawing = ezdxf.readfile(sys.argv[1])
@@ -28,3 +28,16 @@ for entity in drawing.modelspace():
         print("attribute:", attribute.dxf.tag, attribute.dxf.text)
     for application, tags in (entity.xdata.data.items() if entity.xdata else ()):
         print("xdata:", *(tag.value for tag in tags), "" if application in drawing.appids else "(not registered)")
+
+# Where the other reader draws the shelf that a leader adds under its text: from the last vertex toward the middle of
+# the text, along the leader's horizontal direction, or away from it.
+for leader in drawing.modelspace().query("LEADER"):
+    text = drawing.entitydb.get(leader.dxf.get("annotation_handle", "0"))
+    segments = [part for part in leader.virtual_entities() if part.dxftype() == "LINE"]
+    if text is None or len(segments) < len(leader.vertices):
+        print("leader: no shelf")
+        continue
+    along = leader.dxf.horizontal_direction
+    shelf = along.dot(segments[-1].dxf.end - segments[-1].dxf.start)
+    towards = along.dot(bbox.extents([text]).center - segments[-1].dxf.start)
+    print("leader: shelf", "toward its text" if shelf * towards > 0 else "away from its text")

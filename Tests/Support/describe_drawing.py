@@ -12,7 +12,7 @@
     xdata model INSERT qnBlockPos Quorin 1071:0 1071:0 1000: …   (the application, then its items)
     xdict model TEXT ACAD_FIELD
     field model TEXT %%u1 - 1 code=%%u%<\\_FldIdx 0>% - …
-    leader model vertices=2 annotation=MTEXT
+    leader model vertices=2 annotation=MTEXT shelf=toward
     hatch Лист1 ANSI31 paths=1 pattern-lines=1 angle=45
     dimension *U1 *D2 text= measurement=4050 style=Standard block=yes
     property model LINE lineweight=50
@@ -25,7 +25,7 @@ import sys
 from collections import Counter
 
 import ezdxf
-from ezdxf import recover
+from ezdxf import bbox, recover
 
 HEADER = ("$ACADVER", "$DWGCODEPAGE", "$INSUNITS", "$MEASUREMENT", "$LUNITS", "$LUPREC", "$AUNITS", "$LTSCALE",
           "$DIMSCALE", "$TEXTSTYLE", "$TEXTSIZE", "$CLAYER", "$CELTYPE", "$DIMSTYLE", "$ATTMODE")
@@ -53,6 +53,18 @@ def named(entity):
     return entity.dxftype() + (" " + entity.dxf.name if entity.dxftype() == "INSERT" else "")
 
 
+def shelf(leader, text):
+    """Where the reader draws the shelf that a leader adds under its text: toward the middle of the text, along the
+    leader's horizontal direction, or away from it."""
+    segments = [part for part in leader.virtual_entities() if part.dxftype() == "LINE"]
+    if text is None or len(segments) < len(leader.vertices):
+        return "none"
+    along = leader.dxf.horizontal_direction
+    run = along.dot(segments[-1].dxf.end - segments[-1].dxf.start)
+    towards = along.dot(bbox.extents([text]).center - segments[-1].dxf.start)
+    return "toward" if run * towards > 0 else "away"
+
+
 def describe_entity(drawing, space, entity):
     kind = entity.dxftype()
     if kind == "TEXT":
@@ -74,7 +86,7 @@ def describe_entity(drawing, space, entity):
     elif kind == "LEADER":
         annotation = drawing.entitydb.get(entity.dxf.get("annotation_handle", "0"))
         print("leader", space, "vertices=" + str(len(entity.vertices)),
-              "annotation=" + (annotation.dxftype() if annotation else "none"))
+              "annotation=" + (annotation.dxftype() if annotation else "none"), "shelf=" + shelf(entity, annotation))
     elif kind == "INSERT":
         scale = ",".join(number(entity.dxf.get(axis, 1)) for axis in ("xscale", "yscale"))
         attributes = [f"{attribute.dxf.tag}={attribute.dxf.text}" for attribute in entity.attribs]

@@ -156,7 +156,12 @@ void Leader(Filer& f, GcDbLeader& object) {
     LeaderData::AnnotationType type =
         f.isSaved(leader.annotationId) ? leader.annotationType : LeaderData::kNoAnnotation;
     f.choice(73, f.isReading() ? leader.annotationType : type, LeaderData::kMText, LeaderData::kNoAnnotation);
-    f.field(74, leader.textIsAhead);
+    // Other programs write and read 0 for a hook line in the horizontal direction, the reverse of the format's
+    // description, which earlier saves followed; so the side of a text is found again from where it lies once the
+    // drawing is read.
+    bool hookIsAgainst = !leader.textIsAhead;
+    f.field(74, hookIsAgainst);
+    leader.textIsAhead = !hookIsAgainst;
     f.kept({75, type != LeaderData::kNoAnnotation});  // it has a hook line
     f.field(40, leader.annotationHeight);
     f.field(41, leader.annotationWidth);

@@ -314,6 +314,7 @@ void DrawingReader::finish() {
     database_.addMissingDefaults();
     RepairBlocks(database_, definedBlocks_, warning);
     ResolveOldArrowNames(database_);
+    FindLeaderTextSides(database_);
     database_.setKeptSections(std::make_shared<const KeptSections>(std::move(kept_)));
 }
 

@@ -8,6 +8,7 @@
 #include "Platform/Database/Dxf/Classes.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Dimension.h"
+#include "Platform/Database/Entities/Leader.h"
 #include "Platform/Database/Foreign/ForeignObject.h"
 #include "Platform/Database/Layout.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
@@ -182,6 +183,13 @@ void ResolveOldArrowNames(GcDbDatabase& database) {
                 database.blockTable().getAt(database.blockTable().has(name) ? name : L"_" + name);
             if (blockId && !name.empty()) style->setVariable({codes.second, blockId});
         }
+    }
+}
+
+void FindLeaderTextSides(GcDbDatabase& database) {
+    for (const GcDbObjectId id : database.objectIds()) {
+        if (!Peek<GcDbLeader>(id)) continue;
+        if (auto leader = Open<GcDbLeader>(id, kForWrite, kEvenIfLocked)) leader->findTextSide();
     }
 }
 

@@ -34,4 +34,7 @@ void RepairBlocks(GcDbDatabase& database, const std::unordered_set<GcDbObjectId>
 // The dimension styles of R12 to R14 name their arrows, where later ones refer to blocks.
 void ResolveOldArrowNames(GcDbDatabase& database);
 
+// A leader ends on the side of its text where the text lies, whatever the file's flag for it says.
+void FindLeaderTextSides(GcDbDatabase& database);
+
 }  // namespace dxf

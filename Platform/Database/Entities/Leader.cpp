@@ -8,6 +8,16 @@
 #include "Platform/Database/Text/MTextLayout.h"
 #include "Platform/Database/Text/TextPlacement.h"
 
+namespace {
+
+// Whether `place`, where a leader meets its text, lies before the middle of the text in the text's own direction: the
+// text is then ahead of the leader.
+bool EndsBeforeText(const GcGePoint3d& place, const GcDbMText& text) {
+    return (text.layoutTransform().inverse() * place).x <= text.layout().box.center().x;
+}
+
+}  // namespace
+
 std::wstring_view GcDbLeader::dxfName() const {
     return L"LEADER";
 }
@@ -29,13 +39,19 @@ ErrorStatus GcDbLeader::attachAnnotation(GcDbObjectId annotationId) {
     if (!text) return text.status();
     text->addPersistentReactor(objectId());
 
-    const GcGePoint3d end = text->layoutTransform().inverse() * vertices().back();
     LeaderData& data = edit();
     data.annotationId = annotationId;
     data.annotationType = LeaderData::kMText;
     data.annotationOffset = {};
-    data.textIsAhead = end.x <= text->layout().box.center().x;
+    data.textIsAhead = EndsBeforeText(vertices().back(), *text);
     return eOk;
+}
+
+void GcDbLeader::findTextSide() {
+    const auto* text = Peek<GcDbMText>(annotationObjId());
+    if (!text || vertices().empty() || data().annotationType != LeaderData::kMText) return;
+    const bool ahead = EndsBeforeText(vertices().back() - data().annotationOffset, *text);
+    if (ahead != data().textIsAhead) edit().textIsAhead = ahead;
 }
 
 void GcDbLeader::evaluateLeader() {

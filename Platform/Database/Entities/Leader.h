@@ -42,6 +42,9 @@ public:
     void setAnnotationOffset(const GcGeVector3d& offset) { edit().annotationOffset = offset; }
     // Moves the last vertex to its place at the annotation, plus the offset. Does nothing without an annotation.
     void evaluateLeader();
+    // Takes again the side of the text on which the leader ends from where the text lies, as attaching it does. For a
+    // drawing that has been read: files give that side by a flag that programs have written both ways.
+    void findTextSide();
 
     // The vertices, without the shelf.
     std::unique_ptr<GcGeCurve3d> geometry() const override;

@@ -9,6 +9,7 @@
 #include "Platform/Database/Dictionary.h"
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Leader.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Text.h"
@@ -249,6 +250,29 @@ TEST(DxfSaving, XDataListsThatDoNotBalanceAreMendedAsTheyAreWritten) {
     EXPECT_EQ(ModelEntity<GcDbLine>(*loaded, 1).xData(), balanced);
     EXPECT_EQ(SerializeDrawing(*loaded), SerializeDrawing(database));
     EXPECT_THAT(Audit(database), HasSubstr("faults: 0\n"));
+}
+
+// Other programs take a leader's hook line flag the reverse way of the format's description: 0 when the hook runs in
+// the horizontal direction. Earlier saves followed the description, so on reading the side of the text is taken from
+// where the text lies.
+TEST(DxfSaving, ALeadersShelfRunsUnderItsTextInAnotherReaderAndInEarlierSaves) {
+    const auto database = MakeDrawingOfEverything();
+    const std::string file = SerializeDrawing(*database);
+    const GcDbObjectIdArray ids = ModelIds(*database);
+    const auto leader = std::ranges::find_if(ids, [](GcDbObjectId id) { return Peek<GcDbLeader>(id) != nullptr; });
+    ASSERT_NE(leader, ids.end());
+    ASSERT_TRUE(Peek<GcDbLeader>(*leader)->data().textIsAhead);  // its text lies right of its end, as drawn
+    const size_t flag = file.find("\r\n 74\r\n", file.find("\r\nAcDbLeader\r\n"));
+    ASSERT_NE(flag, std::string::npos);
+    EXPECT_EQ(file.substr(flag, 10), "\r\n 74\r\n0\r\n");
+    EXPECT_THAT(Audit(*database), HasSubstr("leader: shelf toward its text\n"));
+
+    std::string earlier = file;
+    earlier[flag + 7] = '1';
+    const auto loaded = Load(earlier);
+    const auto& read = *Peek<GcDbLeader>(loaded->idFromHandle(leader->handle()));
+    EXPECT_TRUE(read.data().textIsAhead);
+    EXPECT_TRUE(SerializeDrawing(*loaded) == file) << "the earlier save is not written as now";
 }
 
 TEST(DxfSaving, NothingInTheFileRefersToWhatWasErased) {
