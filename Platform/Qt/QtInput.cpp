@@ -3,6 +3,8 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTimer>
 
@@ -12,6 +14,8 @@
 #include "Platform/Qt/Screen.h"
 #include "Platform/Qt/Toolkit.h"
 #include "Platform/Windows/Desktop.h"
+#include "Platform/Windows/Menu.h"
+#include "Platform/Windows/Questions.h"
 
 namespace view {
 namespace {
@@ -21,6 +25,20 @@ bool IsKeyForWindows(const QWidget& receiver) {
     const QWidget* top = receiver.window();
     if (qobject_cast<const QComboBox*>(top->parentWidget())) top = top->parentWidget()->window();
     return dynamic_cast<const Frame*>(top) != nullptr;
+}
+
+// What holds the input away from the other windows: a modal dialog, a question or a menu, the innermost.
+struct Blocker {
+    HWND dialog;
+    const Question* question = nullptr;
+    const PopupMenu* menu = nullptr;
+
+    bool operator==(const Blocker&) const = default;
+};
+
+Blocker CurrentBlocker() {
+    const CWnd* dialog = GetBlockingDialog();
+    return {dialog ? dialog->GetSafeHwnd() : HWND(), GetOpenQuestion(), GetOpenMenu()};
 }
 
 HWND KeyboardTarget() {
@@ -45,6 +63,7 @@ public:
         if (!HasQueuedActions()) {
             screen_.Update();
             if (screen_.IsBlank()) return false;
+            TellWindowUnderPointer();
             if (!HasQueuedActions()) WaitForEvents(timeout);
         }
         RunNextAction();
@@ -89,6 +108,23 @@ private:
         timeout_.stop();
         // Qt does this only in an event loop of its own.
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // While a dialog, a question or a menu holds the input, the windows it blocks drop the pointer's moves, and nothing
+    // moves the pointer for them when it goes: the drawing's cross would stay where the pointer was until the mouse
+    // moves. So, as the system does, once what holds the input has changed the window under the pointer gets a move
+    // there. One that is still blocked drops it; outside our windows nothing is sent.
+    void TellWindowUnderPointer() {
+        const Blocker blocker = CurrentBlocker();
+        if (std::exchange(blocker_, blocker) == blocker) return;
+        const QPoint pointer = QCursor::pos();
+        QWidget* widget = QApplication::widgetAt(pointer);
+        const HWND window = widget ? Mirror::WindowOf(widget) : HWND();
+        const Mirror* mirror = window ? screen_.FindMirror(window) : nullptr;
+        if (!mirror) return;
+        QMouseEvent move(QEvent::MouseMove, widget->mapFromGlobal(QPointF(pointer)), QPointF(pointer), Qt::NoButton,
+                         QApplication::mouseButtons(), QApplication::queryKeyboardModifiers());
+        InterceptMouse(*mirror, *window.Get(), *widget, move);
     }
 
     bool eventFilter(QObject* receiver, QEvent* event) override {
@@ -154,6 +190,7 @@ private:
     const KeyStroke* stroke_ = nullptr;  // the key being delivered
     HWND lastPressedIn_;
     bool passingKey_ = false;
+    Blocker blocker_;  // as the window under the pointer was last told
 };
 
 }  // namespace

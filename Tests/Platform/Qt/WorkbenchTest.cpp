@@ -76,6 +76,21 @@ protected:
         return isInk(-1) || isInk(0) || isInk(1);
     }
 
+    CPoint PointerInView() const {
+        const QPoint at = QCursor::pos();
+        return workbench->View().ScreenToClient(CPoint{at.x(), at.y()});
+    }
+
+    // The cross of model space has its arms through the pointer.
+    void ExpectCrossAtPointer() const {
+        constexpr COLORREF kCross = RGB(230, 230, 230);
+        constexpr int kAlongArm = 30;
+        const CBitmap picture = TakeWindowPicture(*gcedGetDrawingView());
+        for (const CPoint arm : {CPoint{-kAlongArm, 0}, CPoint{kAlongArm, 0}, CPoint{0, -kAlongArm}})
+            EXPECT_EQ(picture.GetPixel(PointerInView() + arm), kCross)
+                << "beside the pointer by " << arm.x << "," << arm.y;
+    }
+
     // Before the host starts.
     virtual void PrepareHome() {}
 
@@ -262,12 +277,7 @@ TEST_P(RealWorkbench, TheTextEditorAndThePositionDialogSwitchToTheRussianLayout)
 // stays with the pointer, the snap mark of a point no longer under it goes, and the rubber band runs to the point that
 // is now under it. Twice: by 'ZOOM typed at the prompt, and by code while the prompt waits.
 TEST_P(RealWorkbench, TheCrossAndItsRubberBandFollowTheViewChangedUnderThePointer) {
-    constexpr COLORREF kCross = RGB(230, 230, 230), kSnapMark = RGB(60, 220, 60);
-    constexpr int kAlongArm = 30;
-    const auto pointer = [this] {
-        const QPoint at = QCursor::pos();
-        return workbench->View().ScreenToClient(CPoint{at.x(), at.y()});
-    };
+    constexpr COLORREF kSnapMark = RGB(60, 220, 60);
     const auto countOf = [](const CBitmap& picture, COLORREF color) {
         int count = 0;
         for (int y = 0; y < picture.Size().cy; ++y)
@@ -288,10 +298,8 @@ TEST_P(RealWorkbench, TheCrossAndItsRubberBandFollowTheViewChangedUnderThePointe
             where);
         Then([=, this] {
             SCOPED_TRACE(testing::Message() << where.file_name() << ":" << where.line());
-            const CBitmap picture = TakeWindowPicture(*gcedGetDrawingView());
-            for (const CPoint arm : {CPoint{-kAlongArm, 0}, CPoint{kAlongArm, 0}, CPoint{0, -kAlongArm}})
-                EXPECT_EQ(picture.GetPixel(pointer() + arm), kCross);
-            EXPECT_EQ(countOf(picture, kSnapMark), 0);
+            ExpectCrossAtPointer();
+            EXPECT_EQ(countOf(TakeWindowPicture(*gcedGetDrawingView()), kSnapMark), 0);
             EXPECT_THAT(*workbench->View().Cursor(), IsNear(underPointer.x, underPointer.y, 0.1));
         });
     };
@@ -312,6 +320,47 @@ TEST_P(RealWorkbench, TheCrossAndItsRubberBandFollowTheViewChangedUnderThePointe
     Shot("moved");
     Xdo("key Escape");
     ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
+// A dialog opened from the keyboard blocks the drawing, which drops the pointer's moves while it is open. Once the
+// dialog has closed, the cross and the point the prompts follow are where the pointer is now, before the mouse moves.
+TEST_P(RealWorkbench, TheCrossFindsThePointerMovedWhileADialogWasOpen) {
+    const GcGePoint3d before(10, 5), corners[] = {{-5, 35}, {45, 35}, {-5, -15}, {45, -15}};
+    GcGePoint3d moved;
+    const auto cursorNear = [this](const GcGePoint3d& point) {
+        const std::optional<GcGePoint3d> cursor = workbench->View().Cursor();
+        return cursor && cursor->distanceTo(point) < 0.1;
+    };
+    MouseOver({5, 5});  // the pointer may be where the last test left it, and a move there would be no move
+    MouseOver(before);
+    Expect([&] { return cursorNear(before); });
+    Xdo("type otm_qn");
+    Xdo("key Return");
+    Expect([] { return GetBlockingDialog(); });
+    // To a corner of the drawing well away from the dialog.
+    Then([&] {
+        CRect clear = GetBlockingDialog()->GetWindowRect();
+        clear.InflateRect(40, 40);
+        CRect inside = workbench->View().GetClientRect();
+        inside.DeflateRect(50, 50);
+        for (const GcGePoint3d& corner : corners) {
+            const CPoint pixel = workbench->View().ToPixel(corner);
+            if (!inside.PtInRect(pixel) || clear.PtInRect(workbench->View().ClientToScreen(pixel))) continue;
+            moved = corner;
+            return MoveMouse(workbench->View(), pixel, {});
+        }
+        ADD_FAILURE() << "the dialog covers every corner of the drawing";
+    });
+    Expect([&] { return PointerInView() == workbench->View().ToPixel(moved); });
+    Then([&] { EXPECT_TRUE(cursorNear(before)) << "the drawing took a move while the dialog was open"; });
+    Shot("moved while open");
+    Xdo("key Escape");
+    Expect([&] {
+        return !GetBlockingDialog() && CurrentlyExpectedInput() == ExpectedInput::kCommand && cursorNear(moved);
+    });
+    Then([this] { ExpectCrossAtPointer(); });
+    Shot("closed");
     Play();
 }
 
