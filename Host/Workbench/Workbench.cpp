@@ -58,7 +58,7 @@ Workbench::Workbench() : frame_(*gcedGetGcadFrame()) {
 
 void Workbench::Update() {
     if (frame_.GetClientRect().Size() != arrangedSize_ || DockedBars() != arrangedBars_) Arrange();
-    // A file keeps no view, and what it holds may lie anywhere: it is shown whole.
+    // The view that a file was saved with is not taken: what the file holds may lie anywhere, so it is shown whole.
     if (curDoc() && curDoc()->isNamed() && !curDoc()->hasView()) gcedZoomExtents();
     if (const std::wstring caption = Caption(); caption != frame_.GetWindowText()) frame_.SetWindowText(caption);
     UpdateMenu();

@@ -5,6 +5,8 @@
 #include "Platform/Database/Fields/Evaluation.h"
 #include "Platform/Database/Layout.h"
 #include "Platform/Database/Open.h"
+#include "Platform/Database/Tables/BlockTableRecord.h"
+#include "Platform/Database/Tables/PlainRecords.h"
 #include "Platform/Database/UndoHistory.h"
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/Display.h"
@@ -20,6 +22,7 @@
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Questions.h"
+#include "Platform/Windows/Wnd.h"
 
 using namespace editor;
 
@@ -46,13 +49,30 @@ bool KeepPreviousFile(const std::wstring& path, Backup backup) {
     return true;
 }
 
+// Model space as the user last saw it, which other programs open the file with; nothing while it was never shown,
+// so that the file keeps the view it came with. The view is no change to the drawing: it has no undo and leaves
+// the drawing unmodified.
+std::optional<ViewportRecordData> ShownModelView(const GcApDocument& document) {
+    const auto* model = Peek<GcDbBlockTableRecord>(document.database()->modelSpaceId());
+    const auto& views = document.state().views;
+    const auto found = model ? views.find(model->layoutId()) : views.end();
+    if (found == views.end()) return std::nullopt;
+    ViewportRecordData shown{found->second.center.xy(), found->second.height, 0};
+    // The shape of the window, while it shows this drawing; otherwise the file's own stays.
+    const CRect window = curDoc() == &document ? gcedGetDrawingView()->GetClientRect() : CRect();
+    if (!window.IsRectEmpty()) shown.aspectRatio = static_cast<double>(window.Width()) / window.Height();
+    return shown;
+}
+
 // Reactors may change the drawing before it is written and after, so `onWritten` runs in between. `notes` gets what
 // other programs may not read whole.
-bool Write(GcDbDatabase* database, const std::wstring& path, Backup backup, std::vector<std::wstring>* notes,
+bool Write(const GcApDocument& document, const std::wstring& path, Backup backup, std::vector<std::wstring>* notes,
            const std::function<void()>& onWritten) {
+    GcDbDatabase* database = document.database();
     NotifyReactors(EditorReactors(), &GcEditorReactor::beginSave, database, path);
     if (!KeepPreviousFile(path, backup)) return false;
-    if (const auto error = WriteDrawing(*database, path, notes)) {
+    const std::optional<ViewportRecordData> shown = ShownModelView(document);
+    if (const auto error = WriteDrawing(*database, path, notes, shown ? &*shown : nullptr)) {
         gcedReportFailure(Format(L"Чертеж %s не сохранен. %s", os::ShownPath(path, os::Access::kWrite), *error));
         return false;
     }
@@ -112,7 +132,7 @@ bool GcApDocument::saveAs(std::wstring_view path) {
     const bool renamed = fullPath != fileName_;
     std::vector<std::wstring> notes;
     const Backup backup = replacesDamaged ? Backup::kRequired : Backup::kIfAsked;
-    const bool written = Write(database(), fullPath, backup, &notes, [&] {
+    const bool written = Write(*this, fullPath, backup, &notes, [&] {
         fileName_ = fullPath;
         named_ = true;
         database_->setFileName(fullPath);
@@ -129,7 +149,7 @@ bool GcApDocument::saveAs(std::wstring_view path) {
 }
 
 bool GcApDocument::saveCopy(std::wstring_view path) {
-    return Write(database(), os::FullPath(path), Backup::kNone, nullptr, [] {});
+    return Write(*this, os::FullPath(path), Backup::kNone, nullptr, [] {});
 }
 
 bool GcApDocument::setCurrentLayout(std::wstring_view name) {

@@ -2,11 +2,14 @@
 // (Tests/Support/describe_drawing.py, with ezdxf) is asked for texts, attributes, XData, fields, blocks, styles, header
 // and layouts of a drawing made through the real host, and our own reader must save it again to the same file. What
 // the other program saves again comes back whole through our reader.
+#include <cstdio>
 #include <set>
 #include <sstream>
 
+#include "Platform/Editor/Display.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Home.h"
+#include "Platform/Windows/Wnd.h"
 #include "Tests/Support/HostTest.h"
 
 namespace {
@@ -415,6 +418,87 @@ TEST_F(SavedDrawing, NamesBlocksInBlocksAndEditsReachAnotherReaderAndComeBackFro
         return kept;
     };
     EXPECT_EQ(lines(Describe(L"C:\\back.dxf")), lines(facts));
+}
+
+// The view that a save writes: what the window showed of model space, which another program opens the drawing with.
+struct SavedView : SavedDrawing {
+    // How the independent reader prints the shape of the window, or `fallback`, the file's own, without one.
+    static std::string WindowAspect(double fallback) {
+        const CRect window = gcedGetDrawingView()->GetClientRect();
+        const double aspect = window.IsRectEmpty() ? fallback : static_cast<double>(window.Width()) / window.Height();
+        char text[32];
+        std::snprintf(text, sizeof text, "aspect=%.6g", aspect);
+        return text;
+    }
+
+    static bool SameFile(const wchar_t* one, const wchar_t* other) {
+        const auto first = os::ReadFile(one);
+        const auto second = os::ReadFile(other);
+        return first && second && *first == *second;
+    }
+};
+
+// A box of 100 by 400 around 150,300 is shown 400 high, whatever the window's shape, unless it is four times as
+// tall as wide.
+constexpr const wchar_t* kZoomToTallBox = L"ZOOM\n100,100\n200,500";
+
+TEST_F(SavedView, IsWhatTheWindowShowedOfTheModelAndStaysWhileNobodyLooks) {
+    Run(L"LINE\n0,0\n1000,500\n\n");
+    Run(L"SAVEAS\nC:\\unseen.dwg");
+    EXPECT_THAT(Describe(L"C:\\unseen.dxf"), HasSubstr("vport *Active center=210,148.5 height=297 aspect=1.5\n"))
+        << "a drawing never shown keeps the view it was made with";
+
+    Run(kZoomToTallBox);
+    // On a sheet, the model's view stays what it was.
+    Run(L"(setvar \"CTAB\" \"Лист1\")\nZOOM\n0,0\n10,10\nSAVEAS\nC:\\shown.dwg");
+    const std::string facts = Describe(L"C:\\shown.dxf");
+    EXPECT_THAT(facts, HasSubstr("vport *Active center=150,300 height=400 " + WindowAspect(1.5) + "\n"));
+    EXPECT_THAT(facts, Not(HasSubstr("$VIEWCTR")));  // our drawings have no view in the header
+
+    Run(L"SAVEAS\nC:\\again.dwg");
+    EXPECT_TRUE(SameFile(L"C:\\shown.dxf", L"C:\\again.dxf")) << "the view did not change, nor may the file";
+}
+
+// Made by another program: a window split in two, a named view and the view in the header.
+constexpr const char* kSplitWindow = R"(import ezdxf, sys
+drawing = ezdxf.new("R2013")
+drawing.modelspace().add_line((0, 0), (1000, 500))
+left = drawing.viewports.get("*Active")[0]
+left.dxf.center, left.dxf.height, left.dxf.aspect_ratio = (5, 5), 10, 2
+left.dxf.lower_left, left.dxf.upper_right = (0, 0), (0.5, 1)
+drawing.viewports.add("*Active", dxfattribs={"center": (7, 7), "height": 9, "lower_left": (0.5, 0)})
+drawing.viewports.add("Saved", dxfattribs={"center": (3, 4), "height": 6})
+drawing.saveas(sys.argv[1])
+# The reader has no setting for the variables of the view, so they are put into the text.
+with open(sys.argv[1]) as file:
+    text = file.read()
+version = "  9\n$ACADVER\n  1\nAC1027\n"
+text = text.replace(version, version + "  9\n$VIEWCTR\n 10\n5.0\n 20\n5.0\n  9\n$VIEWSIZE\n 40\n10.0\n")
+with open(sys.argv[1], "w") as file:
+    file.write(text)
+)";
+
+TEST_F(SavedView, OfAnotherProgramsDrawingReplacesOnlyItsCurrentView) {
+    ASSERT_TRUE(os::WriteFile(L"C:\\split.py", kSplitWindow));
+    const ProgramResult made = RunProgram("/usr/bin/python3 '" + os::NativePath(L"C:\\split.py") + "' '" +
+                                          os::NativePath(L"C:\\split.dxf", os::Access::kWrite) + "'");
+    ASSERT_EQ(made.status, 0) << made.output;
+
+    Run(L"OPEN\nC:\\split.dwg\nSAVEAS\nC:\\kept.dwg");
+    std::string facts = Describe(L"C:\\kept.dxf");
+    for (const char* line : {"vport *Active center=5,5 height=10 aspect=2\n", "vport *Active center=7,7 height=9 ",
+                             "vport Saved center=3,4 height=6 ", "header $VIEWCTR 5,5\n", "header $VIEWSIZE 10\n"})
+        EXPECT_THAT(facts, HasSubstr(line)) << "opened and saved without being looked at";
+
+    Run(kZoomToTallBox);
+    Run(L"SAVEAS\nC:\\zoomed.dwg");
+    facts = Describe(L"C:\\zoomed.dxf");
+    const std::string current = "vport *Active center=150,300 height=400 " + WindowAspect(2) + "\n";
+    for (const std::string& line :
+         {current, std::string("vport *Active center=7,7 height=9 "), std::string("vport Saved center=3,4 height=6 "),
+          std::string("header $VIEWCTR 150,300\n"), std::string("header $VIEWSIZE 400\n")})
+        EXPECT_THAT(facts, HasSubstr(line));
+    EXPECT_LT(facts.find(current), facts.find("vport *Active center=7,7")) << "the current tile stays the first";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
     faults: 0
     header $INSUNITS 4
+    vport *Active center=210,148.5 height=297 aspect=1.5     (in the order of the file)
     style Standard font=osifont.ttf width=1
     layer 0 color=7 linetype=Continuous lineweight=-3
     layout Лист1 viewports=0
@@ -26,9 +27,11 @@ from collections import Counter
 
 import ezdxf
 from ezdxf import bbox, recover
+from ezdxf.math import Vec2
 
 HEADER = ("$ACADVER", "$DWGCODEPAGE", "$INSUNITS", "$MEASUREMENT", "$LUNITS", "$LUPREC", "$AUNITS", "$LTSCALE",
-          "$DIMSCALE", "$TEXTSTYLE", "$TEXTSIZE", "$CLAYER", "$CELTYPE", "$DIMSTYLE", "$ATTMODE")
+          "$DIMSCALE", "$TEXTSTYLE", "$TEXTSIZE", "$CLAYER", "$CELTYPE", "$DIMSTYLE", "$ATTMODE", "$VIEWCTR",
+          "$VIEWSIZE")
 
 
 def number(value):
@@ -121,7 +124,12 @@ def main():
     for name in HEADER:
         if name in drawing.header:
             value = drawing.header[name]
-            print("header", name, number(value) if isinstance(value, float) else value)
+            is_point = isinstance(value, tuple) or hasattr(value, "x")
+            shown = number(value) if isinstance(value, float) else point(Vec2(value)) if is_point else value
+            print("header", name, shown)
+    for vport in drawing.viewports:
+        print("vport", vport.dxf.name, "center=" + point(vport.dxf.center), "height=" + number(vport.dxf.height),
+              "aspect=" + number(vport.dxf.aspect_ratio))
     for style in drawing.styles:
         print("style", style.dxf.name, "font=" + style.dxf.font, "width=" + number(style.dxf.width))
     for layer in drawing.layers:

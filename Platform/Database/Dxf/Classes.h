@@ -10,6 +10,8 @@
 
 class GcDbEntity;
 class GcDbForeignEntity;
+class GcDbViewportTableRecord;
+struct ViewportRecordData;
 
 namespace dxf {
 
@@ -33,6 +35,9 @@ void DeclareCodes(Filer& filer, GcDbObject& object);
 
 // The BLOCK record, which opens the entities of a block.
 void DeclareBlockBegin(Filer& filer, GcDbBlockTableRecord& block);
+
+// A viewport record with the view given apart from it: a save from the editor writes what the window shows.
+void DeclareViewport(Filer& filer, GcDbViewportTableRecord& record, ViewportRecordData& view);
 
 // The colour of an entity or a layer; a negative index says that a layer is off.
 void DeclareColor(Filer& filer, GcCmColor& color, bool& off, GcCmColor usual);

@@ -73,15 +73,16 @@ LoadedDrawing ReadDrawing(const std::wstring& path) {
     return drawing;
 }
 
-std::string SerializeDrawing(const GcDbDatabase& database, std::vector<std::wstring>* notes) {
-    dxf::DrawingWriter writer(database);
+std::string SerializeDrawing(const GcDbDatabase& database, std::vector<std::wstring>* notes,
+                             const ViewportRecordData* shownView) {
+    dxf::DrawingWriter writer(database, shownView);
     std::string file = writer.write();
     if (notes) *notes = LongValueNotes(writer.longValues());
     return file;
 }
 
 std::optional<std::wstring> WriteDrawing(const GcDbDatabase& database, const std::wstring& path,
-                                         std::vector<std::wstring>* notes) {
-    if (os::WriteFile(path, SerializeDrawing(database, notes))) return std::nullopt;
+                                         std::vector<std::wstring>* notes, const ViewportRecordData* shownView) {
+    if (os::WriteFile(path, SerializeDrawing(database, notes, shownView))) return std::nullopt;
     return os::WriteErrorText(path);
 }

@@ -40,7 +40,8 @@ void EndSection(TagWriter& out) {
 
 }  // namespace
 
-DrawingWriter::DrawingWriter(const GcDbDatabase& database) : database_(database), records_(out_, &database) {}
+DrawingWriter::DrawingWriter(const GcDbDatabase& database, const ViewportRecordData* shownView)
+    : database_(database), shownView_(shownView), records_(out_, &database) {}
 
 std::string DrawingWriter::write() {
     const auto& kept = database_.keptSections();
@@ -71,7 +72,7 @@ std::string DrawingWriter::write() {
     TagWriter header;
     if (kept) header.keepSpellings(&kept->spellings);
     BeginSection(header, "HEADER");
-    WriteHeader(header, database_, kept ? kept->version : kR2013, database_.handseed());
+    WriteHeader(header, database_, kept ? kept->version : kR2013, database_.handseed(), shownView_);
     EndSection(header);
     (longValues_ = out_.longValues()) += header.longValues();
     return std::move(out_.release().insert(0, header.contents()));
@@ -135,7 +136,19 @@ void DrawingWriter::writeTable(TableKind kind) {
         f.derived(kDxfInt16, ids.size() + (kind == TableKind::kRegApp ? unregistered_.size() : 0));
         if (kind == TableKind::kDimStyle) f.subclass("AcDbDimStyleTable");
     });
-    for (const GcDbObjectId id : ids) records_.write(*ObjectAt(id));
+    bool activeWritten = false;
+    for (const GcDbObjectId id : ids) {
+        const GcDbObject& record = *ObjectAt(id);
+        const auto* viewport = record.as<GcDbViewportTableRecord>();
+        if (!viewport) {
+            records_.write(record);
+            continue;
+        }
+        // A window split into tiles is several records of this name, the first of them the current one.
+        const bool isActive = !activeWritten && EqualsNoCase(viewport->name(), GcDbViewportTableRecord::kActiveName);
+        activeWritten = activeWritten || isActive;
+        writeViewport(*viewport, isActive);
+    }
     if (kind == TableKind::kRegApp) writeMissingApplications();
     out_.word(kTypeCode, "ENDTAB");
 }
@@ -149,6 +162,15 @@ void DrawingWriter::writeMissingApplications() {
         records_.write(record, database_.markerHandle(tableId, GcDbDatabase::Marker::kApplication, application.first),
                        tableId.handle(), [&](Filer& f) { DeclareCodes(f, record); });
     }
+}
+
+void DrawingWriter::writeViewport(const GcDbViewportTableRecord& record, bool isActive) {
+    if (!isActive || !shownView_) return records_.write(record);
+    ViewportRecordData shown = *shownView_;
+    if (!(shown.aspectRatio > 0)) shown.aspectRatio = record.data().aspectRatio;
+    out_.text(kTypeCode, record.dxfName());
+    records_.write(record, record.handle(), record.ownerId().handle(),
+                   [&](Filer& f) { DeclareViewport(f, Unlocked(record), shown); });
 }
 
 // The entities of model space and of the current sheet have a section of their own.

@@ -5,12 +5,14 @@
 
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Dxf/RecordWriter.h"
+#include "Platform/Database/Tables/PlainRecords.h"
 
 namespace dxf {
 
 class DrawingWriter {
 public:
-    explicit DrawingWriter(const GcDbDatabase& database);
+    // `shownView`, when given, is written as the drawing's view in place of the database's.
+    explicit DrawingWriter(const GcDbDatabase& database, const ViewportRecordData* shownView = nullptr);
 
     std::string write();
     // Of what `write` wrote.
@@ -22,6 +24,7 @@ private:
     void writeClasses();
     void writeTable(TableKind kind);
     void writeMissingApplications();
+    void writeViewport(const GcDbViewportTableRecord& record, bool isActive);
     void writeBlock(const GcDbBlockTableRecord& block);
     void writeEntities(const GcDbBlockTableRecord& block);
     // BLOCK, ENDBLK and SEQEND: entities in the file, and no objects in the database.
@@ -30,6 +33,7 @@ private:
     void writeObjects();
 
     const GcDbDatabase& database_;
+    const ViewportRecordData* shownView_;
     TagWriter out_;
     RecordWriter records_;
 

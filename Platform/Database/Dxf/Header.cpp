@@ -4,13 +4,14 @@
 #include <charconv>
 
 #include "Platform/Database/Database.h"
+#include "Platform/Database/Tables/PlainRecords.h"
 
 namespace dxf {
 namespace {
 
 constexpr int kCodePageCode = 3;
-constexpr std::array<std::wstring_view, 7> kFlatPoints = {L"LIMMIN",   L"LIMMAX",   L"PLIMMIN", L"PLIMMAX",
-                                                          L"SNAPBASE", L"SNAPUNIT", L"GRIDUNIT"};
+constexpr std::array<std::wstring_view, 8> kFlatPoints = {L"LIMMIN",   L"LIMMAX",   L"PLIMMIN",  L"PLIMMAX",
+                                                          L"SNAPBASE", L"SNAPUNIT", L"GRIDUNIT", L"VIEWCTR"};
 
 // Calls `visit` with the name of each variable, without its "$", and the tags of its value.
 template <class Visit>
@@ -31,9 +32,13 @@ int TrailingNumber(std::string_view text) {
     return number;
 }
 
-// A record that was current when it was erased gives way to the standard one.
-TypedValue ValueToSave(const GcDbDatabase& database, const HeaderVariable& variable) {
+// A record that was current when it was erased gives way to the standard one, and the view is the one shown.
+TypedValue ValueToSave(const GcDbDatabase& database, const HeaderVariable& variable,
+                       const ViewportRecordData* shownView) {
     const int code = variable.value.code;
+    if (shownView && variable.name == L"VIEWCTR" && variable.value.isPoint())
+        return {code, GcGePoint3d(shownView->center.x, shownView->center.y, 0)};
+    if (shownView && variable.name == L"VIEWSIZE" && variable.value.isReal()) return {code, shownView->height};
     if (variable.name == L"CLAYER") return {code, database.clayer()};
     if (variable.name == L"CELTYPE") return {code, database.celtype()};
     if (variable.name == L"TEXTSTYLE") return {code, database.textstyle()};
@@ -72,7 +77,8 @@ void ReadHeader(const Record& header, ReadContext& context, GcDbDatabase& databa
     });
 }
 
-void WriteHeader(TagWriter& out, const GcDbDatabase& database, int version, GcDbHandle handleSeed) {
+void WriteHeader(TagWriter& out, const GcDbDatabase& database, int version, GcDbHandle handleSeed,
+                 const ViewportRecordData* shownView) {
     RecordWriter writer(out, &database);
     out.word(kVariableCode, "$ACADVER");
     out.word(kDxfText, "AC" + std::to_string(version));
@@ -83,11 +89,12 @@ void WriteHeader(TagWriter& out, const GcDbDatabase& database, int version, GcDb
     for (const HeaderVariable& variable : database.variables()) {
         if (variable.value.code <= kTypeCode) continue;
         out.text(kVariableCode, L"$" + variable.name);
-        if (variable.value.isPoint() && std::ranges::count(kFlatPoints, variable.name) != 0) {
-            GcGePoint2d point = variable.value.asPoint().xy();
-            writer.field(variable.value.code, point);
+        const TypedValue value = ValueToSave(database, variable, shownView);
+        if (value.isPoint() && std::ranges::count(kFlatPoints, variable.name) != 0) {
+            GcGePoint2d point = value.asPoint().xy();
+            writer.field(value.code, point);
         } else {
-            writer.write(ValueToSave(database, variable));
+            writer.write(value);
         }
     }
     if (const auto& kept = database.keptSections()) writer.write(kept->repeatedVariables);

@@ -5,6 +5,8 @@
 #include "Platform/Database/Dxf/RecordReader.h"
 #include "Platform/Database/Dxf/RecordWriter.h"
 
+struct ViewportRecordData;
+
 namespace dxf {
 
 struct FileFormat {
@@ -18,7 +20,9 @@ FileFormat ReadFileFormat(const Record& header);
 void ReadHeader(const Record& header, ReadContext& context, GcDbDatabase& database, KeptSections& kept,
                 const std::function<void(const FormatError&)>& onError);
 
-// Writes the variables alone, without the frame of the section.
-void WriteHeader(TagWriter& out, const GcDbDatabase& database, int version, GcDbHandle handleSeed);
+// Writes the variables alone, without the frame of the section. `shownView`, when given, is written into the view
+// variables that the drawing has.
+void WriteHeader(TagWriter& out, const GcDbDatabase& database, int version, GcDbHandle handleSeed,
+                 const ViewportRecordData* shownView = nullptr);
 
 }  // namespace dxf

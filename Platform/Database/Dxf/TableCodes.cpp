@@ -25,8 +25,9 @@ void NameAndFlags(Filer& f, GcDbSymbolTableRecord& record, std::string_view subc
     f.field(70, Unlocked(record.symbol()).flags);
 }
 
-void Viewport(Filer& f, GcDbViewportTableRecord& record) {
-    ViewportRecordData& view = Unlocked(record.data());
+}  // namespace
+
+void DeclareViewport(Filer& f, GcDbViewportTableRecord& record, ViewportRecordData& view) {
     NameAndFlags(f, record, "AcDbViewportTableRecord");
     f.keptAll({{10, 0.0}, {20, 0.0}, {11, 1.0}, {21, 1.0}});  // its corners in the window
     f.field(12, view.center);
@@ -35,6 +36,12 @@ void Viewport(Filer& f, GcDbViewportTableRecord& record) {
     f.field(40, view.height);
     f.field(41, view.aspectRatio);
     f.keptAll({{42, 50.0}, {43, 0.0}, {44, 0.0}, {50, 0.0}, {51, 0.0}, {71, 0}, {72, 1000}});
+}
+
+namespace {
+
+void Viewport(Filer& f, GcDbViewportTableRecord& record) {
+    DeclareViewport(f, record, Unlocked(record.data()));
 }
 
 void Dash(Filer& f, LinetypeDash& dash) {
