@@ -317,8 +317,8 @@ TEST(DxfLoading, ReadsABinaryFileAsItsTextTwin) {
         const std::unique_ptr<GcDbDatabase> binary = std::move(loaded.database);
         ASSERT_NE(binary, nullptr);
         const auto text = Load(*os::ReadFile(L"Z:" + FromUtf8(home.NativeFolder()) + L"/text.dxf"));
-        // The writer notes the moment of each save, and gives it a number.
-        const std::regex moment("@ [-0-9T:.+]+|\\{[-0-9A-F]+\\}");
+        // The writer notes the moment of each save, to the second, and gives it a number.
+        const std::regex moment("@ [-0-9T:.+]+|\\{[-0-9A-F]+\\}|\\$TDUPDATE\r\n 40\r\n[0-9.]+");
         EXPECT_EQ(std::regex_replace(SerializeDrawing(*binary), moment, ""),
                   std::regex_replace(SerializeDrawing(*text), moment, ""));
         EXPECT_EQ(ModelIds(*binary).size(), version == "R12" ? 4u : 7u);
