@@ -6,6 +6,7 @@
 
 #include "Platform/Qt/ActionQueue.h"
 #include "Platform/Qt/Convert.h"
+#include "Platform/Qt/DesktopPlace.h"
 #include "Platform/Qt/Menus.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/MessageLoop.h"
@@ -100,6 +101,7 @@ void Frame::Update(const CWnd& window) {
 void Frame::Present(const CWnd& window, Frame* owner) {
     if (!isVisible()) {
         create();
+        KeepPlaceTrue(*this);
         if (owner) windowHandle()->setTransientParent(owner->windowHandle());
         show();
     }

@@ -17,6 +17,7 @@
 #include "Platform/Os/Home.h"
 #include "Platform/Qt/ActionQueue.h"
 #include "Platform/Qt/Convert.h"
+#include "Platform/Qt/DesktopPlace.h"
 #include "Platform/Qt/Frame.h"
 #include "Platform/Qt/Menus.h"
 #include "Platform/Qt/RussianWords.h"
@@ -40,6 +41,7 @@ QDialog* Open(QDialog* dialog, const Question& question, std::function<QString()
     dialog->setWindowFlags(kDialogFrame);
     KeepFromMinimising(*dialog);
     dialog->setWindowModality(Qt::ApplicationModal);
+    KeepPlaceTrue(*dialog);
     dialog->show();
     dialog->activateWindow();
     return dialog;
