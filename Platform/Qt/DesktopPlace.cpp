@@ -21,43 +21,59 @@ xcb_connection_t* Connection() {
 }
 
 // The corner of the window's inside on the screen.
-std::optional<QPoint> ServerPosition(const QWidget& window) {
-    xcb_connection_t* connection = Connection();
-    if (!connection || !window.internalWinId()) return std::nullopt;
+std::optional<QPoint> ServerPosition(xcb_connection_t* connection, xcb_window_t window) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
-        xcb_translate_coordinates_reply(
-            connection, xcb_translate_coordinates(connection, window.internalWinId(), root, 0, 0), nullptr),
+        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr),
         &std::free);
     if (!reply) return std::nullopt;
     return QPoint(reply->dst_x, reply->dst_y);
 }
 
-// Asking for the place where the window already stands moves nothing; the window manager answers with a report of
-// it, which the toolkit believes.
-void MatchServer(QWidget& window) {
-    if (!window.isVisible() || window.isMinimized() || !window.windowHandle()->isExposed()) return;
-    const std::optional<QPoint> actual = ServerPosition(window);
-    if (actual && *actual != window.geometry().topLeft()) window.windowHandle()->setPosition(*actual);
-}
+// Long enough for a window manager to have handled a request to move.
+constexpr std::chrono::milliseconds kSettleTime{150};
+// A window manager that keeps the window elsewhere and reports another place still is not asked for ever.
+constexpr int kMaxRequests = 2;
 
 class PlaceKeeper : public QObject {
 public:
     static constexpr const char* kName = "placeKeeper";
 
-    explicit PlaceKeeper(QWidget& window) : QObject(&window), window_(&window) { setObjectName(kName); }
+    explicit PlaceKeeper(QWidget& window) : QObject(&window), window_(window) {
+        setObjectName(kName);
+        check_.setSingleShot(true);
+        check_.setInterval(kSettleTime);
+        connect(&check_, &QTimer::timeout, this, &PlaceKeeper::Check);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-            QTimer::singleShot(0, this, [window = window_] {
-                if (window) MatchServer(*window);
-            });
+        const bool shown = event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed();
+        // The window manager's reports come as spontaneous moves; the program's own moves do not.
+        const bool moved = event->type() == QEvent::Move && watched == &window_ && !event->spontaneous();
+        if (shown || moved) {
+            requests_ = 0;
+            check_.start(shown ? std::chrono::milliseconds(0) : kSettleTime);
         }
         return false;
     }
 
 private:
-    QPointer<QWidget> window_;
+    void Check() {
+        xcb_connection_t* connection = Connection();
+        const QWindow* handle = window_.windowHandle();
+        if (!connection || !handle || !window_.isVisible() || window_.isMinimized() || !handle->isExposed()) return;
+        const QPoint believed = window_.geometry().topLeft();
+        const std::optional<QPoint> actual = ServerPosition(connection, window_.internalWinId());
+        if (!actual || *actual == believed || requests_++ >= kMaxRequests) return;
+        const uint32_t place[] = {uint32_t(believed.x()), uint32_t(believed.y())};
+        xcb_configure_window(connection, window_.internalWinId(), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+        xcb_flush(connection);
+        check_.start();
+    }
+
+    QWidget& window_;
+    QTimer check_;
+    int requests_ = 0;
 };
 
 }  // namespace
@@ -65,7 +81,9 @@ private:
 void KeepPlaceTrue(QWidget& window) {
     if (window.findChild<QObject*>(PlaceKeeper::kName, Qt::FindDirectChildrenOnly)) return;
     window.winId();  // makes the window of the server
-    if (QWindow* handle = window.windowHandle()) handle->installEventFilter(new PlaceKeeper(window));
+    auto* keeper = new PlaceKeeper(window);
+    window.installEventFilter(keeper);
+    if (QWindow* handle = window.windowHandle()) handle->installEventFilter(keeper);
 }
 
 }  // namespace view

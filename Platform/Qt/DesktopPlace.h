@@ -1,17 +1,19 @@
 // Where a window stands, as the X server has it.
 //
-// The toolkit learns where its windows are from the window manager's reports. A window manager that reports a modal
-// dialog, as it maps it, a title bar lower than it put it, leaves the toolkit believing so until the window moves:
-// every menu and list that the dialog opens then drops that much below where it belongs, and the dialog takes clicks
-// for the places under them.
+// The toolkit learns where its windows are from the window manager's reports, and takes a window to stand where it
+// asked for it until a report says otherwise. Window managers are not all so careful: one reports a modal dialog, as
+// it maps it, a title bar lower than it put it; another lets a request to move a window that it has only just mapped
+// go without a word. The toolkit then believes the window to be elsewhere: the menus and lists that it opens drop
+// beside their place, and the window layer takes the clicks for the controls of another place.
 #pragma once
 
 class QWidget;
 
 namespace view {
 
-// Each time the top-level widget comes on the screen, the toolkit's idea of its place is checked against the server's
-// and, where they differ, the window manager is asked to report it again.
+// Once the top-level widget has come on the screen, and once the program has moved it, the toolkit's idea of its
+// place is checked against the server's. Where they differ, the window manager is asked again for the place that the
+// toolkit believes; it moves the window there, or its report of where it keeps it corrects the toolkit.
 void KeepPlaceTrue(QWidget& window);
 
 }  // namespace view
