@@ -48,16 +48,20 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         const bool shown = event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed();
-        // The window manager's reports come as spontaneous moves; the program's own moves do not.
-        const bool moved = event->type() == QEvent::Move && watched == &window_ && !event->spontaneous();
-        if (shown || moved) {
-            requests_ = 0;
+        if (shown || (event->type() == QEvent::Move && watched == &window_)) {
+            // The window manager's reports come as spontaneous moves, the program's own moves do not. After a report
+            // the server knows best; after the program's move, the place that it asked for is what the toolkit
+            // believes.
+            repeatRequest_ = !shown && !event->spontaneous();
+            if (shown || repeatRequest_) requests_ = 0;
             check_.start(shown ? std::chrono::milliseconds(0) : kSettleTime);
         }
         return false;
     }
 
 private:
+    // Asking for the place where the window already stands moves nothing, and the window manager answers with a
+    // report of it.
     void Check() {
         xcb_connection_t* connection = Connection();
         const QWindow* handle = window_.windowHandle();
@@ -65,15 +69,17 @@ private:
         const QPoint believed = window_.geometry().topLeft();
         const std::optional<QPoint> actual = ServerPosition(connection, window_.internalWinId());
         if (!actual || *actual == believed || requests_++ >= kMaxRequests) return;
-        const uint32_t place[] = {uint32_t(believed.x()), uint32_t(believed.y())};
+        const QPoint asked = repeatRequest_ ? believed : *actual;
+        const uint32_t place[] = {uint32_t(asked.x()), uint32_t(asked.y())};
         xcb_configure_window(connection, window_.internalWinId(), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
         xcb_flush(connection);
-        check_.start();
+        check_.start(kSettleTime);
     }
 
     QWidget& window_;
     QTimer check_;
     int requests_ = 0;
+    bool repeatRequest_ = false;
 };
 
 }  // namespace

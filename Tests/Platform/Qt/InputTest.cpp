@@ -1,3 +1,5 @@
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -233,6 +235,45 @@ TEST_P(RealInput, QuestionsAndMenusAreAnswered) {
     Expect([&] { return path.has_value(); });
     Play();
     EXPECT_EQ(path, L"C:\\Users\\User\\Documents\\plan.dwg");
+}
+
+// A window manager reports a window a title bar lower than it stands, as one does when it maps a modal dialog. The
+// toolkit, and the window layer after it, would believe the report until the window next moved: clicks would be
+// taken for the controls a title bar higher.
+TEST_P(RealInput, AWrongReportOfWhereTheWindowStandsIsPutRight) {
+    const auto frame = [] {
+        const QWidgetList shown = QApplication::topLevelWidgets();
+        return *std::ranges::find_if(shown, &QWidget::isVisible);
+    };
+    xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    const auto stands = [=] {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
+            xcb_translate_coordinates_reply(
+                connection, xcb_translate_coordinates(connection, frame()->winId(), root, 0, 0), nullptr),
+            &std::free);
+        return QPoint(reply->dst_x, reply->dst_y);
+    };
+    CPoint before;
+    Then([&] {
+        before = dialog.GetWindowRect().TopLeft();
+        const QRect believed = frame()->geometry();
+        xcb_configure_notify_event_t report{.response_type = XCB_CONFIGURE_NOTIFY,
+                                            .event = xcb_window_t(frame()->winId()),
+                                            .window = xcb_window_t(frame()->winId()),
+                                            .x = int16_t(believed.x()),
+                                            .y = int16_t(believed.y() + 19),
+                                            .width = uint16_t(believed.width()),
+                                            .height = uint16_t(believed.height())};
+        xcb_send_event(connection, false, frame()->winId(), XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&report));
+        xcb_flush(connection);
+    });
+    Expect([&] { return frame()->geometry().topLeft() != stands(); });
+    Expect([&] { return frame()->geometry().topLeft() == stands() && dialog.GetWindowRect().TopLeft() == before; });
+    At(kFromBase, "click 1", CPoint{6, 6});
+    Expect([this] { return dialog.IsDlgButtonChecked(kFromBase) == 1; });
+    Play();
 }
 
 TEST_P(RealInput, TheMenuBarAndResizingReachTheWindow) {
