@@ -11,9 +11,10 @@ class QWidget;
 
 namespace view {
 
-// Once the top-level widget has come on the screen, and once the program has moved it, the toolkit's idea of its
-// place is checked against the server's. Where they differ, the window manager is asked again for the place that the
-// toolkit believes; it moves the window there, or its report of where it keeps it corrects the toolkit.
+// Whenever the top-level widget has come on the screen, the program has moved it or the window manager has reported
+// it, the toolkit's idea of its place is checked against the server's. Where they differ after a move of the
+// program's, the window manager is asked again for that place; otherwise for the place where the window stands. It
+// answers with a report, which the toolkit believes, and the window layer follows.
 void KeepPlaceTrue(QWidget& window);
 
 }  // namespace view
