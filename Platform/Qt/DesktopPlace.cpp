@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -32,6 +33,8 @@ std::optional<QPoint> ServerPosition(xcb_connection_t* connection, xcb_window_t 
 
 // Long enough for a window manager to have handled a request to move.
 constexpr std::chrono::milliseconds kSettleTime{150};
+// The server has the place before its report comes; while the user drags the window, the reports come closer.
+constexpr std::chrono::milliseconds kReportTime{30};
 // A window manager that keeps the window elsewhere and reports another place still is not asked for ever.
 constexpr int kMaxRequests = 2;
 
@@ -48,20 +51,20 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         const bool shown = event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed();
-        if (shown || (event->type() == QEvent::Move && watched == &window_)) {
+        if (!correcting_ && (shown || (event->type() == QEvent::Move && watched == &window_))) {
             // The window manager's reports come as spontaneous moves, the program's own moves do not. After a report
             // the server knows best; after the program's move, the place that it asked for is what the toolkit
             // believes.
             repeatRequest_ = !shown && !event->spontaneous();
             if (shown || repeatRequest_) requests_ = 0;
-            check_.start(shown ? std::chrono::milliseconds(0) : kSettleTime);
+            check_.start(shown ? std::chrono::milliseconds(0) : repeatRequest_ ? kSettleTime : kReportTime);
         }
         return false;
     }
 
 private:
-    // Asking for the place where the window already stands moves nothing, and the window manager answers with a
-    // report of it.
+    // Asking for the place where the window already stands moves nothing; the window manager answers with a report
+    // of it, and the toolkit takes the place at once.
     void Check() {
         xcb_connection_t* connection = Connection();
         const QWindow* handle = window_.windowHandle();
@@ -69,10 +72,15 @@ private:
         const QPoint believed = window_.geometry().topLeft();
         const std::optional<QPoint> actual = ServerPosition(connection, window_.internalWinId());
         if (!actual || *actual == believed || requests_++ >= kMaxRequests) return;
-        const QPoint asked = repeatRequest_ ? believed : *actual;
-        const uint32_t place[] = {uint32_t(asked.x()), uint32_t(asked.y())};
-        xcb_configure_window(connection, window_.internalWinId(), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
-        xcb_flush(connection);
+        if (repeatRequest_) {
+            // The toolkit would take the request for one that it has already made.
+            const uint32_t place[] = {uint32_t(believed.x()), uint32_t(believed.y())};
+            xcb_configure_window(connection, window_.internalWinId(), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+            xcb_flush(connection);
+        } else {
+            const QScopedValueRollback correcting(correcting_, true);
+            window_.windowHandle()->setPosition(*actual);
+        }
         check_.start(kSettleTime);
     }
 
@@ -80,6 +88,7 @@ private:
     QTimer check_;
     int requests_ = 0;
     bool repeatRequest_ = false;
+    bool correcting_ = false;
 };
 
 }  // namespace
