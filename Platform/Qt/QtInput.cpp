@@ -117,6 +117,9 @@ private:
     void TellWindowUnderPointer() {
         const Blocker blocker = CurrentBlocker();
         if (std::exchange(blocker_, blocker) == blocker) return;
+        // An open menu takes the pointer's moves itself, and a button held down is still on its way to the window
+        // that took its press.
+        if (blocker.menu || QApplication::mouseButtons() != Qt::NoButton) return;
         const QPoint pointer = QCursor::pos();
         QWidget* widget = QApplication::widgetAt(pointer);
         const HWND window = widget ? Mirror::WindowOf(widget) : HWND();
