@@ -10,11 +10,6 @@
 namespace view {
 namespace {
 
-xcb_connection_t* Connection() {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
 bool IsRoot(xcb_connection_t* connection, xcb_window_t window) {
     for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection)); screens.rem; xcb_screen_next(&screens))
         if (screens.data->root == window) return true;
@@ -23,8 +18,13 @@ bool IsRoot(xcb_connection_t* connection, xcb_window_t window) {
 
 }  // namespace
 
+xcb_connection_t* DesktopConnection() {
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
 DesktopFocus GetDesktopFocus() {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = DesktopConnection();
     if (!connection) return {};
     const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> reply(
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
@@ -40,7 +40,7 @@ DesktopFocus GetDesktopFocus() {
 
 // The server's own time wins over the time of any earlier change, which a window manager's request may carry.
 void GiveDesktopFocus(const QWidget& window) {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = DesktopConnection();
     if (!connection || !window.isVisible() || !window.internalWinId()) return;
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window.internalWinId(), XCB_CURRENT_TIME);
     xcb_flush(connection);

@@ -6,6 +6,7 @@
 #pragma once
 
 class QWidget;
+struct xcb_connection_t;
 
 namespace view {
 
@@ -14,6 +15,9 @@ struct DesktopFocus {
     QWidget* window = nullptr;  // the top-level widget of this program that has the keyboard
     bool elsewhere = false;     // a window of another program has it
 };
+
+// The toolkit's connection to the X server; null without one.
+xcb_connection_t* DesktopConnection();
 
 DesktopFocus GetDesktopFocus();
 

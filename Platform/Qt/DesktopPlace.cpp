@@ -13,13 +13,10 @@
 #include <memory>
 #include <optional>
 
+#include "Platform/Qt/DesktopFocus.h"
+
 namespace view {
 namespace {
-
-xcb_connection_t* Connection() {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 // The corner of the window's inside on the screen.
 std::optional<QPoint> ServerPosition(xcb_connection_t* connection, xcb_window_t window) {
@@ -66,7 +63,7 @@ private:
     // Asking for the place where the window already stands moves nothing; the window manager answers with a report
     // of it, and the toolkit takes the place at once.
     void Check() {
-        xcb_connection_t* connection = Connection();
+        xcb_connection_t* connection = DesktopConnection();
         const QWindow* handle = window_.windowHandle();
         if (!connection || !handle || !window_.isVisible() || window_.isMinimized() || !handle->isExposed()) return;
         const QPoint believed = window_.geometry().topLeft();
