@@ -182,7 +182,7 @@ TEST_P(CoolButtonInput, AClipPlaysOverThePictureWhileThePointerIsOverTheButton) 
     At(clip, "", CPoint{12, 12});
     Expect([&] { return clip.IsHot() && animation.IsPlaying() && animation.IsWindowVisible(); });
     Expect([&] { return animation.GetFrame() == 2; });
-    // Square's middle in the third frame lies at x 9, 16 pixels of a ground that shows the button's face.
+    // The square covers x 9 in the third and fourth frames; the clip's ground lets the button's face through.
     Expect([&] {
         const CRect place = animation.GetRectInParent();
         const CPoint corner = place.TopLeft();
