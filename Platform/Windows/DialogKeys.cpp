@@ -1,8 +1,9 @@
-// The keyboard of a dialog: accelerators, Tab, the arrows, Enter, Esc and mnemonics.
+// The keyboard of a dialog: accelerators, Tab and Ctrl+Tab, the arrows, Enter, Esc and mnemonics.
 #include <algorithm>
 
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/Button.h"
+#include "Platform/Windows/Controls/TabCtrl.h"
 #include "Platform/Windows/Controls/Edit.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Dialog.h"
@@ -82,11 +83,23 @@ bool PressEnter(CDialog& dialog, CWnd& focus) {
     return true;
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab go to the next or the former tab of the dialog's tab control, from wherever the keyboard
+// is in the dialog or its pages; the tab control reads the keys itself. A dialog without one takes them as Tab.
+bool StepTabs(const CDialog& dialog) {
+    for (CWnd* control : ReachableControls(dialog)) {
+        if (!EqualsNoCase(control->GetWindowClass(), CTabCtrl::kClassName)) continue;
+        control->SendMessage(WM_KEYDOWN, VK_TAB);
+        return true;
+    }
+    return false;
+}
+
 bool Navigate(CDialog& dialog, CWnd& focus, UINT key) {
     const UINT wanted = focus.OnGetDlgCode();
     if (wanted & DLGC_WANTALLKEYS) return false;
     switch (key) {
         case VK_TAB:
+            if (IsKeyDown(VK_CONTROL) && StepTabs(dialog)) return true;
             if (wanted & DLGC_WANTTAB) return false;
             dialog.NextDlgCtrl(IsKeyDown(VK_SHIFT));
             return true;

@@ -276,6 +276,17 @@ int CCoolTab::NextEnabledTab(int from, int step) const {
     return -1;
 }
 
+int CCoolTab::NextEnabledTabRound(int step) const {
+    const int count = GetItemCount();
+    const int from = IsIndex(current_) ? current_ : step > 0 ? -1 : count;
+    for (int n = 1; n <= count; ++n) {
+        const int index = ((from + n * step) % count + count) % count;
+        if (index == current_) break;
+        if (IsTabEnabled(index)) return index;
+    }
+    return -1;
+}
+
 int CCoolTab::SetCurSel(int index) {
     const int previous = current_;
     if (IsIndex(editing_) || labelEdit_.IsWindow()) EndEditTab(true);

@@ -268,6 +268,8 @@ private:
     bool IsIndex(int index) const { return index >= 0 && index < GetItemCount(); }
     bool IsTabEnabled(int index) const { return IsIndex(index) && !tabs_[index].Has(_tsheetstruct::kDisabled); }
     int NextEnabledTab(int from, int step) const;
+    // The same from the current tab, going round past the end; -1 when no other tab is enabled.
+    int NextEnabledTabRound(int step) const;
     void SetText(int index, std::wstring_view text);
     void ApplyLook(UINT styleBits, int height, const std::array<SystemColor, kPenCount>& pens);
     void FinishLook();

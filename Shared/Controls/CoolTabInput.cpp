@@ -59,7 +59,9 @@ void CCoolTab::OnLButtonDblClk(UINT, CPoint point) {
     if (handle) UserDoubleClick();
 }
 
+// Ctrl+Tab, which the dialog hands on from wherever its keyboard is, goes round the tabs as a notebook's does.
 int CCoolTab::TabForKey(UINT key) const {
+    if (key == VK_TAB) return IsKeyDown(VK_CONTROL) ? NextEnabledTabRound(IsKeyDown(VK_SHIFT) ? -1 : 1) : -1;
     if (key == VK_HOME) return GetFirstEnabledTab();
     if (key == VK_END) return GetLastEnabledTab();
     if (key == (IsHorizontal() ? VK_LEFT : VK_UP)) return NextEnabledTab(current_, -1);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Platform/Os/Encoding.h"
+#include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Graphics/DeviceContext.h"
 #include "Platform/Windows/Graphics/Font.h"
 
@@ -181,6 +182,13 @@ void CTabCtrl::OnPaint(CDC& dc) {
 
 void CTabCtrl::OnLButtonDown(UINT, CPoint point) {
     UserSelect(HitTest(point));
+}
+
+void CTabCtrl::OnKeyDown(UINT key) {
+    const int count = GetItemCount();
+    if (key != VK_TAB || !IsKeyDown(VK_CONTROL) || count < 2) return CWnd::OnKeyDown(key);
+    const int step = IsKeyDown(VK_SHIFT) ? count - 1 : 1;
+    UserSelect(GetCurSel() < 0 ? 0 : (GetCurSel() + step) % count);
 }
 
 void CTabCtrl::UserSelect(int index) {

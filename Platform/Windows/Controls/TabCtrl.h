@@ -79,6 +79,8 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnPaint(CDC& dc) override;
     void OnLButtonDown(UINT flags, CPoint point) override;
+    // Ctrl+Tab picks the next tab, Ctrl+Shift+Tab the one before, going round.
+    void OnKeyDown(UINT key) override;
 
 private:
     struct Item;

@@ -2,6 +2,7 @@
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Ini.h"
 #include "Platform/Os/TextFile.h"
+#include "Platform/Windows/Controls/TabCtrl.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Tests/Support/HostTest.h"
 #include "Tests/Support/LayoutCheck.h"
@@ -49,6 +50,17 @@ TEST_F(ProductOptions, AnOlderUserFileComesBackAsItWasStored) {
     Run(L":key Enter");
     EXPECT_EQ(os::ReadTextFile(userIni), before);
     EXPECT_EQ(StoredInDrawing(L"Specialization"), L"90 2");
+}
+
+// Ctrl+Tab turns the pages from within a page, and goes round; Ctrl+Shift+Tab turns them back.
+TEST_F(ProductOptions, CtrlTabTurnsThePages) {
+    Run(L"OPTIONS_QN\n:set 223 4\n:key Ctrl+Tab");
+    CWnd& tabs = *GetScriptWindow()->GetDlgItem(200);
+    EXPECT_EQ(tabs.SendMessage(TCM_GETCURSEL), 1);
+    Run(L":key Ctrl+Tab\n:key Ctrl+Tab");
+    EXPECT_EQ(tabs.SendMessage(TCM_GETCURSEL), 0);
+    Run(L":key Ctrl+Shift+Tab\n:check 228 1");
+    EXPECT_EQ(tabs.SendMessage(TCM_GETCURSEL), 2);
 }
 
 TEST_F(ProductOptions, OneRefusedValueStoresNothing) {

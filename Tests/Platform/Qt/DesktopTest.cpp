@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QImage>
 #include <QMenu>
 #include <QPixmap>
 #include <QScreen>
@@ -290,6 +291,33 @@ void DesktopTest::TakeShot(const std::string& name) {
     const QString number = QString("%1").arg(++shotCount_, 2, 10, QChar('0'));
     const QString file = QString("%1/%2-%3.png").arg(folder, number, QString::fromStdString(name));
     EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(file));
+}
+
+namespace {
+
+QImage GrabScreen(const CRect& rect) {
+    return QGuiApplication::primaryScreen()->grabWindow(0, rect.left, rect.top, rect.Width(), rect.Height()).toImage();
+}
+
+COLORREF ColorOf(QRgb color) {
+    return RGB(qRed(color), qGreen(color), qBlue(color));
+}
+
+}  // namespace
+
+COLORREF DesktopTest::ScreenPixel(CPoint screenPoint) {
+    const QImage pixel = GrabScreen({screenPoint, CSize{1, 1}});
+    return pixel.isNull() ? CLR_NONE : ColorOf(pixel.pixel(0, 0));
+}
+
+bool DesktopTest::ScreenShows(const CRect& screenRect, COLORREF color) {
+    const QImage part = GrabScreen(screenRect);
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x) {
+            if (ColorOf(part.pixel(x, y)) == color) return true;
+        }
+    }
+    return false;
 }
 
 bool DesktopTest::TakeStep() {

@@ -76,6 +76,10 @@ protected:
 
     // A picture of the screen now, as Shot keeps it.
     void TakeShot(const std::string& name);
+    // The colour that the screen shows there.
+    static COLORREF ScreenPixel(CPoint screenPoint);
+    // Whether the colour shows anywhere in that part of the screen.
+    static bool ScreenShows(const CRect& screenRect, COLORREF color);
 
 private:
     struct Step {

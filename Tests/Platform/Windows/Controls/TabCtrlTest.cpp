@@ -64,4 +64,23 @@ TEST_F(StockTabs, KeepItsItemsInBothFormsAndTellTheParentOfAClick) {
     EXPECT_EQ(tabs.SendMessage(TCM_GETITEMCOUNT), 0);
 }
 
+// A dialog hands Ctrl+Tab to its tab control, which goes round its tabs; Tab alone is not the control's.
+TEST_F(StockTabs, CtrlTabGoesRoundTheTabs) {
+    for (const wchar_t* text : {L"Сталь", L"Бетон", L"Дерево"}) tabs.InsertItem(tabs.GetItemCount(), text);
+    tabs.SetCurSel(1);
+    tabs.SendMessage(WM_KEYDOWN, VK_TAB);
+    EXPECT_EQ(tabs.GetCurSel(), 1);
+    SetKeyDown(VK_CONTROL, true);
+    tabs.SendMessage(WM_KEYDOWN, VK_TAB);
+    tabs.SendMessage(WM_KEYDOWN, VK_TAB);
+    EXPECT_EQ(tabs.GetCurSel(), 0);
+    SetKeyDown(VK_SHIFT, true);
+    tabs.SendMessage(WM_KEYDOWN, VK_TAB);
+    EXPECT_EQ(tabs.GetCurSel(), 2);
+    SetKeyDown(VK_SHIFT, false);
+    SetKeyDown(VK_CONTROL, false);
+    EXPECT_EQ(parent.heard, (std::vector<int>{TCN_SELCHANGING, TCN_SELCHANGE, TCN_SELCHANGING, TCN_SELCHANGE,
+                                              TCN_SELCHANGING, TCN_SELCHANGE}));
+}
+
 }  // namespace
