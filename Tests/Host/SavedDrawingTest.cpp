@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "Platform/Editor/Display.h"
+#include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/Document.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Windows/Wnd.h"
@@ -499,6 +501,67 @@ TEST_F(SavedView, OfAnotherProgramsDrawingReplacesOnlyItsCurrentView) {
           std::string("header $VIEWCTR 150,300\n"), std::string("header $VIEWSIZE 400\n")})
         EXPECT_THAT(facts, HasSubstr(line));
     EXPECT_LT(facts.find(current), facts.find("vport *Active center=7,7")) << "the current tile stays the first";
+}
+
+// Made by another program: a line from 0,0 to 1000,500 and the view it was saved with, given by the arguments
+// "center-x center-y height aspect", and the header's view, "x y size", when a third argument is given.
+constexpr const char* kViewedLine = R"(import ezdxf, sys
+drawing = ezdxf.new("R2013")
+drawing.modelspace().add_line((0, 0), (1000, 500))
+x, y, height, aspect = (float(value) for value in sys.argv[2].split())
+active = drawing.viewports.get("*Active")[0]
+active.dxf.center, active.dxf.height, active.dxf.aspect_ratio = (x, y), height, aspect
+drawing.saveas(sys.argv[1])
+if len(sys.argv) > 3:
+    x, y, size = sys.argv[3].split()
+    with open(sys.argv[1]) as file:
+        text = file.read()
+    version = "  9\n$ACADVER\n  1\nAC1027\n"
+    header = f"  9\n$VIEWCTR\n 10\n{x}\n 20\n{y}\n  9\n$VIEWSIZE\n 40\n{size}\n"
+    with open(sys.argv[1], "w") as file:
+        file.write(text.replace(version, version + header))
+)";
+
+// A drawing opens where it was left: the view it was saved with, all of it whatever the shape of the window, unless
+// that is no real view or shows nothing of the drawing, which is then shown whole.
+TEST_F(SavedView, IsWhereADrawingOpensWhenItShowsSomeOfIt) {
+    ASSERT_TRUE(os::WriteFile(L"C:\\viewed.py", kViewedLine));
+    const CRect window = gcedGetDrawingView()->GetClientRect();
+    const double aspect = window.IsRectEmpty() ? 1 : static_cast<double>(window.Width()) / window.Height();
+    // The line's box 0,0 to 1000,500 with a margin of 2 % of 1000 on each side.
+    const ViewArea whole{{500, 250, 0}, std::max(540.0, 1040 / aspect)};
+    struct Case {
+        const char* view;
+        const char* header;
+        ViewArea expected;
+        const char* why;
+    };
+    const Case kCases[] = {
+        {"200 100 50 2", "", {{200, 100, 0}, std::max(50.0, 100 / aspect)}, "a box of 100 by 50 on the line"},
+        {"200 100 50 0", "", {{200, 100, 0}, 50}, "no aspect: the window's"},
+        {"5000 5000 50 2", "", whole, "a box that misses the line"},
+        {"200 100 0 2", "", whole, "no height"},
+        {"200 100 1e300 2", "", whole, "a width beyond any number"},
+        {"200 100 0 2", "700 350 100", {{700, 350, 0}, 100}, "the header's view, when the record's is none"},
+        {"5000 5000 50 2", "9000 0 10", whole, "neither shows the line"},
+    };
+    for (const Case& test : kCases) {
+        const std::string arguments = std::string("'") + test.view + "'" + (*test.header ? std::string(" '") + test.header + "'" : "");
+        const ProgramResult made = RunProgram("/usr/bin/python3 '" + os::NativePath(L"C:\\viewed.py") + "' '" +
+                                              os::NativePath(L"C:\\viewed.dxf", os::Access::kWrite) + "' " +
+                                              arguments);
+        ASSERT_EQ(made.status, 0) << made.output;
+        Run(L"CLOSE\nOPEN\nC:\\viewed.dwg");
+        Do([] { gcedZoomSaved(); });
+        EXPECT_THAT(curDoc()->view().center, IsNear(test.expected.center.x, test.expected.center.y, 1e-6)) << test.why;
+        EXPECT_NEAR(curDoc()->view().height, test.expected.height, 1e-6) << test.why;
+    }
+
+    // Our own save, zoomed in, comes back as it was left.
+    Run(L"CLOSE\nOPEN\nC:\\viewed.dwg\n" + std::wstring(kZoomToTallBox) + L"\nSAVEAS\nC:\\left.dwg\nCLOSE\nOPEN\nC:\\left.dwg");
+    Do([] { gcedZoomSaved(); });
+    EXPECT_THAT(curDoc()->view().center, IsNear(150, 300, 1e-6));
+    EXPECT_NEAR(curDoc()->view().height, 400, 1e-6);
 }
 
 }  // namespace
