@@ -422,6 +422,44 @@ TEST_F(SavedDrawing, NamesBlocksInBlocksAndEditsReachAnotherReaderAndComeBackFro
     EXPECT_EQ(lines(Describe(L"C:\\back.dxf")), lines(facts));
 }
 
+// Made by another program: a line whose XData holds binary chunks of 300, 127 and 2 bytes between other items.
+constexpr const char* kChunks = R"(import ezdxf, sys
+drawing = ezdxf.new("R2013")
+drawing.appids.new("PROBE")
+line = drawing.modelspace().add_line((0, 0), (10, 0))
+line.set_xdata("PROBE", [(1000, "a"), (1004, bytes(i % 256 for i in range(300))), (1004, bytes(127)),
+                         (1004, b"\x01\x02"), (1070, 3)])
+drawing.saveas(sys.argv[1])
+)";
+
+// Prints the XData items of the first line: a code and a text, or a code, a size and a sum of the bytes.
+constexpr const char* kPrintChunks = R"(import ezdxf, sys
+for tag in ezdxf.readfile(sys.argv[1]).modelspace().query("LINE")[0].get_xdata("PROBE"):
+    value = tag.value
+    print(tag.code, f"{len(value)}:{sum(value)}" if isinstance(value, bytes) else value, end=" ")
+)";
+
+// Each binary chunk of XData comes back as it came, on one line, as the other reader wrote it; the save says that one
+// is longer than the format's description allows.
+TEST_F(SavedDrawing, BinaryChunksOfXDataComeBackAsTheyCame) {
+    ASSERT_TRUE(os::WriteFile(L"C:\\chunks.py", kChunks));
+    ASSERT_TRUE(os::WriteFile(L"C:\\print.py", kPrintChunks));
+    const auto python = [](const wchar_t* script, const wchar_t* drawing, os::Access access) {
+        return RunProgram("/usr/bin/python3 '" + os::NativePath(script) + "' '" + os::NativePath(drawing, access) +
+                          "'");
+    };
+    ASSERT_EQ(python(L"C:\\chunks.py", L"C:\\chunks.dxf", os::Access::kWrite).status, 0);
+    // 0 + 1 + … + 255 = 32640, and 0 + 1 + … + 43 = 946 for the last 44 bytes.
+    const std::string expected = "1000 a 1004 300:33586 1004 127:0 1004 2:3 1070 3 ";
+    ASSERT_EQ(python(L"C:\\print.py", L"C:\\chunks.dxf", os::Access::kRead).output, expected);
+
+    const std::wstring said = Run(L"OPEN\nC:\\chunks.dwg\nSAVEAS\nC:\\kept.dwg");
+    EXPECT_THAT(said, HasSubstr(L"Двоичных данных в расширенных данных длиннее 127 байт, предела DXF для них: 1 "
+                                L"(длина самых длинных: 300 байт). Они записаны целиком"));
+    EXPECT_EQ(python(L"C:\\print.py", L"C:\\kept.dxf", os::Access::kRead).output, expected);
+    EXPECT_THAT(Describe(L"C:\\kept.dxf"), HasSubstr("faults: 0\n"));
+}
+
 // The view that a save writes: what the window showed of model space, which another program opens the drawing with.
 struct SavedView : SavedDrawing {
     // How the independent reader prints the shape of the window, or `fallback`, the file's own, without one.

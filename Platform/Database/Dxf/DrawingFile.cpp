@@ -48,6 +48,12 @@ std::vector<std::wstring> LongValueNotes(const dxf::LongValues& values) {
                    L"длинной: %d). %s",
                    count, longest, kMayBeCut));
     }
+    if (const auto& [count, longest] = values.xDataChunks; count > 0) {
+        notes.push_back(
+            Format(L"Двоичных данных в расширенных данных длиннее 127 байт, предела DXF для них: %d (длина самых "
+                   L"длинных: %d байт). %s",
+                   count, longest, kMayBeCut));
+    }
     return notes;
 }
 
