@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Platform/Database/Database.h"
-#include "Platform/Database/Entity.h"
 #include "Platform/Database/Entities/Viewport.h"
+#include "Platform/Database/Entity.h"
 #include "Platform/Database/Layout.h"
 #include "Platform/Database/Open.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"

@@ -584,10 +584,10 @@ TEST_F(SavedView, IsWhereADrawingOpensWhenItShowsSomeOfIt) {
         {"5000 5000 50 2", "9000 0 10", whole, "neither shows the line"},
     };
     for (const Case& test : kCases) {
-        const std::string arguments = std::string("'") + test.view + "'" + (*test.header ? std::string(" '") + test.header + "'" : "");
+        const std::string arguments =
+            std::string("'") + test.view + "'" + (*test.header ? std::string(" '") + test.header + "'" : "");
         const ProgramResult made = RunProgram("/usr/bin/python3 '" + os::NativePath(L"C:\\viewed.py") + "' '" +
-                                              os::NativePath(L"C:\\viewed.dxf", os::Access::kWrite) + "' " +
-                                              arguments);
+                                              os::NativePath(L"C:\\viewed.dxf", os::Access::kWrite) + "' " + arguments);
         ASSERT_EQ(made.status, 0) << made.output;
         Run(L"CLOSE\nOPEN\nC:\\viewed.dwg");
         Do([] { gcedZoomSaved(); });
@@ -596,7 +596,8 @@ TEST_F(SavedView, IsWhereADrawingOpensWhenItShowsSomeOfIt) {
     }
 
     // Our own save, zoomed in, comes back as it was left.
-    Run(L"CLOSE\nOPEN\nC:\\viewed.dwg\n" + std::wstring(kZoomToTallBox) + L"\nSAVEAS\nC:\\left.dwg\nCLOSE\nOPEN\nC:\\left.dwg");
+    Run(L"CLOSE\nOPEN\nC:\\viewed.dwg\n" + std::wstring(kZoomToTallBox) +
+        L"\nSAVEAS\nC:\\left.dwg\nCLOSE\nOPEN\nC:\\left.dwg");
     Do([] { gcedZoomSaved(); });
     EXPECT_THAT(curDoc()->view().center, IsNear(150, 300, 1e-6));
     EXPECT_NEAR(curDoc()->view().height, 400, 1e-6);

@@ -18,9 +18,9 @@ struct LongValues {
         size_t count = 0;
         size_t longest = 0;  // characters
     };
-    Kind texts;       // over 2049 characters
-    Kind xDataTexts;  // strings of XData over 255
-    Kind xDataChunks; // binary chunks of XData over 127 bytes
+    Kind texts;        // over 2049 characters
+    Kind xDataTexts;   // strings of XData over 255
+    Kind xDataChunks;  // binary chunks of XData over 127 bytes
 
     LongValues& operator+=(const LongValues& other);
 };
