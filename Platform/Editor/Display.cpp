@@ -57,7 +57,7 @@ std::vector<SavedView> SavedViews(const GcDbDatabase& database) {
         // A sheet's view is that of its first viewport, which stands for the sheet itself.
         for (const GcDbObjectId id : Peek<GcDbBlockTableRecord>(database.currentSpaceId())->entityIds()) {
             const auto* viewport = Peek<GcDbViewport>(id);
-            if (!viewport || viewport->data().number != ViewportData::kSheetNumber) continue;
+            if (!viewport || !viewport->isSheet()) continue;
             views.push_back({viewport->data().viewCenter, viewport->data().viewHeight});
             break;
         }

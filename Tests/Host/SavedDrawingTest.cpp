@@ -244,7 +244,9 @@ TEST_F(SavedDrawing, AnotherReaderFindsWhatTheCommandsDrewAndOurReaderSavesTheSa
         {"header $MEASUREMENT 1\n", "metric"},
         {"style Standard font=osifont.ttf width=1\n", "the font that the texts were measured and drawn with"},
         {"layout Model viewports=0\n", "model space"},
-        {"layout Лист1 viewports=0\n", "the sheet of a new drawing"},
+        // An A3 sheet across, its whole paper in its view.
+        {"layout Лист1 viewports=1 sheet=210,148.5 size=420,297 view=210,148.5 height=297\n",
+         "the sheet of a new drawing, with the viewport that stands for it"},
         // Eight references: five marks, three rows. Mesh and its table, library drawing, title block, format stamp.
         {"count model INSERT 0 13\n", "every block reference in model space"},
         {"count model LEADER 0 1\n", "the coordinate leader"},
@@ -458,6 +460,40 @@ TEST_F(SavedDrawing, BinaryChunksOfXDataComeBackAsTheyCame) {
                                 L"(длина самых длинных: 300 байт). Они записаны целиком"));
     EXPECT_EQ(python(L"C:\\print.py", L"C:\\kept.dxf", os::Access::kRead).output, expected);
     EXPECT_THAT(Describe(L"C:\\kept.dxf"), HasSubstr("faults: 0\n"));
+}
+
+// Made by another program: a sheet without viewports, and one of A2 with the viewport that stands for it and another.
+constexpr const char* kSheets = R"(import ezdxf, sys
+drawing = ezdxf.new("R2013")
+sheet = drawing.layouts.new("Узлы")
+sheet.page_setup(size=(594, 420), margins=(0, 0, 0, 0), scale=(1, 1))
+sheet.add_viewport(center=(100, 100), size=(100, 50), view_center_point=(0, 0), view_height=50)
+drawing.saveas(sys.argv[1])
+)";
+
+// A sheet has the viewport that stands for it, which another reader takes for the sheet: a sheet that has none gets
+// one that shows its paper, while one that has it keeps it as it came. Selecting all on a sheet leaves it out.
+TEST_F(SavedDrawing, EachSheetHasTheViewportThatStandsForIt) {
+    ASSERT_TRUE(os::WriteFile(L"C:\\sheets.py", kSheets));
+    const ProgramResult made = RunProgram("/usr/bin/python3 '" + os::NativePath(L"C:\\sheets.py") + "' '" +
+                                          os::NativePath(L"C:\\sheets.dxf", os::Access::kWrite) + "'");
+    ASSERT_EQ(made.status, 0) << made.output;
+    Run(L"OPEN\nC:\\sheets.dwg\n(setvar \"CTAB\" \"Узлы\")");
+    EXPECT_THAT(Run(L"ERASE\nALL\n\n"), HasSubstr(L"Найдено: 1,"));
+    Run(L"SAVEAS\nC:\\kept.dwg");
+    const std::string facts = Describe(L"C:\\kept.dxf");
+    EXPECT_THAT(facts, HasSubstr("faults: 0\n"));
+    // The other program's own sheet of A3 across, and its A2 sheet with a tenth more than the paper in view.
+    EXPECT_THAT(facts,
+                HasSubstr("layout Layout1 viewports=1 sheet=210,148.5 size=420,297 view=210,148.5 height=297\n"));
+    EXPECT_THAT(facts, HasSubstr("layout Узлы viewports=1 sheet=297,210 size=653.4,462 view=297,210 height=462\n"));
+
+    // Read again, the added one is the sheet's own.
+    Run(L"CLOSE\nOPEN\nC:\\kept.dwg\nSAVEAS\nC:\\again.dwg");
+    const auto first = os::ReadFile(L"C:\\kept.dxf");
+    const auto again = os::ReadFile(L"C:\\again.dxf");
+    ASSERT_TRUE(first && again);
+    EXPECT_TRUE(*first == *again) << "the second save differs";
 }
 
 // The view that a save writes: what the window showed of model space, which another program opens the drawing with.

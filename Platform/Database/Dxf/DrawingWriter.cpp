@@ -4,9 +4,12 @@
 #include "Platform/Database/Dxf/Header.h"
 #include "Platform/Database/Dxf/SymbolLoader.h"
 #include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Viewport.h"
 #include "Platform/Database/Foreign/ForeignObject.h"
+#include "Platform/Database/Layout.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Database/Tables/PlainRecords.h"
+#include "Platform/Database/Tables/StandardNames.h"
 #include "Platform/Os/Text.h"
 
 namespace dxf {
@@ -36,6 +39,27 @@ void BeginSection(TagWriter& out, std::string_view name) {
 
 void EndSection(TagWriter& out) {
     out.word(kTypeCode, "ENDSEC");
+}
+
+// The size of a sheet's paper in the units of the sheet, as its plot settings give it: an A3 sheet across for those
+// made here.
+GcGeVector2d PaperSize(const GcDbBlockTableRecord& sheet) {
+    constexpr GcGeVector2d kA3(420, 297);
+    constexpr double kMillimetresPerInch = 25.4;
+    const auto* layout = Peek<GcDbLayout>(sheet.layoutId());
+    const auto& kept = layout ? layout->keptCodes() : nullptr;
+    if (!kept) return kA3;
+    GcGeVector2d size = kA3;  // millimetres, whatever the units
+    bool inInches = false;
+    for (const KeptCodes::Code& code : kept->codes) {
+        if (code.subclass != "AcDbPlotSettings") continue;
+        const TypedValue& value = code.value;
+        if (value.code == 44 && value.isReal()) size.x = value.asReal();
+        if (value.code == 45 && value.isReal()) size.y = value.asReal();
+        if (value.code == 72 && value.isInteger()) inInches = value.asInt64() == 0;
+    }
+    if (inInches) size = size / kMillimetresPerInch;
+    return size.x > 0 && size.y > 0 && std::isfinite(size.x) && std::isfinite(size.y) ? size : kA3;
 }
 
 }  // namespace
@@ -186,6 +210,7 @@ void DrawingWriter::writeBlock(const GcDbBlockTableRecord& block) {
 
 void DrawingWriter::writeEntities(const GcDbBlockTableRecord& block) {
     const bool isSheet = block.isLayout() && block.objectId() != database_.modelSpaceId();
+    if (isSheet) writeSheetViewport(block);
     for (const GcDbObjectId id : block.entityIds()) {
         if (!records_.isSaved(id)) continue;
         const auto& entity = static_cast<const GcDbEntity&>(*ObjectAt(id));
@@ -196,6 +221,25 @@ void DrawingWriter::writeEntities(const GcDbBlockTableRecord& block) {
         if (!partIds.empty() || !entity.isKindOf<GcDbBlockReference>())
             writeBoundary("SEQEND", GcDbDatabase::Marker::kSequenceEnd, id, entity.layerId(), isSheet);
     }
+}
+
+// Other programs take the first viewport of a sheet, the one numbered 1, for the sheet itself: it holds the sheet's
+// view, and some need it to show the sheet at all. A sheet made here has none until one is asked for, so the file gets
+// one that shows the whole paper; read again, it is the sheet's own.
+void DrawingWriter::writeSheetViewport(const GcDbBlockTableRecord& sheet) {
+    for (const GcDbObjectId id : sheet.entityIds()) {
+        const auto* viewport = Peek<GcDbViewport>(id);
+        if (viewport && viewport->isSheet() && records_.isSaved(id)) return;
+    }
+    const GcGeVector2d size = PaperSize(sheet);
+    const GcGeExtents paper(GcGePoint3d(), GcGePoint3d(size.x, size.y, 0));
+    GcDbViewport viewport(paper, paper);
+    viewport.edit().number = viewport.edit().stackingOrder = ViewportData::kSheetNumber;
+    viewport.setLayer(database_.layerTable().getAt(kLayerZeroName));
+    viewport.setLinetype(database_.linetypeTable().getAt(kByLayerName));
+    const GcDbObjectId sheetId = sheet.objectId();
+    records_.writeOnSheet(viewport, database_.markerHandle(sheetId, GcDbDatabase::Marker::kSheetViewport),
+                          sheetId.handle());
 }
 
 void DrawingWriter::writeBoundary(std::string_view type, GcDbDatabase::Marker marker, GcDbObjectId ownerId,

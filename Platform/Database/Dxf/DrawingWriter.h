@@ -27,6 +27,7 @@ private:
     void writeViewport(const GcDbViewportTableRecord& record, bool isActive);
     void writeBlock(const GcDbBlockTableRecord& block);
     void writeEntities(const GcDbBlockTableRecord& block);
+    void writeSheetViewport(const GcDbBlockTableRecord& sheet);
     // BLOCK, ENDBLK and SEQEND: entities in the file, and no objects in the database.
     void writeBoundary(std::string_view type, GcDbDatabase::Marker marker, GcDbObjectId ownerId, GcDbObjectId layerId,
                        bool inPaperSpace);

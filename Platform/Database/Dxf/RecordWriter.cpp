@@ -45,6 +45,17 @@ void RecordWriter::write(const GcDbObject& object, GcDbHandle handle, GcDbHandle
     writeXData(object.xData());
 }
 
+void RecordWriter::writeOnSheet(const GcDbEntity& entity, GcDbHandle handle, GcDbHandle sheet) {
+    out_.text(kTypeCode, entity.dxfName());
+    onSheet_ = &entity;
+    write(entity, handle, sheet, [&](Filer& filer) { DeclareCodes(filer, const_cast<GcDbEntity&>(entity)); });
+    onSheet_ = nullptr;
+}
+
+bool RecordWriter::isInPaperSpace(const GcDbEntity& entity) const {
+    return &entity == onSheet_ || Filer::isInPaperSpace(entity);
+}
+
 void RecordWriter::writeBracedGroups(const GcDbObject& object) {
     const auto writeGroup = [this](std::string_view name, int code, const GcDbObjectIdArray& ids) {
         if (ids.empty()) return;
