@@ -639,4 +639,26 @@ TEST_F(SavedView, IsWhereADrawingOpensWhenItShowsSomeOfIt) {
     EXPECT_NEAR(curDoc()->view().height, 400, 1e-6);
 }
 
+// What the window showed of a sheet is the view of the viewport that stands for it, where the sheet opens again.
+TEST_F(SavedView, OfASheetIsThatOfItsViewportAndWhereItOpens) {
+    const CRect window = gcedGetDrawingView()->GetClientRect();
+    const double aspect = window.IsRectEmpty() ? 0 : static_cast<double>(window.Width()) / window.Height();
+    // A box of 100 by 50 at 50,25 in a window of that shape; without a window, in one of the A3 paper's.
+    const double height = std::max(50.0, 100 / (aspect > 0 ? aspect : 1));
+    const double width = height * (aspect > 0 ? aspect : 420.0 / 297);
+    Run(L"LINE\n0,0\n1000,500\n\n(setvar \"CTAB\" "
+        L"\"Лист1\")\nLINE\n0,0\n400,250\n\nZOOM\n0,0\n100,50\nSAVEAS\nC:\\sheet.dwg");
+    char expected[160];
+    std::snprintf(expected, sizeof expected,
+                  "layout Лист1 viewports=1 sheet=50,25 size=%.6g,%.6g view=50,25 height=%.6g\n", width, height,
+                  height);
+    EXPECT_THAT(Describe(L"C:\\sheet.dxf"), HasSubstr(expected));
+
+    Run(L"CLOSE\nOPEN\nC:\\sheet.dwg");
+    ASSERT_EQ(Db().currentSpaceId(), Db().paperSpaceId());
+    Do([] { gcedZoomSaved(); });
+    EXPECT_THAT(curDoc()->view().center, IsNear(50, 25, 1e-6));
+    EXPECT_NEAR(curDoc()->view().height, height, 1e-6);
+}
+
 }  // namespace

@@ -62,10 +62,21 @@ GcGeVector2d PaperSize(const GcDbBlockTableRecord& sheet) {
     return size.x > 0 && size.y > 0 && std::isfinite(size.x) && std::isfinite(size.y) ? size : kA3;
 }
 
+// The viewport that stands for a sheet is the window on it: its frame is what the window shows of the paper.
+void ShowOnSheet(GcDbViewport& viewport, const ViewportRecordData& view) {
+    ViewportData& data = viewport.edit();
+    const double aspect = view.aspectRatio > 0 ? view.aspectRatio : data.height > 0 ? data.width / data.height : 0;
+    if (!(aspect > 0) || !(view.height > 0)) return;
+    data.centerPoint = GcGePoint3d(view.center.x, view.center.y, 0);
+    data.viewCenter = view.center;
+    data.height = data.viewHeight = view.height;
+    data.width = view.height * aspect;
+}
+
 }  // namespace
 
-DrawingWriter::DrawingWriter(const GcDbDatabase& database, const ViewportRecordData* shownView)
-    : database_(database), shownView_(shownView), records_(out_, &database) {}
+DrawingWriter::DrawingWriter(const GcDbDatabase& database, const ShownViews* shown)
+    : database_(database), shown_(shown), records_(out_, &database) {}
 
 std::string DrawingWriter::write() {
     const auto& kept = database_.keptSections();
@@ -96,7 +107,7 @@ std::string DrawingWriter::write() {
     TagWriter header;
     if (kept) header.keepSpellings(&kept->spellings);
     BeginSection(header, "HEADER");
-    WriteHeader(header, database_, kept ? kept->version : kR2013, database_.handseed(), shownView_);
+    WriteHeader(header, database_, kept ? kept->version : kR2013, database_.handseed(), shownModel());
     EndSection(header);
     (longValues_ = out_.longValues()) += header.longValues();
     return std::move(out_.release().insert(0, header.contents()));
@@ -189,8 +200,8 @@ void DrawingWriter::writeMissingApplications() {
 }
 
 void DrawingWriter::writeViewport(const GcDbViewportTableRecord& record, bool isActive) {
-    if (!isActive || !shownView_) return records_.write(record);
-    ViewportRecordData shown = *shownView_;
+    if (!isActive || !shownModel()) return records_.write(record);
+    ViewportRecordData shown = *shownModel();
     if (!(shown.aspectRatio > 0)) shown.aspectRatio = record.data().aspectRatio;
     out_.text(kTypeCode, record.dxfName());
     records_.write(record, record.handle(), record.ownerId().handle(),
@@ -208,12 +219,31 @@ void DrawingWriter::writeBlock(const GcDbBlockTableRecord& block) {
     out_.word(kSubclassCode, "AcDbBlockEnd");
 }
 
+const ViewportRecordData* DrawingWriter::shownModel() const {
+    return shown_ && shown_->model ? &*shown_->model : nullptr;
+}
+
+const ViewportRecordData* DrawingWriter::shownSheet(GcDbObjectId sheetId) const {
+    if (!shown_) return nullptr;
+    const auto found = shown_->sheets.find(sheetId);
+    return found == shown_->sheets.end() ? nullptr : &found->second;
+}
+
 void DrawingWriter::writeEntities(const GcDbBlockTableRecord& block) {
     const bool isSheet = block.isLayout() && block.objectId() != database_.modelSpaceId();
     if (isSheet) writeSheetViewport(block);
+    const ViewportRecordData* sheetView = isSheet ? shownSheet(block.objectId()) : nullptr;
     for (const GcDbObjectId id : block.entityIds()) {
         if (!records_.isSaved(id)) continue;
         const auto& entity = static_cast<const GcDbEntity&>(*ObjectAt(id));
+        if (const auto* viewport = entity.as<GcDbViewport>(); sheetView && viewport && viewport->isSheet()) {
+            GcDbViewport shown;
+            shown.assignState(*viewport);
+            ShowOnSheet(shown, *sheetView);
+            records_.writeOnSheet(shown, viewport->handle(), block.objectId().handle());
+            sheetView = nullptr;  // only the first stands for the sheet
+            continue;
+        }
         records_.write(entity);
         if (!entity.subEntities()) continue;
         const GcDbObjectIdArray partIds = entity.subEntities()->ids();
@@ -237,6 +267,7 @@ void DrawingWriter::writeSheetViewport(const GcDbBlockTableRecord& sheet) {
     viewport.edit().number = viewport.edit().stackingOrder = ViewportData::kSheetNumber;
     viewport.setLayer(database_.layerTable().getAt(kLayerZeroName));
     viewport.setLinetype(database_.linetypeTable().getAt(kByLayerName));
+    if (const ViewportRecordData* view = shownSheet(sheet.objectId())) ShowOnSheet(viewport, *view);
     const GcDbObjectId sheetId = sheet.objectId();
     records_.writeOnSheet(viewport, database_.markerHandle(sheetId, GcDbDatabase::Marker::kSheetViewport),
                           sheetId.handle());
