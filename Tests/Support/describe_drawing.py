@@ -29,6 +29,8 @@ import ezdxf
 from ezdxf import bbox, recover
 from ezdxf.math import Vec2
 
+import structure_faults
+
 HEADER = ("$ACADVER", "$DWGCODEPAGE", "$INSUNITS", "$MEASUREMENT", "$LUNITS", "$LUPREC", "$AUNITS", "$LTSCALE",
           "$DIMSCALE", "$TEXTSTYLE", "$TEXTSIZE", "$CLAYER", "$CELTYPE", "$DIMSTYLE", "$ATTMODE", "$VIEWCTR",
           "$VIEWSIZE")
@@ -117,9 +119,10 @@ def main():
     drawing = ezdxf.readfile(sys.argv[1])
     audit = drawing.audit()
     _, recovery = recover.readfile(sys.argv[1])  # checks the structure of each record more strictly
-    findings = audit.errors + audit.fixes + recovery.errors + recovery.fixes
+    findings = [finding.message for finding in audit.errors + audit.fixes + recovery.errors + recovery.fixes]
+    findings += structure_faults.faults(sys.argv[1], drawing)
     for finding in findings:
-        print("fault:", finding.message)
+        print("fault:", finding)
     print("faults:", len(findings))
     for name in HEADER:
         if name in drawing.header:
