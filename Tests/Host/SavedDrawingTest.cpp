@@ -226,6 +226,17 @@ struct SavedDrawing : HostTest {
         EXPECT_EQ(result.status, 0) << result.output;
         return result.output;
     }
+
+    // Runs a Python program, which another reader's module serves, with a drawing's path and `arguments`; what it
+    // prints.
+    static std::string Python(const char* program, const wchar_t* drawing, os::Access access,
+                              const std::string& arguments = "") {
+        EXPECT_TRUE(os::WriteFile(L"C:\\program.py", program));
+        const ProgramResult result = RunProgram("/usr/bin/python3 '" + os::NativePath(L"C:\\program.py") + "' '" +
+                                                os::NativePath(drawing, access) + "' " + arguments);
+        EXPECT_EQ(result.status, 0) << result.output;
+        return result.output;
+    }
 };
 
 TEST_F(SavedDrawing, AnotherReaderFindsWhatTheCommandsDrewAndOurReaderSavesTheSameFileAgain) {
@@ -444,21 +455,15 @@ for tag in ezdxf.readfile(sys.argv[1]).modelspace().query("LINE")[0].get_xdata("
 // Each binary chunk of XData comes back as it came, on one line, as the other reader wrote it; the save says that one
 // is longer than the format's description allows.
 TEST_F(SavedDrawing, BinaryChunksOfXDataComeBackAsTheyCame) {
-    ASSERT_TRUE(os::WriteFile(L"C:\\chunks.py", kChunks));
-    ASSERT_TRUE(os::WriteFile(L"C:\\print.py", kPrintChunks));
-    const auto python = [](const wchar_t* script, const wchar_t* drawing, os::Access access) {
-        return RunProgram("/usr/bin/python3 '" + os::NativePath(script) + "' '" + os::NativePath(drawing, access) +
-                          "'");
-    };
-    ASSERT_EQ(python(L"C:\\chunks.py", L"C:\\chunks.dxf", os::Access::kWrite).status, 0);
+    Python(kChunks, L"C:\\chunks.dxf", os::Access::kWrite);
     // 0 + 1 + … + 255 = 32640, and 0 + 1 + … + 43 = 946 for the last 44 bytes.
     const std::string expected = "1000 a 1004 300:33586 1004 127:0 1004 2:3 1070 3 ";
-    ASSERT_EQ(python(L"C:\\print.py", L"C:\\chunks.dxf", os::Access::kRead).output, expected);
+    ASSERT_EQ(Python(kPrintChunks, L"C:\\chunks.dxf", os::Access::kRead), expected);
 
     const std::wstring said = Run(L"OPEN\nC:\\chunks.dwg\nSAVEAS\nC:\\kept.dwg");
     EXPECT_THAT(said, HasSubstr(L"Двоичных данных в расширенных данных длиннее 127 байт, предела DXF для них: 1 "
                                 L"(длина самых длинных: 300 байт). Они записаны целиком"));
-    EXPECT_EQ(python(L"C:\\print.py", L"C:\\kept.dxf", os::Access::kRead).output, expected);
+    EXPECT_EQ(Python(kPrintChunks, L"C:\\kept.dxf", os::Access::kRead), expected);
     EXPECT_THAT(Describe(L"C:\\kept.dxf"), HasSubstr("faults: 0\n"));
 }
 
@@ -474,10 +479,7 @@ drawing.saveas(sys.argv[1])
 // A sheet has the viewport that stands for it, which another reader takes for the sheet: a sheet that has none gets
 // one that shows its paper, while one that has it keeps it as it came. Selecting all on a sheet leaves it out.
 TEST_F(SavedDrawing, EachSheetHasTheViewportThatStandsForIt) {
-    ASSERT_TRUE(os::WriteFile(L"C:\\sheets.py", kSheets));
-    const ProgramResult made = RunProgram("/usr/bin/python3 '" + os::NativePath(L"C:\\sheets.py") + "' '" +
-                                          os::NativePath(L"C:\\sheets.dxf", os::Access::kWrite) + "'");
-    ASSERT_EQ(made.status, 0) << made.output;
+    Python(kSheets, L"C:\\sheets.dxf", os::Access::kWrite);
     Run(L"OPEN\nC:\\sheets.dwg\n(setvar \"CTAB\" \"Узлы\")");
     EXPECT_THAT(Run(L"ERASE\nALL\n\n"), HasSubstr(L"Найдено: 1,"));
     Run(L"SAVEAS\nC:\\kept.dwg");
@@ -555,10 +557,7 @@ with open(sys.argv[1], "w") as file:
 )";
 
 TEST_F(SavedView, OfAnotherProgramsDrawingReplacesOnlyItsCurrentView) {
-    ASSERT_TRUE(os::WriteFile(L"C:\\split.py", kSplitWindow));
-    const ProgramResult made = RunProgram("/usr/bin/python3 '" + os::NativePath(L"C:\\split.py") + "' '" +
-                                          os::NativePath(L"C:\\split.dxf", os::Access::kWrite) + "'");
-    ASSERT_EQ(made.status, 0) << made.output;
+    Python(kSplitWindow, L"C:\\split.dxf", os::Access::kWrite);
 
     Run(L"OPEN\nC:\\split.dwg\nSAVEAS\nC:\\kept.dwg");
     std::string facts = Describe(L"C:\\kept.dxf");
@@ -599,7 +598,6 @@ if len(sys.argv) > 3:
 // A drawing opens where it was left: the view it was saved with, all of it whatever the shape of the window, unless
 // that is no real view or shows nothing of the drawing, which is then shown whole.
 TEST_F(SavedView, IsWhereADrawingOpensWhenItShowsSomeOfIt) {
-    ASSERT_TRUE(os::WriteFile(L"C:\\viewed.py", kViewedLine));
     const CRect window = gcedGetDrawingView()->GetClientRect();
     const double aspect = window.IsRectEmpty() ? 1 : static_cast<double>(window.Width()) / window.Height();
     // The line's box 0,0 to 1000,500 with a margin of 2 % of 1000 on each side.
@@ -622,9 +620,7 @@ TEST_F(SavedView, IsWhereADrawingOpensWhenItShowsSomeOfIt) {
     for (const Case& test : kCases) {
         const std::string arguments =
             std::string("'") + test.view + "'" + (*test.header ? std::string(" '") + test.header + "'" : "");
-        const ProgramResult made = RunProgram("/usr/bin/python3 '" + os::NativePath(L"C:\\viewed.py") + "' '" +
-                                              os::NativePath(L"C:\\viewed.dxf", os::Access::kWrite) + "' " + arguments);
-        ASSERT_EQ(made.status, 0) << made.output;
+        Python(kViewedLine, L"C:\\viewed.dxf", os::Access::kWrite, arguments);
         Run(L"CLOSE\nOPEN\nC:\\viewed.dwg");
         Do([] { gcedZoomSaved(); });
         EXPECT_THAT(curDoc()->view().center, IsNear(test.expected.center.x, test.expected.center.y, 1e-6)) << test.why;
