@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Platform/Database/Database.h"
+#include "Platform/Database/Dxf/Kept.h"
 #include "Platform/Database/Entities/Viewport.h"
 #include "Platform/Database/Entity.h"
 #include "Platform/Database/Layout.h"
@@ -51,6 +52,32 @@ struct SavedView {
     double aspect = 0;
 };
 
+// A view from straight above gives its centre from its target; one from elsewhere, or turned, is no view of the plan.
+std::optional<GcGePoint2d> PlanCenter(const GcGePoint2d& center, const GcGeVector3d& direction,
+                                      const GcGePoint3d& target, double twist) {
+    if (!direction.isParallelTo(GcGeVector3d::kZAxis) || !(direction.z > 0) || std::abs(twist) > kGeTolerance)
+        return std::nullopt;
+    return center + target.xy().asVector();
+}
+
+// A record keeps its direction, target and twist as the file gave them, one coordinate a code.
+std::optional<GcGePoint2d> PlanCenter(const GcDbViewportTableRecord& record) {
+    enum Code { kDirectionX = 16, kTargetX = 17, kYOffset = 10, kZOffset = 20, kTwist = 51 };
+    GcGeVector3d direction = GcGeVector3d::kZAxis;
+    GcGePoint3d target;
+    double twist = 0;
+    if (const auto& kept = record.keptCodes()) {
+        const std::pair<int, double*> kCoordinates[] = {
+            {kDirectionX, &direction.x}, {kDirectionX + kYOffset, &direction.y}, {kDirectionX + kZOffset, &direction.z},
+            {kTargetX, &target.x},       {kTargetX + kYOffset, &target.y},       {kTwist, &twist}};
+        for (const KeptCodes::Code& code : kept->codes) {
+            for (const auto& [number, coordinate] : kCoordinates)
+                if (code.value.code == number && code.value.isReal()) *coordinate = code.value.asReal();
+        }
+    }
+    return PlanCenter(record.data().center, direction, target, twist);
+}
+
 std::vector<SavedView> SavedViews(const GcDbDatabase& database) {
     std::vector<SavedView> views;
     if (database.currentSpaceId() != database.modelSpaceId()) {
@@ -58,7 +85,9 @@ std::vector<SavedView> SavedViews(const GcDbDatabase& database) {
         for (const GcDbObjectId id : Peek<GcDbBlockTableRecord>(database.currentSpaceId())->entityIds()) {
             const auto* viewport = Peek<GcDbViewport>(id);
             if (!viewport || !viewport->isSheet()) continue;
-            views.push_back({viewport->data().viewCenter, viewport->data().viewHeight});
+            const ViewportData& view = viewport->data();
+            if (const auto center = PlanCenter(view.viewCenter, view.viewDirection, view.viewTarget, view.twistAngle))
+                views.push_back({*center, view.viewHeight});
             break;
         }
         return views;
@@ -67,7 +96,9 @@ std::vector<SavedView> SavedViews(const GcDbDatabase& database) {
     for (const GcDbObjectId id : database.table(TableKind::kViewport).ids()) {
         const auto* record = Peek<GcDbViewportTableRecord>(id);
         if (!record || !EqualsNoCase(record->name(), GcDbViewportTableRecord::kActiveName)) continue;
-        views.push_back({record->data().center, record->data().height, record->data().aspectRatio});
+        const auto center = PlanCenter(*record);
+        if (!center) return views;  // nor is the header's view, which is the same
+        views.push_back({*center, record->data().height, record->data().aspectRatio});
         break;
     }
     if (database.hasVariable(L"VIEWCTR") && database.hasVariable(L"VIEWSIZE"))

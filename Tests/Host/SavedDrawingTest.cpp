@@ -577,13 +577,18 @@ TEST_F(SavedView, OfAnotherProgramsDrawingReplacesOnlyItsCurrentView) {
 }
 
 // Made by another program: a line from 0,0 to 1000,500 and the view it was saved with, given by the arguments
-// "center-x center-y height aspect", and the header's view, "x y size", when a third argument is given.
+// "center-x center-y height aspect", then its target "x y" and its direction "x y z" if they are given, and the
+// header's view, "x y size", when a third argument is given.
 constexpr const char* kViewedLine = R"(import ezdxf, sys
 drawing = ezdxf.new("R2013")
 drawing.modelspace().add_line((0, 0), (1000, 500))
-x, y, height, aspect = (float(value) for value in sys.argv[2].split())
+x, y, height, aspect, *seen = (float(value) for value in sys.argv[2].split())
 active = drawing.viewports.get("*Active")[0]
 active.dxf.center, active.dxf.height, active.dxf.aspect_ratio = (x, y), height, aspect
+if seen:
+    active.dxf.target = (seen[0], seen[1], 0)
+if len(seen) > 2:
+    active.dxf.direction = tuple(seen[2:5])
 drawing.saveas(sys.argv[1])
 if len(sys.argv) > 3:
     x, y, size = sys.argv[3].split()
@@ -615,6 +620,8 @@ TEST_F(SavedView, IsWhereADrawingOpensWhenItShowsSomeOfIt) {
         {"200 100 0 2", "", whole, "no height"},
         {"200 100 1e300 2", "", whole, "a width beyond any number"},
         {"200 100 0 2", "700 350 100", {{700, 350, 0}, 100}, "the header's view, when the record's is none"},
+        {"100 50 50 2 100 50", "", {{200, 100, 0}, std::max(50.0, 100 / aspect)}, "a centre seen from the target"},
+        {"200 100 50 2 0 0 1 0 0", "200 100 50", whole, "a view from the side, which the header's repeats"},
         {"5000 5000 50 2", "9000 0 10", whole, "neither shows the line"},
     };
     for (const Case& test : kCases) {
@@ -627,9 +634,16 @@ TEST_F(SavedView, IsWhereADrawingOpensWhenItShowsSomeOfIt) {
         EXPECT_NEAR(curDoc()->view().height, test.expected.height, 1e-6) << test.why;
     }
 
-    // Our own save, zoomed in, comes back as it was left.
-    Run(L"CLOSE\nOPEN\nC:\\viewed.dwg\n" + std::wstring(kZoomToTallBox) +
-        L"\nSAVEAS\nC:\\left.dwg\nCLOSE\nOPEN\nC:\\left.dwg");
+    // Our own save, zoomed in, comes back as it was left, seen from straight above whatever the file had.
+    Python(kViewedLine, L"C:\\viewed.dxf", os::Access::kWrite, "'100 50 50 2 100 50 1 1 1'");
+    Run(L"CLOSE\nOPEN\nC:\\viewed.dwg\n" + std::wstring(kZoomToTallBox) + L"\nSAVEAS\nC:\\left.dwg");
+    constexpr const char* kPrintView = R"(import ezdxf, sys
+active = ezdxf.readfile(sys.argv[1]).viewports.get("*Active")[0].dxf
+print(active.center, active.height, active.target, active.direction, active.view_twist)
+)";
+    EXPECT_EQ(Python(kPrintView, L"C:\\left.dxf", os::Access::kRead),
+              "(150.0, 300.0, 0.0) 400.0 (0.0, 0.0, 0.0) (0.0, 0.0, 1.0) 0.0\n");
+    Run(L"CLOSE\nOPEN\nC:\\left.dwg");
     Do([] { gcedZoomSaved(); });
     EXPECT_THAT(curDoc()->view().center, IsNear(150, 300, 1e-6));
     EXPECT_NEAR(curDoc()->view().height, 400, 1e-6);

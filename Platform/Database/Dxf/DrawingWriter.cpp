@@ -203,9 +203,23 @@ void DrawingWriter::writeViewport(const GcDbViewportTableRecord& record, bool is
     if (!isActive || !shownModel()) return records_.write(record);
     ViewportRecordData shown = *shownModel();
     if (!(shown.aspectRatio > 0)) shown.aspectRatio = record.data().aspectRatio;
+    // The window shows the plan from straight above, its centre in world coordinates: a view from elsewhere that
+    // the file had gives way to it.
+    GcDbViewportTableRecord plan;
+    plan.assignState(record);
+    if (const auto& kept = record.keptCodes()) {
+        static const std::map<int, double> kPlan{{16, 0.0}, {26, 0.0}, {36, 1.0}, {17, 0.0},
+                                                 {27, 0.0}, {37, 0.0}, {51, 0.0}};
+        auto codes = std::make_shared<KeptCodes>(*kept);
+        for (KeptCodes::Code& code : codes->codes) {
+            if (const auto found = kPlan.find(code.value.code); found != kPlan.end())
+                code.value = {found->first, found->second};
+        }
+        plan.setKeptCodes(std::move(codes));
+    }
     out_.text(kTypeCode, record.dxfName());
-    records_.write(record, record.handle(), record.ownerId().handle(),
-                   [&](Filer& f) { DeclareViewport(f, Unlocked(record), shown); });
+    records_.write(plan, record.handle(), record.ownerId().handle(),
+                   [&](Filer& f) { DeclareViewport(f, plan, shown); });
 }
 
 // The entities of model space and of the current sheet have a section of their own.
