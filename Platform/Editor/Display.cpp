@@ -98,6 +98,12 @@ std::vector<SavedView> SavedViews(const GcDbDatabase& database) {
         if (!record || !EqualsNoCase(record->name(), GcDbViewportTableRecord::kActiveName)) continue;
         const auto center = PlanCenter(*record);
         if (!center) return views;  // nor is the header's view, which is the same
+        // A drawing that no window has shown keeps the record that it started with, which nobody chose.
+        const ViewportRecordData& view = record->data();
+        const ViewportRecordData unchosen;
+        if (view.center == unchosen.center && view.height == unchosen.height &&
+            view.aspectRatio == unchosen.aspectRatio)
+            break;
         views.push_back({*center, record->data().height, record->data().aspectRatio});
         break;
     }

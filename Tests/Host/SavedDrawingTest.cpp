@@ -617,6 +617,7 @@ TEST_F(SavedView, IsWhereADrawingOpensWhenItShowsSomeOfIt) {
         {"200 100 50 2", "", {{200, 100, 0}, std::max(50.0, 100 / aspect)}, "a box of 100 by 50 on the line"},
         {"200 100 50 0", "", {{200, 100, 0}, 50}, "no aspect: the window's"},
         {"5000 5000 50 2", "", whole, "a box that misses the line"},
+        {"210 148.5 297 1.5", "", whole, "the view that a drawing starts with, which nobody chose"},
         {"200 100 0 2", "", whole, "no height"},
         {"200 100 1e300 2", "", whole, "a width beyond any number"},
         {"200 100 0 2", "700 350 100", {{700, 350, 0}, 100}, "the header's view, when the record's is none"},
