@@ -58,8 +58,8 @@ Workbench::Workbench() : frame_(*gcedGetGcadFrame()) {
 
 void Workbench::Update() {
     if (frame_.GetClientRect().Size() != arrangedSize_ || DockedBars() != arrangedBars_) Arrange();
-    // The view that a file was saved with is not taken: what the file holds may lie anywhere, so it is shown whole.
-    if (curDoc() && curDoc()->isNamed() && !curDoc()->hasView()) gcedZoomExtents();
+    // A drawing opens where it was left, unless the view it was saved with shows nothing of it.
+    if (curDoc() && curDoc()->isNamed() && !curDoc()->hasView()) gcedZoomSaved();
     if (const std::wstring caption = Caption(); caption != frame_.GetWindowText()) frame_.SetWindowText(caption);
     UpdateMenu();
     commands_.Update();

@@ -105,7 +105,7 @@ public:
     // record of an application that XData names but the table lacks (by its name). Each keeps the handle that it was
     // read with, or gets one at its first save, so that saving again writes the same file. A marker whose handle an
     // object has taken gets a new one.
-    enum class Marker { kBlockBegin, kBlockEnd, kSequenceEnd, kApplication };
+    enum class Marker { kBlockBegin, kBlockEnd, kSequenceEnd, kApplication, kSheetViewport };
     GcDbHandle markerHandle(GcDbObjectId ownerId, Marker marker, std::wstring_view name = {}) const;
     // Loading: false when the handle is null or taken, by an object or by another marker.
     bool keepMarkerHandle(GcDbObjectId ownerId, Marker marker, GcDbHandle handle);

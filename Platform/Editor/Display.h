@@ -20,3 +20,7 @@ void gcedRegen();
 // Sets the current document's view to the box between two world points, or to all that is in the current space.
 void gcedZoomWindow(const GcGePoint3d& corner, const GcGePoint3d& opposite);
 void gcedZoomExtents();
+// Shows the current space as the drawing was saved: model space by its first "*Active" viewport record, or else by
+// the header's view, a sheet by the view of its sheet viewport. A saved view is taken when it is a real one that shows
+// some of what the space holds (or the space is empty); otherwise the space is shown whole.
+void gcedZoomSaved();

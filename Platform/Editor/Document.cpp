@@ -49,18 +49,24 @@ bool KeepPreviousFile(const std::wstring& path, Backup backup) {
     return true;
 }
 
-// Model space as the user last saw it, which other programs open the file with; nothing while it was never shown,
-// so that the file keeps the view it came with. The view is no change to the drawing: it has no undo and leaves
-// the drawing unmodified.
-std::optional<ViewportRecordData> ShownModelView(const GcApDocument& document) {
-    const auto* model = Peek<GcDbBlockTableRecord>(document.database()->modelSpaceId());
-    const auto& views = document.state().views;
-    const auto found = model ? views.find(model->layoutId()) : views.end();
-    if (found == views.end()) return std::nullopt;
-    ViewportRecordData shown{found->second.center.xy(), found->second.height, 0};
+// The spaces as the user last saw them, which other programs open the file with; none that was never shown, so that
+// the file keeps the view it came with. The views are no change to the drawing: they have no undo and leave the
+// drawing unmodified.
+ShownViews ShownSpaces(const GcApDocument& document) {
     // The shape of the window, while it shows this drawing; otherwise the file's own stays.
     const CRect window = curDoc() == &document ? gcedGetDrawingView()->GetClientRect() : CRect();
-    if (!window.IsRectEmpty()) shown.aspectRatio = static_cast<double>(window.Width()) / window.Height();
+    const double aspect = window.IsRectEmpty() ? 0 : static_cast<double>(window.Width()) / window.Height();
+    ShownViews shown;
+    for (const auto& [layoutId, view] : document.state().views) {
+        const auto* layout = Peek<GcDbLayout>(layoutId);
+        if (!layout) continue;
+        const ViewportRecordData seen{view.center.xy(), view.height, aspect};
+        if (layout->blockTableRecordId() == document.database()->modelSpaceId()) {
+            shown.model = seen;
+        } else {
+            shown.sheets.emplace(layout->blockTableRecordId(), seen);
+        }
+    }
     return shown;
 }
 
@@ -71,8 +77,8 @@ bool Write(const GcApDocument& document, const std::wstring& path, Backup backup
     GcDbDatabase* database = document.database();
     NotifyReactors(EditorReactors(), &GcEditorReactor::beginSave, database, path);
     if (!KeepPreviousFile(path, backup)) return false;
-    const std::optional<ViewportRecordData> shown = ShownModelView(document);
-    if (const auto error = WriteDrawing(*database, path, notes, shown ? &*shown : nullptr)) {
+    const ShownViews shown = ShownSpaces(document);
+    if (const auto error = WriteDrawing(*database, path, notes, &shown)) {
         gcedReportFailure(Format(L"Чертеж %s не сохранен. %s", os::ShownPath(path, os::Access::kWrite), *error));
         return false;
     }

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "Platform/Database/Database.h"
+#include "Platform/Database/Entities/Viewport.h"
 #include "Platform/Database/Entity.h"
 #include "Platform/Database/Open.h"
 #include "Platform/Editor/DocManager.h"
@@ -97,7 +98,8 @@ private:
         int locked = 0;
         for (const GcDbObjectId id : *found) {
             const auto* entity = Peek<GcDbEntity>(id);
-            if (!entity || !MatchesFilter(*entity, filter_)) continue;
+            const auto* viewport = entity ? entity->as<GcDbViewport>() : nullptr;
+            if (!entity || (viewport && viewport->isSheet()) || !MatchesFilter(*entity, filter_)) continue;
             const bool skipped = options_.skipLockedLayers && entity->isOnLockedLayer();
             ++(skipped ? locked : count);
             if (!skipped) SetSelected(id, !remove);

@@ -7,12 +7,25 @@
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Encoding.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/TextFile.h"
 #include "Tests/Host/CommandSweep.h"
 
 namespace {
 
 using EveryCommand = CommandSweep;
+
+// What another reader finds wrong with the drawing saved by SaveAndReopen: its audit, its strict reading, handles and
+// owners; one line a fault.
+std::string FaultsOfTheSavedDrawing() {
+    const ProgramResult result = RunProgram("/usr/bin/python3 '" + SourcePath("Tests/Support/audit_drawing.py") +
+                                            "' '" + os::NativePath(L"C:\\Users\\User\\Documents\\saved.dxf") + "'");
+    EXPECT_EQ(result.status, 0) << result.output;
+    std::string faults;
+    for (size_t at = result.output.find("fault"); at != std::string::npos; at = result.output.find("fault", at + 1))
+        faults += result.output.substr(at, result.output.find('\n', at) - at + 1);
+    return faults;
+}
 
 TEST_F(EveryCommand, AllSixModulesRegisterTheirs) {
     std::set<std::wstring> modules;
@@ -133,6 +146,7 @@ TEST_F(EveryCommand, WorksOnWhatTheOthersDrew) {
     ASSERT_GT(Count(), 10u);
     RunEachOnEverything();
     SaveAndReopen();
+    EXPECT_EQ(FaultsOfTheSavedDrawing(), "faults: 0\n");
     EditEveryEntity();
 }
 
@@ -150,6 +164,7 @@ TEST_F(EveryCommand, WorksOnWhatTheHostEdited) {
     }
     RunEachOnEverything();
     SaveAndReopen();
+    EXPECT_EQ(FaultsOfTheSavedDrawing(), "faults: 0\n");
 }
 
 // A modeless window stays open while its drawing closes, and is used then with no drawing and with another one.

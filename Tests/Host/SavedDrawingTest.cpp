@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "Platform/Editor/Display.h"
+#include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/Document.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Windows/Wnd.h"
@@ -224,6 +226,17 @@ struct SavedDrawing : HostTest {
         EXPECT_EQ(result.status, 0) << result.output;
         return result.output;
     }
+
+    // Runs a Python program, which another reader's module serves, with a drawing's path and `arguments`; what it
+    // prints.
+    static std::string Python(const char* program, const wchar_t* drawing, os::Access access,
+                              const std::string& arguments = "") {
+        EXPECT_TRUE(os::WriteFile(L"C:\\program.py", program));
+        const ProgramResult result = RunProgram("/usr/bin/python3 '" + os::NativePath(L"C:\\program.py") + "' '" +
+                                                os::NativePath(drawing, access) + "' " + arguments);
+        EXPECT_EQ(result.status, 0) << result.output;
+        return result.output;
+    }
 };
 
 TEST_F(SavedDrawing, AnotherReaderFindsWhatTheCommandsDrewAndOurReaderSavesTheSameFileAgain) {
@@ -242,7 +255,9 @@ TEST_F(SavedDrawing, AnotherReaderFindsWhatTheCommandsDrewAndOurReaderSavesTheSa
         {"header $MEASUREMENT 1\n", "metric"},
         {"style Standard font=osifont.ttf width=1\n", "the font that the texts were measured and drawn with"},
         {"layout Model viewports=0\n", "model space"},
-        {"layout Лист1 viewports=0\n", "the sheet of a new drawing"},
+        // An A3 sheet across, its whole paper in its view.
+        {"layout Лист1 viewports=1 sheet=210,148.5 size=420,297 view=210,148.5 height=297\n",
+         "the sheet of a new drawing, with the viewport that stands for it"},
         // Eight references: five marks, three rows. Mesh and its table, library drawing, title block, format stamp.
         {"count model INSERT 0 13\n", "every block reference in model space"},
         {"count model LEADER 0 1\n", "the coordinate leader"},
@@ -420,6 +435,69 @@ TEST_F(SavedDrawing, NamesBlocksInBlocksAndEditsReachAnotherReaderAndComeBackFro
     EXPECT_EQ(lines(Describe(L"C:\\back.dxf")), lines(facts));
 }
 
+// Made by another program: a line whose XData holds binary chunks of 300, 127 and 2 bytes between other items.
+constexpr const char* kChunks = R"(import ezdxf, sys
+drawing = ezdxf.new("R2013")
+drawing.appids.new("PROBE")
+line = drawing.modelspace().add_line((0, 0), (10, 0))
+line.set_xdata("PROBE", [(1000, "a"), (1004, bytes(i % 256 for i in range(300))), (1004, bytes(127)),
+                         (1004, b"\x01\x02"), (1070, 3)])
+drawing.saveas(sys.argv[1])
+)";
+
+// Prints the XData items of the first line: a code and a text, or a code, a size and a sum of the bytes.
+constexpr const char* kPrintChunks = R"(import ezdxf, sys
+for tag in ezdxf.readfile(sys.argv[1]).modelspace().query("LINE")[0].get_xdata("PROBE"):
+    value = tag.value
+    print(tag.code, f"{len(value)}:{sum(value)}" if isinstance(value, bytes) else value, end=" ")
+)";
+
+// Each binary chunk of XData comes back as it came, on one line, as the other reader wrote it; the save says that one
+// is longer than the format's description allows.
+TEST_F(SavedDrawing, BinaryChunksOfXDataComeBackAsTheyCame) {
+    Python(kChunks, L"C:\\chunks.dxf", os::Access::kWrite);
+    // 0 + 1 + … + 255 = 32640, and 0 + 1 + … + 43 = 946 for the last 44 bytes.
+    const std::string expected = "1000 a 1004 300:33586 1004 127:0 1004 2:3 1070 3 ";
+    ASSERT_EQ(Python(kPrintChunks, L"C:\\chunks.dxf", os::Access::kRead), expected);
+
+    const std::wstring said = Run(L"OPEN\nC:\\chunks.dwg\nSAVEAS\nC:\\kept.dwg");
+    EXPECT_THAT(said, HasSubstr(L"Двоичных данных в расширенных данных длиннее 127 байт, предела DXF для них: 1 "
+                                L"(длина самых длинных: 300 байт). Они записаны целиком"));
+    EXPECT_EQ(Python(kPrintChunks, L"C:\\kept.dxf", os::Access::kRead), expected);
+    EXPECT_THAT(Describe(L"C:\\kept.dxf"), HasSubstr("faults: 0\n"));
+}
+
+// Made by another program: a sheet without viewports, and one of A2 with the viewport that stands for it and another.
+constexpr const char* kSheets = R"(import ezdxf, sys
+drawing = ezdxf.new("R2013")
+sheet = drawing.layouts.new("Узлы")
+sheet.page_setup(size=(594, 420), margins=(0, 0, 0, 0), scale=(1, 1))
+sheet.add_viewport(center=(100, 100), size=(100, 50), view_center_point=(0, 0), view_height=50)
+drawing.saveas(sys.argv[1])
+)";
+
+// A sheet has the viewport that stands for it, which another reader takes for the sheet: a sheet that has none gets
+// one that shows its paper, while one that has it keeps it as it came. Selecting all on a sheet leaves it out.
+TEST_F(SavedDrawing, EachSheetHasTheViewportThatStandsForIt) {
+    Python(kSheets, L"C:\\sheets.dxf", os::Access::kWrite);
+    Run(L"OPEN\nC:\\sheets.dwg\n(setvar \"CTAB\" \"Узлы\")");
+    EXPECT_THAT(Run(L"ERASE\nALL\n\n"), HasSubstr(L"Найдено: 1,"));
+    Run(L"SAVEAS\nC:\\kept.dwg");
+    const std::string facts = Describe(L"C:\\kept.dxf");
+    EXPECT_THAT(facts, HasSubstr("faults: 0\n"));
+    // The other program's own sheet of A3 across, and its A2 sheet with a tenth more than the paper in view.
+    EXPECT_THAT(facts,
+                HasSubstr("layout Layout1 viewports=1 sheet=210,148.5 size=420,297 view=210,148.5 height=297\n"));
+    EXPECT_THAT(facts, HasSubstr("layout Узлы viewports=1 sheet=297,210 size=653.4,462 view=297,210 height=462\n"));
+
+    // Read again, the added one is the sheet's own.
+    Run(L"CLOSE\nOPEN\nC:\\kept.dwg\nSAVEAS\nC:\\again.dwg");
+    const auto first = os::ReadFile(L"C:\\kept.dxf");
+    const auto again = os::ReadFile(L"C:\\again.dxf");
+    ASSERT_TRUE(first && again);
+    EXPECT_TRUE(*first == *again) << "the second save differs";
+}
+
 // The view that a save writes: what the window showed of model space, which another program opens the drawing with.
 struct SavedView : SavedDrawing {
     // How the independent reader prints the shape of the window, or `fallback`, the file's own, without one.
@@ -479,10 +557,7 @@ with open(sys.argv[1], "w") as file:
 )";
 
 TEST_F(SavedView, OfAnotherProgramsDrawingReplacesOnlyItsCurrentView) {
-    ASSERT_TRUE(os::WriteFile(L"C:\\split.py", kSplitWindow));
-    const ProgramResult made = RunProgram("/usr/bin/python3 '" + os::NativePath(L"C:\\split.py") + "' '" +
-                                          os::NativePath(L"C:\\split.dxf", os::Access::kWrite) + "'");
-    ASSERT_EQ(made.status, 0) << made.output;
+    Python(kSplitWindow, L"C:\\split.dxf", os::Access::kWrite);
 
     Run(L"OPEN\nC:\\split.dwg\nSAVEAS\nC:\\kept.dwg");
     std::string facts = Describe(L"C:\\kept.dxf");
@@ -499,6 +574,102 @@ TEST_F(SavedView, OfAnotherProgramsDrawingReplacesOnlyItsCurrentView) {
           std::string("header $VIEWCTR 150,300\n"), std::string("header $VIEWSIZE 400\n")})
         EXPECT_THAT(facts, HasSubstr(line));
     EXPECT_LT(facts.find(current), facts.find("vport *Active center=7,7")) << "the current tile stays the first";
+}
+
+// Made by another program: a line from 0,0 to 1000,500 and the view it was saved with, given by the arguments
+// "center-x center-y height aspect", then its target "x y" and its direction "x y z" if they are given, and the
+// header's view, "x y size", when a third argument is given.
+constexpr const char* kViewedLine = R"(import ezdxf, sys
+drawing = ezdxf.new("R2013")
+drawing.modelspace().add_line((0, 0), (1000, 500))
+x, y, height, aspect, *seen = (float(value) for value in sys.argv[2].split())
+active = drawing.viewports.get("*Active")[0]
+active.dxf.center, active.dxf.height, active.dxf.aspect_ratio = (x, y), height, aspect
+if seen:
+    active.dxf.target = (seen[0], seen[1], 0)
+if len(seen) > 2:
+    active.dxf.direction = tuple(seen[2:5])
+drawing.saveas(sys.argv[1])
+if len(sys.argv) > 3:
+    x, y, size = sys.argv[3].split()
+    with open(sys.argv[1]) as file:
+        text = file.read()
+    version = "  9\n$ACADVER\n  1\nAC1027\n"
+    header = f"  9\n$VIEWCTR\n 10\n{x}\n 20\n{y}\n  9\n$VIEWSIZE\n 40\n{size}\n"
+    with open(sys.argv[1], "w") as file:
+        file.write(text.replace(version, version + header))
+)";
+
+// A drawing opens where it was left: the view it was saved with, all of it whatever the shape of the window, unless
+// that is no real view or shows nothing of the drawing, which is then shown whole.
+TEST_F(SavedView, IsWhereADrawingOpensWhenItShowsSomeOfIt) {
+    const CRect window = gcedGetDrawingView()->GetClientRect();
+    const double aspect = window.IsRectEmpty() ? 1 : static_cast<double>(window.Width()) / window.Height();
+    // The line's box 0,0 to 1000,500 with a margin of 2 % of 1000 on each side.
+    const ViewArea whole{{500, 250, 0}, std::max(540.0, 1040 / aspect)};
+    struct Case {
+        const char* view;
+        const char* header;
+        ViewArea expected;
+        const char* why;
+    };
+    const Case kCases[] = {
+        {"200 100 50 2", "", {{200, 100, 0}, std::max(50.0, 100 / aspect)}, "a box of 100 by 50 on the line"},
+        {"200 100 50 0", "", {{200, 100, 0}, 50}, "no aspect: the window's"},
+        {"5000 5000 50 2", "", whole, "a box that misses the line"},
+        {"210 148.5 297 1.5", "", whole, "the view that a drawing starts with, which nobody chose"},
+        {"200 100 0 2", "", whole, "no height"},
+        {"200 100 1e300 2", "", whole, "a width beyond any number"},
+        {"200 100 0 2", "700 350 100", {{700, 350, 0}, 100}, "the header's view, when the record's is none"},
+        {"100 50 50 2 100 50", "", {{200, 100, 0}, std::max(50.0, 100 / aspect)}, "a centre seen from the target"},
+        {"200 100 50 2 0 0 1 0 0", "200 100 50", whole, "a view from the side, which the header's repeats"},
+        {"5000 5000 50 2", "9000 0 10", whole, "neither shows the line"},
+    };
+    for (const Case& test : kCases) {
+        const std::string arguments =
+            std::string("'") + test.view + "'" + (*test.header ? std::string(" '") + test.header + "'" : "");
+        Python(kViewedLine, L"C:\\viewed.dxf", os::Access::kWrite, arguments);
+        Run(L"CLOSE\nOPEN\nC:\\viewed.dwg");
+        Do([] { gcedZoomSaved(); });
+        EXPECT_THAT(curDoc()->view().center, IsNear(test.expected.center.x, test.expected.center.y, 1e-6)) << test.why;
+        EXPECT_NEAR(curDoc()->view().height, test.expected.height, 1e-6) << test.why;
+    }
+
+    // Our own save, zoomed in, comes back as it was left, seen from straight above whatever the file had.
+    Python(kViewedLine, L"C:\\viewed.dxf", os::Access::kWrite, "'100 50 50 2 100 50 1 1 1'");
+    Run(L"CLOSE\nOPEN\nC:\\viewed.dwg\n" + std::wstring(kZoomToTallBox) + L"\nSAVEAS\nC:\\left.dwg");
+    constexpr const char* kPrintView = R"(import ezdxf, sys
+active = ezdxf.readfile(sys.argv[1]).viewports.get("*Active")[0].dxf
+print(active.center, active.height, active.target, active.direction, active.view_twist)
+)";
+    EXPECT_EQ(Python(kPrintView, L"C:\\left.dxf", os::Access::kRead),
+              "(150.0, 300.0, 0.0) 400.0 (0.0, 0.0, 0.0) (0.0, 0.0, 1.0) 0.0\n");
+    Run(L"CLOSE\nOPEN\nC:\\left.dwg");
+    Do([] { gcedZoomSaved(); });
+    EXPECT_THAT(curDoc()->view().center, IsNear(150, 300, 1e-6));
+    EXPECT_NEAR(curDoc()->view().height, 400, 1e-6);
+}
+
+// What the window showed of a sheet is the view of the viewport that stands for it, where the sheet opens again.
+TEST_F(SavedView, OfASheetIsThatOfItsViewportAndWhereItOpens) {
+    const CRect window = gcedGetDrawingView()->GetClientRect();
+    const double aspect = window.IsRectEmpty() ? 0 : static_cast<double>(window.Width()) / window.Height();
+    // A box of 100 by 50 at 50,25 in a window of that shape; without a window, in one of the A3 paper's.
+    const double height = std::max(50.0, 100 / (aspect > 0 ? aspect : 1));
+    const double width = height * (aspect > 0 ? aspect : 420.0 / 297);
+    Run(L"LINE\n0,0\n1000,500\n\n(setvar \"CTAB\" "
+        L"\"Лист1\")\nLINE\n0,0\n400,250\n\nZOOM\n0,0\n100,50\nSAVEAS\nC:\\sheet.dwg");
+    char expected[160];
+    std::snprintf(expected, sizeof expected,
+                  "layout Лист1 viewports=1 sheet=50,25 size=%.6g,%.6g view=50,25 height=%.6g\n", width, height,
+                  height);
+    EXPECT_THAT(Describe(L"C:\\sheet.dxf"), HasSubstr(expected));
+
+    Run(L"CLOSE\nOPEN\nC:\\sheet.dwg");
+    ASSERT_EQ(Db().currentSpaceId(), Db().paperSpaceId());
+    Do([] { gcedZoomSaved(); });
+    EXPECT_THAT(curDoc()->view().center, IsNear(50, 25, 1e-6));
+    EXPECT_NEAR(curDoc()->view().height, height, 1e-6);
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(Program, QuitAndExitAskAboutAChangedDrawingAndEnd) {
     const auto saved = Quorin("LINE 0,0 10,10 \nSAVEAS\nC:\\план.dxf\nLINE 0,0 5,5 \nquit\n:answer yes\n");
     EXPECT_EQ(saved.status, 0) << saved.output;
     EXPECT_THAT(saved.output, HasSubstr("Сохранить изменения в план."));
-    const auto read = Quorin("(princ (sslength (ssget \"X\")))", os::NativePath(L"C:\\план.dwg"));
+    const auto read = Quorin("(princ (sslength (ssget \"X\" '((0 . \"LINE\")))))", os::NativePath(L"C:\\план.dwg"));
     EXPECT_THAT(read.output, HasSubstr("\n2")) << read.output;
 
     const auto kept = Quorin("LINE 0,0 10,10 \nEXIT\n:answer cancel\n(princ \"дальше\")\nEXIT\n:answer no\n");

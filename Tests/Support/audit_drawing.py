@@ -1,20 +1,23 @@
 #!/usr/bin/python3
 """Prints what an independent reader (ezdxf) finds in a drawing: its faults, then its texts, attributes and XData.
 
-The faults are those of its audit and those that its recovering reader, which checks the structure of each record
-more strictly, has to repair."""
+The faults are those of its audit, those that its recovering reader, which checks the structure of each record
+more strictly, has to repair, and those of handles and owners that neither looks at (structure_faults.py)."""
 import sys
 
 import ezdxf
 from ezdxf import bbox, recover
 
+import structure_faults
+
 sys.stdout.reconfigure(encoding="utf-8")
 drawing = ezdxf.readfile(sys.argv[1])
 audit = drawing.audit()
 _, recovery = recover.readfile(sys.argv[1])
-findings = audit.errors + audit.fixes + recovery.errors + recovery.fixes
+findings = [finding.message for finding in audit.errors + audit.fixes + recovery.errors + recovery.fixes]
+findings += structure_faults.faults(sys.argv[1], drawing)
 for finding in findings:
-    print("fault:", finding.message)
+    print("fault:", finding)
 print("faults:", len(findings))
 print("layouts:", *drawing.layout_names_in_taborder())
 print("kinds:", *sorted({entity.dxftype() for layout in drawing.layouts for entity in layout}))

@@ -6,7 +6,7 @@
     vport *Active center=210,148.5 height=297 aspect=1.5     (in the order of the file)
     style Standard font=osifont.ttf width=1
     layer 0 color=7 linetype=Continuous lineweight=-3
-    layout Лист1 viewports=0
+    layout Лист1 viewports=1 sheet=210,148.5 size=420,297 view=210,148.5 height=297   (its first viewport's, if any)
     count model INSERT 0 8          (space or block, kind, layer, number)
     text model TEXT 0 +3.000 height=150 style=Standard
     insert model qnBlockPos at=-1200,1800 scale=-50,50 ПОЗИЦИЯ=1 НТЕКСТ= КОЛИЧЕСТВО=1
@@ -28,6 +28,8 @@ from collections import Counter
 import ezdxf
 from ezdxf import bbox, recover
 from ezdxf.math import Vec2
+
+import structure_faults
 
 HEADER = ("$ACADVER", "$DWGCODEPAGE", "$INSUNITS", "$MEASUREMENT", "$LUNITS", "$LUPREC", "$AUNITS", "$LTSCALE",
           "$DIMSCALE", "$TEXTSTYLE", "$TEXTSIZE", "$CLAYER", "$CELTYPE", "$DIMSTYLE", "$ATTMODE", "$VIEWCTR",
@@ -117,9 +119,10 @@ def main():
     drawing = ezdxf.readfile(sys.argv[1])
     audit = drawing.audit()
     _, recovery = recover.readfile(sys.argv[1])  # checks the structure of each record more strictly
-    findings = audit.errors + audit.fixes + recovery.errors + recovery.fixes
+    findings = [finding.message for finding in audit.errors + audit.fixes + recovery.errors + recovery.fixes]
+    findings += structure_faults.faults(sys.argv[1], drawing)
     for finding in findings:
-        print("fault:", finding.message)
+        print("fault:", finding)
     print("faults:", len(findings))
     for name in HEADER:
         if name in drawing.header:
@@ -137,8 +140,13 @@ def main():
               f"lineweight={layer.dxf.get('lineweight', -3)}")
     print("appids", *(application.dxf.name for application in drawing.appids))
     for layout in drawing.layouts:
-        viewports = sum(1 for entity in layout if entity.dxftype() == "VIEWPORT")
-        print("layout", layout.name, f"viewports={viewports}")
+        viewports = [entity for entity in layout if entity.dxftype() == "VIEWPORT"]
+        sheet = []
+        if viewports and not layout.is_modelspace:
+            main = layout.main_viewport()  # the one that stands for the sheet
+            sheet = [f"sheet={point(main.dxf.center)}", f"size={number(main.dxf.width)},{number(main.dxf.height)}",
+                     f"view={point(main.dxf.view_center_point)}", f"height={number(main.dxf.view_height)}"]
+        print("layout", layout.name, f"viewports={len(viewports)}", *sheet)
     counts = Counter()
     for block in drawing.blocks:
         if block.name.upper().startswith("*D"):

@@ -38,10 +38,18 @@ bool IsInPaperSpace(const GcDbEntity& entity) {
     return block && StartsWithNoCase(block->name(), kPaperSpaceName);
 }
 
+}  // namespace
+
+bool Filer::isInPaperSpace(const GcDbEntity& entity) const {
+    return IsInPaperSpace(entity);
+}
+
+namespace {
+
 void DeclareEntity(Filer& f, GcDbEntity& entity, Scope scope) {
     EntityProperties& properties = Unlocked(entity.properties());
     f.subclass("AcDbEntity", scope);
-    if (f.isReading() || IsInPaperSpace(entity)) f.derived(67, 1);
+    if (f.isReading() || f.isInPaperSpace(entity)) f.derived(67, 1);
     f.ignore(410);  // the name of the layout
     f.symbol(8, TableKind::kLayer, properties.layerId, "0");
     if (f.isReading() || !EqualsNoCase(SymbolName(properties.linetypeId), L"ByLayer")) {

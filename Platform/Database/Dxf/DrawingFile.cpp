@@ -48,6 +48,12 @@ std::vector<std::wstring> LongValueNotes(const dxf::LongValues& values) {
                    L"длинной: %d). %s",
                    count, longest, kMayBeCut));
     }
+    if (const auto& [count, longest] = values.xDataChunks; count > 0) {
+        notes.push_back(
+            Format(L"Двоичных данных в расширенных данных длиннее 127 байт, предела DXF для них: %d (длина самых "
+                   L"длинных: %d байт). %s",
+                   count, longest, kMayBeCut));
+    }
     return notes;
 }
 
@@ -73,16 +79,15 @@ LoadedDrawing ReadDrawing(const std::wstring& path) {
     return drawing;
 }
 
-std::string SerializeDrawing(const GcDbDatabase& database, std::vector<std::wstring>* notes,
-                             const ViewportRecordData* shownView) {
-    dxf::DrawingWriter writer(database, shownView);
+std::string SerializeDrawing(const GcDbDatabase& database, std::vector<std::wstring>* notes, const ShownViews* shown) {
+    dxf::DrawingWriter writer(database, shown);
     std::string file = writer.write();
     if (notes) *notes = LongValueNotes(writer.longValues());
     return file;
 }
 
 std::optional<std::wstring> WriteDrawing(const GcDbDatabase& database, const std::wstring& path,
-                                         std::vector<std::wstring>* notes, const ViewportRecordData* shownView) {
-    if (os::WriteFile(path, SerializeDrawing(database, notes, shownView))) return std::nullopt;
+                                         std::vector<std::wstring>* notes, const ShownViews* shown) {
+    if (os::WriteFile(path, SerializeDrawing(database, notes, shown))) return std::nullopt;
     return os::WriteErrorText(path);
 }

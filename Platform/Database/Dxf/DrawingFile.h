@@ -11,7 +11,7 @@
 #include <vector>
 
 class GcDbDatabase;
-struct ViewportRecordData;
+struct ShownViews;
 
 struct LoadedDrawing {
     std::unique_ptr<GcDbDatabase> database;  // null when the file was refused
@@ -25,15 +25,15 @@ struct LoadedDrawing {
 // Returns the reason of a failure, which leaves an existing file whole; nothing on success. The database keeps its
 // file name and its modified flag: they are the business of the document. `notes` gets what other programs may not
 // read whole: values longer than the format's description allows on a line, which are written whole all the same.
-// `shownView`, what a window shows of model space, is written as the drawing's view: into the first "*Active"
+// `shown`, what windows show, is written as the drawing's views: that of model space into the first "*Active"
 // viewport record (an aspect ratio of 0 keeps the record's) and into the header's $VIEWCTR and $VIEWSIZE where the
-// drawing has them. Without it the file keeps the view that the database holds, so that a drawing saved twice gives
-// the same file.
+// drawing has them, that of a sheet into the viewport that stands for the sheet. Without it the file keeps the views
+// that the database holds, so that a drawing saved twice gives the same file.
 [[nodiscard]] std::optional<std::wstring> WriteDrawing(const GcDbDatabase& database, const std::wstring& path,
                                                        std::vector<std::wstring>* notes = nullptr,
-                                                       const ViewportRecordData* shownView = nullptr);
+                                                       const ShownViews* shown = nullptr);
 
 // The same over the bytes of a file.
 [[nodiscard]] LoadedDrawing ParseDrawing(std::string_view bytes);
 [[nodiscard]] std::string SerializeDrawing(const GcDbDatabase& database, std::vector<std::wstring>* notes = nullptr,
-                                           const ViewportRecordData* shownView = nullptr);
+                                           const ShownViews* shown = nullptr);

@@ -4,9 +4,12 @@
 #include "Platform/Database/Dxf/Header.h"
 #include "Platform/Database/Dxf/SymbolLoader.h"
 #include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/Entities/Viewport.h"
 #include "Platform/Database/Foreign/ForeignObject.h"
+#include "Platform/Database/Layout.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Database/Tables/PlainRecords.h"
+#include "Platform/Database/Tables/StandardNames.h"
 #include "Platform/Os/Text.h"
 
 namespace dxf {
@@ -38,10 +41,42 @@ void EndSection(TagWriter& out) {
     out.word(kTypeCode, "ENDSEC");
 }
 
+// The size of a sheet's paper in the units of the sheet, as its plot settings give it: an A3 sheet across for those
+// made here.
+GcGeVector2d PaperSize(const GcDbBlockTableRecord& sheet) {
+    constexpr GcGeVector2d kA3(420, 297);
+    constexpr double kMillimetresPerInch = 25.4;
+    const auto* layout = Peek<GcDbLayout>(sheet.layoutId());
+    const auto& kept = layout ? layout->keptCodes() : nullptr;
+    if (!kept) return kA3;
+    GcGeVector2d size = kA3;  // millimetres, whatever the units
+    bool inInches = false;
+    for (const KeptCodes::Code& code : kept->codes) {
+        if (code.subclass != "AcDbPlotSettings") continue;
+        const TypedValue& value = code.value;
+        if (value.code == 44 && value.isReal()) size.x = value.asReal();
+        if (value.code == 45 && value.isReal()) size.y = value.asReal();
+        if (value.code == 72 && value.isInteger()) inInches = value.asInt64() == 0;
+    }
+    if (inInches) size = size / kMillimetresPerInch;
+    return size.x > 0 && size.y > 0 && std::isfinite(size.x) && std::isfinite(size.y) ? size : kA3;
+}
+
+// The viewport that stands for a sheet is the window on it: its frame is what the window shows of the paper.
+void ShowOnSheet(GcDbViewport& viewport, const ViewportRecordData& view) {
+    ViewportData& data = viewport.edit();
+    const double aspect = view.aspectRatio > 0 ? view.aspectRatio : data.height > 0 ? data.width / data.height : 0;
+    if (!(aspect > 0) || !(view.height > 0)) return;
+    data.centerPoint = GcGePoint3d(view.center.x, view.center.y, 0);
+    data.viewCenter = view.center;
+    data.height = data.viewHeight = view.height;
+    data.width = view.height * aspect;
+}
+
 }  // namespace
 
-DrawingWriter::DrawingWriter(const GcDbDatabase& database, const ViewportRecordData* shownView)
-    : database_(database), shownView_(shownView), records_(out_, &database) {}
+DrawingWriter::DrawingWriter(const GcDbDatabase& database, const ShownViews* shown)
+    : database_(database), shown_(shown), records_(out_, &database) {}
 
 std::string DrawingWriter::write() {
     const auto& kept = database_.keptSections();
@@ -72,7 +107,7 @@ std::string DrawingWriter::write() {
     TagWriter header;
     if (kept) header.keepSpellings(&kept->spellings);
     BeginSection(header, "HEADER");
-    WriteHeader(header, database_, kept ? kept->version : kR2013, database_.handseed(), shownView_);
+    WriteHeader(header, database_, kept ? kept->version : kR2013, database_.handseed(), shownModel());
     EndSection(header);
     (longValues_ = out_.longValues()) += header.longValues();
     return std::move(out_.release().insert(0, header.contents()));
@@ -165,12 +200,26 @@ void DrawingWriter::writeMissingApplications() {
 }
 
 void DrawingWriter::writeViewport(const GcDbViewportTableRecord& record, bool isActive) {
-    if (!isActive || !shownView_) return records_.write(record);
-    ViewportRecordData shown = *shownView_;
+    if (!isActive || !shownModel()) return records_.write(record);
+    ViewportRecordData shown = *shownModel();
     if (!(shown.aspectRatio > 0)) shown.aspectRatio = record.data().aspectRatio;
+    // The window shows the plan from straight above, its centre in world coordinates: a view from elsewhere that
+    // the file had gives way to it.
+    GcDbViewportTableRecord plan;
+    plan.assignState(record);
+    if (const auto& kept = record.keptCodes()) {
+        static const std::map<int, double> kPlan{{16, 0.0}, {26, 0.0}, {36, 1.0}, {17, 0.0},
+                                                 {27, 0.0}, {37, 0.0}, {51, 0.0}};
+        auto codes = std::make_shared<KeptCodes>(*kept);
+        for (KeptCodes::Code& code : codes->codes) {
+            if (const auto found = kPlan.find(code.value.code); found != kPlan.end())
+                code.value = {found->first, found->second};
+        }
+        plan.setKeptCodes(std::move(codes));
+    }
     out_.text(kTypeCode, record.dxfName());
-    records_.write(record, record.handle(), record.ownerId().handle(),
-                   [&](Filer& f) { DeclareViewport(f, Unlocked(record), shown); });
+    records_.write(plan, record.handle(), record.ownerId().handle(),
+                   [&](Filer& f) { DeclareViewport(f, plan, shown); });
 }
 
 // The entities of model space and of the current sheet have a section of their own.
@@ -184,11 +233,31 @@ void DrawingWriter::writeBlock(const GcDbBlockTableRecord& block) {
     out_.word(kSubclassCode, "AcDbBlockEnd");
 }
 
+const ViewportRecordData* DrawingWriter::shownModel() const {
+    return shown_ && shown_->model ? &*shown_->model : nullptr;
+}
+
+const ViewportRecordData* DrawingWriter::shownSheet(GcDbObjectId sheetId) const {
+    if (!shown_) return nullptr;
+    const auto found = shown_->sheets.find(sheetId);
+    return found == shown_->sheets.end() ? nullptr : &found->second;
+}
+
 void DrawingWriter::writeEntities(const GcDbBlockTableRecord& block) {
     const bool isSheet = block.isLayout() && block.objectId() != database_.modelSpaceId();
+    if (isSheet) writeSheetViewport(block);
+    const ViewportRecordData* sheetView = isSheet ? shownSheet(block.objectId()) : nullptr;
     for (const GcDbObjectId id : block.entityIds()) {
         if (!records_.isSaved(id)) continue;
         const auto& entity = static_cast<const GcDbEntity&>(*ObjectAt(id));
+        if (const auto* viewport = entity.as<GcDbViewport>(); sheetView && viewport && viewport->isSheet()) {
+            GcDbViewport shown;
+            shown.assignState(*viewport);
+            ShowOnSheet(shown, *sheetView);
+            records_.writeOnSheet(shown, viewport->handle(), block.objectId().handle());
+            sheetView = nullptr;  // only the first stands for the sheet
+            continue;
+        }
         records_.write(entity);
         if (!entity.subEntities()) continue;
         const GcDbObjectIdArray partIds = entity.subEntities()->ids();
@@ -196,6 +265,26 @@ void DrawingWriter::writeEntities(const GcDbBlockTableRecord& block) {
         if (!partIds.empty() || !entity.isKindOf<GcDbBlockReference>())
             writeBoundary("SEQEND", GcDbDatabase::Marker::kSequenceEnd, id, entity.layerId(), isSheet);
     }
+}
+
+// Other programs take the first viewport of a sheet, the one numbered 1, for the sheet itself: it holds the sheet's
+// view, and some need it to show the sheet at all. A sheet made here has none until one is asked for, so the file gets
+// one that shows the whole paper; read again, it is the sheet's own.
+void DrawingWriter::writeSheetViewport(const GcDbBlockTableRecord& sheet) {
+    for (const GcDbObjectId id : sheet.entityIds()) {
+        const auto* viewport = Peek<GcDbViewport>(id);
+        if (viewport && viewport->isSheet() && records_.isSaved(id)) return;
+    }
+    const GcGeVector2d size = PaperSize(sheet);
+    const GcGeExtents paper(GcGePoint3d(), GcGePoint3d(size.x, size.y, 0));
+    GcDbViewport viewport(paper, paper);
+    viewport.edit().number = viewport.edit().stackingOrder = ViewportData::kSheetNumber;
+    viewport.setLayer(database_.layerTable().getAt(kLayerZeroName));
+    viewport.setLinetype(database_.linetypeTable().getAt(kByLayerName));
+    if (const ViewportRecordData* view = shownSheet(sheet.objectId())) ShowOnSheet(viewport, *view);
+    const GcDbObjectId sheetId = sheet.objectId();
+    records_.writeOnSheet(viewport, database_.markerHandle(sheetId, GcDbDatabase::Marker::kSheetViewport),
+                          sheetId.handle());
 }
 
 void DrawingWriter::writeBoundary(std::string_view type, GcDbDatabase::Marker marker, GcDbObjectId ownerId,

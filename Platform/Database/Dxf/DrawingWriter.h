@@ -11,8 +11,8 @@ namespace dxf {
 
 class DrawingWriter {
 public:
-    // `shownView`, when given, is written as the drawing's view in place of the database's.
-    explicit DrawingWriter(const GcDbDatabase& database, const ViewportRecordData* shownView = nullptr);
+    // `shown`, when given, is written as the drawing's views in place of the database's.
+    explicit DrawingWriter(const GcDbDatabase& database, const ShownViews* shown = nullptr);
 
     std::string write();
     // Of what `write` wrote.
@@ -27,13 +27,16 @@ private:
     void writeViewport(const GcDbViewportTableRecord& record, bool isActive);
     void writeBlock(const GcDbBlockTableRecord& block);
     void writeEntities(const GcDbBlockTableRecord& block);
+    void writeSheetViewport(const GcDbBlockTableRecord& sheet);
+    const ViewportRecordData* shownModel() const;
+    const ViewportRecordData* shownSheet(GcDbObjectId sheetId) const;
     // BLOCK, ENDBLK and SEQEND: entities in the file, and no objects in the database.
     void writeBoundary(std::string_view type, GcDbDatabase::Marker marker, GcDbObjectId ownerId, GcDbObjectId layerId,
                        bool inPaperSpace);
     void writeObjects();
 
     const GcDbDatabase& database_;
-    const ViewportRecordData* shownView_;
+    const ShownViews* shown_;
     TagWriter out_;
     RecordWriter records_;
 

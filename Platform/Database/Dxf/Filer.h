@@ -23,6 +23,8 @@
 #include "Platform/Database/Dxf/TextCodec.h"
 #include "Platform/Database/Tables/SymbolTable.h"
 
+class GcDbEntity;
+
 namespace dxf {
 
 // Where reading looks for the codes of a subclass. Many programs misplace or omit the markers, so the narrow scope is
@@ -43,6 +45,8 @@ public:
     virtual bool isSaved(GcDbObjectId id) const = 0;
     // Refuses the record being read.
     virtual void require(bool condition, std::wstring_view reason) = 0;
+    // Whether the file is to say that the entity lies on a sheet.
+    virtual bool isInPaperSpace(const GcDbEntity& entity) const;
 
     virtual void subclass(std::string_view name, Scope scope = Scope::kWholeRecord) = 0;
     // Limits what `declare` reads to the tags from the first with one code up to the next with the other.

@@ -45,6 +45,17 @@ void RecordWriter::write(const GcDbObject& object, GcDbHandle handle, GcDbHandle
     writeXData(object.xData());
 }
 
+void RecordWriter::writeOnSheet(const GcDbEntity& entity, GcDbHandle handle, GcDbHandle sheet) {
+    out_.text(kTypeCode, entity.dxfName());
+    onSheet_ = &entity;
+    write(entity, handle, sheet, [&](Filer& filer) { DeclareCodes(filer, const_cast<GcDbEntity&>(entity)); });
+    onSheet_ = nullptr;
+}
+
+bool RecordWriter::isInPaperSpace(const GcDbEntity& entity) const {
+    return &entity == onSheet_ || Filer::isInPaperSpace(entity);
+}
+
 void RecordWriter::writeBracedGroups(const GcDbObject& object) {
     const auto writeGroup = [this](std::string_view name, int code, const GcDbObjectIdArray& ids) {
         if (ids.empty()) return;
@@ -104,7 +115,7 @@ void RecordWriter::write(const TypedValue& value) {
         case ValueKind::kInteger: return out_.integer(code, value.asInt64());
         case ValueKind::kReference: return out_.handle(code, handleOf(value.asId()));
         case ValueKind::kBinary:
-            if (const auto* bytes = std::get_if<Bytes>(&value.value)) writeBytes(code, *bytes);
+            if (const auto* bytes = std::get_if<Bytes>(&value.value)) out_.bytes(code, *bytes);
             return;
     }
 }
@@ -113,14 +124,12 @@ void RecordWriter::write(const ValueList& values) {
     for (const TypedValue& value : values) write(value);
 }
 
+// A value that the declarations do not know, such as an item of XData, stays one line; the bytes of a declared field
+// are cut into the lines that the format's description gives them, which every reader joins again.
 void RecordWriter::writeBytes(int code, std::span<const std::uint8_t> bytes) {
-    constexpr std::string_view kDigits = "0123456789ABCDEF";
-    std::string line;
     while (!bytes.empty()) {
         const auto piece = bytes.first(std::min(kBytesPerTag, bytes.size()));
-        line.clear();
-        for (const std::uint8_t byte : piece) line += {kDigits[byte >> 4], kDigits[byte & 0xF]};
-        out_.word(code, line);
+        out_.bytes(code, piece);
         bytes = bytes.subspan(piece.size());
     }
 }

@@ -21,6 +21,8 @@ public:
     // For what the file has as a record and the database has not, or not in that form. Writes no type.
     void write(const GcDbObject& object, GcDbHandle handle, GcDbHandle owner,
                const std::function<void(Filer&)>& declare);
+    // An entity that the database does not hold, as one of the sheet whose block has the handle `sheet`.
+    void writeOnSheet(const GcDbEntity& entity, GcDbHandle handle, GcDbHandle sheet);
     // An id under the code of a text is written as the name of its table record.
     void write(const TypedValue& value);
     void write(const ValueList& values);
@@ -28,6 +30,7 @@ public:
     bool isReading() const override { return false; }
     bool isSaved(GcDbObjectId id) const override;
     void require(bool, std::wstring_view) override {}
+    bool isInPaperSpace(const GcDbEntity& entity) const override;
     void subclass(std::string_view name, Scope scope) override;
     void part(int, int, const std::function<void()>& declare) override { declare(); }
     bool field(int code, double& value) override;
@@ -57,6 +60,7 @@ private:
     TagWriter& out_;
     const GcDbDatabase* database_;
     std::string_view subclass_;
+    const GcDbEntity* onSheet_ = nullptr;
     std::vector<const KeptCodes::Code*> unwritten_;
     std::unordered_map<GcDbObjectId, std::string> names_;
 };

@@ -15,6 +15,7 @@ constexpr size_t kPieceLength = 250;
 // The longest lines that the format's description allows, without the line end.
 constexpr size_t kLongestXDataText = 255;
 constexpr size_t kLongestText = 2049;
+constexpr size_t kLongestXDataChunk = 127;  // bytes
 
 using Digits = std::array<char, 32>;
 
@@ -49,6 +50,7 @@ void Note(LongValues::Kind& kind, size_t count, size_t longest) {
 LongValues& LongValues::operator+=(const LongValues& other) {
     Note(texts, other.texts.count, other.texts.longest);
     Note(xDataTexts, other.xDataTexts.count, other.xDataTexts.longest);
+    Note(xDataChunks, other.xDataChunks.count, other.xDataChunks.longest);
     return *this;
 }
 
@@ -104,6 +106,14 @@ void TagWriter::handle(int code, std::uint64_t value) {
     std::ranges::transform(printed, digits.begin(),
                            [](char c) { return c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c; });
     word(code, printed);
+}
+
+void TagWriter::bytes(int code, std::span<const std::uint8_t> value) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    encoded_.clear();
+    for (const std::uint8_t byte : value) encoded_ += {kDigits[byte >> 4], kDigits[byte & 0xF]};
+    if (code == kXDataBinaryCode && value.size() > kLongestXDataChunk) Note(longValues_.xDataChunks, 1, value.size());
+    word(code, encoded_);
 }
 
 }  // namespace dxf

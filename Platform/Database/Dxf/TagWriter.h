@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,9 @@ struct LongValues {
         size_t count = 0;
         size_t longest = 0;  // characters
     };
-    Kind texts;       // over 2049 characters
-    Kind xDataTexts;  // strings of XData over 255
+    Kind texts;        // over 2049 characters
+    Kind xDataTexts;   // strings of XData over 255
+    Kind xDataChunks;  // binary chunks of XData over 127 bytes
 
     LongValues& operator+=(const LongValues& other);
 };
@@ -33,6 +35,8 @@ public:
     void real(int code, double value);
     void integer(int code, std::int64_t value);
     void handle(int code, std::uint64_t value);
+    // Bytes in hexadecimal digits, on one line however many there are.
+    void bytes(int code, std::span<const std::uint8_t> value);
 
     // Texts that are to come back as a read file spelt them.
     void keepSpellings(const Spellings* spellings) { spellings_ = spellings; }

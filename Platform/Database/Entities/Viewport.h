@@ -33,6 +33,8 @@ public:
 
     GcGeExtents frame() const;
     bool isOn() const { return (data().flags & ViewportData::kOff) == 0; }
+    // The viewport numbered 1 is the sheet itself: it cannot be picked or selected.
+    bool isSheet() const { return data().number == ViewportData::kSheetNumber; }
     bool isUcsFollowModeOn() const { return (data().flags & ViewportData::kUcsFollow) != 0; }
     void setUcsFollowMode(bool on);
     // From model space to the sheet.

@@ -2,6 +2,9 @@
 // systems. The rest of what a file says about them stays in their kept codes.
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include "Platform/Database/Tables/SymbolTable.h"
 
 class GcDbRegAppTableRecord : public GcDbClass<GcDbRegAppTableRecord, GcDbSymbolTableRecord> {
@@ -15,6 +18,13 @@ struct ViewportRecordData {
     GcGePoint2d center{210, 148.5};
     double height = 297;
     double aspectRatio = 1.5;
+};
+
+// What windows show of a drawing, which a save from the editor writes as the drawing's views: model space, and the
+// sheets by the ids of their block records. An aspect ratio of 0 keeps the file's.
+struct ShownViews {
+    std::optional<ViewportRecordData> model;
+    std::map<GcDbObjectId, ViewportRecordData> sheets;
 };
 
 class GcDbViewportTableRecord : public GcDbClass<GcDbViewportTableRecord, GcDbSymbolTableRecord, ViewportRecordData> {

@@ -40,7 +40,8 @@ TEST_F(UpdatableText, CountsWhatLiesWhollyInItsFrameAlsoAfterReopening) {
 
     SaveAndReopen();
     AddLine(10, 10, 10, 60);
-    EXPECT_THAT(UpdateAll(), HasSubstr(L"Обработано примитивов: 4"));
+    // Three lines and the text, and the viewport that stands for the sheet since the drawing was saved.
+    EXPECT_THAT(UpdateAll(), HasSubstr(L"Обработано примитивов: 5"));
     EXPECT_EQ(LastText(), L"Труба 1\"\", L=0.15 м");
 }
 

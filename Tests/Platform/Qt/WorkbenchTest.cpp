@@ -226,17 +226,27 @@ TEST_P(RealWorkbench, TheRowEditorTakesTheRowAsSoonAsItOpens) {
     Play();
 }
 
-TEST_P(RealWorkbench, ADrawingReadFromAFileIsShownWhole) {
+// A drawing opens at the view it was saved with; one saved looking elsewhere is shown whole.
+TEST_P(RealWorkbench, ADrawingOpensWhereItWasLeftOrWholeWhenThatShowsNothingOfIt) {
     const GcGePoint3d start(10'000, 10'000), end(10'200, 10'100);
     Then([&] {
         AddLine(start.x, start.y, end.x, end.y);
-        ASSERT_TRUE(curDoc()->saveCopy(L"C:\\далеко.dxf"));
+        ASSERT_TRUE(curDoc()->saveCopy(L"C:\\далеко.dxf"));  // with the view of the fixture, at 20,10
+        curDoc()->setView({{10'150, 10'075}, 20});
+        ASSERT_TRUE(curDoc()->saveCopy(L"C:\\близко.dxf"));
         ASSERT_TRUE(gcDocManager().openDocument(L"C:\\далеко.dxf"));
     });
     Expect([] { return curDoc()->isNamed() && curDoc()->hasView(); });
     Then([&] {
         EXPECT_THAT(curDoc()->view().center, IsNear(10'100, 10'050, 10));
         EXPECT_TRUE(HasInkAt(start + (end - start) / 2));
+        ASSERT_TRUE(gcDocManager().openDocument(L"C:\\близко.dxf"));
+    });
+    Expect([] { return curDoc()->isNamed() && curDoc()->hasView(); });
+    Then([&] {
+        EXPECT_THAT(curDoc()->view().center, IsNear(10'150, 10'075, 1e-6));
+        EXPECT_NEAR(curDoc()->view().height, 20, 1e-6);
+        EXPECT_TRUE(HasInkAt(GcGePoint3d(10'150, 10'075)));
     });
     Play();
 }

@@ -13,6 +13,7 @@
 #include "Platform/Database/Entities/Polyline2d.h"
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Database/Entities/Vertex.h"
+#include "Platform/Database/Entities/Viewport.h"
 #include "Platform/Database/Fields/Evaluation.h"
 #include "Platform/Database/Foreign/ForeignObject.h"
 #include "Platform/Database/Graphics/Picture.h"
@@ -101,7 +102,11 @@ TEST(DxfLoading, AnR12FileWithoutTablesOrHandlesBecomesAWholeDrawing) {
         blocks)));
 
     ASSERT_EQ(ModelIds(*database).size(), 3u);
-    EXPECT_EQ(Peek<GcDbBlockTableRecord>(database->paperSpaceId())->entityIds().size(), 1u);
+    // The line, after the viewport that stands for the sheet, which the save gave it.
+    const GcDbObjectIdArray sheet = Peek<GcDbBlockTableRecord>(database->paperSpaceId())->entityIds();
+    ASSERT_EQ(sheet.size(), 2u);
+    EXPECT_EQ(Peek<GcDbViewport>(sheet[0])->data().number, 1);
+    EXPECT_TRUE(Peek<GcDbLine>(sheet[1]));
 
     const auto& reference = ModelEntity<GcDbBlockReference>(*database, 0);
     EXPECT_THAT(reference.position(), IsAt(-10, 0));  // seen from below
