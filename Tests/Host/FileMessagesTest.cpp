@@ -93,6 +93,37 @@ TEST_F(FileMessages, AFailedSaveSaysWhereAndWhy) {
     std::filesystem::permissions(work + "/ro", std::filesystem::perms(0755));
 }
 
+// Settings are written as they change; a user whose settings cannot be kept hears it once, with the file and the cause.
+TEST_F(FileMessages, AFailedWriteOfTheSettingsIsReportedOnce) {
+    const std::string user = homeFolder + "/C/Users/User";
+    const std::string registry = user + "/Registry.ini";
+    const std::string message = "Настройки не сохранены: не удалось записать файл " + registry + ". ";
+    // Each dialog keeps its place and size there as it closes.
+    const std::string script = "OTM_QN\n:click 2\nOTM_QN\n:click 2\nSETVAR\nFILEDIA\n0\n";
+    struct Case {
+        std::string setUp, prefix, cause;
+    };
+    for (const Case& test : {
+             Case{"chmod 444 " + registry, "", "Файл только для чтения."},
+             Case{"chmod 555 " + user, WithoutOverride(), "Нет прав на запись в эту папку."},
+             Case{"mount --bind -o ro " + user + " " + user, InMountNamespace(), "Диск доступен только для чтения."},
+         }) {
+        std::filesystem::create_directories(user);
+        std::ofstream(registry) << "[Software\\Quorin]\r\nKept=1\r\n";
+        const ProgramResult result = Quorin(script, test.prefix, test.setUp);
+        std::filesystem::permissions(user, std::filesystem::perms(0755));
+        std::filesystem::permissions(registry, std::filesystem::perms(0644));
+        EXPECT_EQ(result.status, 0) << result.output;
+        const size_t first = result.output.find(message + test.cause);
+        EXPECT_NE(first, std::string::npos) << result.output;
+        EXPECT_EQ(result.output.find(message, first + 1), std::string::npos) << "reported once: " << result.output;
+    }
+    // A write that succeeds again keeps the settings, and says nothing.
+    const ProgramResult result = Quorin(script);
+    EXPECT_THAT(result.output, Not(HasSubstr("Настройки не сохранены"))) << result.output;
+    EXPECT_EQ(result.status, 0) << result.output;
+}
+
 // The offered name is taken in the product's form, so Enter saves over the same file.
 TEST_F(FileMessages, TheOfferAndTheQuestionUseTheRealName) {
     const ProgramResult result = Quorin(kDrawSomething + std::string("SAVEAS\n") + work + "/plan.dxf\n" +
