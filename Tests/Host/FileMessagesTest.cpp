@@ -93,6 +93,28 @@ TEST_F(FileMessages, AFailedSaveSaysWhereAndWhy) {
     std::filesystem::permissions(work + "/ro", std::filesystem::perms(0755));
 }
 
+// A picture that a script asks for ends the run when it cannot be written, and says why.
+TEST_F(FileMessages, APictureThatCannotBeWrittenSaysWhy) {
+    std::filesystem::create_directories(work + "/ro");
+    std::filesystem::permissions(work + "/ro", std::filesystem::perms(0555));
+    struct Case {
+        std::string line, prefix, expected;
+    };
+    for (const Case& test : {
+             Case{":render " + work + "/нет/чертеж.png", "",
+                  "строка 5: Не удалось записать рисунок \"" + work + "/нет/чертеж.png\". Нет такой папки."},
+             Case{":shot " + work + "/ro/окно.png", WithoutOverride(),
+                  "строка 5: Не удалось записать рисунок \"" + work + "/ro/окно.png\". Нет прав на запись в эту папку."},
+             Case{":shot", "", "строка 5: Ожидается :shot ФАЙЛ.png"},
+         }) {
+        const ProgramResult result = Quorin(kDrawSomething + test.line + "\n", test.prefix);
+        EXPECT_EQ(result.status, 1) << result.output;
+        EXPECT_THAT(result.output, HasSubstr(test.expected)) << result.output;
+    }
+    std::filesystem::permissions(work + "/ro", std::filesystem::perms(0755));
+    EXPECT_TRUE(std::filesystem::is_empty(work + "/ro"));
+}
+
 // Settings are written as they change; a user whose settings cannot be kept hears it once, with the file and the cause.
 TEST_F(FileMessages, AFailedWriteOfTheSettingsIsReportedOnce) {
     const std::string user = homeFolder + "/C/Users/User";
