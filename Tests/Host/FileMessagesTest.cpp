@@ -146,6 +146,20 @@ TEST_F(FileMessages, AFailedWriteOfTheSettingsIsReportedOnce) {
     EXPECT_EQ(result.status, 0) << result.output;
 }
 
+// The modules' own settings file lies beside them, among the user's files of the product folder.
+TEST_F(FileMessages, AFailedWriteOfTheModulesSettingsIsReportedOnce) {
+    const std::string folder = homeFolder + "/C/Quorin/App";
+    const std::string message = "Настройки не сохранены: не удалось записать файл " + folder +
+                                "/Quorin++.ini. Нет прав на запись в эту папку.";
+    const ProgramResult result = Quorin("OPTIONS_QN\n:click 3\n:click 2\nOPTIONS_QN\n:click 3\n:click 2\n",
+                                        WithoutOverride(), "mkdir -p " + folder + " && chmod 555 " + folder);
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+    EXPECT_EQ(result.status, 0) << result.output;
+    const size_t first = result.output.find(message);
+    EXPECT_NE(first, std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find(message, first + 1), std::string::npos) << "reported once: " << result.output;
+}
+
 // The offered name is taken in the product's form, so Enter saves over the same file.
 TEST_F(FileMessages, TheOfferAndTheQuestionUseTheRealName) {
     const ProgramResult result = Quorin(kDrawSomething + std::string("SAVEAS\n") + work + "/plan.dxf\n" +
