@@ -5,12 +5,14 @@
 #include "Platform/Editor/DrawingMenu.h"
 #include "Platform/Editor/Ucs.h"
 #include "Platform/Editor/UserInput.h"
+#include "Platform/Os/FileErrors.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Qt/Pictures.h"
 #include "Platform/Windows/Desktop.h"
+#include "Platform/Windows/Graphics/Bitmap.h"
 #include "Platform/Windows/Questions.h"
 #include "Platform/Windows/Wnd.h"
 
@@ -69,12 +71,23 @@ ScriptResult UseMouse(std::wstring_view verb, std::wstring_view arguments) {
     });
 }
 
-ScriptResult SavePicture(std::wstring_view verb, const std::wstring& path) {
-    CWnd* window = GetScriptWindow();
-    const bool saved = verb == L":shot" ? window && SaveWindowPicture(*window, path)
-                                        : curDoc() && SaveDrawingPicture(*curDoc()->database(), path);
-    return saved ? ScriptResult()
-                 : Failed(Format(L"Не удалось записать рисунок \"%s\".", os::ShownPath(path, os::Access::kWrite)));
+// A picture that is made is written whole or not at all, and a failed write says why, as a failed save does.
+ScriptResult TakePicture(std::wstring_view verb, const std::wstring& path) {
+    if (path.empty()) return Failed(Format(L"Ожидается %s ФАЙЛ.png", verb));
+    bool saved = false;
+    if (verb == L":shot") {
+        CWnd* window = GetScriptWindow();
+        if (!window) return Failed(L"Нет окна, с которого снять рисунок.");
+        const CBitmap picture = TakeWindowPicture(*window);
+        if (picture.IsEmpty()) return Failed(Format(L"Окно \"%s\" не видно: рисунка нет.", window->GetWindowText()));
+        saved = SavePicture(picture, path);
+    } else {
+        if (!curDoc()) return Failed(L"Нет открытого чертежа.");
+        saved = SaveDrawingPicture(*curDoc()->database(), path);
+    }
+    if (saved) return {};
+    return Failed(Format(L"Не удалось записать рисунок \"%s\". %s", os::ShownPath(path, os::Access::kWrite),
+                         os::WriteErrorText(path)));
 }
 
 bool DrawingHasKeyboard() {
@@ -92,7 +105,7 @@ ScriptResult RunScriptLine(std::wstring_view line) {
 
     if (verb == L":select" || verb == L":move" || verb == L":dblclick" || verb == L":rclick" || verb == L":grip")
         return UseMouse(verb, arguments);
-    if (verb == L":shot" || verb == L":render") return SavePicture(verb, arguments);
+    if (verb == L":shot" || verb == L":render") return TakePicture(verb, arguments);
     if (verb == L":key" && DrawingHasKeyboard()) {
         if (EqualsNoCase(arguments, L"Enter")) return Type(L"");
         if (EqualsNoCase(arguments, L"Esc")) {

@@ -50,6 +50,7 @@ public:
 
     // With "Дуга", two segments make one arc. The points are in the UCS.
     void AddSegment(const GcGePoint3d& from, const GcGePoint3d& to) {
+        if (!SizesFit()) return;
         if (IsDlgButtonChecked(kArc) && !arcStart_) {
             arcStart_ = from;
             return;
@@ -96,7 +97,7 @@ private:
     }
 
     void OnDeduct() {
-        if (RequireSelection(kOpenings) < 0) return;
+        if (RequireSelection(kOpenings) < 0 || !SizesFit()) return;
         totals_.DeductOpening(Item<CListBox>(kOpenings).GetCurText(), Heights());
         ShowTotals();
     }

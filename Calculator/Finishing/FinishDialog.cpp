@@ -1,9 +1,12 @@
 #include "Calculator/Finishing/FinishDialog.h"
 
+#include <cmath>
+
 #include "Calculator/Finishing/DialogItemA.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Windows/Controls/ListBox.h"
+#include "Platform/Windows/DataExchange.h"
 #include "Shared/Controls/DialogQuorin.h"
 #include "Shared/Foundation/DrawEntity.h"
 
@@ -65,6 +68,16 @@ LayerHeights CFinishDialog::Heights() const {
     LayerHeights heights;
     for (size_t i = 0; i < heights.size(); ++i) heights[i] = ToDoubleWithComma(GetDlgItemText(kHeightEdits[i]));
     return heights;
+}
+
+bool CFinishDialog::SizesFit() {
+    for (const int id : {kHeightEdits[0], kHeightEdits[1], kHeightEdits[2], int(kFactor)}) {
+        const std::wstring text = GetDlgItemText(id);
+        if (std::abs(ToDoubleWithComma(text)) <= kLargestFieldReal && !IsBeyondDouble(text)) continue;
+        GotoDlgCtrl(id);
+        return Refuse(kTooLargeReal);
+    }
+    return true;
 }
 
 void CFinishDialog::ShowResult(int surface, double area) {

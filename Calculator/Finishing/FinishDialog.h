@@ -28,6 +28,8 @@ protected:
     void SaveSettings();
 
     LayerHeights Heights() const;
+    // False, with the message and the focus on the edit, when a height or the factor is too large to count with.
+    bool SizesFit();
     void ShowResult(int surface, double area);
     // The selected line of a list; -1, having told the user, when there is none.
     int RequireSelection(int listId) const;

@@ -31,10 +31,11 @@ void RescueCopier::Copy(const std::wstring& fileName, const GcDbDatabase* databa
     if (days <= 0 || !source || !CDrawEntity::EnsureFolder(folder)) return;
     const std::wstring title = os::JoinPath(folder, os::FileStem(fileName));
     const std::wstring target = title + L".dwg";
+    // Each name holds a whole copy at every moment, so that a save cut short leaves the copies as they were: the
+    // previous copy replaces the older one whole, and the new copy then replaces the previous one whole.
     if (const auto previous = os::GetFileInfo(target)) {
         if (previous->writeTime == source->writeTime) return;
-        os::DeleteFile(title + L"-bak.dwg");
-        os::MoveFile(target, title + L"-bak.dwg");
+        if (!os::CopyFile(target, title + L"-bak.dwg")) return;
     }
     if (!os::CopyFile(fileName, target)) return;
     if (EqualsNoCase(os::Extension(fileName), L".SV$") && curDoc() && database == curDoc()->database())

@@ -9,6 +9,7 @@
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Platform/Windows/Controls/SpinButton.h"
+#include "Platform/Windows/DataExchange.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Graphics/Font.h"
@@ -342,14 +343,20 @@ void CDialogTextEditor::OnStyleChosen() {
 // "0" may yet become "0.8", so a value is refused only when the user leaves it.
 void CDialogTextEditor::BindValue(int id, std::wstring_view refusal, void (EditedText::*set)(LineRange, double)) {
     OnChange(id, [this, id, set] {
-        const double value = ToDoubleWithComma(GetDlgItemText(id));
-        if (filling_ || value <= 0) return;
+        const std::wstring text = GetDlgItemText(id);
+        const double value = ToDoubleWithComma(text);
+        if (filling_ || value <= 0 || value > kLargestFieldReal) return;
         if (const DocumentLock lock; lock) (edited_.*set)(SelectedLines(), value);
     });
     OnFocusLost(id, [this, id, refusal] {
-        if (GetDlgItemText(id).empty() || ToDoubleWithComma(GetDlgItemText(id)) > 0) return;
+        const std::wstring text = GetDlgItemText(id);
+        if (text.empty()) return;
+        // The number the text begins with is taken, so beside a value not above 0 only its size refuses it.
+        const double value = ToDoubleWithComma(text);
+        const bool tooLarge = value > kLargestFieldReal || IsBeyondDouble(text);
+        if (value > 0 && !tooLarge) return;
         ShowValues();
-        Refuse(refusal);
+        Refuse(tooLarge ? kTooLargeReal : refusal);
     });
 }
 

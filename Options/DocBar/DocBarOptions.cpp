@@ -50,9 +50,11 @@ void CDocBarOptions::DoDataExchange(CDataExchange& dx) {
     DDX_Check(dx, kShorten, settings_.shortenTitles);
     DDX_Text(dx, kKeptAtStart, settings_.keptAtStart);
     DDX_Text(dx, kKeptAtEnd, settings_.keptAtEnd);
-    if (dx.IsSaving() && dx.Control(kVersionsKept) && GetDlgItemInt(kVersionsKept) <= 0)
+    int versionsKept = settings_.versionsKept;
+    DDX_Text(dx, kVersionsKept, versionsKept);
+    if (dx.IsSaving() && dx.Control(kVersionsKept) && versionsKept <= 0)
         dx.Fail(kVersionsKept, L"Количество версий должно быть больше 0");
-    DDX_Text(dx, kVersionsKept, settings_.versionsKept);
+    if (!dx.Failed()) settings_.versionsKept = versionsKept;
     int place = settings_.versionsInFolder;
     DDX_Radio(dx, kBesideFile, place);
     settings_.versionsInFolder = place > 0;

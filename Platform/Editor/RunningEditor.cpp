@@ -13,6 +13,7 @@
 #include "Platform/Editor/Internal/MainFrame.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Path.h"
+#include "Platform/Os/Registry.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Questions.h"
 
@@ -50,6 +51,7 @@ RunningEditor::RunningEditor() : frame_(std::make_unique<MainFrame>()), idleWork
     LoadHostSettings();
     SetReactorFailureHandler(ReportReactorFailure);
     SetExceptionReporter(ReportHandlerFailure);
+    os::SetRegistryFailureHandler([](std::wstring_view message) { MessageBox(message, MB_OK | MB_ICONWARNING); });
     SetDefaultFileFolder([] {
         const GcApDocument* document = curDoc();
         return document && document->isNamed() ? os::ParentFolder(document->fileName()) : std::wstring();
@@ -82,5 +84,6 @@ RunningEditor::~RunningEditor() {
     ReleaseAllModules();
     SetReactorFailureHandler({});
     SetExceptionReporter({});
+    os::SetRegistryFailureHandler({});
     SetDefaultFileFolder({});
 }

@@ -71,3 +71,43 @@ std::optional<int64_t> ParseInteger(std::wstring_view text, int base) {
     if (error != std::errc() || end != last) return std::nullopt;
     return value;
 }
+
+bool IsBeyondDouble(std::wstring_view text) {
+    const std::string narrow = Narrowed(Replace(text, L",", L"."));
+    const char* const first = narrow.data() + (narrow.starts_with('-') ? 1 : 0);
+    const char* const last = narrow.data() + narrow.size();
+    if (first == last || (*first != '.' && !IsDigit(*first))) return false;
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc::result_out_of_range || end != last) return false;
+    // from_chars says "out of range" both for too large and for too small: the mantissa and the exponent tell which.
+    const std::string_view number(first, last - first);
+    const size_t exponentAt = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, exponentAt);
+    const size_t point = mantissa.find('.');
+    const std::string_view whole = mantissa.substr(0, point);
+    const size_t leading = whole.find_first_not_of('0');
+    long magnitude = leading == std::string_view::npos ? 0 : static_cast<long>(whole.size() - leading);
+    if (magnitude == 0 && point != std::string_view::npos) {
+        const std::string_view decimals = mantissa.substr(point + 1);
+        const size_t nonZero = decimals.find_first_not_of('0');
+        if (nonZero == std::string_view::npos) return false;
+        magnitude = -static_cast<long>(nonZero);
+    }
+    long exponent = 0;
+    if (exponentAt != std::string_view::npos) {
+        const std::string_view digits = number.substr(exponentAt + 1);
+        const char* from = digits.data() + (digits.starts_with('+') ? 1 : 0);
+        const auto parsed = std::from_chars(from, digits.data() + digits.size(), exponent);
+        if (parsed.ec == std::errc::result_out_of_range) return !digits.starts_with('-');
+    }
+    return magnitude + exponent > 0;
+}
+
+bool IsBeyondInteger(std::wstring_view text) {
+    const std::string narrow = Narrowed(text);
+    const char* const last = narrow.data() + narrow.size();
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(narrow.data(), last, value);
+    return error == std::errc::result_out_of_range && end == last;
+}

@@ -19,3 +19,10 @@ std::optional<double> ParseDouble(std::wstring_view text);
 // Like ParseDouble, for typed text: "," is a decimal separator too.
 std::optional<double> ParseDoubleWithComma(std::wstring_view text);
 std::optional<int64_t> ParseInteger(std::wstring_view text, int base = 10);
+
+// Whether the whole text, less white space around it, has the form of a number ("." or "," before the decimals) whose
+// size is beyond what a double holds, such as "1e999": refused for its size, not its form. A number too close to zero
+// ("1e-999") is not beyond.
+bool IsBeyondDouble(std::wstring_view text);
+// The same for a decimal integer beyond what an int64_t holds ("999999999999999999999").
+bool IsBeyondInteger(std::wstring_view text);

@@ -21,9 +21,9 @@ void ExchangeReal(CDataExchange& dx, int id, Real& value, std::wstring_view form
     CWnd* control = dx.Control(id);
     if (!control) return;
     if (!dx.IsSaving()) return control->SetWindowText(Format(format, static_cast<double>(value)));
-    const auto number = ParseDoubleWithComma(control->GetWindowText());
-    if (!number || std::abs(*number) > std::numeric_limits<Real>::max()) return dx.Fail(id, L"Введите число.");
-    value = static_cast<Real>(*number);
+    const std::wstring text = control->GetWindowText();
+    if (const std::wstring refusal = RealFieldRefusal(text); !refusal.empty()) return dx.Fail(id, refusal);
+    value = static_cast<Real>(*ParseDoubleWithComma(text));
 }
 
 void ExchangeIndex(CDataExchange& dx, int id, int& index) {
@@ -46,6 +46,13 @@ void SelectByText(CItemList& list, std::wstring_view text) {
 }
 
 }  // namespace
+
+std::wstring RealFieldRefusal(std::wstring_view text) {
+    const auto number = ParseDoubleWithComma(text);
+    if (number && std::abs(*number) <= kLargestFieldReal) return {};
+    if (number || IsBeyondDouble(text)) return std::wstring(kTooLargeReal);
+    return L"Введите число.";
+}
 
 CWnd* CDataExchange::Control(int id) const {
     return Failed() ? nullptr : dialog_.GetDlgItem(id);
@@ -75,9 +82,16 @@ void DDX_Text(CDataExchange& dx, int id, int& value) {
     CWnd* control = dx.Control(id);
     if (!control) return;
     if (!dx.IsSaving()) return control->SetWindowText(std::to_wstring(value));
-    const auto number = ParseInteger(control->GetWindowText());
-    if (!number || !std::in_range<int>(*number)) return dx.Fail(id, L"Введите целое число.");
-    value = static_cast<int>(*number);
+    const std::wstring text = control->GetWindowText();
+    const auto number = ParseInteger(text);
+    if (number && std::in_range<int>(*number)) {
+        value = static_cast<int>(*number);
+    } else if (number || IsBeyondInteger(text)) {
+        dx.Fail(id, Format(L"Слишком большое число. Введите целое число от %d до %d.", std::numeric_limits<int>::min(),
+                           std::numeric_limits<int>::max()));
+    } else {
+        dx.Fail(id, L"Введите целое число.");
+    }
 }
 
 void DDX_Text(CDataExchange& dx, int id, double& value) {

@@ -38,6 +38,8 @@ private:
 void DDX_Control(CDataExchange& dx, int id, CWnd& control);
 
 // The text of any control. A real is written with up to 15 digits and read with a point or a comma.
+// A number too large for the field is refused with a message that says so: an int's range, and for a real what 15
+// digits show as typed, so that what the field shows again is what the user typed.
 void DDX_Text(CDataExchange& dx, int id, std::wstring& value);
 void DDX_Text(CDataExchange& dx, int id, int& value);
 void DDX_Text(CDataExchange& dx, int id, double& value);
@@ -53,6 +55,13 @@ void DDX_CBIndex(CDataExchange& dx, int id, int& index);
 // Its text. Showing a text selects the item that equals it. Failing that, an editable combo box just shows it, and the
 // others select the first item that begins with it.
 void DDX_CBString(CDataExchange& dx, int id, std::wstring& value);
+
+inline constexpr double kLargestFieldReal = 999999999999999;
+inline constexpr std::wstring_view kTooLargeReal =
+    L"Слишком большое число. Поле принимает не больше 15 цифр до запятой: от -999999999999999 до 999999999999999.";
+// Why a typed text is no value for a real field, in the words the user is told ("Введите число.", or that it is too
+// large); empty for a number the field takes. For dialogs that keep a number as text and read it themselves.
+std::wstring RealFieldRefusal(std::wstring_view text);
 
 // Refuses a value just read from control `id` that lies outside the range.
 void DDV_MinMax(CDataExchange& dx, int id, double value, double minimum, double maximum);

@@ -2,6 +2,7 @@
 #include "Platform/Windows/Dialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Platform/Os/Numbers.h"
 #include "Platform/Windows/Controls/Button.h"
@@ -158,7 +159,8 @@ bool CDialog::UpdateData(bool save) {
 }
 
 int CDialog::GetDlgItemInt(int id) const {
-    return ToInt(GetDlgItemText(id));
+    const int64_t number = ToInt64(GetDlgItemText(id));
+    return std::in_range<int>(number) ? static_cast<int>(number) : 0;
 }
 
 void CDialog::SetDlgItemInt(int id, int value) {

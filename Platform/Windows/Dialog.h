@@ -48,7 +48,7 @@ public:
     // The controls by id; an absent one is ignored. Item<Class>(id) gives the rest.
     std::wstring GetDlgItemText(int id) const { return Item(id).GetWindowText(); }
     void SetDlgItemText(int id, std::wstring_view text) { Item(id).SetWindowText(text); }
-    int GetDlgItemInt(int id) const;  // 0 if it is no number
+    int GetDlgItemInt(int id) const;  // 0 if it is no number or one beyond an int
     void SetDlgItemInt(int id, int value);
     int IsDlgButtonChecked(int id) const;  // 0, 1 or BST_INDETERMINATE
     void CheckDlgButton(int id, int state);

@@ -93,6 +93,73 @@ TEST_F(FileMessages, AFailedSaveSaysWhereAndWhy) {
     std::filesystem::permissions(work + "/ro", std::filesystem::perms(0755));
 }
 
+// A picture that a script asks for ends the run when it cannot be written, and says why.
+TEST_F(FileMessages, APictureThatCannotBeWrittenSaysWhy) {
+    std::filesystem::create_directories(work + "/ro");
+    std::filesystem::permissions(work + "/ro", std::filesystem::perms(0555));
+    struct Case {
+        std::string line, prefix, expected;
+    };
+    for (const Case& test : {
+             Case{":render " + work + "/нет/чертеж.png", "",
+                  "строка 5: Не удалось записать рисунок \"" + work + "/нет/чертеж.png\". Нет такой папки."},
+             Case{":shot " + work + "/ro/окно.png", WithoutOverride(),
+                  "строка 5: Не удалось записать рисунок \"" + work + "/ro/окно.png\". Нет прав на запись в эту папку."},
+             Case{":shot", "", "строка 5: Ожидается :shot ФАЙЛ.png"},
+         }) {
+        const ProgramResult result = Quorin(kDrawSomething + test.line + "\n", test.prefix);
+        EXPECT_EQ(result.status, 1) << result.output;
+        EXPECT_THAT(result.output, HasSubstr(test.expected)) << result.output;
+    }
+    std::filesystem::permissions(work + "/ro", std::filesystem::perms(0755));
+    EXPECT_TRUE(std::filesystem::is_empty(work + "/ro"));
+}
+
+// Settings are written as they change; a user whose settings cannot be kept hears it once, with the file and the cause.
+TEST_F(FileMessages, AFailedWriteOfTheSettingsIsReportedOnce) {
+    const std::string user = homeFolder + "/C/Users/User";
+    const std::string registry = user + "/Registry.ini";
+    const std::string message = "Настройки не сохранены: не удалось записать файл " + registry + ". ";
+    // Each dialog keeps its place and size there as it closes.
+    const std::string script = "OTM_QN\n:click 2\nOTM_QN\n:click 2\nSETVAR\nFILEDIA\n0\n";
+    struct Case {
+        std::string setUp, prefix, cause;
+    };
+    for (const Case& test : {
+             Case{"chmod 444 " + registry, "", "Файл только для чтения."},
+             Case{"chmod 555 " + user, WithoutOverride(), "Нет прав на запись в эту папку."},
+             Case{"mount --bind -o ro " + user + " " + user, InMountNamespace(), "Диск доступен только для чтения."},
+         }) {
+        std::filesystem::create_directories(user);
+        std::ofstream(registry) << "[Software\\Quorin]\r\nKept=1\r\n";
+        const ProgramResult result = Quorin(script, test.prefix, test.setUp);
+        std::filesystem::permissions(user, std::filesystem::perms(0755));
+        std::filesystem::permissions(registry, std::filesystem::perms(0644));
+        EXPECT_EQ(result.status, 0) << result.output;
+        const size_t first = result.output.find(message + test.cause);
+        EXPECT_NE(first, std::string::npos) << result.output;
+        EXPECT_EQ(result.output.find(message, first + 1), std::string::npos) << "reported once: " << result.output;
+    }
+    // A write that succeeds again keeps the settings, and says nothing.
+    const ProgramResult result = Quorin(script);
+    EXPECT_THAT(result.output, Not(HasSubstr("Настройки не сохранены"))) << result.output;
+    EXPECT_EQ(result.status, 0) << result.output;
+}
+
+// The modules' own settings file lies beside them, among the user's files of the product folder.
+TEST_F(FileMessages, AFailedWriteOfTheModulesSettingsIsReportedOnce) {
+    const std::string folder = homeFolder + "/C/Quorin/App";
+    const std::string message = "Настройки не сохранены: не удалось записать файл " + folder +
+                                "/Quorin++.ini. Нет прав на запись в эту папку.";
+    const ProgramResult result = Quorin("OPTIONS_QN\n:click 3\n:click 2\nOPTIONS_QN\n:click 3\n:click 2\n",
+                                        WithoutOverride(), "mkdir -p " + folder + " && chmod 555 " + folder);
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+    EXPECT_EQ(result.status, 0) << result.output;
+    const size_t first = result.output.find(message);
+    EXPECT_NE(first, std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find(message, first + 1), std::string::npos) << "reported once: " << result.output;
+}
+
 // The offered name is taken in the product's form, so Enter saves over the same file.
 TEST_F(FileMessages, TheOfferAndTheQuestionUseTheRealName) {
     const ProgramResult result = Quorin(kDrawSomething + std::string("SAVEAS\n") + work + "/plan.dxf\n" +

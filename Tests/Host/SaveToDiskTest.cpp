@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <thread>
@@ -225,6 +226,85 @@ TEST_F(SaveToDisk, TheNewDrawingIsSyncedBeforeItReplacesTheOldAndTheFolderAfter)
     const std::string folderFile = calls[folderOpened].substr(calls[folderOpened].rfind(' ') + 1);
     EXPECT_LT(find(folderOpened, "^fsync\\(" + folderFile + "\\) += 0"), calls.size())
         << "the folder was not synced after the rename";
+}
+
+// A save writes several files one after the other, each by steps: the drawing's backup, the drawing, and the rescue
+// copies of the drawing, of which the previous one is kept under another name. The host is killed at each step in
+// turn, at the call that links, renames or deletes a file, and each of those files is then whole, old or new.
+TEST_F(SaveToDisk, AKillAtAnyStepOfASaveLeavesEachOfItsFilesWhole) {
+    const std::string copies = home.NativeFolder() + "/C/Users/User/AppData/Local/Temp/Orsamix";
+    const std::string registry = home.NativeFolder() + "/C/Users/User/Registry.ini";
+    const std::vector<std::string> files = {plan, folder + "/plan.bak", copies + "/plan.dxf", copies + "/plan-bak.dxf"};
+    const auto drawing = [](int lines) {
+        GcDbDatabase database;
+        for (int i = 0; i < lines; ++i)
+            database.appendToCurrentSpace(std::make_unique<GcDbLine>(GcGePoint3d(0, i), GcGePoint3d(10, i)));
+        return SerializeDrawing(database);
+    };
+    std::vector<std::string> old;
+    for (size_t i = 0; i < files.size(); ++i) old.push_back(drawing(static_cast<int>(i) + 1));
+    const auto prepare = [&] {
+        fs::remove_all(folder);
+        fs::remove_all(copies);
+        fs::create_directories(folder);
+        fs::create_directories(copies);
+        for (size_t i = 0; i < files.size(); ++i) std::ofstream(files[i], std::ios::binary) << old[i];
+        std::ofstream(registry, std::ios::binary) << "[Software\\Orsamix\\SOS]\r\nSAVESAVE=3\r\n";
+    };
+    const auto names = [&] {
+        std::set<std::string> found;
+        for (const std::string& place : {folder, copies})
+            for (const auto& entry : fs::directory_iterator(place)) found.insert(entry.path());
+        return found;
+    };
+    const auto whole = [](const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        const std::string data{std::istreambuf_iterator<char>(file), {}};
+        return data.find_last_not_of("\r\n") != std::string::npos &&
+               std::string_view(data).substr(0, data.find_last_not_of("\r\n") + 1).ends_with("\nEOF");
+    };
+    std::ofstream(script) << "LINE\n0,0\n5,5\n\nQSAVE\n";
+    const std::string host = BuildPath("bin/quorin") + " --home " + home.NativeFolder() + " --script " + script + " " +
+                             plan + " >/dev/null 2>&1";
+    const std::string tracer = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -f -qq -o /dev/null ";
+
+    prepare();
+    const std::string log = home.NativeFolder() + "/calls";
+    ASSERT_EQ(RunProgram("strace -f -qq -e trace=linkat,rename,unlink -o " + log + " " + host).status, 0);
+    std::map<std::string, int> counts;
+    {
+        std::ifstream calls(log);
+        for (std::string line; std::getline(calls, line);) {
+            const std::smatch call = [&] {
+                std::smatch found;
+                std::regex_search(line, found, std::regex("^\\d+ +(linkat|rename|unlink)\\("));
+                return found;
+            }();
+            if (!call.empty()) ++counts[call[1]];
+        }
+    }
+    ASSERT_GT(counts["rename"], 2) << "the backup, the drawing and the copy each take the place of another file";
+    for (const std::string& file : files) ASSERT_TRUE(whole(file)) << file;
+    const std::set<std::string> left = names();
+
+    for (const auto& [call, count] : counts) {
+        for (int nth = 1; nth <= count; ++nth) {
+            SCOPED_TRACE(call + " " + std::to_string(nth));
+            prepare();
+            RunProgram(tracer + "-e trace=" + call + " -e inject=" + call + ":signal=KILL:when=" + std::to_string(nth) +
+                       " " + host);
+            // The old files are whole drawings as well: what is not whole is cut, or missing.
+            for (const std::string& file : files) EXPECT_TRUE(whole(file)) << file << " is neither old nor new";
+            // A draft can stay only from the moment its name is given to the moment it takes the place of its file.
+            for (const std::string& name : names()) {
+                if (left.contains(name)) continue;
+                EXPECT_TRUE(call == "rename" && name.ends_with(".new") && whole(name)) << "left: " << name;
+            }
+            // The next save takes such a draft away.
+            ASSERT_EQ(RunProgram(host).status, 0);
+            EXPECT_EQ(names(), left);
+        }
+    }
 }
 
 }  // namespace

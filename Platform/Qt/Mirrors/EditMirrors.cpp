@@ -97,7 +97,9 @@ protected:
 class TextEditMirror : public MirrorOf<CaretFollowingTextEdit, CEdit> {
 public:
     explicit TextEditMirror(const CWnd& window) : MirrorOf(window) {
+        // The margin is a change of the document's root frame, which the widget would offer to undo.
         View().document()->setDocumentMargin(2);
+        View().document()->clearUndoRedoStacks();
         const auto changed = [this] { ReadBackLater(); };
         QObject::connect(&View(), &QPlainTextEdit::textChanged, changed);
         QObject::connect(&View(), &QPlainTextEdit::selectionChanged, changed);

@@ -1,4 +1,6 @@
 // CDrawEntity: the settings store.
+#include <utility>
+
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/FileErrors.h"
 #include "Platform/Os/Format.h"
@@ -93,8 +95,23 @@ void CDrawEntity::SetSettingDouble(std::wstring_view section, std::wstring_view 
     if (writeIni) WriteUserIni(section, key, SystemUtil::DoubleToText(value));
 }
 
+// Settings are written one by one as they change: a user whose file cannot take them is told once, until a write
+// succeeds again, as for the settings the platform keeps.
 bool CDrawEntity::WriteUserIni(std::wstring_view section, std::wstring_view key, std::wstring_view value) {
-    return value != kMixedValue && !section.empty() && os::WriteIni(GetUserIniPath(), section, key, value);
+    static bool failureReported = false;
+    if (value == kMixedValue || section.empty()) return false;
+    const std::wstring path = GetUserIniPath();
+    if (os::WriteIni(path, section, key, value)) {
+        failureReported = false;
+        return true;
+    }
+    if (!std::exchange(failureReported, true)) {
+        const std::wstring why = os::WriteErrorText(path);
+        MessageBox(Format(L"Настройки не сохранены: не удалось записать файл %s. %s",
+                          os::ShownPath(path, os::Access::kWrite), why),
+                   MB_ICONWARNING);
+    }
+    return false;
 }
 
 std::wstring CDrawEntity::ReadSettingsFile(std::wstring_view section, std::wstring_view key,

@@ -61,6 +61,9 @@ TEST_F(TextEditor, StartsANewTextAndRenumbersFindsAndReplaces) {
     Run(L"TV\n\n10,10");
     EXPECT_THAT(Texts(), ElementsAre(L"Новый"));
     EXPECT_THAT(Run(L":set 212 0\n:set 214 0.8"), HasSubstr(L"Высота должна быть больше 0"));
+    const std::wstring height = ControlText(212);
+    EXPECT_THAT(Run(L":set 212 1e21\n:set 214 0.8"), HasSubstr(L"Слишком большое число"));
+    EXPECT_EQ(ControlText(212), height) << "the text keeps its height";
 
     Run(L":set 210 1. Бетон\\n9) бетонка\\nБЕТОН\n:menu Выделить всё\n:choose 246 up");
     EXPECT_THAT(Texts(), ElementsAre(L"2. Бетон", L"10) бетонка", L"11. БЕТОН"));

@@ -52,6 +52,26 @@ TEST(Numbers, ReadTheLeadingNumberOrTheWholeText) {
     EXPECT_EQ(ParseInteger(L"2F", 16), 47);
 }
 
+// A number refused for its size, not its form, gets a message that says so.
+TEST(Numbers, TellATooLargeNumberFromNoNumber) {
+    const std::wstring nines(400, L'9');
+    const struct {
+        const wchar_t* text;
+        bool beyondDouble;
+        bool beyondInteger;
+    } cases[] = {
+        {L"1e999", true, false},          {L" -1,5E+400 ", true, false},  {L"0.001e312", true, false},
+        {L"1e-999", false, false},        {L"0.0e999", false, false},      {L"1e308", false, false},
+        {L"1e999x", false, false},        {L"abc", false, false},          {L"", false, false},
+        {L"999999999999999999999", false, true}, {L"-99999999999999999999", false, true},
+        {L"9223372036854775807", false, false},  {nines.c_str(), true, true},
+    };
+    for (const auto& [text, beyondDouble, beyondInteger] : cases) {
+        EXPECT_EQ(IsBeyondDouble(text), beyondDouble) << ToUtf8(text);
+        EXPECT_EQ(IsBeyondInteger(text), beyondInteger) << ToUtf8(text);
+    }
+}
+
 TEST(Wildcard, MasksAndPatterns) {
     EXPECT_TRUE(MatchesMask(L"Стали[1].TXT", L"ст*[?].txt"));
     EXPECT_TRUE(MatchesMask(L"README", L"*.*"));

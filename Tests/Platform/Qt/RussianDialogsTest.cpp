@@ -92,6 +92,12 @@ std::vector<std::wstring> MenuItems(const QMenu& menu) {
     return items;
 }
 
+bool IsEnabledIn(const QMenu& menu, std::wstring_view item) {
+    for (const QAction* action : menu.actions())
+        if (action->text().section('\t', 0, 0).remove('&').toStdWString() == item) return action->isEnabled();
+    return false;
+}
+
 template <class Dialog>
 Dialog* Open() {
     return qobject_cast<Dialog*>(QApplication::activeModalWidget());
@@ -186,11 +192,27 @@ TEST_F(RussianDialogs, TheMenusOfTheEditsAreInRussian) {
             ASSERT_TRUE(menu);
             EXPECT_THAT(MenuItems(*menu), IsSupersetOf(expected)) << id;
             EXPECT_THAT(EnglishIn(*menu), IsEmpty()) << id;
+            // An empty edit that nobody typed in has nothing to take back.
+            EXPECT_FALSE(IsEnabledIn(*menu, L"Отменить действие")) << id;
+            EXPECT_FALSE(IsEnabledIn(*menu, L"Повторить действие")) << id;
         });
         Shot("menu-" + std::to_string(id));
         Xdo("key Escape");
         Expect([] { return !QApplication::activePopupWidget(); });
     }
+    // What is typed there can be taken back.
+    Xdo("type x");
+    Expect([&] { return dialog.GetDlgItemText(kNotes) == L"x"; });
+    MouseAt([&]() -> const CWnd& { return dialog.Item(kNotes); }, "click 3", CPoint{20, 20});
+    ExpectToolkitWindow();
+    Then([&] {
+        const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        EXPECT_TRUE(IsEnabledIn(*menu, L"Отменить действие"));
+    });
+    Shot("menu-typed");
+    Xdo("key Escape");
+    Expect([] { return !QApplication::activePopupWidget(); });
     Play();
 }
 

@@ -64,9 +64,16 @@ TEST_F(DialogTest, ModalDialogExchangesItsMembersAndCanRunAgain) {
 TEST_F(DialogTest, RefusedValueIsReportedFocusedAndKeepsTheDialogOpen) {
     FormDialog dialog;
     Expect({L":set 201 3мм", L":set 202 4", L":click 1", [&] { EXPECT_EQ(FocusId(), kHeight); }, L":set 201 101",
-            L":click 1", L":set 201 1", L":set 202 99999999999", L":click 1", [&] { EXPECT_EQ(FocusId(), kCount); }});
+            L":click 1", L":set 201 1", L":set 202 99999999999", L":click 1", [&] { EXPECT_EQ(FocusId(), kCount); },
+            L":set 202 2,5", L":click 1", L":set 202 999999999999999999999", L":click 1", L":set 202 4",
+            L":set 201 -1e999", L":click 1", L":set 201 1000000000000000", L":click 1",
+            [&] { EXPECT_EQ(FocusId(), kHeight); }, L":set 201 999999999999999", L":click 1"});
     EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "the end of the input cancels";
-    EXPECT_THAT(TakeOutput(), ElementsAre(L"Введите число.", L"Введите число от 0 до 100.", L"Введите целое число."));
+    const std::wstring tooLargeInt = L"Слишком большое число. Введите целое число от -2147483648 до 2147483647.";
+    const std::wstring tooLargeReal(kTooLargeReal);
+    EXPECT_THAT(TakeOutput(), ElementsAre(L"Введите число.", L"Введите число от 0 до 100.", tooLargeInt,
+                                          L"Введите целое число.", tooLargeInt, tooLargeReal, tooLargeReal,
+                                          L"Введите число от 0 до 100."));
     EXPECT_EQ(dialog.count, 3);
 }
 
