@@ -166,7 +166,11 @@ std::string DescribeDesktop() {
         return window ? "\"" + window->windowTitle().toStdString() + "\"" : std::string("none");
     };
     const view::DesktopFocus focus = view::GetDesktopFocus();
-    std::string text = "The toolkit's active window: " + title(QApplication::activeWindow()) +
+    const CWnd* active = GetActiveWindow();
+    std::string text = "The window layer's active window: " +
+                       (active ? "\"" + QString::fromStdWString(active->GetWindowText()).toStdString() + "\""
+                               : std::string("none")) +
+                       "\nThe toolkit's active window: " + title(QApplication::activeWindow()) +
                        ", modal: " + title(QApplication::activeModalWidget()) +
                        ", menu open: " + (QApplication::activePopupWidget() ? "yes" : "no") + "\nThe server's focus: " +
                        (focus.window      ? title(focus.window)
