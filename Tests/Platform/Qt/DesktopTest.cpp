@@ -99,6 +99,7 @@ bool WaitForWindowManager(WindowManager manager, pid_t& process, std::chrono::se
 struct Desk {
     std::optional<WindowManager> manager;
     pid_t managerProcess = 0;
+    bool managerHeld = false;
     // xfwm4 reads its settings through a session bus, which starts the service that keeps them and ends it as it
     // ends itself. The user's own settings are kept out: they are looked for in a folder that holds none.
     pid_t bus = 0;
@@ -216,6 +217,7 @@ void DesktopTest::SetUp() {
 }
 
 void DesktopTest::TearDown() {
+    HoldWindowManager(false);
     SetInputSource(nullptr);
     ResetWindows();
     input_.reset();
@@ -249,6 +251,11 @@ void DesktopTest::MouseAt(std::function<const CWnd&()> window, const std::string
 void DesktopTest::MoveMouse(const CWnd& window, CPoint point, const std::string& arguments) {
     const CPoint at = window.ClientToScreen(point);
     RunXdotool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + arguments);
+}
+
+void DesktopTest::HoldWindowManager(bool held) {
+    if (desk.managerProcess <= 0 || std::exchange(desk.managerHeld, held) == held) return;
+    kill(desk.managerProcess, held ? SIGSTOP : SIGCONT);
 }
 
 void DesktopTest::ExpectToolkitWindow(std::source_location where) {
