@@ -151,6 +151,7 @@ private:
     void QueueActivation(QWidget& widget) {
         const QPointer frame = dynamic_cast<Frame*>(&widget);
         if (!frame) return;
+        if (frame->isActiveWindow()) screen_.OnFrameActivation(*frame);
         QueueAction([this, frame] {
             // A key released in another program's window is never reported.
             if (!QApplication::activeWindow()) SetModifierKeys({});

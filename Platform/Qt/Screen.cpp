@@ -83,6 +83,7 @@ void Screen::UpdateFocus() {
     const CWnd* active = GetActiveWindow();
     if (Frame* frame = FindFrame(active)) {
         if (std::exchange(active_, active->GetSafeHwnd()) != active->GetSafeHwnd()) {
+            choice_ = frame->isActiveWindow() ? Choice::kAgreed : Choice::kAsked;
             frame->raise();
             frame->activateWindow();
         }
@@ -100,35 +101,54 @@ void Screen::UpdateFocus() {
 // another to the main window, even after the program has asked for the owner: the server then gives the keyboard to
 // the main window, while the toolkit takes the owner for the active window. So once a window has closed and the
 // window manager has made its choice, the window that the window layer has made active takes the keyboard if the
-// choice was another; and so it does whenever the desktop gives the keyboard to a window that a modal dialog blocks.
-// What the user gives another program stays there.
+// choice was another; and so it does whenever the desktop gives the keyboard to a window that a modal dialog blocks,
+// or to another frame while the window manager has yet to take up the window layer's choice. What the user gives
+// another program stays there.
 void Screen::KeepDesktopFocus(Frame& frame) {
-    if (!closedAt_ && !std::exchange(checkFocus_, false)) return;
+    if (!closedAt_ && !checkFocus_) return;
+    // A frame just shown may not be on the screen yet: it is checked again once it is.
     if (toolkitWindowOpen_ || !frame.isVisible() || !frame.windowHandle()->isExposed()) return;
+    checkFocus_ = false;
     const DesktopFocus focus = GetDesktopFocus();
     const CWnd* holder = nullptr;
     if (const auto* frameWithFocus = dynamic_cast<const Frame*>(focus.window)) holder = frameWithFocus->Window().Get();
-    bool give = holder && !AcceptsInput(*holder);
+    bool give = holder && (!AcceptsInput(*holder) || choice_ == Choice::kOverruled);
     if (closedAt_) {
         // Until the manager has chosen, the keyboard is nowhere or in a window of the manager's own.
         const bool waited = std::chrono::steady_clock::now() - *closedAt_ > kChoiceTime;
         if (focus.known && !focus.window && !waited) return;
         closedAt_.reset();
         give = focus.known && !focus.elsewhere;
+        // The manager has not chosen yet, and may still choose another.
+        if (give && !focus.window && choice_ == Choice::kAsked) choice_ = Choice::kForestalled;
     }
     if (!give || focus.window == &frame) return;
     frame.raise();
     GiveDesktopFocus(frame);
 }
 
+// A window manager hands the keyboard on by itself when a window closes, as when a message is answered, before it
+// takes up the program's request for the window that comes back or stays: it does things in the order they came. Until
+// the desktop has given the keyboard to the window the window layer chose, the activation of another frame is therefore
+// the manager's doing, not the user's, however late it comes; the user's click inside a window makes it the window
+// layer's choice by itself.
 void Screen::OnFrameActivated(const Frame& frame) {
     checkFocus_ = true;
     CWnd* window = frame.Window().Get();
     const CWnd* active = GetActiveWindow();
     const bool codeHasMovedOn = active && active->GetSafeHwnd() != active_;
     if (!window || !frame.isActiveWindow() || codeHasMovedOn) return;
+    if (choice_ != Choice::kAgreed && frame.Window() != active_) {
+        choice_ = Choice::kOverruled;
+        return;
+    }
     active_ = frame.Window();
     if (AcceptsInput(*window)) SetActiveWindow(*window);
+}
+
+// Taken at once: the window layer's turn may come only after the user has moved on to another frame.
+void Screen::OnFrameActivation(const Frame& frame) {
+    if (frame.Window() == active_ && choice_ != Choice::kForestalled) choice_ = Choice::kAgreed;
 }
 
 Frame* Screen::FindFrame(const CWnd* window) {

@@ -24,6 +24,8 @@ public:
     void Show(const PopupMenu& popup);
     // The desktop says that the user has brought this frame to the front.
     void OnFrameActivated(const Frame& frame);
+    // The same as the toolkit learns it, before the window layer's turn.
+    void OnFrameActivation(const Frame& frame);
 
 private:
     Frame* FindFrame(const CWnd* window);
@@ -38,6 +40,14 @@ private:
     HWND active_;                                                    // as the desktop last agreed
     std::optional<std::chrono::steady_clock::time_point> closedAt_;  // until the window manager has chosen
     bool checkFocus_ = false;                                        // the desktop has moved the keyboard since
+    // How the desktop has taken the window layer's last choice of the active window.
+    enum class Choice {
+        kAgreed,       // its frame has had the keyboard since
+        kAsked,        // the window manager has not yet answered
+        kOverruled,    // the window manager has given the keyboard to another frame by itself
+        kForestalled,  // the program gave the keyboard before the window manager chose
+    };
+    Choice choice_ = Choice::kAgreed;
     bool toolkitWindowOpen_ = false;
 };
 

@@ -100,6 +100,7 @@ bool WaitForWindowManager(WindowManager manager, pid_t& process, std::chrono::se
 struct Desk {
     std::optional<WindowManager> manager;
     pid_t managerProcess = 0;
+    bool managerHeld = false;
     // xfwm4 reads its settings through a session bus, which starts the service that keeps them and ends it as it
     // ends itself. The user's own settings are kept out: they are looked for in a folder that holds none.
     pid_t bus = 0;
@@ -167,7 +168,11 @@ std::string DescribeDesktop() {
         return window ? "\"" + window->windowTitle().toStdString() + "\"" : std::string("none");
     };
     const view::DesktopFocus focus = view::GetDesktopFocus();
-    std::string text = "The toolkit's active window: " + title(QApplication::activeWindow()) +
+    const CWnd* active = GetActiveWindow();
+    std::string text = "The window layer's active window: " +
+                       (active ? "\"" + QString::fromStdWString(active->GetWindowText()).toStdString() + "\""
+                               : std::string("none")) +
+                       "\nThe toolkit's active window: " + title(QApplication::activeWindow()) +
                        ", modal: " + title(QApplication::activeModalWidget()) +
                        ", menu open: " + (QApplication::activePopupWidget() ? "yes" : "no") + "\nThe server's focus: " +
                        (focus.window      ? title(focus.window)
@@ -213,6 +218,7 @@ void DesktopTest::SetUp() {
 }
 
 void DesktopTest::TearDown() {
+    HoldWindowManager(false);
     SetInputSource(nullptr);
     ResetWindows();
     input_.reset();
@@ -246,6 +252,11 @@ void DesktopTest::MouseAt(std::function<const CWnd&()> window, const std::string
 void DesktopTest::MoveMouse(const CWnd& window, CPoint point, const std::string& arguments) {
     const CPoint at = window.ClientToScreen(point);
     RunXdotool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " " + arguments);
+}
+
+void DesktopTest::HoldWindowManager(bool held) {
+    if (desk.managerProcess <= 0 || std::exchange(desk.managerHeld, held) == held) return;
+    kill(desk.managerProcess, held ? SIGSTOP : SIGCONT);
 }
 
 void DesktopTest::ExpectToolkitWindow(std::source_location where) {

@@ -59,6 +59,9 @@ protected:
     void MouseAt(std::function<const CWnd&()> window, const std::string& arguments, std::optional<CPoint> point = {});
     // The same at once, for use inside a step.
     static void MoveMouse(const CWnd& window, CPoint point, const std::string& arguments);
+    // Stops the window manager, or lets it go on with what came meanwhile, in order: one that takes its time, as on a
+    // busy machine. It goes on by itself when the test ends.
+    static void HoldWindowManager(bool held);
     // Waits until one of Qt's own dialogs or menus has the keyboard.
     void ExpectToolkitWindow(std::source_location where = std::source_location::current());
     // Waits until a menu with this item is open, and clicks the item.

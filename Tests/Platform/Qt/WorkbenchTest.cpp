@@ -491,6 +491,40 @@ TEST_P(ManagedWorkbench, TheRowEditorStepsAsideForAPickAndComesBack) {
     Play();
 }
 
+// On a busy machine the window manager may take up the closing of the message only after the editor has come back,
+// and hand the keyboard to the drawing, the message's owner, before it puts the editor on the screen. Here it is held
+// while the message is answered and the keyboard is handed on for it; the window layer keeps the editor active, and
+// once the manager goes on, the editor has the keyboard.
+TEST_P(ManagedWorkbench, TheRowEditorTakesTheKeyboardBackFromAWindowManagerLateToChoose) {
+    const auto editor = [] { return WindowCalled(L"Заполнение спецификаций"); };
+    Xdo("type 'spec_qn '");
+    Expect([&] { return CurrentlyExpectedInput() == ExpectedInput::kEntities && !IsOnScreen(editor()); });
+    Pause(std::chrono::milliseconds(500));  // for the window manager to do what it would do
+    Xdo("key Escape");
+    ExpectToolkitWindow();
+    Pause(std::chrono::milliseconds(300));  // for the window manager to give it the keyboard
+    Then([] {
+        HoldWindowManager(true);
+        XdoNow("key Return");
+    });
+    // The window layer shows the editor again, which no window manager puts on the screen yet.
+    Expect([&] { return editor() && editor()->IsWindowVisible() && !QApplication::activeModalWidget(); });
+    ThenWhen([] { return true; },
+             [] { XdoNow("windowfocus --sync " + std::to_string(FrameOf(*gcedGetGcadFrame())->winId())); });
+    Expect([] { return QApplication::activeWindow() == FrameOf(*gcedGetGcadFrame()); });
+    Pause(std::chrono::milliseconds(300));  // for the window layer to take it up
+    ThenWhen([] { return true; },
+             [&] {
+                 EXPECT_TRUE(GetActiveWindow() == editor()) << "The window manager's choice was taken for the user's";
+                 HoldWindowManager(false);
+             });
+    Expect([&] { return IsOnScreen(editor()) && HasKeyboard(editor()); });
+    Pause(std::chrono::milliseconds(500));  // for the window manager to do what it would do
+    Then([&] { EXPECT_TRUE(HasKeyboard(editor())); });
+    Shot("back");
+    Play();
+}
+
 // The editor's cross marks where its next row goes while it is at work. It leaves with the editor for a pick, which
 // may be cancelled, and when the drawing takes the input; whichever window the window manager activates, no cross is
 // left in the drawing.
