@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "Platform/Qt/Convert.h"
 #include "Platform/Qt/Mirrors/Canvas.h"
@@ -42,6 +43,14 @@ public:
 
     bool TakeKey(QKeyEvent& key) override {
         QApplication::sendEvent(&View(), &key);
+        // A list's arrows select the item where they stop, as a list box does, at its first or last item too, where
+        // the toolkit leaves the item it already stands on unselected: a list of one item could not be chosen at all.
+        const bool walks = key.key() == Qt::Key_Up || key.key() == Qt::Key_Down || key.key() == Qt::Key_Home ||
+                           key.key() == Qt::Key_End || key.key() == Qt::Key_PageUp || key.key() == Qt::Key_PageDown;
+        if (walks && View().selectionMode() != QListWidget::MultiSelection && View().count() > 0 &&
+            View().selectedItems().empty()) {
+            View().setCurrentRow(std::max(View().currentRow(), 0), QItemSelectionModel::ClearAndSelect);
+        }
         return true;
     }
 

@@ -146,6 +146,27 @@ TEST_P(RealInput, TheMouseWorksStockControls) {
     Play();
 }
 
+// A list with nothing chosen: an arrow chooses where it stops, at either end too, so even a list of one item can be
+// chosen with the keyboard.
+TEST_P(RealInput, AListsArrowsChooseTheItemWhereTheyStop) {
+    const CListBox& names = dialog.Item<CListBox>(kNames);
+    Then([this] { dialog.GotoDlgCtrl(kNames); });
+    Xdo("key Up");
+    Expect([&] { return names.GetCurSel() == 0; });
+    ExpectReport(kNames, LBN_SELCHANGE);
+    Xdo("key End Down");
+    Expect([&] { return names.GetCurSel() == 2; });
+    Then([this] {
+        auto& list = dialog.Item<CListBox>(kNames);
+        list.ResetContent();
+        list.AddString(L"Ферма");
+        list.SetCurSel(-1);
+    });
+    Xdo("key Down");
+    Expect([&] { return names.GetCurSel() == 0 && names.GetCurText() == L"Ферма"; });
+    Play();
+}
+
 // The toolkit opens no list without items; Esc must still reach the dialog, as it does once a list has closed.
 TEST_P(RealInput, EscClosesTheDialogAfterTheArrowOfAnEmptyList) {
     Then([this] { dialog.Item<CComboBox>(kLayer).ResetContent(); });
