@@ -146,23 +146,23 @@ TEST_P(RealInput, TheMouseWorksStockControls) {
     Play();
 }
 
-// A list with nothing chosen: an arrow chooses where it stops, at either end too, so even a list of one item can be
-// chosen with the keyboard.
-TEST_P(RealInput, AListsArrowsChooseTheItemWhereTheyStop) {
+// A list with nothing chosen takes the first arrow for the item that it stands on, as a list box does: the first of
+// several, the only one of one.
+TEST_P(RealInput, TheFirstArrowInAListChoosesTheItemItStandsOn) {
     const CListBox& names = dialog.Item<CListBox>(kNames);
     Then([this] { dialog.GotoDlgCtrl(kNames); });
-    Xdo("key Up");
+    Xdo("key Down");
     Expect([&] { return names.GetCurSel() == 0; });
     ExpectReport(kNames, LBN_SELCHANGE);
-    Xdo("key End Down");
-    Expect([&] { return names.GetCurSel() == 2; });
+    Xdo("key Down");
+    Expect([&] { return names.GetCurSel() == 1; });
     Then([this] {
         auto& list = dialog.Item<CListBox>(kNames);
         list.ResetContent();
         list.AddString(L"Ферма");
         list.SetCurSel(-1);
     });
-    Xdo("key Down");
+    Xdo("key Up");
     Expect([&] { return names.GetCurSel() == 0 && names.GetCurText() == L"Ферма"; });
     Play();
 }
