@@ -1,6 +1,7 @@
 #include "Calculator/Result/DialogSText.h"
 
 #include "Calculator/Common/PrecisionControls.h"
+#include "Platform/Database/Layout.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Format.h"
@@ -158,7 +159,9 @@ void CDialogSText::ShowPreview() {
 
 void CDialogSText::OnOK() {
     UpdateData();
-    m_layoutName = Item<CComboBox>(kLayout).GetCurText();
+    // The list shows the model by the workbench's name; the drawing knows it by its own.
+    const auto* layout = Peek<GcDbLayout>(CDrawEntity::GetSelectedComboId(Item<CComboBox>(kLayout)));
+    m_layoutName = layout ? layout->layoutName() : gcedGetVarString(L"CTAB");
     if (!m_isPreset) ExchangeSettings(SettingsExchange::Saving(true));
     EndDialog(IDOK);
 }

@@ -36,7 +36,7 @@ std::vector<StatusLine::Cell> StatusLine::LayoutCells() {
         const auto activate = [name](CPoint) {
             if (IsIdle() && curDoc()) curDoc()->setCurrentLayout(name);
         };
-        cells.push_back({.text = name == kModelLayoutName ? L"Модель" : name,
+        cells.push_back({.text = ShownLayoutName(name),
                          .isOn = id == CurrentLayoutId(drawing),
                          .onLeftButton = activate});
     }

@@ -40,7 +40,7 @@ protected:
     void DoDataExchange(CDataExchange& dx) override {
         DDX_CBString(dx, kBlock, block_);
         DDX_Radio(dx, kFromFolder, source_);
-        DDX_Text(dx, kFile, file_);
+        DDX_Path(dx, kFile, file_);
     }
 
     void ExchangeSettings(const SettingsExchange& all) override {
@@ -63,7 +63,7 @@ private:
 
     void OnBrowse() {
         const auto path = AskOpenFileName({.filter = L"Файлы AutoCAD (*.dwg)|*.dwg||", .defaultExtension = L"dwg"});
-        if (path) SetDlgItemText(kFile, *path);
+        if (path) ShowPath(Item(kFile), *path);
     }
 
     std::wstring block_;

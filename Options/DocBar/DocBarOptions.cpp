@@ -58,7 +58,7 @@ void CDocBarOptions::DoDataExchange(CDataExchange& dx) {
     int place = settings_.versionsInFolder;
     DDX_Radio(dx, kBesideFile, place);
     settings_.versionsInFolder = place > 0;
-    DDX_Text(dx, kVersionFolder, settings_.versionFolder);
+    DDX_Path(dx, kVersionFolder, settings_.versionFolder);
 }
 
 bool CDocBarOptions::OnInitDialog() {
@@ -80,7 +80,7 @@ void CDocBarOptions::EnableControls() {
 
 void CDocBarOptions::OnBrowse() {
     if (const auto folder = AskFolder(L"Укажите папку для версий", GetDlgItemText(kVersionFolder)))
-        SetDlgItemText(kVersionFolder, *folder);
+        ShowPath(Item(kVersionFolder), *folder);
 }
 
 }  // namespace options

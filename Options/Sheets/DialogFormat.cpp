@@ -61,7 +61,7 @@ void CDialogFormat::DoDataExchange(CDataExchange& dx) {
     CDialogOtmPlan::DoDataExchange(dx);
     DDX_Text(dx, kWidth, sheetWidth);
     DDX_Text(dx, kHeight, sheetHeight);
-    DDX_Text(dx, kStampFile, stampFile);
+    DDX_Path(dx, kStampFile, stampFile);
     DDX_Check(dx, kApproval, approvalStamp);
     DDX_Check(dx, kAsXref, stampAsXref);
     DDX_Radio(dx, kLandscape, portrait);
@@ -89,7 +89,10 @@ bool CDialogFormat::OnInitDialog() {
     formats.AddString(L"<Свой>");
     formats.SelectString(-1, formatName);
     OnFormatChanged();
-    if (stampFile.empty()) SetDlgItemText(kStampFile, os::JoinPath(CDrawEntity::GetModuleFolder(), L"stamp.dwg"));
+    if (stampFile.empty()) {
+        stampFile = os::JoinPath(CDrawEntity::GetModuleFolder(), L"stamp.dwg");
+        ShowPath(Item(kStampFile), stampFile);
+    }
     return true;
 }
 
@@ -105,7 +108,7 @@ void CDialogFormat::OnFormatChanged() {
 
 void CDialogFormat::OnBrowseStamp() {
     const auto path = AskOpenFileName({.filter = L"Файлы AutoCAD (*.dwg)|*.dwg||", .defaultExtension = L"dwg"});
-    if (path) SetDlgItemText(kStampFile, *path);
+    if (path) ShowPath(Item(kStampFile), *path);
 }
 
 // A title block that cannot be read would leave the sheet half drawn, its insertion's prompts answered by what

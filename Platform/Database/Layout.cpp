@@ -39,6 +39,10 @@ GcDbObjectIdArray LayoutIds(const GcDbDatabase& database) {
     return ids;
 }
 
+std::wstring ShownLayoutName(std::wstring_view name) {
+    return EqualsNoCase(name, kModelLayoutName) ? L"Модель" : std::wstring(name);
+}
+
 GcDbObjectId FindLayout(const GcDbDatabase& database, std::wstring_view name) {
     for (const GcDbObjectId id : LayoutIds(database)) {
         if (EqualsNoCase(Peek<GcDbLayout>(id)->layoutName(), name)) return id;

@@ -6,6 +6,9 @@
 class GcDbBlockTableRecord;
 
 inline constexpr std::wstring_view kModelLayoutName = L"Model";
+// What the user reads on the layout's tab and in lists of layouts: the drawing keeps the model's English name, which
+// other programs expect, but the workbench calls it "Модель".
+std::wstring ShownLayoutName(std::wstring_view name);
 
 struct LayoutData {
     std::wstring name;

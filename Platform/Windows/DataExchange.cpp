@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/Button.h"
@@ -76,6 +77,36 @@ void DDX_Text(CDataExchange& dx, int id, std::wstring& value) {
     } else if (control->GetWindowText() != value) {  // an unchanged edit keeps its caret
         control->SetWindowText(value);
     }
+}
+
+namespace {
+
+// A path that the user typed or a browser gave, in the form the product keeps: a place among the shipped files is
+// named below C:\Quorin again, where every machine has it.
+std::wstring ProductFormOf(const std::wstring& text) {
+    if (!text.starts_with(L'/')) return text;
+    constexpr std::wstring_view kProductFolder = L"C:\\Quorin";
+    const std::wstring shipped = os::ShippedPath(kProductFolder);
+    if (!shipped.empty() && (text == shipped || text.starts_with(shipped + L"/")))
+        return os::FullPath(std::wstring(kProductFolder) + Replace(text.substr(shipped.size()), L"/", L"\\"));
+    return os::FullPath(text);
+}
+
+}  // namespace
+
+void DDX_Path(CDataExchange& dx, int id, std::wstring& path) {
+    CWnd* control = dx.Control(id);
+    if (!control) return;
+    if (!dx.IsSaving()) {
+        ShowPath(*control, path);
+    } else if (const std::wstring text = control->GetWindowText(); text != os::ShownPath(path)) {
+        path = ProductFormOf(text);
+    }
+}
+
+void ShowPath(CWnd& control, std::wstring_view path) {
+    const std::wstring shown = os::ShownPath(path);
+    if (control.GetWindowText() != shown) control.SetWindowText(shown);
 }
 
 void DDX_Text(CDataExchange& dx, int id, int& value) {

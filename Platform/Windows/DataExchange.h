@@ -43,6 +43,11 @@ void DDX_Control(CDataExchange& dx, int id, CWnd& control);
 void DDX_Text(CDataExchange& dx, int id, std::wstring& value);
 void DDX_Text(CDataExchange& dx, int id, int& value);
 void DDX_Text(CDataExchange& dx, int id, double& value);
+// A path that the user reads and may type: shown where it lies on the user's own system, as messages name it, not
+// by a drive letter. While the text still names the place shown, the path keeps the form it was stored in.
+void DDX_Path(CDataExchange& dx, int id, std::wstring& path);
+// Puts a path, such as a browser's choice, into a control in the form that DDX_Path shows.
+void ShowPath(CWnd& control, std::wstring_view path);
 
 // 0, 1, or 2 for the third state; any other number is shown as 0.
 void DDX_Check(CDataExchange& dx, int id, int& value);

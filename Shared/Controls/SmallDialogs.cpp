@@ -19,7 +19,7 @@ const DialogTemplate kRadioTemplate{304, L"Dialog",
                                         Radio(kRadio3, L"Radio1").Width(kChoiceWidth),
                                         Radio(kRadio4, L"Radio1").Width(kChoiceWidth),
                                         Check(kCheck, L"Check").Width(kChoiceWidth).Hidden(),
-                                        Row{Stretch(), DefaultButton(IDOK, L"OK"), Button(IDCANCEL, L"Cancel")},
+                                        Row{Stretch(), DefaultButton(IDOK, L"OK"), Button(IDCANCEL, L"Отмена")},
                                     }};
 
 const DialogTemplate kSelectTemplate{10018, L"Выбор",

@@ -71,6 +71,26 @@ CWnd* gcedGetDrawingView() {
     return g_frame ? &g_frame->View() : nullptr;
 }
 
+namespace {
+
+std::vector<CWnd*> OpenToolWindows() {
+    std::vector<CWnd*> open = TopLevelWindows();
+    std::erase_if(open, [](const CWnd* window) { return window == g_frame || !window->IsWindowVisible(); });
+    return open;
+}
+
+// Each window still open besides the drawing's closes as its own close box would close it, so that one holding work
+// that no file keeps, as the take-off does, asks about it first; one that stays open keeps the program open.
+bool CloseToolWindows() {
+    for (CWnd* window : OpenToolWindows()) {
+        const std::vector<CWnd*> stillOpen = OpenToolWindows();  // a window's close may take others with it
+        if (std::ranges::find(stillOpen, window) != stillOpen.end()) window->SendMessage(WM_CLOSE);
+    }
+    return OpenToolWindows().empty();
+}
+
+}  // namespace
+
 bool gcedQuit() {
     std::vector<GcApDocument*> documents = gcDocManager().documents();
     std::ranges::stable_partition(documents, [](const GcApDocument* document) { return document == curDoc(); });
@@ -78,6 +98,7 @@ bool gcedQuit() {
         if (document->isModified()) gcDocManager().activateDocument(document);
         if (!gcDocManager().confirmClose(*document)) return false;
     }
+    if (!CloseToolWindows()) return false;
     if (g_frame) g_frame->hasQuit = true;
     for (CWnd* window : TopLevelWindows()) window->SetVisible(false);
     return true;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "Platform/Qt/Convert.h"
 #include "Platform/Qt/Mirrors/Canvas.h"
@@ -41,7 +42,23 @@ public:
     }
 
     bool TakeKey(QKeyEvent& key) override {
+        const bool walks = key.key() == Qt::Key_Up || key.key() == Qt::Key_Down || key.key() == Qt::Key_Home ||
+                           key.key() == Qt::Key_End || key.key() == Qt::Key_PageUp || key.key() == Qt::Key_PageDown;
+        const bool nothingChosen = View().count() > 0 && View().selectedItems().empty();
+        const auto chooseCurrent = [this] {
+            View().setCurrentRow(std::max(View().currentRow(), 0), QItemSelectionModel::ClearAndSelect);
+        };
+        // A list box of one choice with nothing chosen takes the first arrow for the item that it stands on, as
+        // Windows' does: the toolkit would step past it, to the second item, or nowhere in a list of one.
+        if (walks && nothingChosen && View().selectionMode() == QListWidget::SingleSelection) {
+            chooseCurrent();
+            return true;
+        }
         QApplication::sendEvent(&View(), &key);
+        // A list of several choices selects where the arrow stops, at its first or last item too.
+        if (walks && nothingChosen && View().selectionMode() == QListWidget::ExtendedSelection &&
+            View().selectedItems().empty())
+            chooseCurrent();
         return true;
     }
 

@@ -25,7 +25,7 @@ void CDrawEntity::FillLayoutCombo(CComboBox& combo, bool selectCurrent) {
     const GcDbDatabase* database = gcdbWorkingDatabase();
     if (!database) return;
     for (const GcDbObjectId id : LayoutIds(*database)) {
-        if (const auto* layout = Peek<GcDbLayout>(id)) combo.AddString(layout->layoutName(), id.asInt64());
+        if (const auto* layout = Peek<GcDbLayout>(id)) combo.AddString(ShownLayoutName(layout->layoutName()), id.asInt64());
     }
     if (selectCurrent) SelectComboItemById(combo, CurrentLayoutId(*database));
 }

@@ -57,7 +57,7 @@ void CDialogOptions::DoDataExchange(CDataExchange& dx) {
     DDX_Scale(dx, kScale, m_dScale);
     DDX_Text(dx, kOffsetX, m_dDXText);
     DDX_Text(dx, kOffsetY, m_dDYText);
-    DDX_Text(dx, kDbPath, m_strDBPath);
+    DDX_Path(dx, kDbPath, m_strDBPath);
     DDX_Check(dx, kDblClick, m_bDblClick);
     DDX_Check(dx, kSortDict, m_bSortDict);
     DDX_Check(dx, kOneLine, m_bLine8);
@@ -98,7 +98,7 @@ bool CDialogOptions::Apply(bool writeIni) {
 // The browser opens on the folder that the bases are read from now, so that a neighbour is one step away.
 void CDialogOptions::OnBrowse() {
     if (const auto folder = AskFolder(L"Укажите путь доступа к базам", GetDlgItemText(kDbPath)))
-        SetDlgItemText(kDbPath, *folder);
+        ShowPath(Item(kDbPath), *folder);
 }
 
 // ---- The dialog.

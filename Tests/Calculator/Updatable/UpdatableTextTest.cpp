@@ -128,6 +128,10 @@ TEST_F(UpdatableText, KeepsCountingTheModelFromASheet) {
     Run(L"FIELD_QN\n:click 211\n:click 3\n:choose 229 Лист 5\n:click 1\n10,10");
     EXPECT_NE(Db().currentSpaceId(), Db().modelSpaceId());
     EXPECT_EQ(LastText(), L"40.00");
+
+    // The list names the model as the workbench's tab does, and going back to it works by that name.
+    Run(L"FIELD_QN\n:click 211\n:click 3\n:choose 229 Модель\n:click 1\n10,10");
+    EXPECT_EQ(Db().currentSpaceId(), Db().modelSpaceId());
 }
 
 TEST_F(UpdatableText, EditingKeepsTheRegionAndTheFormatAndCtrlSelectsTheSources) {

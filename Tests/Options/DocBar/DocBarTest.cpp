@@ -122,7 +122,7 @@ TEST_F(DocBar, AnOlderUserFileComesBackAsItWasStored) {
     EXPECT_EQ(ControlText(201), L"");   // no command
     EXPECT_EQ(ControlText(228) + L" " + ControlText(202) + L" " + ControlText(203), L"1 4 3");
     EXPECT_EQ(ControlText(292), L"5");
-    EXPECT_EQ(ControlText(293), L"C:\\Ver");
+    EXPECT_EQ(ControlText(293), os::ShownPath(L"C:\\Ver"));  // where the user finds it
     EXPECT_EQ(ControlText(295), L"1");
     Run(L":click 1");
     EXPECT_EQ(os::ReadTextFile(kUserIni), before);

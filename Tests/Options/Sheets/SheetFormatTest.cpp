@@ -1,5 +1,6 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/TextFile.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
@@ -41,7 +42,7 @@ TEST_F(SheetFormat, TheSheetOfAnOlderDrawingComesBackAsItWasStored) {
     Run(L"FORMAT_QN");
     EXPECT_EQ(ControlText(243), L"<Свой>");
     EXPECT_EQ(ControlText(201) + L"x" + ControlText(202), L"630x297");
-    EXPECT_EQ(ControlText(244), L"C:\\Quorin\\App\\stamp.dwg");
+    EXPECT_EQ(ControlText(244), os::ShownPath(L"C:\\Quorin\\App\\stamp.dwg"));  // where the user finds it
     EXPECT_EQ(ControlText(248) + ControlText(228) + ControlText(246), L"110");
     Run(L":click 1\n:key Esc");
     for (const auto& [key, entry] : stored) EXPECT_EQ(StoredInDrawing(key), entry) << key;

@@ -146,6 +146,27 @@ TEST_P(RealInput, TheMouseWorksStockControls) {
     Play();
 }
 
+// A list with nothing chosen takes the first arrow for the item that it stands on, as a list box does: the first of
+// several, the only one of one.
+TEST_P(RealInput, TheFirstArrowInAListChoosesTheItemItStandsOn) {
+    const CListBox& names = dialog.Item<CListBox>(kNames);
+    Then([this] { dialog.GotoDlgCtrl(kNames); });
+    Xdo("key Down");
+    Expect([&] { return names.GetCurSel() == 0; });
+    ExpectReport(kNames, LBN_SELCHANGE);
+    Xdo("key Down");
+    Expect([&] { return names.GetCurSel() == 1; });
+    Then([this] {
+        auto& list = dialog.Item<CListBox>(kNames);
+        list.ResetContent();
+        list.AddString(L"Ферма");
+        list.SetCurSel(-1);
+    });
+    Xdo("key Up");
+    Expect([&] { return names.GetCurSel() == 0 && names.GetCurText() == L"Ферма"; });
+    Play();
+}
+
 // The toolkit opens no list without items; Esc must still reach the dialog, as it does once a list has closed.
 TEST_P(RealInput, EscClosesTheDialogAfterTheArrowOfAnEmptyList) {
     Then([this] { dialog.Item<CComboBox>(kLayer).ResetContent(); });

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -573,6 +574,29 @@ TEST_P(ManagedWorkbench, ThePositionDialogStepsAsideForAPickAndComesBack) {
     ExpectStepAside(dialog, L"Выберите объект для редактирования", false);
     Xdo("key Escape");
     ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
+// The take-off holds rows that no file keeps: closing the program asks about them, as the take-off's own close box
+// does, and "Отмена" keeps the program, the take-off and its rows, with the keyboard there.
+TEST_P(ManagedWorkbench, QuittingAsksAboutTheRowsOfTheTakeOff) {
+    constexpr int kAddGroup = 392, kTable = 270;
+    const auto takeOff = [] { return WindowCalled(L"Данные для технической спецификации металла"); };
+    Xdo("type 'tsm_qn '");
+    ExpectKeyboardStaysWith(takeOff);
+    MouseAt(ControlOf(takeOff, kAddGroup), "click 1");
+    Expect([&] { return Find(takeOff(), kTable) && Find(takeOff(), kTable)->ScriptPrint().find(L"1") == 0; });
+    Then([] { gcedGetGcadFrame()->PostMessage(WM_CLOSE); });  // as the window's close box
+    ExpectToolkitWindow();
+    Shot("question");
+    Then([] {
+        const QWidget* box = QApplication::activeModalWidget();
+        EXPECT_THAT(box ? box->findChild<QLabel*>("qt_msgbox_label")->text().toStdWString() : L"",
+                    HasSubstr(L"Сохранить изменнения в файле?"));
+    });
+    Xdo("key Escape");
+    ExpectKeyboardStaysWith(takeOff);
+    Then([this] { EXPECT_FALSE(workbench->IsClosed()); });
     Play();
 }
 

@@ -22,6 +22,7 @@ TEST_F(SmallDialogs, RadioShowsOnlyTheChoicesThatHaveAText) {
     radio.m_strRadio3 = L"Третий";
     Open(radio);
     for (const int id : {254, 255, 273}) EXPECT_FALSE(radio.Item(id).IsWindowVisible()) << id;
+    EXPECT_EQ(radio.GetDlgItemText(IDCANCEL), L"Отмена");  // as in every other dialog, not the template's English
     // The hidden rows are given up: the third choice takes the second's row, and OK comes one row below it.
     const auto top = [this](int id) { return radio.Item(id).GetRectInParent().top; };
     EXPECT_EQ(top(208), top(254));

@@ -226,6 +226,14 @@ TEST_F(TakeOffWindow, NothingIsSavedFromAnEmptyTableAndAFailedWriteKeepsTheChang
     EXPECT_EQ(TakeOff().FilePath(), L"");
 }
 
+// The last drawing closes, as it does when the program quits: rows that no file holds are not lost unasked.
+TEST_F(TakeOffWindow, ClosingTheLastDrawingAsksAboutTheRows) {
+    TypeTwoRows(true);
+    const std::wstring path = std::wstring(kFolder) + L"итог.tsm";
+    EXPECT_THAT(Run(L"CLOSE\n:answer yes\n:answer " + path), HasSubstr(L"Сохранить изменнения в файле?"));
+    EXPECT_TRUE(os::FileExists(path));
+}
+
 TEST_F(TakeOffWindow, ALinkedFileIsCountedOnceAndAMissingOneIsNamed) {
     // A take-off file of one row of 100 kg in the group of the same name.
     TsmDocument linked;

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <filesystem>
 
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Ini.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/TextFile.h"
@@ -55,7 +57,7 @@ TEST_F(RowEditorOptions, AnOlderUserFileComesBackAsItWasStored) {
     EXPECT_EQ(ControlText(223), L"50");
     EXPECT_EQ(ControlText(275), L"1.5");
     EXPECT_EQ(ControlText(276), L"2.25");
-    EXPECT_EQ(ControlText(251), bases);
+    EXPECT_EQ(ControlText(251), os::ShownPath(bases)) << "where the user finds the folder, not by its drive letter";
     EXPECT_EQ(ControlText(256), L"0");
     EXPECT_EQ(ControlText(287), L"1");
     EXPECT_EQ(ControlText(420), L"10");
@@ -76,6 +78,16 @@ TEST_F(RowEditorOptions, AnOlderUserFileComesBackAsItWasStored) {
         EXPECT_EQ(keys[i], stored[i].key);
         EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Settings", keys[i]), stored[i].text) << keys[i];
     }
+
+    // A folder typed as the user's system has it is kept in the product's form.
+    std::filesystem::create_directories(os::NativePath(L"C:\\Базы", os::Access::kWrite));
+    ASSERT_TRUE(os::WriteLines(L"C:\\Базы\\Трубы.txt", {L"Труба"}));
+    const std::wstring typed = os::ShownPath(L"C:\\Базы");
+    Run(L":set 251 " + typed + L"\n:click 1");
+    EXPECT_EQ(StoredInDrawing(L"DBPath"), L"1 C:\\Базы");
+    Run(L":click 227");
+    EXPECT_EQ(ControlText(251), typed);
+    Run(L":click 1");
 }
 
 // "..." of the path to the bases starts the folder browser on that path, and the folder chosen there replaces it.
@@ -87,7 +99,10 @@ TEST_F(RowEditorOptions, TheBasesFolderIsBrowsedFromTheOneInUse) {
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->file.path, bases);
     Run(L":answer " + other);
-    EXPECT_EQ(ControlText(251), other);
+    EXPECT_EQ(ControlText(251), os::ShownPath(other));
+    // Shown where the user finds it, and kept as the product names it, as every machine has it.
+    Run(L":click 1");
+    EXPECT_EQ(StoredInDrawing(L"DBPath"), L"1 " + other);
 }
 
 }  // namespace
