@@ -266,11 +266,13 @@ TEST_F(SaveToDisk, AKillAtAnyStepOfASaveLeavesEachOfItsFilesWhole) {
     std::ofstream(script) << "LINE\n0,0\n5,5\n\nQSAVE\n";
     const std::string host = BuildPath("bin/quorin") + " --home " + home.NativeFolder() + " --script " + script + " " +
                              plan + " >/dev/null 2>&1";
-    const std::string tracer = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -f -qq -o /dev/null ";
+    // The leak checker of a sanitizer build cannot work under a tracer.
+    const std::string traced = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -f -qq ";
+    const std::string tracer = traced + "-o /dev/null ";
 
     prepare();
     const std::string log = home.NativeFolder() + "/calls";
-    ASSERT_EQ(RunProgram("strace -f -qq -e trace=linkat,rename,unlink -o " + log + " " + host).status, 0);
+    ASSERT_EQ(RunProgram(traced + "-e trace=linkat,rename,unlink -o " + log + " " + host).status, 0);
     std::map<std::string, int> counts;
     {
         std::ifstream calls(log);
