@@ -138,11 +138,13 @@ std::string StartWindowManager(WindowManager manager) {
     return NameOf(manager) + " did not take the screen";
 }
 
-// Empty when the server and its window manager have started.
+// Empty when the server and its window manager have started. The server is kept from starting afresh each time its
+// last client leaves: the questions asked while the window manager starts come and go, and such a new start closes
+// the connection of a window manager that is still being let in, which then gives up.
 std::string StartVirtualDesktop(WindowManager manager, const std::string& settings) {
     pid_t server = 0;
-    const std::string display =
-        FirstLineOf({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten", "tcp"}, server);
+    const std::string display = FirstLineOf(
+        {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten", "tcp", "-noreset"}, server);
     if (display.empty() || setenv("DISPLAY", (":" + display).c_str(), 1) != 0) return "Xvfb did not start";
     desk.settings = settings + "/.config";
     if (std::string failure = StartWindowManager(manager); !failure.empty()) return failure;
