@@ -3,11 +3,13 @@
 #include "Platform/Database/Text/RichTextImport.h"
 #include "Platform/Qt/RichTextFromHtml.h"
 #include "Platform/Qt/Toolkit.h"
+#include "Tests/Support/TestHome.h"
 
 namespace {
 
 // HTML from a web page reaches multi-line text through Rich Text with its look.
 TEST(RichTextFromHtml, ComesToMultiLineTextWithItsLook) {
+    const TestHome home;  // the toolkit keeps its files in the home
     EnsureToolkit();
     const QString html = QStringLiteral(
         "<p><b>Бетон</b> <span style=\"font-family:'Liberation Serif'; color:#ff0000\">В25 {1}</span></p>"
