@@ -82,7 +82,7 @@ void MainMenu::AddMenuFile(const std::wstring& path) {
 void MainMenu::AddDrawingsMenu() {
     CMenu menu;
     for (GcApDocument* document : gcDocManager().documents()) {
-        MenuItem item = Action(Replace(document->docTitle(), L"&", L"&&"), [document] {
+        MenuItem item = Action(Replace(document->shownTitle(), L"&", L"&&"), [document] {
             if (gcDocManager().isOpen(document)) gcDocManager().activateDocument(document);
         });
         item.checked = document == curDoc();

@@ -161,7 +161,7 @@ void CDocBar::SetUpTabs() {
 
 // Adds the tab or renames it, and makes it the current one.
 void CDocBar::ShowTab(GcApDocument* document) {
-    const std::wstring title = settings_.TabTitle(document->docTitle());
+    const std::wstring title = settings_.TabTitle(document->shownTitle());
     const int tab = TabOf(document);
     if (tab == std::ssize(documents_)) {
         documents_.push_back(document);
@@ -172,7 +172,7 @@ void CDocBar::ShowTab(GcApDocument* document) {
         item.SetText(title);
         tabs_.SetTabItem(tab, &item);
     }
-    tabs_.SetTabTooltip(tab, document->docTitle().c_str());
+    tabs_.SetTabTooltip(tab, document->shownTitle().c_str());
     tabs_.SetCurSel(tab);
 }
 

@@ -6,6 +6,7 @@
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Numbers.h"
+#include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/Button.h"
 #include "Platform/Windows/Controls/ComboBox.h"
@@ -92,6 +93,11 @@ std::wstring ProductFormOf(const std::wstring& text) {
     return os::FullPath(text);
 }
 
+// A path named relative to a drawing or file is shown as it is stored: it has no place of its own yet.
+std::wstring ShownForm(std::wstring_view path) {
+    return os::IsRelativePath(path) ? std::wstring(path) : os::ShownPath(path);
+}
+
 }  // namespace
 
 void DDX_Path(CDataExchange& dx, int id, std::wstring& path) {
@@ -99,13 +105,29 @@ void DDX_Path(CDataExchange& dx, int id, std::wstring& path) {
     if (!control) return;
     if (!dx.IsSaving()) {
         ShowPath(*control, path);
-    } else if (const std::wstring text = control->GetWindowText(); text != os::ShownPath(path)) {
-        path = ProductFormOf(text);
+    } else {
+        path = PathFromShown(control->GetWindowText(), path);
     }
 }
 
+std::wstring PathFromShown(std::wstring_view text, std::wstring_view stored) {
+    if (text == ShownForm(stored)) return std::wstring(stored);
+    return ProductFormOf(std::wstring(text));
+}
+
+std::wstring ShownPaths::Show(std::wstring_view path) {
+    std::wstring shown = ShownForm(path);
+    stored_.insert_or_assign(shown, std::wstring(path));
+    return shown;
+}
+
+std::wstring ShownPaths::Stored(std::wstring_view text) const {
+    const auto stored = stored_.find(text);
+    return stored != stored_.end() ? stored->second : PathFromShown(text, text);
+}
+
 void ShowPath(CWnd& control, std::wstring_view path) {
-    const std::wstring shown = os::ShownPath(path);
+    const std::wstring shown = ShownForm(path);
     if (control.GetWindowText() != shown) control.SetWindowText(shown);
 }
 

@@ -6,6 +6,7 @@
 // A pair whose control is absent is skipped, and so is every pair after a refused value.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -44,10 +45,24 @@ void DDX_Text(CDataExchange& dx, int id, std::wstring& value);
 void DDX_Text(CDataExchange& dx, int id, int& value);
 void DDX_Text(CDataExchange& dx, int id, double& value);
 // A path that the user reads and may type: shown where it lies on the user's own system, as messages name it, not
-// by a drive letter. While the text still names the place shown, the path keeps the form it was stored in.
+// by a drive letter (one named relative to a drawing or file as it is stored). While the text still names the place
+// shown, the path keeps the form it was stored in.
 void DDX_Path(CDataExchange& dx, int id, std::wstring& path);
 // Puts a path, such as a browser's choice, into a control in the form that DDX_Path shows.
 void ShowPath(CWnd& control, std::wstring_view path);
+// The path that a text shown by ShowPath, or typed over it, names: `stored` itself while the text still shows it,
+// else the text in the product's form. For a list of paths, a row's text and the path it was filled from.
+std::wstring PathFromShown(std::wstring_view text, std::wstring_view stored);
+// The paths of a list, each shown as ShowPath shows it, and one named relative to a drawing or file as it is stored.
+// A row's text gives back the path the row was filled from, in the form it was stored in.
+class ShownPaths {
+public:
+    std::wstring Show(std::wstring_view path);
+    std::wstring Stored(std::wstring_view text) const;
+
+private:
+    std::map<std::wstring, std::wstring, std::less<>> stored_;
+};
 
 // 0, 1, or 2 for the third state; any other number is shown as 0.
 void DDX_Check(CDataExchange& dx, int id, int& value);

@@ -268,7 +268,7 @@ void CDialogSpecList::PutDataToAttRec(POSITION row, AttRec& record) {
     record.BlockName = m_List.GetFItemText(parent, kPosColumn);  // the title of its construction
     record.Total = m_List.GetFItemText(parent, kKolColumn);
     record.Pos = GetRowKey(row, &record);
-    record.DbFile = m_List.GetFItemText(row, kFileColumn);
+    record.DbFile = FileOfRow(row);
     record.Class = m_List.GetFItemText(row, kClassColumn);
     record.Idd = m_List.GetFItemText(row, kProfileColumn);
     record.Steel = m_List.GetFItemText(row, kSteelColumn);

@@ -188,6 +188,10 @@ public:
     std::map<int, GatheredKonstr> m_MapPosKonstr;
     std::vector<BpcRecord> m_ArrayBPC;
     CFListCtrl m_List;
+    ShownPaths shownFiles_;  // of the item files that the column of files shows
+    // The column of files names an item file where the user finds it, and gives back the form it was stored in.
+    std::wstring FileOfRow(POSITION row);
+    void ShowFileOfRow(POSITION row, const std::wstring& file);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

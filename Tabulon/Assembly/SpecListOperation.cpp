@@ -114,7 +114,7 @@ bool CDialogSpecList::ApplyChangesForRow(POSITION row, bool takenCheck) {
                    .Idd = m_List.GetFItemText(row, kProfileColumn),
                    .Class = m_List.GetFItemText(row, kClassColumn),
                    .ClassAlt = m_List.GetFItemText(row, kGostColumn),
-                   .DbFile = m_List.GetFItemText(row, kFileColumn)};
+                   .DbFile = FileOfRow(row)};
     if (m_List.GetFItemProfile(row, kLengthColumn) < 0) {
         item.Length = CSpecItem::kUndecidedLength;
     } else if (m_List.GetFItemCheck(row, kLengthColumn) == 1) {
@@ -147,7 +147,7 @@ int CDialogSpecList::OnEditEnd(XFList_Notify& notify) {
     if (EqualsNoCase(notify.text, kRefuseEditText)) result = kFListCancel;
     if (EqualsNoCase(notify.text, kKeepEditingText)) result = kFListKeepEditor;
     const POSITION row = notify.row;
-    if (notify.column == kLengthColumn && IsMainDbFile(m_List.GetFItemText(row, kFileColumn))) {
+    if (notify.column == kLengthColumn && IsMainDbFile(FileOfRow(row))) {
         if (notify.text == m_strMP) {
             m_List.SetFItemCheck(row, kLengthColumn, 1);
         } else if (std::optional<std::wstring> number = CheckNumberText(notify.text)) {
@@ -169,14 +169,15 @@ int CDialogSpecList::OnButton(XFList_Notify& notify) {
         OverridePosFromRow(row);
         return kFListAccept;
     }
-    DbChoice choice{.file = m_List.GetFItemText(row, kFileColumn),
+    DbChoice choice{.file = FileOfRow(row),
                     .className = m_List.GetFItemText(row, kClassColumn),
                     .element = m_List.GetFItemText(row, kProfileColumn),
                     .steel = m_List.GetFItemText(row, kSteelColumn)};
     CDialogDB dialog(this);
     if (SelectDbElement(dialog, choice, true) != kDbChosen) return kFListAccept;
     const std::wstring texts[] = {choice.file, choice.className, choice.designation, choice.element, choice.steel};
-    for (int column = kFileColumn; column <= kSteelColumn; ++column)
+    ShowFileOfRow(row, choice.file);
+    for (int column = kFileColumn + 1; column <= kSteelColumn; ++column)
         m_List.SetFItemText(row, column, texts[column - kFileColumn]);
     if (choice.massKind < 0) {
         m_List.SetFItemText(row, kLengthColumn, L"");
@@ -184,7 +185,8 @@ int CDialogSpecList::OnButton(XFList_Notify& notify) {
     } else {
         m_List.SetFItemProfile(row, kLengthColumn, m_nProfCheckEdit);
     }
-    if (notify.column >= kFileColumn && notify.column <= kSteelColumn) notify.text = texts[notify.column - kFileColumn];
+    if (notify.column >= kFileColumn && notify.column <= kSteelColumn)
+        notify.text = m_List.GetFItemText(row, notify.column);
     ModifyRow(row, L"");
     return kFListAccept;
 }
@@ -193,7 +195,7 @@ int CDialogSpecList::OnCheck(XFList_Notify& notify) {
     const POSITION row = notify.row;
     const int current = m_List.GetFItemCheck(row, notify.column);
     if (notify.column == kLengthColumn) {
-        if (!IsMainDbFile(m_List.GetFItemText(row, kFileColumn))) return kFListCancel;
+        if (!IsMainDbFile(FileOfRow(row))) return kFListCancel;
         if (current == 1) {
             const auto saved = m_MapSavedLength.find(row);
             m_List.SetFItemText(row, kLengthColumn, saved != m_MapSavedLength.end() ? saved->second : L"0");

@@ -111,13 +111,21 @@ POSITION CDialogSpecList::AddParentRow(int konstrNumber, const KonstrRecord& rec
     return row;
 }
 
+std::wstring CDialogSpecList::FileOfRow(POSITION row) {
+    return shownFiles_.Stored(m_List.GetFItemText(row, kFileColumn));
+}
+
+void CDialogSpecList::ShowFileOfRow(POSITION row, const std::wstring& file) {
+    m_List.SetFItemText(row, kFileColumn, shownFiles_.Show(file));
+}
+
 POSITION CDialogSpecList::AddRowFromItem(const std::wstring& key, const CSpecItem& item, const std::wstring& quantity,
                                          POSITION parent, int autoPos, int konstrKey) {
     if (!item.ClassAlt.empty() && MatchKonstrFilter(item.ClassAlt)) return {};
     const POSITION row = m_List.InsertFRow(parent, FLIP_LAST, L"", kSheet, m_nProfCheckEdit);
     m_List.SetFItemCheck(row, kPosColumn, 1);
     SetRowSection(row, key, item.ClassAlt);
-    m_List.SetFItemText(row, kFileColumn, item.DbFile);
+    ShowFileOfRow(row, item.DbFile);
     m_List.SetFItemText(row, kClassColumn, item.Class);
     m_List.SetFItemText(row, kGostColumn, item.ClassAlt);
     m_List.SetFItemText(row, kProfileColumn, item.Idd);
@@ -164,7 +172,7 @@ POSITION CDialogSpecList::AddRowFromAttRec(const std::wstring& key, const AttRec
     }
 
     if (IsDrawingFile(record.ItemFile)) {
-        m_List.SetFItemText(row, kFileColumn, record.ItemFile);
+        ShowFileOfRow(row, record.ItemFile);
         m_List.SetFItemText(row, kProfileColumn, record.ItemIdd);
         if (record.DesignationVisible && !record.Designation.empty())
             m_List.SetFItemText(row, kGostColumn, Before(record.Designation, L"|"));
@@ -174,7 +182,7 @@ POSITION CDialogSpecList::AddRowFromAttRec(const std::wstring& key, const AttRec
         m_List.SetFItemText(row, kClassColumn, record.Class);
         m_List.SetFItemText(row, kProfileColumn, record.ItemName);
     } else if (!record.DbFile.empty()) {
-        m_List.SetFItemText(row, kFileColumn, record.DbFile);
+        ShowFileOfRow(row, record.DbFile);
         m_List.SetFItemText(row, kClassColumn, record.Class);
         m_List.SetFItemText(row, kProfileColumn, record.Idd);
         SetRowMass(row, record.Mass);

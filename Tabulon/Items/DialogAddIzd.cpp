@@ -129,7 +129,7 @@ int CDialogAddIzd::DoModal() {
 void CDialogAddIzd::DoDataExchange(CDataExchange& dx) {
     DDX_Control(dx, kComponents, list_);
     DDX_Control(dx, kNames, names_);
-    DDX_Text(dx, kFile, itemFile);
+    DDX_Path(dx, kFile, itemFile);
     DDX_Text(dx, kDesignation, designation);
     DDX_Text(dx, kName, itemName);
     DDX_Text(dx, kMass, massTotal);
@@ -160,7 +160,7 @@ bool CDialogAddIzd::OnInitDialog() {
 std::wstring CDialogAddIzd::GetItemFileName() {
     if (shownModally_ && IsWindow()) {
         inDrawing = IsDlgButtonChecked(kInDrawing) != 0;
-        return inDrawing ? std::wstring(kDrawingItemFile) : GetDlgItemText(kFile);
+        return inDrawing ? std::wstring(kDrawingItemFile) : PathFromShown(GetDlgItemText(kFile), itemFile);
     }
     if (itemFile == kDrawingItemFile) inDrawing = true;
     return inDrawing ? std::wstring(kDrawingItemFile) : itemFile;
@@ -377,7 +377,7 @@ void CDialogAddIzd::OnBnClickedBrowse() {
         AskOpenFileName({.filter = L"Файлы базы изделий (*.qor;*.dwg)|*.qor;*.dwg||", .defaultExtension = L"qor"});
     inDrawing = IsDlgButtonChecked(kInDrawing) != 0;
     if (!file || inDrawing) return;
-    SetDlgItemText(kFile, *file);
+    ShowPath(Item(kFile), *file);
     LoadItemNames();
     lastLoadedFile = GetItemFileName();
 }

@@ -257,7 +257,7 @@ void CDialogIzdelie::DoDataExchange(CDataExchange& dx) {
         {kHeight, &params.H}, {kA1, &params.A1}, {kA2, &params.A2}, {kB1, &params.B1}, {kB2, &params.B2}};
     for (const auto& [id, value] : values) DDX_Text(dx, id, *value);
     DDX_Check(dx, kWriteToFile, params.writeToFile);
-    DDX_Text(dx, kFile, params.file);
+    DDX_Path(dx, kFile, params.file);
     DDX_Text(dx, kLink, params.link);
 }
 
@@ -317,7 +317,7 @@ void CDialogIzdelie::OnOptions() {
 
 void CDialogIzdelie::OnBrowse() {
     const auto file = AskOpenFileName({.filter = L"Файлы базы изделий (*.qor)|*.qor||", .defaultExtension = L"qor"});
-    if (file) SetDlgItemText(kFile, *file);
+    if (file) ShowPath(Item(kFile), *file);
 }
 
 void CDialogIzdelie::OnWriteToFile() {

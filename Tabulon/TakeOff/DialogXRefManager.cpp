@@ -37,7 +37,7 @@ void CDialogXRefManager::DoDataExchange(CDataExchange& dx) {
 bool CDialogXRefManager::OnInitDialog() {
     CDialog::OnInitDialog();
     m_List.ResetContent();
-    for (const std::wstring& file : m_arrFiles) m_List.AddString(file);
+    for (const std::wstring& file : m_arrFiles) m_List.AddString(shownFiles_.Show(file));
     return true;
 }
 
@@ -46,12 +46,12 @@ void CDialogXRefManager::OnAdd() {
         AskOpenFileName({.filter = L"Файлы данных (*.tsm;*.dwg)|*.tsm;*.dwg||", .defaultExtension = L"tsm"});
     if (!path) return;
     for (int i = 0; i < m_List.GetCount(); ++i) {
-        if (EqualsNoCase(m_List.GetText(i), *path)) {
+        if (EqualsNoCase(shownFiles_.Stored(m_List.GetText(i)), *path)) {
             MessageBox(L"Файл " + os::ShownPath(*path) + L" уже присутствует в списке");
             return;
         }
     }
-    m_List.AddString(*path);
+    m_List.AddString(shownFiles_.Show(*path));
 }
 
 void CDialogXRefManager::OnDelete() {
@@ -65,7 +65,7 @@ void CDialogXRefManager::OnDelete() {
 
 void CDialogXRefManager::OnRefresh() {
     m_arrFiles.clear();
-    for (int i = 0; i < m_List.GetCount(); ++i) m_arrFiles.push_back(m_List.GetText(i));
+    for (int i = 0; i < m_List.GetCount(); ++i) m_arrFiles.push_back(shownFiles_.Stored(m_List.GetText(i)));
     EndDialog(IDOK);
 }
 
@@ -84,11 +84,11 @@ bool CDialogXRefManager::OnCommand(int id, int code, CWnd* control) {
 void CDialogXRefManager::ToggleRelativePath() {
     const int selected = m_List.GetCurSel();
     if (selected < 0) return;
-    const std::wstring entry = m_List.GetText(selected);
+    const std::wstring entry = shownFiles_.Stored(m_List.GetText(selected));
     const std::wstring changed =
         CPath(entry).IsRelative() ? MakeAbsolutePath(entry, m_strFile) : MakeRelativePath(entry, m_strFile);
     if (changed.size() > 4 && changed != entry) {
-        m_List.SetItemText(selected, changed);
+        m_List.SetItemText(selected, shownFiles_.Show(changed));
         return;
     }
     std::wstring message = L"Ошибка получения относительного/абсолютного пути.";

@@ -38,6 +38,7 @@ private:
     LRESULT OnSpinMove(NMUPDOWN& spin);
 
     CCoolListBox m_List;
+    ShownPaths shownFiles_;
 };
 
 }  // namespace tabulon

@@ -8,6 +8,7 @@
 #include "Platform/Editor/Document.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ListBox.h"
@@ -159,8 +160,8 @@ std::wstring CDialogList::GetDrawingFileName(GcDbDatabase& database) const {
     // A drawing not saved yet is known by its document's title.
     if (path.empty() && &database == gcdbWorkingDatabase())
         if (GcApDocument* document = gcDocManager().document(&database)) return document->docTitle();
-    const size_t slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? path : path.substr(slash + 1);
+    // Known by the name the user's system gives the file.
+    return os::FileName(os::ShownPath(path));
 }
 
 void CDialogList::ReadDatabase(GcDbDatabase& database) {
@@ -332,7 +333,7 @@ bool CDialogFiles::OnInitDialog() {
     auto& list = Item<CListBox>(kFiles);
     for (GcApDocument* document : gcDocManager().documents()) {
         if (document == curDoc() || document->fileName().empty()) continue;
-        list.AddString(document->docTitle());
+        list.AddString(document->shownTitle());
         listedPaths_.push_back(document->fileName());
     }
     return true;

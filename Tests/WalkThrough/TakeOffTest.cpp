@@ -10,6 +10,7 @@
 #include "Platform/Editor/Document.h"
 #include "Platform/Editor/Overlay.h"
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Home.h"
 #include "Tests/Support/DrawingQueries.h"
 #include "Tests/WalkThrough/WalkThrough.h"
 
@@ -84,6 +85,31 @@ TEST_P(TakeOff, RowsComeFromTheDrawingAndGoIntoAWorkbookAndASheet) {
     ExpectInput(ExpectedInput::kCommand);
     Checkpoint("sheet");
     Then([this] { EXPECT_THAT(Texts(), testing::Contains(HasSubstr(L"25К2"))); });
+    Play();
+}
+
+// The link manager names a linked take-off where the user finds it, not by a drive letter.
+TEST_P(TakeOff, TheLinkManagerNamesAFileWhereTheUserFindsIt) {
+    const std::wstring linked = L"C:\\Users\\User\\Documents\\common.tsm";
+    ASSERT_TRUE(os::WriteFile(linked, ""));  // listed, not read
+    const std::wstring shown = os::ShownPath(linked);
+    ASSERT_NE(shown, linked);
+
+    constexpr int kTable = 270, kLinks = 380, kAdd = 229, kFiles = 270;
+    Command("tsm_qn");
+    ExpectWindowWith(kTable);
+    Click(kLinks);
+    ExpectWindowWith(kAdd);
+    Click(kAdd);
+    AnswerFileDialog(linked);
+    Expect([shown] {
+        const CWnd* files = Control(kFiles);
+        return files && files->ScriptPrint().find(shown) != std::wstring::npos;
+    });
+    Checkpoint("linked-files");
+    Then([] { EXPECT_EQ(Control(kFiles)->ScriptPrint().find(L":\\"), std::wstring::npos); });
+    Click(IDCANCEL);
+    ExpectWindowWith(kTable);
     Play();
 }
 

@@ -62,19 +62,21 @@ const DialogTemplate kTemplate{
                Row{Stretch(), Button(kNewItem, L"Новое изделие")}}
             .GrowDown()}};
 
-std::wstring FileOfEntry(std::wstring_view entry) {
-    return entry == kCurrentDrawingEntry ? std::wstring(kDrawingItemFile) : std::wstring(entry);
-}
-
-std::wstring EntryOfFile(std::wstring_view file) {
-    return file == kDrawingItemFile ? std::wstring(kCurrentDrawingEntry) : std::wstring(file);
-}
-
 }  // namespace
 
 std::wstring GetItemFileDisplayName(std::wstring_view file) {
     if (EqualsNoCase(file, kDrawingItemFile)) return std::wstring(kCurrentDrawingEntry);
     return os::FileName(file);
+}
+
+// A file of the list is shown where the user finds it on their system, and saving the list keeps the name of each
+// file as it was stored.
+std::wstring CDialogDBIzd::EntryOfFile(std::wstring_view file) {
+    return file == kDrawingItemFile ? std::wstring(kCurrentDrawingEntry) : shownFiles_.Show(file);
+}
+
+std::wstring CDialogDBIzd::FileOfEntry(std::wstring_view entry) const {
+    return entry == kCurrentDrawingEntry ? std::wstring(kDrawingItemFile) : shownFiles_.Stored(entry);
 }
 
 CDialogDBIzd::CDialogDBIzd(CWnd* parent) : CDialog(kTemplate, parent) {
@@ -104,7 +106,7 @@ bool CDialogDBIzd::OnInitDialog() {
 
 void CDialogDBIzd::FillFileList() {
     files_.ResetContent();
-    for (const std::wstring& file : userFiles_) files_.AddString(file);
+    for (const std::wstring& file : userFiles_) files_.AddString(EntryOfFile(file));
     files_.InsertString(0, kCurrentDrawingEntry);
     files_.SetColor(CCoolListBox::kDisabledText, kOnlyThisDrawingColor);
     for (CCoolListBox* list : {&files_, &items_}) list->SetFlatBorder();
@@ -112,16 +114,17 @@ void CDialogDBIzd::FillFileList() {
     const std::wstring shared = os::JoinPath(CDrawEntity::GetModuleFolder(), L"QOR");
     for (const os::FileInfo& file : os::ListFiles(shared, L"*.qor")) {
         const std::wstring path = os::JoinPath(shared, file.name);
-        if (files_.FindString(-1, path) < 0) files_.AddString(path);
+        if (const std::wstring entry = EntryOfFile(path); files_.FindString(-1, entry) < 0) files_.AddString(entry);
     }
 }
 
 void CDialogDBIzd::AddFile(std::wstring_view path, bool onlyThisDrawing) {
-    int index = files_.AddString(path);
+    const std::wstring entry = EntryOfFile(path);
+    int index = files_.AddString(entry);
     // The current drawing stays first.
     if (index == 0) {
         files_.DeleteString(0);
-        index = files_.InsertString(1, path);
+        index = files_.InsertString(1, entry);
     }
     files_.SetItemDisabled(index, onlyThisDrawing);
 }
@@ -129,7 +132,7 @@ void CDialogDBIzd::AddFile(std::wstring_view path, bool onlyThisDrawing) {
 void CDialogDBIzd::AddDrawingFileLinks(std::wstring_view links) {
     if (links == kDrawingItemFile) return;
     for (const std::wstring& link : Split(links, L';')) {
-        if (IsDrawingFile(link) && files_.FindString(-1, link) < 0) AddFile(link, true);
+        if (IsDrawingFile(link) && files_.FindString(-1, EntryOfFile(link)) < 0) AddFile(link, true);
     }
 }
 
@@ -312,7 +315,7 @@ void CDialogDBIzd::OnBnClickedAddFile() {
     question.path = *path;
     if (question.DoModal() != IDOK) return;
     const std::wstring chosen = question.relative ? SystemUtil::MakePathRelativeToDrawing(*path) : *path;
-    if (files_.FindStringExact(-1, chosen) >= 0) {
+    if (files_.FindStringExact(-1, EntryOfFile(chosen)) >= 0) {
         MessageBox(L"Файл " + os::ShownPath(*path) + L" уже присутствует в списке");
         return;
     }
@@ -336,9 +339,9 @@ void CDialogDBIzd::SaveFileList() {
     userFiles_.clear();
     for (int index = 1; index < files_.GetCount(); ++index) {
         if (files_.GetItemDisabled(index)) {
-            links += files_.GetText(index) + L";";
+            links += FileOfEntry(files_.GetText(index)) + L";";
         } else {
-            userFiles_.push_back(files_.GetText(index));
+            userFiles_.push_back(FileOfEntry(files_.GetText(index)));
         }
     }
     CDrawEntity::SetSettingString(L"", kDrawingLinksKey, links);
@@ -358,11 +361,11 @@ bool CDialogDBIzd::OnCommand(int id, int code, CWnd* control) {
 }
 
 void CDialogDBIzd::ToggleRelativePath(int index) {
-    const std::wstring entry = files_.GetText(index);
+    const std::wstring entry = FileOfEntry(files_.GetText(index));
     const std::wstring changed = os::IsRelativePath(entry) ? SystemUtil::MakePathAbsoluteFromDrawing(entry)
                                                            : SystemUtil::MakePathRelativeToDrawing(entry);
     if (changed.size() > 4 && changed != entry) {
-        files_.SetItemText(index, changed);
+        files_.SetItemText(index, EntryOfFile(changed));
         return;
     }
     std::wstring message = L"Ошибка получения относительного/абсолютного пути.";

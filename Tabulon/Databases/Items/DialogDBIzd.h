@@ -69,10 +69,13 @@ private:
     void OnBnClickedNewItem();
     void ToggleRelativePath(int index);
     void SaveFileList();
+    std::wstring EntryOfFile(std::wstring_view file);
+    std::wstring FileOfEntry(std::wstring_view entry) const;
 
     CCoolListBox files_;
     CCoolListBox items_;
     std::vector<std::wstring> userFiles_;
+    ShownPaths shownFiles_;
 };
 
 }  // namespace tabulon

@@ -258,7 +258,8 @@ void CDialogKonstr::OnSelectRow() {
     }
     const bool drawing = EqualsNoCase(extra.itemFile, kDrawingItemFile);
     shownItemFileName_.clear();
-    SetDlgItemText(kItemFile, drawing ? L"" : extra.itemFile);
+    itemFile_ = drawing ? L"" : extra.itemFile;
+    ShowPath(Item(kItemFile), itemFile_);
     CheckDlgButton(kCurrentFile, drawing);
     SetDlgItemReadOnly(kItemFile, drawing);
     EnableDlgItem(kChooseFile, !drawing);
@@ -327,7 +328,7 @@ std::wstring CDialogKonstr::ExtraFromEdits() const {
     } else if (IsDlgButtonChecked(kCurrentFile)) {
         extra.itemFile = kDrawingItemFile;
     } else if (const std::wstring typed = GetDlgItemText(kItemFile); typed != shownItemFileName_) {
-        extra.itemFile = typed;
+        extra.itemFile = PathFromShown(typed, itemFile_);
     }
     return JoinKonstrExtra(extra);
 }
@@ -477,7 +478,7 @@ void CDialogKonstr::OnPhrases() {
 
 void CDialogKonstr::OnFile() {
     const auto path = AskOpenFileName({.filter = L"Файлы базы изделий (*.qor)|*.qor", .defaultExtension = L"qor"});
-    if (path) SetDlgItemText(kItemFile, *path);
+    if (path) ShowPath(Item(kItemFile), *path);
 }
 
 void CDialogKonstr::OnCurrentFile() {

@@ -77,6 +77,7 @@ private:
     std::map<int, std::wstring> extraByRow_;
     // The name the dialog shows in the item file edit for a product's own file; it is never stored as one.
     std::wstring shownItemFileName_;
+    std::wstring itemFile_;  // as the construction's record stores it
 };
 
 }  // namespace tabulon

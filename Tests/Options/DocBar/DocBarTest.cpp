@@ -60,6 +60,8 @@ TEST_F(DocBar, TabsFollowTheDrawings) {
         SaveAs(name);
     }
     SaveForReview(Tabs(), L"DocBar");
+    // A tab's tip names the drawing as the user's system has the file, as the window's title does.
+    EXPECT_EQ(Tabs().GetToolTipAt({10, 10}), L"plan.dxf");
     Run(L":choose 248 wall_a..._y\n:choose 248 roof");
     EXPECT_EQ(curDoc()->docTitle(), L"roof_a_b_c_n1_y.dwg");
 

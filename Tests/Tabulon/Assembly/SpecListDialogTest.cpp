@@ -1,6 +1,7 @@
 // The specification list as the user sees it: a modal run driven by the script, through the host's own input.
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Os/TextFile.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -89,6 +90,21 @@ TEST_F(SpecListTwoFrames, TheLengthOfABaseElementIsANumberOrRunningMetres) {
     EXPECT_DOUBLE_EQ(CSpecItem::ReadByKey(L"2", 1).value().Length, 1500);
     EXPECT_DOUBLE_EQ(CSpecItem::ReadByKey(L"12", 1).value().Length, 1200);
     EXPECT_FALSE(CSpecItem::ReadByKey(L"3", 2));  // not edited
+}
+
+// A mark's file is named where the user finds it, and an edited row keeps it as the mark stored it.
+TEST_F(SpecListDialog, TheColumnOfFilesShowsWhereTheUserFindsThemAndKeepsThemAsStored) {
+    const std::wstring file = L"C:\\Users\\User\\Documents\\items.qor";
+    ASSERT_NE(os::ShownPath(file), file);
+    WriteKonstrRecord({L"Каркас", 1});
+    Open({Mark(L"2", L"1", 1, file), Mark(L"3", L"1", 1)});
+    const std::vector<std::wstring> lines = SplitLines(ControlText(CDialogSpecList::kList));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(Split(lines[1], L'\t').at(1), os::ShownPath(file));
+    EXPECT_EQ(Split(lines[2], L'\t').at(1), L"Арматура.txt");  // a base is named as it is
+    Run(L":cell 270 1 6 1500\n:cell 270 2 6 1500\n:click 390");
+    EXPECT_EQ(CSpecItem::ReadByKey(L"2", 1).value().DbFile, file);
+    EXPECT_EQ(CSpecItem::ReadByKey(L"3", 1).value().DbFile, L"Арматура.txt");
 }
 
 TEST_F(SpecListTwoFrames, ARowIsTakenWhenItAndItsConstructionAreChecked) {

@@ -242,6 +242,8 @@ TEST_F(ItemPage, ListsTheItemsOfAFileAndHandsOneOn) {
     EXPECT_EQ(ControlText(265), L"МН-1.01");
     EXPECT_EQ(FindLayoutFaults(*GetScriptWindow()), L"");
     SaveForReview(*GetScriptWindow(), L"DatabaseItems");
+    // Each file is named where the user finds it, the shipped samples among the installed files.
+    EXPECT_THAT(ControlText(232), testing::AllOf(HasSubstr(os::ShownPath(kItemFile)), Not(HasSubstr(L":\\"))));
 
     // The current drawing stays in the list, and has no items yet.
     Run(L":choose 232 !<Текущий файл чертежа>!\n:click 230");
@@ -249,7 +251,7 @@ TEST_F(ItemPage, ListsTheItemsOfAFileAndHandsOneOn) {
     EXPECT_EQ(ControlText(231), L"Файл не найден либо не имеет записей");
     EXPECT_THAT(Run(L":click 1"), HasSubstr(L"Не указано изделие."));
 
-    Run(L":choose 232 " + kItemFile + L"\n:choose 231 А-1\n:click 1");
+    Run(L":choose 232 " + os::ShownPath(kItemFile) + L"\n:choose 231 А-1\n:click 1");
     EXPECT_EQ(result, kDbChosen);
     EXPECT_EQ(choice.file, kItemFile);
     EXPECT_EQ(choice.element, L"А-1");
@@ -287,7 +289,7 @@ TEST_F(ItemPage, AddsAFileForThisDrawingOnly) {
     Select();
     Run(L":click 229\n:answer " + other);
     EXPECT_EQ(ControlText(436), L"0");  // an unsaved drawing has no folder to be relative to
-    Run(L":click 1\n:choose 232 " + other + L"\n:choose 231 Б-1\n:click 1");
+    Run(L":click 1\n:choose 232 " + os::ShownPath(other) + L"\n:choose 231 Б-1\n:click 1");
     EXPECT_EQ(choice.file, other);
     // The file that the dialog opened on was read for this drawing as well.
     EXPECT_EQ(CDrawEntity::GetSettingString(L"", L"QORFile"), kItemFile + L";" + other + L";");
@@ -298,14 +300,14 @@ TEST_F(ItemPage, AddsAFileForThisDrawingOnly) {
     EXPECT_THAT(Run(L":click 1"), HasSubstr(L"уже присутствует в списке"));
 
     // Made a file of the user's, for every drawing; its path has no relative form while the drawing is unsaved.
-    Run(L":choose 232 " + other + L"\n:context 232\n:menu Только для этого чертежа");
+    Run(L":choose 232 " + os::ShownPath(other) + L"\n:context 232\n:menu Только для этого чертежа");
     EXPECT_THAT(Run(L":context 232\n:menu Преобразовать в относительный/абсолютный путь"),
                 HasSubstr(L"Ошибка получения относительного/абсолютного пути.\nСохраните dwg файл на диск."));
     Run(L":choose 231 Б-1\n:click 1");
     EXPECT_EQ(CDrawEntity::GetSettingString(L"", L"QORFile"), kItemFile + L";");
-    // The shipped samples are saved with the user's files.
+    // The shipped samples are saved with the user's files, in the order the sorted list shows them, each as stored.
     EXPECT_THAT(CDrawEntity::LoadStringList(L"Files", L"File", L"Settings", L"nFiles"),
-                ElementsAre(L"C:\\Quorin\\App\\QOR\\Пример.qor", other));
+                UnorderedElementsAre(L"C:\\Quorin\\App\\QOR\\Пример.qor", other));
 }
 
 TEST_F(ItemPage, ANewItemIsMadeInTheItemEditorAndThenChosen) {

@@ -2,6 +2,7 @@
 
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Os/Encoding.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Databases/DialogDB.h"
@@ -195,12 +196,12 @@ TEST_F(ItemEditor, TheItemPageGetsTheNewItemAndAPickedTextNamesIt) {
     gItemChoice = file;
     Add<GcDbText>(GcGePoint3d(0, 0, 0), L" Д-1 ", 2.5);
     Run(L"ITEMEDITOR");
-    EXPECT_EQ(ControlText(260), file);
+    EXPECT_EQ(ControlText(260), os::ShownPath(file));
     // The name comes from the text that was picked; the file stays.
     Run(L":click 261\n1,1");
     Run(L"\n");
     EXPECT_EQ(ControlText(258), L"Д-1");
-    EXPECT_EQ(ControlText(260), file);
+    EXPECT_EQ(ControlText(260), os::ShownPath(file));
     TypeItem(L"Д-1");
     Run(L":click 263");
     EXPECT_EQ(gItemChoice, file + L":)Д-1");
@@ -274,8 +275,11 @@ TEST_F(ItemEditor, ANewItemOfTheRowEditorsItemPageGoesIntoThePagesFileAndIsChose
     CDrawEntity::SaveStringList({file, last}, L"Files", L"File", L"Settings", L"nFiles");
     CDrawEntity::SetSettingString(L"General", L"KGIFile", last, true);
 
-    Run(L"TEXTSPEC_QN\n:click 207\n:choose 228 Изделия\n:choose 232 " + file + L"\n:click 252");
-    EXPECT_EQ(ControlText(260), file);
+    // Both lists name the files where the user finds them, not by a drive letter.
+    const std::wstring shownFile = os::ShownPath(file), shownLast = os::ShownPath(last);
+    ASSERT_NE(shownFile, file);
+    Run(L"TEXTSPEC_QN\n:click 207\n:choose 228 Изделия\n:choose 232 " + shownFile + L"\n:click 252");
+    EXPECT_EQ(ControlText(260), shownFile);
     TypeItem(L"Н-1");
     Run(L":click 263");
     EXPECT_EQ(ParseItems(*ReadQorLines(file)).back().name, L"Н-1");
@@ -291,15 +295,20 @@ TEST_F(ItemEditor, ANewItemOfTheRowEditorsItemPageGoesIntoThePagesFileAndIsChose
 
     // Now that the row names an item file, a new item in another file still goes back to the page, and the row
     // keeps its item when the page is cancelled.
-    Run(L":click 207\n:choose 232 " + last + L"\n:click 252");
-    EXPECT_EQ(ControlText(260), last);
+    Run(L":click 207\n:choose 232 " + shownLast + L"\n:click 252");
+    EXPECT_EQ(ControlText(260), shownLast);
     TypeItem(L"Н-2");
     Run(L":click 263");
     EXPECT_EQ(ParseItems(*ReadQorLines(last)).back().name, L"Н-2");
     EXPECT_EQ(ControlText(223), L"1.5");
-    EXPECT_THAT(ControlText(232), HasSubstr(last));
+    EXPECT_THAT(ControlText(232), HasSubstr(shownLast));
     Run(L":click 2");
     EXPECT_EQ(ControlText(210), L"Н-1");
+    // What was shown is stored as it was.
+    const auto stored = CDrawEntity::LoadStringList(L"Files", L"File", L"Settings", L"nFiles");
+    ASSERT_GE(stored.size(), 2u);
+    EXPECT_EQ(stored[0], file);
+    EXPECT_EQ(stored[1], last);
 }
 
 }  // namespace
@@ -475,7 +484,7 @@ TEST_F(ItemEditor, AMixedFileIsNoFileToEdit) {
     CDrawEntity::SetSettingString(L"General", L"KGIFile", last, true);
     gItemChoice = L"<>";
     Run(L"ITEMEDITOR");
-    EXPECT_EQ(ControlText(260), last);
+    EXPECT_EQ(ControlText(260), os::ShownPath(last));
     Run(L":click 1");
     EXPECT_EQ(gItemChoice, last + L":)");
     gItemChoice.clear();

@@ -4,6 +4,7 @@
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -378,7 +379,7 @@ TEST_F(ReinforcedItems, TheLastValuesOfAnOlderDrawingComeBackAsTheyWereStored) {
     StoreInDrawing(L"MARKA", L"1 С-4", kIzdelieDict);
     Run(L"IZDELIE_QN");
     EXPECT_EQ(ControlText(381), L"С-5");
-    EXPECT_EQ(ControlText(260), L"C:\\items.qor");
+    EXPECT_EQ(ControlText(260), os::ShownPath(L"C:\\items.qor"));  // where the user finds it
     Run(L":click 1\n:key Esc");
     for (const auto& [key, entry] : stored) EXPECT_EQ(StoredInDrawing(key, kIzdelieDict), entry) << key;
     EXPECT_EQ(StoredInDrawing(L"MARKA", kIzdelieDict), L"1 С-5");

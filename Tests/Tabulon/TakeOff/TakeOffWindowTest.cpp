@@ -5,6 +5,7 @@
 #include "Platform/Os/Clipboard.h"
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Desktop.h"
@@ -449,7 +450,14 @@ TEST_F(TakeOffWindow, TheLinkManagerAddsEachFileOnceAndTurnsPathsRelative) {
     Run(L":click 380\n:click 229\n:answer C:\\Users\\User\\Documents\\общий.tsm");
     EXPECT_THAT(Run(L":click 229\n:answer c:\\users\\user\\documents\\ОБЩИЙ.TSM"),
                 HasSubstr(L"уже присутствует в списке"));
-    Run(L":choose 270 C:\\Users\\User\\Documents\\общий.tsm\n:context 270\n"
+    // The list names the file where the user finds it, and keeps it as the product names it.
+    const std::wstring common = L"C:\\Users\\User\\Documents\\общий.tsm";
+    ASSERT_NE(os::ShownPath(common), common);
+    EXPECT_EQ(ControlText(270), os::ShownPath(common));
+    Run(L":click 1");
+    EXPECT_THAT(TakeOff().LinkedFiles(), ElementsAre(common));
+    Run(L":click 380\n:choose 270 " + os::ShownPath(common) +
+        L"\n:context 270\n"
         L":menu Преобразовать в относительный/абсолютный путь");
     EXPECT_EQ(ControlText(270), L".\\общий.tsm");
     Run(L":click 1");

@@ -44,8 +44,8 @@ TEST_F(SheetTables, ASheetListGathersTheSheetsOfTwoDrawingsInNumberOrder) {
 
     Run(L"TOD_QN\n:click 1");
     EXPECT_EQ(ControlText(223), L"Всего 1 листов в 1 файлах.");
-    // With two drawings open the other one is offered first.
-    Run(L":click 229\n:choose 270 КЖ-2.dwg\n:click 1");
+    // With two drawings open the other one is offered first, by the name of its file on the user's system.
+    Run(L":click 229\n:choose 270 КЖ-2.dxf\n:click 1");
     EXPECT_EQ(ControlText(223), L"Всего 3 листов в 2 файлах.");
     Run(L":click 222");
     EXPECT_EQ(ControlText(257),

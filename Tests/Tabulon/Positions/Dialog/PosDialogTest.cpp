@@ -3,6 +3,7 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Desktop.h"
 #include "Shared/Foundation/AnchorUtil.h"
@@ -455,6 +456,15 @@ TEST_F(Konstrs, ChangingKeepsTheItemFileUnlessOneWasChosen) {
     EXPECT_EQ(FindKonstrRecord(frame).value().quantity, L"2");
     Run(L":set 434 C:\\Другие.qor\n:click 264");
     EXPECT_EQ(FindKonstrRecord(frame).value().extra.itemFile, L"C:\\Другие.qor");
+
+    // Opened again, the file is shown where the user finds it, and kept as stored while it is left as shown.
+    Run(L":key Esc\nMKONSTR_QN\n:choose 270 Балка");
+    EXPECT_EQ(ControlText(434), os::ShownPath(L"C:\\Другие.qor"));
+    Run(L":set 406 3\n:click 264");
+    EXPECT_EQ(FindKonstrRecord(frame).value().extra.itemFile, L"C:\\Другие.qor");
+    // One typed as the user's system has it goes back into the product's form.
+    Run(L":set 434 " + os::ShownPath(L"C:\\Третьи.qor") + L"\n:click 264");
+    EXPECT_EQ(FindKonstrRecord(frame).value().extra.itemFile, L"C:\\Третьи.qor");
 }
 
 TEST_F(Konstrs, CleaningKeepsTheRecordsOfNumbersInUse) {
