@@ -101,7 +101,8 @@ bool IsBeyondDouble(std::wstring_view text) {
         const auto parsed = std::from_chars(from, digits.data() + digits.size(), exponent);
         if (parsed.ec == std::errc::result_out_of_range) return !digits.starts_with('-');
     }
-    return magnitude + exponent > 0;
+    // magnitude + exponent > 0, which could overflow at the ends of the exponent's range
+    return exponent > -magnitude;
 }
 
 bool IsBeyondInteger(std::wstring_view text) {

@@ -189,6 +189,8 @@ public:
     std::vector<BpcRecord> m_ArrayBPC;
     CFListCtrl m_List;
     ShownPaths shownFiles_;  // of the item files that the column of files shows
+    // The file each row was filled with, as stored: marks may spell one file in ways that the column shows alike.
+    std::map<POSITION, std::wstring> rowFiles_;
     // The column of files names an item file where the user finds it, and gives back the form it was stored in.
     std::wstring FileOfRow(POSITION row);
     void ShowFileOfRow(POSITION row, const std::wstring& file);

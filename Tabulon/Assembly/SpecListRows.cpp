@@ -112,10 +112,13 @@ POSITION CDialogSpecList::AddParentRow(int konstrNumber, const KonstrRecord& rec
 }
 
 std::wstring CDialogSpecList::FileOfRow(POSITION row) {
-    return shownFiles_.Stored(m_List.GetFItemText(row, kFileColumn));
+    const std::wstring text = m_List.GetFItemText(row, kFileColumn);
+    const auto filled = rowFiles_.find(row);
+    return filled != rowFiles_.end() ? PathFromShown(text, filled->second) : shownFiles_.Stored(text);
 }
 
 void CDialogSpecList::ShowFileOfRow(POSITION row, const std::wstring& file) {
+    rowFiles_.insert_or_assign(row, file);
     m_List.SetFItemText(row, kFileColumn, shownFiles_.Show(file));
 }
 

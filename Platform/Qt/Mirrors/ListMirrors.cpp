@@ -50,13 +50,17 @@ public:
         };
         // A list box of one choice with nothing chosen takes the first arrow for the item that it stands on, as
         // Windows' does: the toolkit would step past it, to the second item, or nowhere in a list of one.
-        if (walks && nothingChosen && View().selectionMode() == QListWidget::SingleSelection) {
+        // Home, End and the page keys still go where they go.
+        const bool arrow = key.key() == Qt::Key_Up || key.key() == Qt::Key_Down;
+        if (arrow && nothingChosen && View().selectionMode() == QListWidget::SingleSelection) {
             chooseCurrent();
             return true;
         }
+        // The toolkit takes every key of a list that stands on no item to its first item, End too.
+        if (walks && nothingChosen && View().currentRow() < 0) View().setCurrentRow(0, QItemSelectionModel::NoUpdate);
         QApplication::sendEvent(&View(), &key);
-        // A list of several choices selects where the arrow stops, at its first or last item too.
-        if (walks && nothingChosen && View().selectionMode() == QListWidget::ExtendedSelection &&
+        // A list selects where the key stops, at its first or last item too.
+        if (walks && nothingChosen && View().selectionMode() != QListWidget::MultiSelection &&
             View().selectedItems().empty())
             chooseCurrent();
         return true;

@@ -65,6 +65,8 @@ TEST(Numbers, TellATooLargeNumberFromNoNumber) {
         {L"1e999x", false, false},        {L"abc", false, false},          {L"", false, false},
         {L"999999999999999999999", false, true}, {L"-99999999999999999999", false, true},
         {L"9223372036854775807", false, false},  {nines.c_str(), true, true},
+        // an exponent at the end of its own range
+        {L"10e9223372036854775807", true, false}, {L"0.01e-9223372036854775808", false, false},
     };
     for (const auto& [text, beyondDouble, beyondInteger] : cases) {
         EXPECT_EQ(IsBeyondDouble(text), beyondDouble) << ToUtf8(text);

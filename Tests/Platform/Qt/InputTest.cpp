@@ -164,6 +164,14 @@ TEST_P(RealInput, TheFirstArrowInAListChoosesTheItemItStandsOn) {
     });
     Xdo("key Up");
     Expect([&] { return names.GetCurSel() == 0 && names.GetCurText() == L"Ферма"; });
+    // Home and End go to the ends of the list, whatever is chosen.
+    Then([this] {
+        auto& list = dialog.Item<CListBox>(kNames);
+        for (const wchar_t* name : {L"Балка", L"Колонна"}) list.AddString(name);
+        list.SetCurSel(-1);
+    });
+    Xdo("key End");
+    Expect([&] { return names.GetCurSel() == 2; });
     Play();
 }
 

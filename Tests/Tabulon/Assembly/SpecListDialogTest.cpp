@@ -107,6 +107,18 @@ TEST_F(SpecListDialog, TheColumnOfFilesShowsWhereTheUserFindsThemAndKeepsThemAsS
     EXPECT_EQ(CSpecItem::ReadByKey(L"3", 1).value().DbFile, L"Арматура.txt");
 }
 
+// Marks may store one file in two spellings, which the column shows alike: each row keeps its mark's own.
+TEST_F(SpecListDialog, RowsKeepTheirOwnSpellingOfOneFile) {
+    const std::wstring file = L"C:\\Users\\User\\Documents\\items.qor";
+    const std::wstring sameFile = L"C:/Users/User/Documents/items.qor";
+    ASSERT_EQ(os::ShownPath(file), os::ShownPath(sameFile));
+    WriteKonstrRecord({L"Каркас", 1});
+    Open({Mark(L"2", L"1", 1, file), Mark(L"3", L"1", 1, sameFile)});
+    Run(L":cell 270 1 6 1500\n:cell 270 2 6 1500\n:click 390");
+    EXPECT_EQ(CSpecItem::ReadByKey(L"2", 1).value().DbFile, file);
+    EXPECT_EQ(CSpecItem::ReadByKey(L"3", 1).value().DbFile, sameFile);
+}
+
 TEST_F(SpecListTwoFrames, ARowIsTakenWhenItAndItsConstructionAreChecked) {
     Run(L":cell 270 0 0 [ ]");
     EXPECT_EQ(Cell(1, 0), L"[ ]2");
