@@ -600,6 +600,40 @@ TEST_P(ManagedWorkbench, QuittingAsksAboutTheRowsOfTheTakeOff) {
     Play();
 }
 
+// On a busy machine the window manager may hand the keyboard to the main window, by its own choice, only after the
+// question has closed and the take-off has been given the keyboard again; the toolkit meanwhile takes the question's
+// owner for active by itself. Here the manager is held while the question is answered, and the main window is given
+// the keyboard once the program has given it to the take-off, as the manager's late choice would.
+TEST_P(ManagedWorkbench, TheTakeOffKeepsTheKeyboardAfterTheQuestionFromAWindowManagerLateToChoose) {
+    constexpr int kAddGroup = 392, kTable = 270;
+    const auto takeOff = [] { return WindowCalled(L"Данные для технической спецификации металла"); };
+    Xdo("type 'tsm_qn '");
+    ExpectKeyboardStaysWith(takeOff);
+    MouseAt(ControlOf(takeOff, kAddGroup), "click 1");
+    Expect([&] { return Find(takeOff(), kTable) && Find(takeOff(), kTable)->ScriptPrint().find(L"1") == 0; });
+    Then([] { gcedGetGcadFrame()->PostMessage(WM_CLOSE); });  // as the window's close box
+    ExpectToolkitWindow();
+    Pause(std::chrono::milliseconds(300));  // for the window manager to give it the keyboard
+    Then([] {
+        HoldWindowManager(true);
+        XdoNow("key Escape");
+    });
+    Expect([] { return !QApplication::activeModalWidget(); });
+    Pause(std::chrono::milliseconds(1000));  // for the program to have given the take-off the keyboard
+    ThenWhen([] { return true; },
+             [] { XdoNow("windowfocus --sync " + std::to_string(FrameOf(*gcedGetGcadFrame())->winId())); });
+    Expect([] { return QApplication::activeWindow() == FrameOf(*gcedGetGcadFrame()); });
+    Pause(std::chrono::milliseconds(300));  // for the window layer to take it up
+    ThenWhen([] { return true; },
+             [&] {
+                 EXPECT_TRUE(GetActiveWindow() == takeOff()) << "The window manager's choice was taken for the user's";
+                 HoldWindowManager(false);
+             });
+    ExpectKeyboardStaysWith(takeOff);
+    Then([this] { EXPECT_FALSE(workbench->IsClosed()); });
+    Play();
+}
+
 // A dialog opened from another and closed with a click on its OK gives the keyboard back to the one that opened it,
 // on the desktop too: a window manager may hand it to the main window, which the open dialogs block.
 TEST_P(ManagedWorkbench, ADialogClosedWithTheMouseGivesTheKeyboardBackToTheOneThatOpenedIt) {
