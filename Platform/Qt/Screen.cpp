@@ -25,6 +25,13 @@ bool IsToolkitWindowOpen() {
     return QApplication::activePopupWidget() || QApplication::activeModalWidget();
 }
 
+// The toolkit may take a frame for active before the desktop has given it the keyboard, as it does for the owner of a
+// message that closes: where there is an X server, its word counts.
+bool HasKeyboard(const Frame& frame) {
+    const DesktopFocus focus = GetDesktopFocus();
+    return focus.known ? focus.window == &frame : frame.isActiveWindow();
+}
+
 }  // namespace
 
 Screen::~Screen() {
@@ -83,7 +90,7 @@ void Screen::UpdateFocus() {
     const CWnd* active = GetActiveWindow();
     if (Frame* frame = FindFrame(active)) {
         if (std::exchange(active_, active->GetSafeHwnd()) != active->GetSafeHwnd()) {
-            choice_ = frame->isActiveWindow() ? Choice::kAgreed : Choice::kAsked;
+            choice_ = HasKeyboard(*frame) ? Choice::kAgreed : Choice::kAsked;
             frame->raise();
             frame->activateWindow();
         }
@@ -148,7 +155,7 @@ void Screen::OnFrameActivated(const Frame& frame) {
 
 // Taken at once: the window layer's turn may come only after the user has moved on to another frame.
 void Screen::OnFrameActivation(const Frame& frame) {
-    if (frame.Window() == active_ && choice_ != Choice::kForestalled) choice_ = Choice::kAgreed;
+    if (frame.Window() == active_ && choice_ != Choice::kForestalled && HasKeyboard(frame)) choice_ = Choice::kAgreed;
 }
 
 Frame* Screen::FindFrame(const CWnd* window) {

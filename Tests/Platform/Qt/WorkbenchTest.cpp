@@ -461,6 +461,31 @@ protected:
             EXPECT_TRUE(HasKeyboard(window()));
         });
     }
+    // The main window gets the keyboard as a window manager's late choice would give it, while the manager is held; the
+    // window layer keeps the window it chose, and the manager goes on.
+    void GiveTheMainWindowTheKeyboardAsTheHeldManagerWould(std::function<const CWnd*()> chosen) {
+        ThenWhen([] { return true; },
+                 [] { XdoNow("windowfocus --sync " + std::to_string(FrameOf(*gcedGetGcadFrame())->winId())); });
+        Expect([] { return QApplication::activeWindow() == FrameOf(*gcedGetGcadFrame()); });
+        Pause(std::chrono::milliseconds(300));  // for the window layer to take it up
+        ThenWhen([] { return true; },
+                 [chosen] {
+                     EXPECT_TRUE(GetActiveWindow() == chosen())
+                         << "The window manager's choice was taken for the user's";
+                     HoldWindowManager(false);
+                 });
+    }
+    // The take-off holds a row that no file keeps when the main window's close is asked for: it asks about the row.
+    static const CWnd* TakeOff() { return WindowCalled(L"Данные для технической спецификации металла"); }
+    void CloseWithARowInTheTakeOff() {
+        constexpr int kAddGroup = 392, kTable = 270;
+        Xdo("type 'tsm_qn '");
+        ExpectKeyboardStaysWith(TakeOff);
+        MouseAt(ControlOf(TakeOff, kAddGroup), "click 1");
+        Expect([] { return Find(TakeOff(), kTable) && Find(TakeOff(), kTable)->ScriptPrint().find(L"1") == 0; });
+        Then([] { gcedGetGcadFrame()->PostMessage(WM_CLOSE); });  // as the window's close box
+        ExpectToolkitWindow();
+    }
 };
 
 // The right button opens the drawing's menu, which names what it repeats and undoes; at a prompt it gives Enter.
@@ -510,15 +535,7 @@ TEST_P(ManagedWorkbench, TheRowEditorTakesTheKeyboardBackFromAWindowManagerLateT
     });
     // The window layer shows the editor again, which no window manager puts on the screen yet.
     Expect([&] { return editor() && editor()->IsWindowVisible() && !QApplication::activeModalWidget(); });
-    ThenWhen([] { return true; },
-             [] { XdoNow("windowfocus --sync " + std::to_string(FrameOf(*gcedGetGcadFrame())->winId())); });
-    Expect([] { return QApplication::activeWindow() == FrameOf(*gcedGetGcadFrame()); });
-    Pause(std::chrono::milliseconds(300));  // for the window layer to take it up
-    ThenWhen([] { return true; },
-             [&] {
-                 EXPECT_TRUE(GetActiveWindow() == editor()) << "The window manager's choice was taken for the user's";
-                 HoldWindowManager(false);
-             });
+    GiveTheMainWindowTheKeyboardAsTheHeldManagerWould(editor);
     Expect([&] { return IsOnScreen(editor()) && HasKeyboard(editor()); });
     Pause(std::chrono::milliseconds(500));  // for the window manager to do what it would do
     Then([&] { EXPECT_TRUE(HasKeyboard(editor())); });
@@ -580,14 +597,8 @@ TEST_P(ManagedWorkbench, ThePositionDialogStepsAsideForAPickAndComesBack) {
 // The take-off holds rows that no file keeps: closing the program asks about them, as the take-off's own close box
 // does, and "Отмена" keeps the program, the take-off and its rows, with the keyboard there.
 TEST_P(ManagedWorkbench, QuittingAsksAboutTheRowsOfTheTakeOff) {
-    constexpr int kAddGroup = 392, kTable = 270;
-    const auto takeOff = [] { return WindowCalled(L"Данные для технической спецификации металла"); };
-    Xdo("type 'tsm_qn '");
-    ExpectKeyboardStaysWith(takeOff);
-    MouseAt(ControlOf(takeOff, kAddGroup), "click 1");
-    Expect([&] { return Find(takeOff(), kTable) && Find(takeOff(), kTable)->ScriptPrint().find(L"1") == 0; });
-    Then([] { gcedGetGcadFrame()->PostMessage(WM_CLOSE); });  // as the window's close box
-    ExpectToolkitWindow();
+    const auto takeOff = TakeOff;
+    CloseWithARowInTheTakeOff();
     Shot("question");
     Then([] {
         const QWidget* box = QApplication::activeModalWidget();
@@ -595,6 +606,26 @@ TEST_P(ManagedWorkbench, QuittingAsksAboutTheRowsOfTheTakeOff) {
                     HasSubstr(L"Сохранить изменнения в файле?"));
     });
     Xdo("key Escape");
+    ExpectKeyboardStaysWith(takeOff);
+    Then([this] { EXPECT_FALSE(workbench->IsClosed()); });
+    Play();
+}
+
+// On a busy machine the window manager may hand the keyboard to the main window, by its own choice, only after the
+// question has closed and the take-off has been given the keyboard again; the toolkit meanwhile takes the question's
+// owner for active by itself. Here the manager is held while the question is answered, and the main window is given
+// the keyboard once the program has given it to the take-off, as the manager's late choice would.
+TEST_P(ManagedWorkbench, TheTakeOffKeepsTheKeyboardAfterTheQuestionFromAWindowManagerLateToChoose) {
+    const auto takeOff = TakeOff;
+    CloseWithARowInTheTakeOff();
+    Pause(std::chrono::milliseconds(300));  // for the window manager to give it the keyboard
+    Then([] {
+        HoldWindowManager(true);
+        XdoNow("key Escape");
+    });
+    Expect([] { return !QApplication::activeModalWidget(); });
+    Pause(std::chrono::milliseconds(1000));  // for the program to have given the take-off the keyboard
+    GiveTheMainWindowTheKeyboardAsTheHeldManagerWould(takeOff);
     ExpectKeyboardStaysWith(takeOff);
     Then([this] { EXPECT_FALSE(workbench->IsClosed()); });
     Play();
