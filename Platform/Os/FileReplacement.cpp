@@ -114,7 +114,7 @@ mode_t KeptMode(const struct stat& old, const struct stat& now) {
 }
 
 // Gives the new file the model's owner and group, or its group alone, or neither, whatever the system allows this
-// user, and a mode to match. The file was made private, so nobody could read it before.
+// user, and a mode to match. The file is made private, so that nobody opens it before it has them.
 void KeepAccess(int file, const struct stat& model, bool ownerWrites) {
     if (fchown(file, model.st_uid, model.st_gid) != 0) (void)!fchown(file, -1, model.st_gid);
     struct stat now;
