@@ -217,7 +217,7 @@ const std::map<std::string, Sources> kPageSubjects = {
     {"burst_qn.htm", Sources{"Tabulon/Items/ItemCommands"} + kSelection},
     {"calcvyb_qn.htm", {"Tabulon/Tools/SteelSample"}},
     {"cmat_qn.htm", Sources{"Calculator/Finishing"} + kSelection + kJigs},
-    {"common.htm", Sources{"Shared/Controls", "Shared/Foundation/DrawEntity/Folders"} + kJigs},
+    {"common.htm", Sources{"Shared/Controls", "Shared/Foundation/DrawEntity/Folders", "Options/Annotations"} + kJigs},
     {"coord_qn.htm", Sources{"Options/Leaders/DialogCoord", "Options/Leaders/EntVynCoord"} + kSettingsDialog + kJigs},
     {"cp_qn.htm", {"Calculator/Properties"}},
     {"ctl.htm", Sources{"Mopc/Layers"} + kSelection},
