@@ -288,9 +288,7 @@ const std::map<std::string, Sources> kPageSubjects = {
     {"sti_qn.htm", Sources{"Mopc/Stamps", "Shared/Foundation/Conventions"} + kJigs},
     {"svarka_qn.htm", Sources{"Options/Welds"} + kSettingsDialog + kJigs},
     {"svarkag_qn.htm", Sources{"Options/Welds"} + kSettingsDialog + kJigs},
-    {"table_qn.htm", Sources{"Tabulon/Rows/FromPositions/SpecCommands", "Tabulon/Rows/Layouts",
-                             "Tabulon/Rows/BlankTables", "Tabulon/Rows/Editor/DialogMainBlankSpec"} +
-                         kJigs},
+    {"table_qn.htm", Sources{"Tabulon/Rows/FromPositions/SpecCommands", "Tabulon/Rows/Layouts"} + kJigs},
     {"textspec_qn.htm", Sources{"Tabulon/Rows/Editor"} + kJigs},
     {"tod_qn.htm",
      Sources{"Tabulon/Tools/TableCommands", "Tabulon/Tools/DialogList", "Tabulon/Tools/DialogSpecTable"} + kJigs},
