@@ -249,7 +249,7 @@ const std::map<std::string, Sources> kPageSubjects = {
     {"mkverc_qn.htm", {"Options/DocBar"}},
     {"mopc_qn.htm", {"Mopc/Tools/PropertyMatching"}},
     {"ms_qn.htm", {"Tabulon/ManagedSpecs"}},
-    {"norma_qn.htm", {"Mopc/Norms"}},
+    {"norma_qn.htm", {"Mopc/Norms", "Data/Conf/tnpa.ini"}},
     {"nsech_qn.htm", Sources{"Options/Sections/DialogNSech", "Options/Sections/SectionName"} + kTextSymbol},
     {"options_qn.htm", {"Options/Settings"}},
     {"otm_qn.htm", Sources{"Options/Levels"} + kSettingsDialog + kJigs},
@@ -307,27 +307,48 @@ const std::map<std::string, Sources> kPageSubjects = {
 // The texts that every page may quote: the menu, whose items and menus the pages name.
 const Sources kEveryPagesSources{"Data/Product/QUORIN++GRX.CUIX"};
 
-// The files of a source: a folder's, a file, or those files of a folder whose names begin so.
+bool IsCode(const fs::path& file) {
+    return file.extension() == ".cpp" || file.extension() == ".h";
+}
+
+// The files of a source: the code of a folder, a file named whole, or the code files of a folder whose names begin
+// so. A folder's pictures and other data say nothing a user reads in its dialogs.
 std::vector<fs::path> FilesOf(const std::string& source) {
     const fs::path path = SourcePath(source);
     std::vector<fs::path> files;
     if (fs::is_directory(path)) {
         for (const auto& entry : fs::recursive_directory_iterator(path))
-            if (entry.is_regular_file()) files.push_back(entry.path());
+            if (IsCode(entry.path())) files.push_back(entry.path());
     } else if (fs::is_regular_file(path)) {
         files.push_back(path);
     } else if (fs::is_directory(path.parent_path())) {
         for (const auto& entry : fs::directory_iterator(path.parent_path()))
-            if (entry.path().filename().string().starts_with(path.filename().string())) files.push_back(entry.path());
+            if (IsCode(entry.path()) && entry.path().filename().string().starts_with(path.filename().string()))
+                files.push_back(entry.path());
     }
     return files;
+}
+
+// The texts of a data file, such as the menu: each line, and each side of a "key=value" line, without the brackets
+// of a section's name.
+std::string LinesOf(const std::string& text) {
+    std::string lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        line = Spaced(line);
+        if (line.starts_with('[') && line.ends_with(']')) line = line.substr(1, line.size() - 2);
+        lines += line + '\0';
+        if (const size_t equals = line.find('='); equals != std::string::npos)
+            lines += Spaced(line.substr(0, equals)) + '\0' + Spaced(line.substr(equals + 1)) + '\0';
+    }
+    return lines;
 }
 
 std::string LiteralsOf(const std::string& source) {
     std::string literals;
     for (const fs::path& file : FilesOf(source)) {
         const std::string text = ReadAll(file);
-        literals += file.extension() == ".cpp" || file.extension() == ".h" ? Literals(text) : Spaced(text) + '\0';
+        literals += IsCode(file) ? Literals(text) : LinesOf(text);
     }
     return literals;
 }
@@ -356,13 +377,13 @@ std::vector<TemplateTexts> TemplatesOfLoadedModules() {
 
 // The literals of the page's sources, and all that each dialog template shows whose caption is one of them.
 std::string TextsOfSubject(const std::vector<std::string>& sources, const std::vector<TemplateTexts>& templates) {
-    std::string texts(1, '\0');
-    for (const std::string& source : sources) texts += LiteralsOf(source);
-    for (const std::string& source : kEveryPagesSources) texts += LiteralsOf(source);
-    const std::string literals = texts;
+    std::string literals(1, '\0');
+    for (const std::string& source : sources) literals += LiteralsOf(source);
+    std::string texts = literals;
     for (const TemplateTexts& dialog : templates)
         if (!dialog.caption.empty() && literals.find('\0' + dialog.caption + '\0') != std::string::npos)
             texts += dialog.texts;
+    for (const std::string& source : kEveryPagesSources) texts += LiteralsOf(source);
     return texts;
 }
 
@@ -382,8 +403,9 @@ std::vector<std::string> QuotedPieces(const std::string& quoted) {
 }
 
 // A page quotes the product's own words in «» (controls, menus, windows) and in <samp> (prompts and messages), and
-// each must be what the commands and dialogs that the page is about show. Examples of what a user types or gets are
-// written otherwise („+3.300“, <kbd>).
+// each must be what the commands and dialogs that the page is about show: a name in «» is a whole text of theirs,
+// unless "…" stands in it for what varies; a prompt or message may be a piece of a longer one. Examples of what a user
+// types or gets are written otherwise („+3.300“, <kbd>).
 TEST_F(Help, EachPageQuotesOnlyWhatItsCommandsAndDialogsShow) {
     const std::vector<TemplateTexts> templates = TemplatesOfLoadedModules();
     ASSERT_GT(templates.size(), 100u);
@@ -402,6 +424,10 @@ TEST_F(Help, EachPageQuotesOnlyWhatItsCommandsAndDialogsShow) {
         for (std::sregex_iterator at(text.begin(), text.end(), quote), end; at != end; ++at) {
             const std::string quoted = WithoutMarkup((*at)[1].matched ? (*at)[1] : (*at)[2]);
             ++quotes;
+            if ((*at)[1].matched && quoted.find("…") == std::string::npos) {
+                EXPECT_NE(shown.find('\0' + quoted + '\0'), std::string::npos) << name << ": " << quoted;
+                continue;
+            }
             for (const std::string& words : QuotedPieces(quoted))
                 EXPECT_NE(shown.find(words), std::string::npos) << name << ": " << quoted;
         }
