@@ -30,9 +30,9 @@ TEST_F(Canvas, ACrowdedViewStillShowsEveryLineInItsColour) {
         EXPECT_EQ(picture.GetPixel(gap), picture.GetPixel({0, 1}));
 }
 
-// A chain of blocks far deeper than a call stack could follow: each shows a step of a staircase and the next block one
-// step on, and the last one a red square as large as a tenth of the staircase. That last block also shows the first,
-// which would close a circle: only that is cut.
+// A chain of blocks far deeper than a call stack could follow, as a file has it: each shows a step of a staircase and
+// the next block one step on, and the last one a red square as large as a tenth of the staircase. Then the last block
+// is made to show the first as well, which closes a circle: only that is cut.
 TEST_F(Canvas, BlocksAreDrawnAsDeepAsTheyNest) {
     constexpr int kDepth = 20'000;
     constexpr double kSquare = kDepth / 10.0;
@@ -48,10 +48,11 @@ TEST_F(Canvas, BlocksAreDrawnAsDeepAsTheyNest) {
         block->appendEntity(std::make_unique<GcDbBlockReference>(GcGePoint3d(1, 1), inner));
         inner = block.id();
     }
-    Open<GcDbBlockTableRecord>(last.id(), kForWrite)
-        ->appendEntity(std::make_unique<GcDbBlockReference>(GcGePoint3d(1, 1), inner));
     Add<GcDbBlockReference>(GcGePoint3d(), inner);
     SaveAndReopen();
+    const GcDbObjectId first = One<GcDbBlockReference>().blockTableRecord();
+    Open<GcDbBlockTableRecord>(Db().blockTable().getAt(L"Ступень0"), kForWrite)
+        ->appendEntity(std::make_unique<GcDbBlockReference>(GcGePoint3d(1, 1), first));
 
     Run(L"ZOOM\nE\n:render C:\\ступени.png");
     constexpr double kEnd = kDepth + kSquare;
