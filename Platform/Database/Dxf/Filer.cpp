@@ -69,7 +69,7 @@ void Filer::longText(int pieceCode, int lastCode, SharedText& value) {
         // Writing changes nothing, and the text may be too long to copy.
         return longText(pieceCode, lastCode, const_cast<std::wstring&>(value.get()));
     }
-    std::wstring read = value;
+    std::wstring read = value.get();
     longText(pieceCode, lastCode, read);
     value = std::move(read);
 }

@@ -16,9 +16,6 @@ public:
         static const std::wstring kEmpty;
         return text_ ? *text_ : kEmpty;
     }
-    operator const std::wstring&() const { return get(); }
-
-    bool operator==(const SharedText& other) const { return text_ == other.text_ || get() == other.get(); }
 
 private:
     std::shared_ptr<const std::wstring> text_;
