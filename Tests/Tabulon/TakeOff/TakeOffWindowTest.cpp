@@ -3,6 +3,7 @@
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
+#include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Clipboard.h"
 #include "Platform/Os/Encoding.h"
@@ -288,12 +289,23 @@ TEST_F(TakeOffWindow, NothingIsSavedFromAnEmptyTableAndAFailedWriteKeepsTheChang
     EXPECT_EQ(TakeOff().FilePath(), L"");
 }
 
-// The last drawing closes, as it does when the program quits: rows that no file holds are not lost unasked.
-TEST_F(TakeOffWindow, ClosingTheLastDrawingAsksAboutTheRows) {
+// The take-off closes when a single drawing is left, asking about rows that no file holds. With no drawing left it stays
+// with them, and closing the program asks: «Отмена» keeps both open.
+TEST_F(TakeOffWindow, TheLastButOneDrawingTakesTheTakeOffAlongAndTheLastLeavesIt) {
     TypeTwoRows(true);
+    EXPECT_THAT(Run(L"CLOSE"), Not(HasSubstr(L"Сохранить изменнения в файле?")));
+    ASSERT_EQ(gcDocManager().documentCount(), 0);
+    ASSERT_EQ(Lines().size(), 5u);
+    EXPECT_THAT(Run(L"QUIT\n:answer cancel"), HasSubstr(L"Сохранить изменнения в файле?"));
+    EXPECT_EQ(Lines().size(), 5u);
+
+    Run(L"NEW\nNEW");
     const std::wstring path = std::wstring(kFolder) + L"итог.tsm";
     EXPECT_THAT(Run(L"CLOSE\n:answer yes\n:answer " + path), HasSubstr(L"Сохранить изменнения в файле?"));
     EXPECT_TRUE(os::FileExists(path));
+    EXPECT_FALSE(std::ranges::any_of(TopLevelWindows(), [](const CWnd* window) {
+        return window->IsWindowVisible() && window->GetWindowText() == L"Данные для технической спецификации металла";
+    }));
 }
 
 TEST_F(TakeOffWindow, ALinkedFileIsCountedOnceAndAMissingOneIsNamed) {
