@@ -293,6 +293,8 @@ bool CDialogTSM::QuerySaveChanges() {
 }
 
 void CDialogTSM::OnOK() {
+    // The window outlives the last drawing; there is then nowhere to draw the sheet.
+    if (!CDrawEntity::CheckDocumentOpen()) return;
     // The sheet, and what the window stores on the way and as it closes, are one undo step of the command.
     const QnAxDocLock lock(L"TSM_QN");
     if (!GetData() || !QuerySaveChanges()) return;

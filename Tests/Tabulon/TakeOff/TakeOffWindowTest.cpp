@@ -257,7 +257,8 @@ TEST_F(TakeOffWindow, RowsThatJoinTheTableAreNumberedWhereTheyLand) {
     Run(L":click 380\n:click 229\n:answer " + linked + L"\n:click 1");
     const auto expected = ElementsAre(L"1 Колонна К1", L"1 ", L"2 ", L"3 ГОСТ 8509", L"4 ГОСТ 8240", L"2 Балка Б1",
                                       L"1 ГОСТ 8239", L"3 Рама Р1", L"5.1 Пластины", L"5.1.4 ГОСТ 19903",
-                                      L"7 ГОСТ 8509", L"4 Ферма Ф1", L"5.1 Пластины", L"5.1.4 ГОСТ 19903", L"7 ГОСТ 8509");
+                                      L"7 ГОСТ 8509", L"4 Ферма Ф1", L"5.1 Пластины", L"5.1.4 ГОСТ 19903",
+                                      L"7 ГОСТ 8509");
     EXPECT_THAT(Numbered(), expected);
     Run(L":click 380\n:click 1");
     EXPECT_THAT(Numbered(), expected);
@@ -289,13 +290,20 @@ TEST_F(TakeOffWindow, NothingIsSavedFromAnEmptyTableAndAFailedWriteKeepsTheChang
     EXPECT_EQ(TakeOff().FilePath(), L"");
 }
 
-// The take-off closes when a single drawing is left, asking about rows that no file holds. With no drawing left it stays
-// with them, and closing the program asks: «Отмена» keeps both open.
+// The take-off closes when a single drawing is left, asking about rows that no file holds. With no drawing left it
+// stays with them, and closing the program asks: «Отмена» keeps both open.
 TEST_F(TakeOffWindow, TheLastButOneDrawingTakesTheTakeOffAlongAndTheLastLeavesIt) {
     TypeTwoRows(true);
     EXPECT_THAT(Run(L"CLOSE"), Not(HasSubstr(L"Сохранить изменнения в файле?")));
     ASSERT_EQ(gcDocManager().documentCount(), 0);
     ASSERT_EQ(Lines().size(), 5u);
+    // There is nowhere to draw the sheet nor anything to take rows from.
+    for (const wchar_t* command : {L":click 1", L":click 404"}) {
+        const std::wstring output = Run(command);
+        EXPECT_THAT(output, HasSubstr(L"Нет открытых документов."));
+        EXPECT_THAT(output, Not(HasSubstr(L"Сохранить")));
+    }
+    EXPECT_EQ(Lines().size(), 5u);
     EXPECT_THAT(Run(L"QUIT\n:answer cancel"), HasSubstr(L"Сохранить изменнения в файле?"));
     EXPECT_EQ(Lines().size(), 5u);
 
