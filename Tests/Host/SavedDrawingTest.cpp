@@ -9,6 +9,7 @@
 #include "Platform/Editor/Display.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Document.h"
+#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Windows/Wnd.h"
@@ -465,6 +466,63 @@ TEST_F(SavedDrawing, BinaryChunksOfXDataComeBackAsTheyCame) {
                                 L"(длина самых длинных: 300 байт). Они записаны целиком"));
     EXPECT_EQ(Python(kPrintChunks, L"C:\\kept.dxf", os::Access::kRead), expected);
     EXPECT_THAT(Describe(L"C:\\kept.dxf"), HasSubstr("faults: 0\n"));
+}
+
+// Made by another program, as a text file (the first argument) and as a binary one (the second): XData of the
+// application ACAD on the head of every table, after its count and all else, as some programs write it.
+constexpr const char* kTableHeadXData = R"(import io, sys
+import ezdxf
+from ezdxf.lldxf.tagger import ascii_tags_loader, tag_compiler
+from ezdxf.lldxf.tagwriter import BinaryTagWriter
+drawing = ezdxf.new("R2018")
+drawing.modelspace().add_line((0, 0), (10, 0))
+stream = io.StringIO()
+drawing.write(stream)
+text = stream.getvalue()
+for table in ("VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE", "BLOCK_RECORD"):
+    head = text.index(f"  0\nTABLE\n  2\n{table}\n")
+    end = text.index("  0\n", head + 1)
+    text = text[:end] + f"1001\nACAD\n1000\n{table}\n1071\n42\n" + text[end:]
+with open(sys.argv[1], "w") as file:
+    file.write(text)
+with open(sys.argv[2], "wb") as file:
+    writer = BinaryTagWriter(file, dxfversion="AC1032", write_handles=True, encoding="utf8")
+    writer.write_signature()
+    for tag in tag_compiler(iter(ascii_tags_loader(io.StringIO(text)))):
+        writer.write_tag(tag)
+)";
+
+// Prints the XData on the head of each table: the table's name, then the items, each head followed by "|".
+constexpr const char* kPrintHeadXData = R"(import ezdxf, sys
+drawing = ezdxf.readfile(sys.argv[1])
+for table in (drawing.viewports, drawing.linetypes, drawing.layers, drawing.styles, drawing.views, drawing.ucs,
+              drawing.appids, drawing.dimstyles, drawing.block_records):
+    head = table.head
+    print(head.dxf.name, *(tag.value for tag in head.xdata.data["ACAD"]) if head.xdata else [], end="|")
+)";
+
+// The XData of a table's head is the head's: nothing is skipped on the way in, it is written back where it was, and
+// what the product saved reopens, and is saved in place, without a word.
+TEST_F(SavedDrawing, XDataOnATablesHeadStaysTheHeads) {
+    std::string expected;
+    for (const char* table : {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE", "BLOCK_RECORD"})
+        expected += std::string(table) + " ACAD " + table + " 42|";
+    Python(kTableHeadXData, L"C:\\heads.dxf", os::Access::kWrite,
+           "'" + os::NativePath(L"C:\\binary.dxf", os::Access::kWrite) + "'");
+    for (const wchar_t* name : {L"heads", L"binary"}) {
+        SCOPED_TRACE(ToUtf8(name));
+        const std::wstring original = L"C:\\" + std::wstring(name) + L".dxf";
+        ASSERT_EQ(Python(kPrintHeadXData, original.c_str(), os::Access::kRead), expected);
+        const std::wstring opened = Run(L"OPEN\n" + original);
+        EXPECT_THAT(opened, Not(HasSubstr(L"пропущен"))) << ToUtf8(opened);
+        Run(L"SAVEAS\nC:\\kept.dwg\nCLOSE");
+        EXPECT_EQ(Python(kPrintHeadXData, L"C:\\kept.dxf", os::Access::kRead), expected);
+
+        const std::wstring reopened = Run(L"OPEN\nC:\\kept.dwg\nLINE\n0,0\n5,5\n\nQSAVE\nCLOSE");
+        EXPECT_THAT(reopened, Not(HasSubstr(L"Строка"))) << ToUtf8(reopened);
+        EXPECT_THAT(reopened, Not(HasSubstr(L"Заменить исходный файл"))) << ToUtf8(reopened);
+        EXPECT_EQ(Python(kPrintHeadXData, L"C:\\kept.dxf", os::Access::kRead), expected);
+    }
 }
 
 // Made by another program: a sheet without viewports, and one of A2 with the viewport that stands for it and another.

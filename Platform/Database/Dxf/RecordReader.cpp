@@ -72,6 +72,13 @@ Identity RecordReader::read(const Record& record, GcDbObject& object, const std:
 void RecordReader::readXData(GcDbObject& object) {
     xDataStart_ = find(kApplicationCode, {0, freeCodes_.size()});
     if (xDataStart_ == freeCodes_.size()) return;
+    // An object that lies in the database already, such as a table's head, registers the applications of its XData
+    // as it takes it. The loader names them first, so that the records of the table, which may come later, still
+    // take those names over.
+    if (object.database()) {
+        for (const Tag& tag : std::span(record_->tags).subspan(xDataStart_))
+            if (tag.code == kApplicationCode) context_.symbolNamed(TableKind::kRegApp, tag.value);
+    }
     object.setXData(context_.values(std::span(record_->tags).subspan(xDataStart_), Points::kJoined));
 }
 
