@@ -525,6 +525,56 @@ TEST_F(SavedDrawing, XDataOnATablesHeadStaysTheHeads) {
     }
 }
 
+// Made by another program: a line from 0,0 to 90000,90000 under the extents of a box of 5,5 to 6,6, or with no
+// extents in the header when the second argument is "none".
+constexpr const char* kFarLine = R"(import re, sys
+import ezdxf
+drawing = ezdxf.new("R2018")
+drawing.modelspace().add_line((0, 0), (90000, 90000))
+drawing.saveas(sys.argv[1])
+with open(sys.argv[1]) as file:
+    text = file.read()
+stale = {"EXTMIN": 5, "EXTMAX": 6}
+text = re.sub(r"  9\n\$(EXTMIN|EXTMAX)\n 10\n.*\n 20\n.*\n 30\n.*\n",
+              lambda found: "" if sys.argv[2] == "none" else
+              "  9\n${0}\n 10\n{1}\n 20\n{1}\n 30\n0\n".format(found[1], stale[found[1]]), text)
+with open(sys.argv[1], "w") as file:
+    file.write(text)
+)";
+
+// Prints the extents that the header gives, each as x,y,z or "none".
+constexpr const char* kPrintExtents = R"(import ezdxf, sys
+header = ezdxf.readfile(sys.argv[1]).header
+print(*(",".join(f"{value:g}" for value in header[name]) if name in header else "none"
+        for name in ("$EXTMIN", "$EXTMAX")), end="")
+)";
+
+// Other programs zoom to the extents of the header, so each save writes those of what model space holds, whatever the
+// drawing had before.
+TEST_F(SavedDrawing, TheHeaderGivesTheExtentsOfWhatIsDrawn) {
+    Python(kFarLine, L"C:\\stale.dxf", os::Access::kWrite, "stale");
+    Python(kFarLine, L"C:\\none.dxf", os::Access::kWrite, "none");
+    ASSERT_EQ(Python(kPrintExtents, L"C:\\stale.dxf", os::Access::kRead), "5,5,0 6,6,0");
+    ASSERT_EQ(Python(kPrintExtents, L"C:\\none.dxf", os::Access::kRead), "none none");
+    struct Case {
+        const wchar_t* script;
+        const char* expected;
+    };
+    int saves = 0;
+    for (const Case& test : {
+             // A circle round -100,-50 of radius 10 in the new drawing.
+             Case{L"LINE\n0,0\n90000,90000\n\nCIRCLE\n-100,-50\n10", "-110,-60,0 90000,90000,0"},
+             Case{L"OPEN\nC:\\stale.dwg", "0,0,0 90000,90000,0"},
+             Case{L"OPEN\nC:\\none.dwg", "0,0,0 90000,90000,0"},
+             // What other programs take for a drawing without extents.
+             Case{L"ERASE\nALL\n\n", "1e+20,1e+20,1e+20 -1e+20,-1e+20,-1e+20"},
+         }) {
+        const std::wstring saved = L"C:\\saved" + std::to_wstring(++saves) + L".dxf";
+        Run(std::wstring(test.script) + L"\nSAVEAS\n" + saved);
+        EXPECT_EQ(Python(kPrintExtents, saved.c_str(), os::Access::kRead), test.expected) << ToUtf8(test.script);
+    }
+}
+
 // Made by another program: a sheet without viewports, and one of A2 with the viewport that stands for it and another.
 constexpr const char* kSheets = R"(import ezdxf, sys
 drawing = ezdxf.new("R2013")
