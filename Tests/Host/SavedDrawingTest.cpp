@@ -468,6 +468,70 @@ TEST_F(SavedDrawing, BinaryChunksOfXDataComeBackAsTheyCame) {
     EXPECT_THAT(Describe(L"C:\\kept.dxf"), HasSubstr("faults: 0\n"));
 }
 
+// Made by another program, in the version of the second argument and as a binary file when the third is "bin": a
+// level's text and a note whose last letter, "Ж", a program cut to its first byte, and a text left whole. Prints where
+// each cut text stands: the line of its value, or in a binary file the byte where its tag begins, two bytes before.
+constexpr const char* kCutLetters = R"(import ezdxf, sys
+path, version, form = sys.argv[1:4]
+drawing = ezdxf.new(version)
+drawing.modelspace().add_text("Отметка уровня ±0.000 Ж")
+drawing.modelspace().add_mtext("Узел 1\\PЖ")
+drawing.modelspace().add_text("Ось Б")
+if form == "bin":
+    drawing.saveas(path, fmt="bin")
+else:
+    drawing.saveas(path, encoding="utf-8")
+with open(path, "rb") as file:
+    data = file.read()
+cut = "Ж".encode()[:1]
+data = data.replace("Ж".encode(), cut)
+with open(path, "wb") as file:
+    file.write(data)
+for text in ("Отметка уровня ±0.000 ", "Узел 1\\P"):
+    at = data.index(text.encode() + cut)
+    print(at - 2 if form == "bin" else data[:at].count(b"\n") + 1, end=" ")
+)";
+
+// Prints the texts of model space, each followed by "|".
+constexpr const char* kPrintTexts = R"(import ezdxf, sys
+sys.stdout.reconfigure(encoding="utf-8")
+for text in ezdxf.readfile(sys.argv[1]).modelspace().query("TEXT MTEXT"):
+    print(text.dxf.text if text.dxftype() == "TEXT" else text.text, end="|")
+)";
+
+size_t CountOf(std::wstring_view text, std::wstring_view part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::wstring_view::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+// A text cut through its last letter loses that letter alone, which becomes U+FFFD, and the open names the place of
+// each such text once: in a version that holds UTF-8, in a binary file, and in an older version written as UTF-8.
+TEST_F(SavedDrawing, ALetterCutShortCostsThatLetterAlone) {
+    constexpr std::wstring_view kBroken = L": в тексте есть испорченные буквы; они заменены знаком «\uFFFD»";
+    struct Case {
+        const char* version;
+        const char* form;
+        const wchar_t* place;
+    };
+    for (const Case& test :
+         {Case{"R2018", "asc", L"Строка "}, Case{"R2018", "bin", L"Байт "}, Case{"R2000", "asc", L"Строка "}}) {
+        SCOPED_TRACE(std::string(test.version) + " " + test.form);
+        std::istringstream places(
+            Python(kCutLetters, L"C:\\cut.dxf", os::Access::kWrite, std::string(test.version) + " " + test.form));
+        const std::wstring said = Run(L"OPEN\nC:\\cut.dwg\nSAVEAS\nC:\\kept.dwg\nCLOSE");
+        size_t named = 0;
+        for (std::string place; places >> place; ++named) {
+            const std::wstring message = test.place + FromUtf8(place) + std::wstring(kBroken);
+            EXPECT_NE(said.find(message), std::wstring::npos) << ToUtf8(said);
+        }
+        EXPECT_EQ(named, 2u);
+        EXPECT_EQ(CountOf(said, kBroken), named) << ToUtf8(said);
+        EXPECT_EQ(Python(kPrintTexts, L"C:\\kept.dxf", os::Access::kRead),
+                  "Отметка уровня ±0.000 \uFFFD|Узел 1\\P\uFFFD|Ось Б|");
+    }
+}
+
 // Made by another program, as a text file (the first argument) and as a binary one (the second): XData of the
 // application ACAD on the head of every table, after its count and all else, as some programs write it.
 constexpr const char* kTableHeadXData = R"(import io, sys

@@ -23,7 +23,7 @@ void AppendBytes(const Tag& tag, Bytes& bytes) {
 
 TypedValue ReadContext::value(const Tag& tag) {
     switch (KindOf(tag.code)) {
-        case ValueKind::kText: return {tag.code, decoder.decode(tag.value)};
+        case ValueKind::kText: return {tag.code, decoder.decode(tag.value, tag.line)};
         case ValueKind::kReal: return {tag.code, tag.real()};
         case ValueKind::kInteger: return {tag.code, tag.integer()};
         case ValueKind::kReference: return {tag.code, idOf(GcDbHandle(tag.handle()))};
@@ -196,7 +196,7 @@ bool RecordReader::field(int code, std::int64_t& value) {
 
 bool RecordReader::field(int code, std::wstring& value, TextUse) {
     const Tag* tag = take(code);
-    if (tag) value = context_.decoder.decode(tag->value);
+    if (tag) value = context_.decoder.decode(tag->value, tag->line);
     return tag != nullptr;
 }
 
@@ -219,12 +219,14 @@ void RecordReader::field(int code, Bytes& bytes) {
 // The pieces are joined before they are decoded, because other programs cut through characters and escapes.
 void RecordReader::longText(int pieceCode, int lastCode, std::wstring& value) {
     std::string joined;
+    int line = 0;
     for (size_t i = scope_.begin; i < scope_.end; ++i) {
         if (freeCodes_[i] != pieceCode && freeCodes_[i] != lastCode) continue;
         freeCodes_[i] = kTaken;
         joined += record_->tags[i].value;
+        if (line == 0) line = record_->tags[i].line;
     }
-    value = context_.decoder.decode(joined);
+    value = context_.decoder.decode(joined, line);
 }
 
 void RecordReader::symbol(int code, TableKind table, GcDbObjectId& id, std::string_view standardName) {
