@@ -532,6 +532,33 @@ TEST_F(SavedDrawing, ALetterCutShortCostsThatLetterAlone) {
     }
 }
 
+// Made by another program: a binary file with a multi-line text whose paragraphs end in a line feed, once alone and
+// once after a carriage return, and a one-line text with a line feed.
+constexpr const char* kLineFeeds = R"(import ezdxf, sys
+drawing = ezdxf.new("R2018")
+drawing.modelspace().add_mtext("Узел 1@Сталь С255#Болты М20")
+drawing.modelspace().add_text("Ось@Б")
+drawing.saveas(sys.argv[1], fmt="bin")
+with open(sys.argv[1], "rb") as file:
+    data = file.read()
+for marked, raw in (("1@", "1\n"), ("С255#", "С255\r\n"), ("Ось@", "Ось\n")):
+    data = data.replace(marked.encode(), raw.encode())
+with open(sys.argv[1], "wb") as file:
+    file.write(data)
+)";
+
+// Another reader takes a line feed in a multi-line text of a binary file for the end of a paragraph: the text file
+// that the product saves has the break that reader finds in the original.
+TEST_F(SavedDrawing, ALineFeedOfABinaryFileEndsAParagraphAsBefore) {
+    Python(kLineFeeds, L"C:\\feeds.dxf", os::Access::kWrite);
+    const std::string paragraphs = "Узел 1\\PСталь С255\\PБолты М20|";
+    ASSERT_THAT(Python(kPrintTexts, L"C:\\feeds.dxf", os::Access::kRead), testing::StartsWith(paragraphs));
+    Run(L"OPEN\nC:\\feeds.dwg\nSAVEAS\nC:\\kept.dwg");
+    const std::string kept = Python(kPrintTexts, L"C:\\kept.dxf", os::Access::kRead);
+    EXPECT_THAT(kept, testing::StartsWith(paragraphs));
+    EXPECT_THAT(kept, Not(HasSubstr("Ось\\P"))) << "a one-line text has no paragraphs";
+}
+
 // Made by another program, as a text file (the first argument) and as a binary one (the second): XData of the
 // application ACAD on the head of every table, after its count and all else, as some programs write it.
 constexpr const char* kTableHeadXData = R"(import io, sys
