@@ -54,8 +54,8 @@ std::vector<std::wstring> DrawingReader::read() {
     const FileFormat format = ReadFileFormat(record_);
     version_ = format.version;
     if (version_ == kR2010 || version_ == kR2018) kept_.version = version_;
-    // Some programs write UTF-8 under an old version; text in a code page is hardly ever UTF-8 anywhere.
-    const bool isUtf8 = IsMostlyUtf8(text_);
+    // Some programs write UTF-8 under an old version, and others a code page under a new one.
+    const bool isUtf8 = IsMostlyUtf8(text_, version_ >= kR2007);
     symbols_.decoder = {format.codePage != 0 ? format.codePage : GuessCodePage(text_), version_ >= kR2007 || isUtf8,
                         &kept_.spellings};
     if (isUtf8) symbols_.decoder.onBrokenUtf8 = [this](int line) { noteBrokenText(line != 0 ? line : record_.line); };

@@ -135,9 +135,10 @@ std::wstring TextDecoder::toWide(std::string_view value, int line) const {
     return FromAnsi(value);
 }
 
-bool IsMostlyUtf8(std::string_view file) {
+bool IsMostlyUtf8(std::string_view file, bool saysUtf8) {
     constexpr size_t kRatio = 4;
     const Utf8Census census = CountUtf8(file);
+    if (saysUtf8) return census.malformed <= std::max<size_t>(census.multiByte, 1);
     return census.multiByte > 0 && census.multiByte >= kRatio * census.malformed;
 }
 

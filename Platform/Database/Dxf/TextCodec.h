@@ -33,9 +33,11 @@ private:
     void noteSpelling(std::wstring_view text, const std::wstring& plain) const;
 };
 
-// Whether a file is UTF-8, save for a few sequences that a program broke (cutting a text through a character, say): its
-// characters of several bytes outnumber such sequences four to one. Text in a code page has few or none of them.
-bool IsMostlyUtf8(std::string_view file);
+// Whether a file is UTF-8, save for a few sequences that a program broke (cutting a text through a character, say).
+// Text in a code page has few characters of several bytes and many broken sequences. A file whose version says it is
+// UTF-8 is taken at its word unless its broken sequences are more than one and outnumber those characters; an older
+// one needs four such characters for each broken sequence.
+bool IsMostlyUtf8(std::string_view file, bool saysUtf8);
 
 // For a file that names no code page: Windows-1251, unless most of its words with 8-bit letters could not be Russian
 // in it, and so are Windows-1252 ("Größe", "ÄÜÖ", "Ø45").
