@@ -54,9 +54,11 @@ std::vector<std::wstring> DrawingReader::read() {
     const FileFormat format = ReadFileFormat(record_);
     version_ = format.version;
     if (version_ == kR2010 || version_ == kR2018) kept_.version = version_;
-    // Some programs write UTF-8 under an old version; text in a code page is never valid UTF-8 throughout.
-    symbols_.decoder = {format.codePage != 0 ? format.codePage : GuessCodePage(text_),
-                        version_ >= kR2007 || IsValidUtf8(text_), &kept_.spellings};
+    // Some programs write UTF-8 under an old version, and others a code page under a new one.
+    const bool isUtf8 = IsMostlyUtf8(text_, version_ >= kR2007);
+    symbols_.decoder = {format.codePage != 0 ? format.codePage : GuessCodePage(text_), version_ >= kR2007 || isUtf8,
+                        &kept_.spellings};
+    if (isUtf8) symbols_.decoder.onBrokenUtf8 = [this](int line) { noteBrokenText(line != 0 ? line : record_.line); };
 
     if (!readRecords()) {
         if (!reachedEntities_) throw FormatError{tags_.line(), L"файл оборван"};
@@ -305,6 +307,13 @@ void DrawingReader::warn(std::wstring message) {
     } else {
         ++unlistedWarnings_;
     }
+}
+
+// A text may be decoded more than once, and its line is named once.
+void DrawingReader::noteBrokenText(int line) {
+    if (!brokenTextLines_.insert(line).second) return;
+    warn(Format(L"Строка %d: в тексте есть испорченные буквы; они заменены знаком «\uFFFD», остальное прочитано.",
+                line));
 }
 
 void DrawingReader::finish() {

@@ -42,6 +42,7 @@ private:
     std::unique_ptr<GcDbObject> create(bool isEntity, const GcDbEntity* parent);
     [[noreturn]] void reject(std::wstring_view reason) const;
     void warn(std::wstring message);
+    void noteBrokenText(int line);
     void finish();
 
     std::string_view text_;
@@ -65,6 +66,7 @@ private:
     std::vector<LooseObject> objects_;
     std::vector<std::wstring> warnings_;
     size_t unlistedWarnings_ = 0;
+    std::unordered_set<int> brokenTextLines_;
 };
 
 }  // namespace dxf

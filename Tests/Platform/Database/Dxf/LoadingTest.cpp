@@ -79,6 +79,31 @@ TEST(DxfLoading, ReadsCyrillicInEveryEncoding) {
     }
 }
 
+// A file that is UTF-8 loses only the letter that a program cut short, and the open says so once; a file in a code
+// page is read in it, even where two of its letters happen to make a character of UTF-8.
+TEST(DxfLoading, ALetterCutShortInAFileOfUtf8CostsThatLetterAlone) {
+    struct Case {
+        std::string header;
+        std::string bytes;
+        std::wstring expected;
+    };
+    const Case cases[] = {
+        {Header("AC1027", ""), "Tsch\xC3", L"Tsch\uFFFD"},  // the only letter beyond ASCII, in a version of UTF-8
+        {Header("AC1015", "ANSI_1251"), "Отметка уровня Ж\xE2\x84", L"Отметка уровня Ж\uFFFD"},
+        {Header("AC1015", "ANSI_1251"), "\xCF\xD0\xCE\xC5\xCA\xD2 \xCF\xBB", L"ПРОЕКТ П»"},
+    };
+    for (const auto& [header, bytes, expected] : cases) {
+        SCOPED_TRACE(header + bytes);
+        const LoadedDrawing drawing = ParseDrawing(FileWithEntities("0=TEXT|8=0|40=1|1=" + bytes, header));
+        ASSERT_NE(drawing.database, nullptr);
+        EXPECT_EQ(ModelEntity<GcDbText>(*drawing.database).textString(), expected);
+        const auto tellsOfCutLetters = [](const std::wstring& warning) {
+            return warning.find(L"испорченные буквы") != std::wstring::npos;
+        };
+        EXPECT_EQ(std::ranges::count_if(drawing.warnings, tellsOfCutLetters), expected.ends_with(L'\uFFFD') ? 1 : 0);
+    }
+}
+
 // Earlier saves cut a long text into tags of one code, each piece but the last ending in a word joiner.
 TEST(DxfLoading, ALongTextThatAnEarlierSaveCutIntoPiecesIsReadWhole) {
     const std::string joiner = "\xE2\x81\xA0";
