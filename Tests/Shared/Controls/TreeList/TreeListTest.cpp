@@ -283,6 +283,41 @@ TEST_F(TreeList, CellsArePaintedInTheColourOfSelectionRowOrColumn) {
     SaveForReview(dialog, L"TreeListEditing");
 }
 
+TEST_F(TreeList, ALaterMergedCellTakesOverColumnByColumnAndEveryCellLeftKeepsItsBand) {
+    struct Cell {
+        int first, last;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Cell> declared;
+        std::array<std::pair<int, int>, 4> bands;  // left and right over each column; 0, 0 for none
+    };
+    const Case cases[] = {
+        {"the second takes one column of the first", {{3, 1}, {0, 1}}, {{{0, 240}, {0, 240}, {240, 460}, {240, 460}}}},
+        {"a reversed pair is turned round", {{3, 2}}, {{{0, 0}, {0, 0}, {240, 460}, {240, 460}}}},
+        {"one column makes no band", {{1, 1}}, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
+        {"a cell inside another splits it", {{0, 3}, {1, 2}}, {{{0, 160}, {160, 360}, {160, 360}, {360, 460}}}},
+        {"a negative column makes no band", {{-1, 2}, {2, -1}}, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
+    };
+    CSortHeaderCtrl& header = list.UseMergedHeader();
+    for (const Case& c : cases) {
+        header.ClearMergedCells();
+        for (const Cell& cell : c.declared) header.AddMergedCell(cell.first, cell.last, L"Группа", 1);
+        for (int column = kName; column <= kSteel; ++column) {
+            const CRect band = header.GetBandRect(column);
+            EXPECT_EQ(std::pair(band.left, band.right), c.bands[column]) << c.name << ", column " << column;
+            if (!band.IsRectEmpty()) {
+                EXPECT_TRUE(band.top == 0 && band.bottom < header.GetItemRect(column).bottom) << c.name;
+            }
+        }
+    }
+    header.ClearMergedCells();
+    header.AddMergedCell(3, 1, L"Материал", 1);
+    header.AddMergedCell(0, 1, L"Позиция", 1);
+    header.SetSortArrow(kFile, true);
+    SaveForReview(dialog, L"TreeListBands");
+}
+
 TEST_F(TreeList, TheHeaderMergesCaptionsAndSkipsWidthsOfOtherColumns) {
     CSortHeaderCtrl& header = list.UseMergedHeader();
     header.AddMergedCell(L"Кол", L"Сталь", L"Изделие", 20);
