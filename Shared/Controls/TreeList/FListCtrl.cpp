@@ -3,10 +3,13 @@
 
 #include <utility>
 
+#include "Shared/Controls/TreeList/FListEditors.h"
 #include "Shared/Foundation/Log.h"
 
 CFListCtrl::CFListCtrl() {
     OnMessage(kUpdateViewMessage, &CFListCtrl::UpdateView);
+    for (const int editor : {CFList_Edit::kId, CFList_ComboBox::kId})
+        OnNotification(editor, FLN_INPLACEEND, &CFListCtrl::OnInplaceControlNotify);
     OnNotification(kHeaderId, HDN_ITEMCLICK, &CFListCtrl::OnHeaderClicked);
     OnNotification(kHeaderId, HDN_ITEMCHANGED, &CFListCtrl::TakeFocus);
     OnNotification<NMHEADER>(kHeaderId, HDN_DIVIDERDBLCLICK, [this](NMHEADER& click) {

@@ -96,6 +96,10 @@ public:
     CWnd* GetEditor() const { return editor_.Get(); }
     // Ends it as that key would: Esc discards the text; Enter, Tab, Up and Down commit it, and all but Enter move on.
     void EndEdit(UINT key = VK_RETURN);
+    // Opens the focus cell's editor or presses its button for a WM_KEYDOWN, WM_SYSKEYDOWN (Alt with Up or Down),
+    // WM_CHAR, WM_LBUTTONDOWN (on the cell's button) or WM_LBUTTONDBLCLK, as the cell's profile says; ends the open
+    // editor for FLN_INPLACEEND with the editor's record. Returns kFListKeepEditor when the editor stays open.
+    LRESULT InplaceControl(UINT message, UINT key, XFList_InplaceNotify* record = nullptr);
 
     // Sorting is stable, and no row passes a totals row ("Всего", "Итого"): the comparison never sees one.
     using Comparison = std::function<int(int column, POSITION a, POSITION b)>;
@@ -220,6 +224,8 @@ private:
     void OpenEdit(std::wstring_view text);
     void OpenDropDown(const XFList_ControlProfile& profile);
     void PressButton();
+    LRESULT OnInplaceControlNotify(XFList_InplaceNotify& record);
+    LRESULT EndInplace(XFList_InplaceNotify& ended);
     void DiscardEditor();
 
     // FListScript.cpp

@@ -116,6 +116,7 @@ enum : int {
     FLN_BUTTONCLICK = 1231,  // `text` and `data` are written unless cancelled
     FLN_BEGINLIST = 1232,    // may be cancelled; the moment to fill the profile's items
     FLN_DBLCLK = 1233,       // in row-select mode only
+    FLN_INPLACEEND = 1244,   // from an in-place editor to its list, with an XFList_InplaceNotify
 };
 
 // The bits of a handler's answer.
@@ -130,4 +131,14 @@ struct XFList_Notify : NMHDR {
     bool collapsed = false;
     int check = 0;
     int profile = -1;
+};
+
+// What an in-place editor tells its list as it ends: its text, the chosen entry's data (a drop-down's only), the cell
+// and the key that ended it. The list answers kFListKeepEditor to keep the editor open.
+struct XFList_InplaceNotify : NMHDR {
+    std::wstring text;
+    int data = 0;
+    POSITION row;
+    int column = -1;
+    UINT key = VK_RETURN;
 };

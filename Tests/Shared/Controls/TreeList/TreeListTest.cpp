@@ -3,6 +3,7 @@
 #include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Graphics/DeviceContext.h"
 #include "Shared/Controls/TreeList/FListCtrl.h"
+#include "Shared/Controls/TreeList/FListEditors.h"
 #include "Tests/Platform/Windows/WindowTest.h"
 #include "Tests/Support/LayoutCheck.h"
 
@@ -189,6 +190,42 @@ TEST_F(TreeList, TheOwnerMayRefuseOrRewriteAnEdit) {
     On(FLN_BEGINEDIT, [](XFList_Notify&) { return kFListCancel; });
     Click(row, kCount, FLRC_FITEM_TEXT, WM_LBUTTONDBLCLK);
     EXPECT_FALSE(list.GetEditor());
+}
+
+TEST_F(TreeList, AnEditorReportsHowItEndedAndTheAnswerSaysWhetherItStays) {
+    struct Case {
+        int answer;
+        UINT key;
+        const wchar_t* cellAfter;
+        bool stays;
+        int endEdits;
+    };
+    const Case cases[] = {{kFListAccept, VK_RETURN, L"5", false, 1},
+                          {kFListCancel, VK_RETURN, L"", false, 1},
+                          {kFListKeepEditor, VK_RETURN, L"5", true, 1},
+                          {kFListCancel | kFListKeepEditor, VK_RETURN, L"", true, 1},
+                          {kFListAccept, VK_ESCAPE, L"", false, 0}};
+    for (const Case& c : cases) {
+        Fill(L"1");
+        const POSITION row = list.GetNextFRow(kRootRow, FLNR_CHILD);
+        int endEdits = 0;
+        On(FLN_ENDEDIT, [&](XFList_Notify&) {
+            ++endEdits;
+            return c.answer;
+        });
+        list.Select(row, kCount);
+        EXPECT_EQ(list.InplaceControl(WM_CHAR, L'5'), 0);
+        ASSERT_TRUE(list.GetEditor()) << "a letter or digit opens the edit with itself";
+        EXPECT_EQ(list.GetEditor()->GetWindowText(), L"5");
+        EXPECT_EQ(ReportInplaceEnd(*list.GetEditor(), c.key), c.stays ? kFListKeepEditor : 0) << c.answer;
+        EXPECT_EQ(list.GetFItemText(row, kCount), c.cellAfter) << c.answer;
+        EXPECT_EQ(list.GetEditor() != nullptr, c.stays) << c.answer;
+        EXPECT_EQ(endEdits, c.endEdits) << c.answer;
+        list.EndEdit(VK_ESCAPE);
+    }
+    list.Select(list.GetNextFRow(kRootRow, FLNR_CHILD), kName);
+    list.InplaceControl(WM_CHAR, L'5');
+    EXPECT_FALSE(list.GetEditor()) << "the default profile opens no editor";
 }
 
 TEST_F(TreeList, ARowOrTheWindowMayGoWhileACellIsEdited) {
