@@ -40,7 +40,7 @@ void CFListCtrl::OpenEditor(std::optional<wchar_t> typed) {
     XFList_Notify record = MakeRecord(cell.row, cell.column);
     const int profile = record.profile;
     const FListChoice start = typed ? FListChoice{{*typed}} : FListChoice{record.text, record.data};
-    if (dropsDown) GetProfile(profile).current = start;
+    if (dropsDown) SetProfileDefaultItem(profile, start.text, start.data);
     if (!Accepted(dropsDown ? FLN_BEGINLIST : FLN_BEGINEDIT, record)) return;
     if (!IsFocusCell(cell.row, cell.column) || !EnsureVisible(cell.row, cell.column)) return;
     if (dropsDown) {

@@ -103,6 +103,24 @@ enum FListPart {
     FLRC_FITEM_CONTROL,
     FLRC_FITEM_TEXT,
     FLRC_FITEM_BUTTON,
+    FLRC_FROW,      // the row's whole line
+    FLRC_FROW_TOP,  // the line at the top of the view
+    FLRC_FROWS,     // the lines from the top one down, as far as the view reaches
+    FLRC_FCOLUMN,   // the column below the header
+};
+
+// The elements a tree-list draws: those of a cell, then those of the list.
+enum FListElement {
+    FLDR_FITEM_BACKGROUND = 401,
+    FLDR_FITEM_TREEBUTTON,
+    FLDR_FITEM_CHECKBOX,
+    FLDR_FITEM_IMAGE,
+    FLDR_FITEM_BUTTON,
+    FLDR_FITEM_TEXT,
+    FLDR_FITEM_FRAME,
+    FLDR_BACKGROUND,
+    FLDR_UNDERHEADER,
+    FLDR_FCOLUMN_BACKGROUND,
 };
 
 // Notifications, each with an XFList_Notify. A handler may change or delete any rows.

@@ -279,6 +279,90 @@ TEST_F(TreeList, InRowSelectModeOnlyTheDoubleClickIsReported) {
     EXPECT_THAT(columns, ElementsAre(kCount));
 }
 
+TEST_F(TreeList, ProfilesKeepTheirKindCheckPicturesChoicesAndStartingItem) {
+    const int profile = list.AddControlProfile(FLCP_LIST | FLCP_BUTTON);
+    list.SetProfileKind(profile, FLCP_LIST | FLCP_BUTTON | FLCP_EDIT);
+    EXPECT_EQ(list.GetProfileKind(profile), FLCP_LIST | FLCP_BUTTON | FLCP_EDIT);
+    list.SetProfileCheckImages(profile, 1, 2, 3);
+    int on = 0;
+    int third = 0;
+    list.GetProfileCheckImages(profile, &on, nullptr, &third);
+    EXPECT_EQ(std::pair(on, third), std::pair(1, 3));
+    list.AddProfileListItem(profile, L"С245", 245);
+    list.AddProfileListItem(profile, L"С345", 345);
+    ASSERT_EQ(list.GetProfileListItems(profile).size(), 2u);
+    EXPECT_EQ(list.GetProfileListItems(profile)[1].data, 345);
+    list.SetProfileDefaultItem(profile, L"С345", 345);
+    EXPECT_EQ(list.GetProfileDefaultItem(profile).text, L"С345");
+
+    // -1 is the default profile, which every cell without a profile of its own has.
+    const POSITION row = Add(L"1");
+    EXPECT_TRUE(list.GetFRect(row, kSteel + 0, FLRC_FITEM_CHECKBOX).IsRectEmpty());
+    list.SetFItemProfile(row, kSteel, -1);
+    list.SetProfileKind(-1, FLCP_CHECKBOX);
+    EXPECT_FALSE(list.GetFRect(row, kSteel, FLRC_FITEM_CHECKBOX).IsRectEmpty());
+
+    list.SetTreeButtonImages(4, 5);
+    int collapsed = 0;
+    int expanded = 0;
+    list.GetTreeButtonImages(&collapsed, &expanded);
+    EXPECT_EQ(std::pair(collapsed, expanded), std::pair(4, 5));
+}
+
+TEST_F(TreeList, HeldBackRedrawingWaitsForItsLastReleaseOrAReset) {
+    Fill(L"1 2");
+    RunPending();
+    const auto linesAfter = [&](auto change) {
+        change();
+        RunPending();
+        return list.GetItemCount();  // the list view's own lines, brought up to date by the update alone
+    };
+    EXPECT_EQ(linesAfter([&] {
+                  list.SetFRedraw(false);
+                  list.SetFRedraw(false);
+                  Add(L"3");
+              }),
+              2);
+    EXPECT_EQ(linesAfter([&] { list.SetFRedraw(true); }), 2) << "one level is still held";
+    EXPECT_EQ(linesAfter([&] { list.SetFRedraw(true); }), 3);
+    EXPECT_EQ(linesAfter([&] { list.SetFRedraw(true); }), 3) << "the count never goes below 0";
+    EXPECT_EQ(linesAfter([&] {
+                  list.SetFRedraw(false);
+                  list.SetFRedraw(false);
+                  Add(L"4");
+                  list.SetFRedraw(true, true);
+              }),
+              4);
+
+    const int lineHeight = list.GetFont().LineHeight();
+    EXPECT_EQ(list.GetFRowHeight(false), lineHeight + 4);
+    EXPECT_EQ(list.GetFRowHeight(true), list.GetItemRect(0).Height());
+    list.SetFRowLineCount(2);
+    EXPECT_EQ(list.GetFRowHeight(false), 2 * lineHeight + 4);
+
+    const POSITION second = list.FindIndex(kRootRow, 1);
+    EXPECT_EQ(list.GetFRect(second, -1, FLRC_FROW), list.GetItemRect(1));
+    EXPECT_EQ(list.GetFRect({}, -1, FLRC_FROW_TOP), list.GetItemRect(0));
+    EXPECT_EQ(list.GetFRect({}, -1, FLRC_FROWS).Height(), 4 * list.GetItemRect(0).Height());
+}
+
+TEST_F(TreeList, DrawElementDrawsOnlyThePartsACellHas) {
+    const POSITION row = Add(L"1");
+    CBitmap picture({200, 40}, RGB(1, 2, 3));
+    CDC dc(picture);
+    CRect rect;
+    EXPECT_TRUE(list.DrawElement(FLDR_FITEM_CHECKBOX, dc, row, kName, &rect));
+    const CPoint cell = list.GetFRect(row, kName, FLRC_FITEM).TopLeft();
+    EXPECT_EQ(rect.TopLeft(), list.GetFRect(row, kName, FLRC_FITEM_CHECKBOX).TopLeft() - cell)
+        << "at the cell's own origin";
+    EXPECT_NE(picture.GetPixel(rect.CenterPoint()), RGB(1, 2, 3));
+    EXPECT_FALSE(list.DrawElement(FLDR_FITEM_CHECKBOX, dc, row, kCount, &rect));
+    EXPECT_FALSE(list.DrawElement(FLDR_FITEM_TREEBUTTON, dc, row, kName)) << "a row without children";
+    EXPECT_TRUE(list.DrawElement(FLDR_FITEM_BACKGROUND, dc, row, kCount, &rect));
+    EXPECT_EQ(rect.Size(), list.GetFRect(row, kCount, FLRC_FITEM).Size());
+    EXPECT_TRUE(list.DrawElement(FListElement(499), dc, row, kCount)) << "an unknown element is only logged";
+}
+
 TEST_F(TreeList, SelectingScrollsToACellThatWasJustAdded) {
     list.SetColumnWidth(kFile, 900);
     POSITION last;
