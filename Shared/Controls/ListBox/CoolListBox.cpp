@@ -19,6 +19,10 @@ constexpr std::array<SystemColor, CCoolListBox::kColorCount> kUsualColors{
 
 CCoolListBox::CCoolListBox() {
     std::ranges::transform(kUsualColors, m_clr.begin(), GetSysColor);
+    OnMessage(WM_SETREDRAW, [this](WPARAM redraw, LPARAM) -> LRESULT {
+        SetRedraw(redraw != 0);
+        return 0;
+    });
 }
 
 void CCoolListBox::PreSubclassWindow() {

@@ -275,6 +275,8 @@ TEST_F(CoolListBox, TabStopsWidenAnItemAndRedrawingCanBeHeldBack) {
 
     Picture(list);
     list.SetRedraw(false);
+    list.SendMessage(WM_SETREDRAW, 0, 0);
+    list.SendMessage(WM_SETREDRAW, 1, 0);
     list.SetSel(0);
     EXPECT_FALSE(list.NeedsPaint());
     list.SetRedraw(true);
