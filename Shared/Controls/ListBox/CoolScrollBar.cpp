@@ -49,6 +49,8 @@ constexpr int kTrackOverlap = 2;
 
 // Pixels: a part of a pixel counts as a whole one, and from a half on it rounds up.
 int RoundPixels(double value) {
+    constexpr double kFarOff = 1e9;  // a page far past the range must not leave the pixels' range
+    value = std::clamp(value, -kFarOff, kFarOff);
     if (value > 0 && value < 0.5) return 1;
     const int whole = static_cast<int>(value);
     return value - whole >= 0.5 ? whole + 1 : whole;
@@ -423,7 +425,7 @@ void CCoolScrollBar::OnTimer(int id) {
         if (HasCapture() && !m_nRepeatTimer) SetTimer(m_nRepeatTimer = kRepeatTimer, kRepeatPeriod);
         return;
     }
-    if (id != kHoverTimer && id != kRepeatTimer) return CScrollBar::OnTimer(id);
+    if (id != kHoverTimer && id != kRepeatTimer) return;
     const HWND self = GetSafeHwnd();
     SendMessage(WM_MOUSEMOVE, GetMouseFlags() & (MK_LBUTTON | MK_SHIFT | MK_CONTROL),
                 PackPoint(ScreenToClient(GetCursorPos())));

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include "Platform/Windows/Controls/ScrollBar.h"
 
@@ -73,7 +75,10 @@ private:
     int Across(CPoint point) const { return IsVertical() ? point.x : point.y; }
     int ArrowExtent() const { return IsVertical() ? m_nArrowHeight : m_nArrowWidth; }
     // How far the position may go: the maximum less the page.
-    int LastPosition() const { return m_nMax - (m_nPage > 1 ? m_nPage - 1 : 0); }
+    int LastPosition() const {
+        const std::int64_t last = std::int64_t{m_nMax} - (m_nPage > 1 ? m_nPage - 1 : 0);
+        return static_cast<int>(std::max<std::int64_t>(last, std::numeric_limits<int>::min()));
+    }
     bool IsUnderMouse(CPoint point) const;
     void Redraw();
     void SendCode(int pressedPart);

@@ -178,6 +178,11 @@ TEST_F(CoolScrollBar, TheRangeThePageAndThePositionAreKeptAsTheirCallsSay) {
     EXPECT_EQ(bar.SendMessage(SBM_GETPOS, 0, 0), 20) << "the position stays within the range";
     EXPECT_EQ(bar.SendMessage(SBM_SETPOS, 11, 1), 1);
     EXPECT_EQ(bar.GetScrollPos(), 11);
+
+    SCROLLINFO huge{.fMask = SIF_RANGE, .nMin = 0, .nMax = 1, .nPage = 0x7FFFFFF0};
+    bar.SetScrollInfo(&huge);
+    EXPECT_GT(bar.GetThumbRect().Height(), bar.GetTrackRect().Height()) << "a thumb longer than the track";
+    EXPECT_EQ(bar.GetScrollPos(), 1 - (0x7FFFFFF0 - 1));
 }
 
 TEST_F(CoolScrollBar, BadColourIndexesAndAHeldBackRedrawChangeNothing) {
