@@ -35,6 +35,7 @@ void CFListCtrl::OnDestroy() {
     focusRow_ = {};
     focusColumn_ = -1;
     linesAreStale_ = updateIsPending_ = false;
+    redrawHeld_ = 0;  // a window made again starts free
 }
 
 int CFListCtrl::AddControlProfile(int kind) {
