@@ -439,6 +439,29 @@ TEST_F(TreeList, ALaterMergedCellTakesOverColumnByColumnAndEveryCellLeftKeepsIts
     SaveForReview(dialog, L"TreeListBands");
 }
 
+TEST_F(TreeList, ACaptionWrapsUnlessTheHeaderIsToldToKeepItToOneLine) {
+    CSortHeaderCtrl& header = list.UseMergedHeader();
+    list.SetFColumnText(kCount, L"Количество штук в группе");
+    // The rows of the item that hold any of the caption's ink.
+    const auto inkedRows = [&](int lines) {
+        header.SetCaptionLines(lines);
+        CBitmap picture({80, 60}, GetSysColor(COLOR_BTNFACE));
+        CDC dc(picture);
+        header.DrawItem({dc, {0, 0, 80, 60}, 0, kCount});
+        int rows = 0;
+        for (int y = 3; y < 57; ++y) {
+            bool inked = false;
+            for (int x = 3; x < 77 && !inked; ++x) inked = picture.GetPixel({x, y}) != GetSysColor(COLOR_BTNFACE);
+            rows += inked ? 1 : 0;
+        }
+        return rows;
+    };
+    const int lineHeight = CFont().LineHeight();
+    EXPECT_EQ(header.GetCaptionLines(), 2);
+    EXPECT_GT(inkedRows(2), lineHeight);
+    EXPECT_LE(inkedRows(1), lineHeight);
+}
+
 TEST_F(TreeList, TheHeaderMergesCaptionsAndSkipsWidthsOfOtherColumns) {
     CSortHeaderCtrl& header = list.UseMergedHeader();
     header.AddMergedCell(L"Кол", L"Сталь", L"Изделие", 20);
