@@ -230,7 +230,7 @@ void CDialogListElCable::ReturnFocus() {
     if (CWnd* frame = gcedGetGcadFrame()) frame->SetFocus();
 }
 
-void CDialogListElCable::OnContextMenu(CWnd& clicked, CPoint screenPoint) {
+void CDialogListElCable::ShowContextMenu(CWnd& clicked, CPoint screenPoint) {
     if (&clicked != &m_List) return;
     CMenu menu = LoadContextMenu(kPopupElCable);
     const POSITION focus = m_List.GetFocusFRow();
