@@ -56,7 +56,7 @@ struct Property {
 
 // In the order of the characters of the setting, and of the check boxes.
 constexpr Property kProperties[] = {
-    {L"Слой", [](const GcDbEntity& entity) { gcedSetVar(L"CLAYER", entity.layer()); }},
+    {L"Слой", [](const GcDbEntity& entity) { CDrawEntity::SetCurrentLayer(entity.layer()); }},
     {L"Цвет",
      [](const GcDbEntity& entity) {
          entity.database()->setVariable(L"CECOLOR", {kDxfColor, entity.colorIndex()});

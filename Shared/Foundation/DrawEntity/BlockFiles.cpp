@@ -37,11 +37,11 @@ class CurrentLayerScope {
 public:
     explicit CurrentLayerScope(std::wstring_view name) {
         if (name.empty() || CDrawEntity::IsCurrentLayerName(name) || !CDrawEntity::GetOrCreateLayer(name)) return;
-        previous_ = gcedGetVarString(L"CLAYER");
-        gcedSetVar(L"CLAYER", std::wstring(name));
+        CDrawEntity::GetSysVarString(L"CLAYER", previous_);
+        CDrawEntity::SetCurrentLayer(name);
     }
     ~CurrentLayerScope() {
-        if (!previous_.empty()) gcedSetVar(L"CLAYER", previous_);
+        if (!previous_.empty()) CDrawEntity::SetCurrentLayer(previous_);
     }
 
 private:
