@@ -17,8 +17,10 @@ namespace mopc {
 namespace {
 
 void TakeTextStyle(const GcDbEntity& entity) {
-    if (const auto* text = entity.as<GcDbText>()) gcedSetVar(L"TEXTSTYLE", SymbolName(text->textStyle()));
-    if (const auto* text = entity.as<GcDbMText>()) gcedSetVar(L"TEXTSTYLE", SymbolName(text->textStyle()));
+    if (const auto* text = entity.as<GcDbText>())
+        CDrawEntity::SetSysVarString(L"TEXTSTYLE", CDrawEntity::GetTextStyleName(text->textStyle()));
+    if (const auto* text = entity.as<GcDbMText>())
+        CDrawEntity::SetSysVarString(L"TEXTSTYLE", CDrawEntity::GetTextStyleName(text->textStyle()));
 }
 
 void TakeDimStyle(const GcDbEntity& entity) {
