@@ -317,6 +317,7 @@ public:
                                         std::wstring_view key, bool locale, bool lineBreaks);
     static std::wstring GetLocalAppDataFolder();
     static std::wstring GetTempFolder();
+    static bool FileExists(std::wstring_view path);  // a file or a folder
     // Creates the file when it is missing.
     static bool CanAppendToFile(std::wstring_view path);
     static bool EnsureFolder(std::wstring_view path, bool create = true);
@@ -469,6 +470,8 @@ public:
     static ResultCode InsertBlockFile(std::wstring_view entry, std::wstring_view layerName,
                                       std::wstring_view callingCommand = {});
     static GcDbObjectId GetBlockId(std::wstring_view blockName);
+    // -1 when no item equals the text without regard to case.
+    static int FindStringNoCase(std::wstring_view text, const std::vector<std::wstring>& items);
 
     // ---- Commands and picking.
 
@@ -488,8 +491,9 @@ public:
     static GcDbObjectIdArray GetPickfirstEntities();
     static void SelectionSetToIds(const GcDbObjectIdArray& selection, GcDbObjectIdArray& ids);
     static void FreeSelectionSet(GcDbObjectIdArray& selection) { selection.clear(); }
-    // Makes the entities the pre-selection; an empty list leaves it alone.
-    static void SelectIds(const GcDbObjectIdArray& ids);
+    // Makes the entities the pre-selection, gripped; an empty list leaves it alone.
+    static void SetPickfirst(const GcDbObjectIdArray& selection);
+    static void SelectIds(const GcDbObjectIdArray& ids) { SetPickfirst(ids); }
     // Asks until something is picked; null when the user cancels.
     static GcDbObjectId PickEntity(std::wstring_view prompt);
 };

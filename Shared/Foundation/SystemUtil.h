@@ -48,6 +48,8 @@ public:
 
     // ---- Drawing files.
 
+    // After the last backslash; the whole text when it has none or ends with one.
+    static std::wstring GetFileName(std::wstring_view path);
     static std::wstring GetDrawingFileName();
     // While the drawing has never been saved, the path stays as it is.
     static std::wstring MakePathRelativeToDrawing(std::wstring_view path);

@@ -96,6 +96,10 @@ ResultCode CDrawEntity::InsertBlockFile(std::wstring_view entry, std::wstring_vi
     return status;
 }
 
+int CDrawEntity::FindStringNoCase(std::wstring_view text, const std::vector<std::wstring>& items) {
+    return SystemUtil::FindStringNoCase(text, items);
+}
+
 GcDbObjectId CDrawEntity::GetBlockId(std::wstring_view blockName) {
     const GcDbDatabase* database = gcdbWorkingDatabase();
     return database ? database->blockTable().getAt(blockName) : GcDbObjectId();

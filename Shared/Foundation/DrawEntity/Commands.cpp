@@ -90,8 +90,8 @@ void CDrawEntity::SelectionSetToIds(const GcDbObjectIdArray& selection, GcDbObje
     ids.insert(ids.end(), selection.begin(), selection.end());
 }
 
-void CDrawEntity::SelectIds(const GcDbObjectIdArray& ids) {
-    if (!ids.empty()) gcedSSSetFirst(ids);
+void CDrawEntity::SetPickfirst(const GcDbObjectIdArray& selection) {
+    if (!selection.empty()) gcedSSSetFirst(selection);
 }
 
 GcDbObjectId CDrawEntity::PickEntity(std::wstring_view prompt) {

@@ -11,6 +11,7 @@
 #include "Platform/Os/ThisModule.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void CDrawEntity::PopUserIniPath() {
 
 std::wstring CDrawEntity::GetConfigFilePath(std::wstring_view fileName) {
     std::wstring path = os::JoinPath(GetModuleFolder() + L"\\Conf\\", fileName);
-    if (!os::GetFileInfo(path)) path = os::JoinPath(GetModuleFolder(), fileName);
+    if (!FileExists(path)) path = os::JoinPath(GetModuleFolder(), fileName);
     return GetSettingString(L"Config", fileName, path);
 }
 
@@ -82,6 +83,10 @@ std::wstring CDrawEntity::GetTempFolder() {
     std::wstring prefix;
     GetSysVarString(L"TEMPPREFIX", prefix);
     return TrimRight(prefix, L"\\") + L"\\Orsamix";
+}
+
+bool CDrawEntity::FileExists(std::wstring_view path) {
+    return os::GetFileInfo(path).has_value();
 }
 
 bool CDrawEntity::CanAppendToFile(std::wstring_view path) {
@@ -123,8 +128,7 @@ std::wstring CDrawEntity::BrowseForFolder(std::wstring_view title) {
 }
 
 std::wstring CDrawEntity::SplitFileName(std::wstring_view path, std::wstring* extension) {
-    const size_t slash = path.rfind(L'\\');
-    std::wstring name(slash == std::wstring_view::npos || slash + 1 == path.size() ? path : path.substr(slash + 1));
+    std::wstring name = SystemUtil::GetFileName(path);
     const size_t point = name.rfind(L'.');
     if (extension && point != std::wstring::npos && point + 1 < name.size()) {
         *extension = name.substr(point);

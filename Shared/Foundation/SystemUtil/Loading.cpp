@@ -30,6 +30,11 @@ bool IsLispFile(std::wstring_view name) {
 
 }  // namespace
 
+std::wstring SystemUtil::GetFileName(std::wstring_view path) {
+    const size_t slash = path.rfind(L'\\');
+    return std::wstring(slash == std::wstring_view::npos || slash + 1 == path.size() ? path : path.substr(slash + 1));
+}
+
 std::wstring SystemUtil::GetDrawingFileName() {
     return curDoc() ? curDoc()->fileName() : L"";
 }

@@ -263,6 +263,8 @@ TEST_F(Settings, TheLongFormOfAPathIsSpeltAsTheDiskHasIt) {
     EXPECT_EQ(CPath(L"c:\\DATA\\plan.dwg").GetShortPath(), L"C:\\Data\\Plan.dwg");
     EXPECT_EQ(CPath(L"C:\\Data\\other.dwg").GetLongPath(), L"");
     EXPECT_EQ(CPath(L"C:\\Data\\Plan.dwg").GetFileInformation()->size, 6);
+    EXPECT_TRUE(CDrawEntity::FileExists(L"C:\\Data")) << "a folder counts";
+    EXPECT_FALSE(CDrawEntity::FileExists(L"C:\\Data\\other.dwg"));
 }
 
 }  // namespace
