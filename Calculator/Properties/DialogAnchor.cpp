@@ -226,4 +226,9 @@ void CloseAnchorManager() {
     if (g_manager) g_manager->DestroyWindow();
 }
 
+void ReleaseAnchorManager() {
+    CloseAnchorManager();
+    g_manager.reset();
+}
+
 }  // namespace calculator
