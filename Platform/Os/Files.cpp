@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -81,6 +82,22 @@ bool Refused(int error) {
     return false;
 }
 
+// The names under /dev/disk/by-label write a blank and other characters as "\x20".
+std::string UnescapedLabel(const std::string& name) {
+    std::string label;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name.compare(i, 2, "\\x") == 0 && i + 3 < name.size() &&
+            std::isxdigit(static_cast<unsigned char>(name[i + 2])) &&
+            std::isxdigit(static_cast<unsigned char>(name[i + 3]))) {
+            label += static_cast<char>(std::stoi(name.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else {
+            label += name[i];
+        }
+    }
+    return label;
+}
+
 // WriteFile, and CopyFile with the source's access in `how`.
 bool Replace(std::wstring_view path, std::string_view bytes, KeepReplaced& previous, Replacement& how) {
     previous.error = 0;
@@ -104,6 +121,19 @@ bool Replace(std::wstring_view path, std::string_view bytes, KeepReplaced& previ
 }
 
 }  // namespace
+
+std::wstring VolumeLabel(std::wstring_view path) {
+    struct stat place;
+    if (stat(NativePath(path).c_str(), &place) != 0) return {};
+    std::error_code error;
+    for (fs::directory_iterator entry("/dev/disk/by-label", error), end; !error && entry != end;
+         entry.increment(error)) {
+        struct stat disk;
+        if (stat(entry->path().c_str(), &disk) == 0 && S_ISBLK(disk.st_mode) && disk.st_rdev == place.st_dev)
+            return FromUtf8(UnescapedLabel(entry->path().filename().native()));
+    }
+    return {};
+}
 
 std::optional<FileInfo> GetFileInfo(std::wstring_view path) {
     const std::string native = NativePath(path);

@@ -21,6 +21,8 @@ struct FileInfo {
 
 std::optional<FileInfo> GetFileInfo(std::wstring_view path);
 bool FileExists(std::wstring_view path);  // false for a folder
+// The label of the disk that holds the place, as the desktop names the disk; empty for a disk without one.
+std::wstring VolumeLabel(std::wstring_view path);
 bool FolderExists(std::wstring_view path);
 // The files and folders that match the mask, ordered by name without case.
 std::vector<FileInfo> ListFolder(std::wstring_view folder, std::wstring_view mask = L"*");

@@ -33,7 +33,7 @@ int LinkedSetting() {
 }
 
 void PostScaleSetForSelection() {
-    if (!gcedSSGetFirst().empty()) gcDocManager().sendStringToExecute(curDoc(), L"_SCALESET_QN ");
+    if (!CDrawEntity::GetPickfirstEntities().empty()) gcDocManager().sendStringToExecute(curDoc(), L"_SCALESET_QN ");
 }
 
 void RescaleProgramBlock(double scale, GcDbBlockReference& reference) {
