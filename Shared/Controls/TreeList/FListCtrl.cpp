@@ -12,6 +12,10 @@ CFListCtrl::CFListCtrl() {
         OnSetRedraw(redraw != 0);
         return 0;
     });
+    OnMessage(WM_SYSCOLORCHANGE, [this](WPARAM wParam, LPARAM lParam) -> LRESULT {
+        OnSysColorChange();
+        return DefWindowProc(WM_SYSCOLORCHANGE, wParam, lParam);
+    });
     for (const int editor : {CFList_Edit::kId, CFList_ComboBox::kId})
         OnNotification(editor, FLN_INPLACEEND, &CFListCtrl::OnInplaceControlNotify);
     OnNotification(kHeaderId, HDN_ITEMCLICK, &CFListCtrl::OnHeaderClicked);
@@ -23,6 +27,11 @@ CFListCtrl::CFListCtrl() {
 
 CFListCtrl::~CFListCtrl() {
     DiscardEditor();
+}
+
+// The list's colours are read from the system's at each paint, so a change needs nothing more than the next paint.
+void CFListCtrl::OnSysColorChange() {
+    LogDebug("CFListCtrl::OnSysColorChange");
 }
 
 // The owner may be half destroyed by now, so it is told nothing.

@@ -170,6 +170,7 @@ protected:
     void OnHScroll(int code, int position, CWnd* bar) override;
     void OnVScroll(int code, int position, CWnd* bar) override;
     void OnSize(CSize size) override;
+    void OnSysColorChange();
 
 private:
     struct XFList_Column {
