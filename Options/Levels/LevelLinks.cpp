@@ -6,7 +6,6 @@
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Editor/Selection.h"
-#include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/BlockUtil.h"
@@ -133,10 +132,16 @@ GcDbObjectId PickBaseMark() {
     }
 }
 
+double DrawingLengthFactor() {
+    double factor = 0;
+    CDrawEntity::GetSysVarReal(L"DIMLFAC", factor);
+    return factor;
+}
+
 bool UpdateLevelFromBase(GcDbObjectId base, GcDbObjectId mark, bool useBase) {
     std::optional<LevelFormat> format = ReadLevelXData(useBase ? base : mark);
     if (!format) {
-        format = LevelFormat{std::abs(gcedGetVarReal(L"DIMLFAC"))};
+        format = LevelFormat{std::abs(DrawingLengthFactor())};
         if (useBase) format->decimals = CDrawEntity::GetSettingInt(kGeneralSection, L"Otm_KZnak", format->decimals);
     }
     const auto text = ComputeLevelFromBase(base, mark, *format);

@@ -5,7 +5,6 @@
 #include "Platform/Database/Entities/Dimension.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Selection.h"
-#include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/BlockUtil.h"
@@ -65,8 +64,8 @@ void setscale_qn(double scale, bool applyLinked, GcApDocument* activated) {
 
     const int linked = applyLinked ? LinkedSetting() : kNothing;
     if (linked == kNothing) return;
-    gcedSetVar(L"DIMSCALE", scale);
-    if (linked > kObjects) gcedSetVar(L"CELTSCALE", scale);
+    CDrawEntity::SetSysVarReal(L"DIMSCALE", scale);
+    if (linked > kObjects) CDrawEntity::SetSysVarReal(L"CELTSCALE", scale);
     PostScaleSetForSelection();
 }
 
