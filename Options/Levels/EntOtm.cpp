@@ -7,9 +7,9 @@
 #include "Platform/Database/Graphics/WorldDraw.h"
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/Prompts.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/BlockUtil.h"
+#include "Shared/Foundation/SystemUtil.h"
 #include "Shared/Jigs/Ent.h"
 
 namespace options {
@@ -130,13 +130,13 @@ std::optional<std::wstring> qnEntOtm::AskBaseValue() const {
         gcutPrint(L"\nСлишком длинное значение.");
         return {};
     }
-    return typed->empty() ? usual : CDrawEntity::FormatLevelValue(ToDoubleWithComma(*typed), otmDialog.Sign());
+    return typed->empty() ? usual : CDrawEntity::FormatLevelValue(SystemUtil::TextToDouble(*typed), otmDialog.Sign());
 }
 
 std::wstring qnEntOtm::LevelText() const {
     if (!otmDialog.fromBase) return CDrawEntity::FormatLevelText(otmDialog.text, otmDialog.Sign());
     const double height = ToUcs(firstPoint).y - positionUcs.y;
-    return CDrawEntity::FormatLevelValue(ToDoubleWithComma(BaseText()) + height * dimlfac / kUnitsPerLevel,
+    return CDrawEntity::FormatLevelValue(SystemUtil::TextToDouble(BaseText()) + height * dimlfac / kUnitsPerLevel,
                                          otmDialog.Sign());
 }
 

@@ -252,7 +252,7 @@ PaletteProperty Result() {
                 const auto value = CAnchorUtil::EvaluateAnchorValue(
                     CAnchorUtil::GetObjectValue(id, property->objectKind), property->coefficient, property->formula,
                     ToInt(property->precision));
-                return SystemUtil::DoubleToText(ToDoubleWithComma(value ? value->formatted : L""));
+                return SystemUtil::DoubleToText(SystemUtil::TextToDouble(value ? value->formatted : L""));
             },
             {},
             {},

@@ -128,7 +128,7 @@ void qnEntIzdSpec::DrawContent(GcGiWorldDraw* draw) {
         }
         for (AttRec& row : rows) {
             const double unitMass = editor->AddBlockFromPos(row, scale, 0);
-            if (unitMass != -1) totalMass += unitMass * ToDoubleWithComma(row.Kol);
+            if (unitMass != -1) totalMass += unitMass * SystemUtil::TextToDouble(row.Kol);
         }
         end = editor->InsertPointMap[key];
     }
