@@ -331,8 +331,8 @@ public:
     // Shows the folder in the desktop's file manager; a desktop that has none hears, in a box, where it lies on the
     // user's own system. Nothing for an empty path.
     static void OpenFolderInExplorer(std::wstring_view folder, std::wstring_view label = L"Папка");
-    // The desktop's folder picker; empty when the user cancels.
-    static std::wstring BrowseForFolder(std::wstring_view title);
+    // The desktop's folder picker, open on the start folder when one is given; empty when the user cancels.
+    static std::wstring BrowseForFolder(std::wstring_view title, std::wstring_view startFolder = {});
     // The name after the last backslash, the whole path when there is none or it ends the path. With `extension`,
     // a point that is not the name's last character begins the extension, which is moved out of the name.
     static std::wstring SplitFileName(std::wstring_view path, std::wstring* extension = nullptr);

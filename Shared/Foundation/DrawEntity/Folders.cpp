@@ -123,8 +123,8 @@ void CDrawEntity::OpenFolderInExplorer(std::wstring_view folder, std::wstring_vi
         MB_ICONINFORMATION);
 }
 
-std::wstring CDrawEntity::BrowseForFolder(std::wstring_view title) {
-    return AskFolder(title).value_or(L"");
+std::wstring CDrawEntity::BrowseForFolder(std::wstring_view title, std::wstring_view startFolder) {
+    return AskFolder(title, startFolder).value_or(L"");
 }
 
 std::wstring CDrawEntity::SplitFileName(std::wstring_view path, std::wstring* extension) {
