@@ -255,7 +255,7 @@ std::wstring CopyVolumesToClipboard(CDialogTSM& takeOff) {
         }
         text += L"\r\n";
     }
-    CDrawEntity::CopyTextToClipboard(text);
+    CDrawEntity::CopyStringToClipboard(text);
     return text;
 }
 
