@@ -75,7 +75,7 @@ Text BlockValue(Kind kind, GcDbObjectId id) {
     switch (kind) {
         case kScale: return SystemUtil::DoubleToText(scale);
         case kTextHeight: return SystemUtil::DoubleToText(first->height() / scale);
-        case kTextOblique: return SystemUtil::DoubleToText(ToDegrees(first->oblique()));
+        case kTextOblique: return SystemUtil::DoubleToText(CDrawEntity::RadToDeg(first->oblique()));
         case kTextWidth: return SystemUtil::DoubleToText(first->widthFactor());
         case kUpperOffset: return offset(reference->position(), first->alignmentPoint());
         case kLowerOffset: {
