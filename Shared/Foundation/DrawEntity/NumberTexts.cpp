@@ -25,7 +25,9 @@ std::wstring CDrawEntity::ConvertMTextBreaks(std::wstring_view text, BreakDirect
 }
 
 std::wstring CDrawEntity::GetFirstWord(std::wstring_view text) {
-    return Trim(Before(text, L" "));
+    std::wstring word(text);
+    SystemUtil::CutAtFirstSpace(word);
+    return Trim(word);
 }
 
 std::wstring CDrawEntity::StripUnderlineCodes(std::wstring_view text) {
