@@ -317,6 +317,7 @@ public:
                                         std::wstring_view key, bool locale, bool lineBreaks);
     static std::wstring GetLocalAppDataFolder();
     static std::wstring GetTempFolder();
+    static std::wstring GetComputerName();           // this machine's name on the network
     static bool FileExists(std::wstring_view path);  // a file or a folder
     // Creates the file when it is missing.
     static bool CanAppendToFile(std::wstring_view path);

@@ -85,6 +85,10 @@ std::wstring CDrawEntity::GetTempFolder() {
     return TrimRight(prefix, L"\\") + L"\\Orsamix";
 }
 
+std::wstring CDrawEntity::GetComputerName() {
+    return os::ComputerName();
+}
+
 bool CDrawEntity::FileExists(std::wstring_view path) {
     return os::GetFileInfo(path).has_value();
 }
