@@ -560,6 +560,25 @@ TEST_F(SavedDrawing, ALineFeedOfABinaryFileEndsAParagraphAsBefore) {
     EXPECT_THAT(kept, Not(HasSubstr("Ось\\P"))) << "a one-line text has no paragraphs";
 }
 
+// The first save over a binary original asks before a text file takes its place, and says why: the format alone, when
+// nothing had to be mended in reading, or else what reading skipped or mended.
+TEST_F(SavedDrawing, TheFirstSaveOverABinaryOriginalSaysWhyItAsks) {
+    const std::wstring kFormatAlone = L"записан в двоичном формате DXF, а сохранится как текстовый DXF. "
+                                      L"Заменить исходный файл?";
+    const std::wstring kMended = L"был прочитан не полностью";
+    Python(kLineFeeds, L"C:\\whole.dxf", os::Access::kWrite);
+    const std::wstring whole = Run(L"OPEN\nC:\\whole.dwg\nQSAVE");
+    EXPECT_THAT(whole, HasSubstr(kFormatAlone));
+    EXPECT_THAT(whole, Not(HasSubstr(kMended)));
+    Run(L":answer yes\nCLOSE");
+
+    Python(kCutLetters, L"C:\\cut.dxf", os::Access::kWrite, "R2018 bin");
+    const std::wstring cut = Run(L"OPEN\nC:\\cut.dwg\nQSAVE");
+    EXPECT_THAT(cut, HasSubstr(kMended));
+    EXPECT_THAT(cut, Not(HasSubstr(kFormatAlone)));
+    Run(L":answer no");
+}
+
 // Made by another program, as a text file (the first argument) and as a binary one (the second): XData of the
 // application ACAD on the head of every table, after its count and all else, as some programs write it.
 constexpr const char* kTableHeadXData = R"(import io, sys
