@@ -85,7 +85,8 @@ void Screen::OnWindowClosed() {
 }
 
 void Screen::UpdateFocus() {
-    if (!questions_.empty()) return;
+    // Activating a minimised window would bring it back.
+    if (!questions_.empty() || minimised_.IsDown()) return;
     if (std::exchange(toolkitWindowOpen_, IsToolkitWindowOpen()) && !toolkitWindowOpen_) OnWindowClosed();
     const CWnd* active = GetActiveWindow();
     if (Frame* frame = FindFrame(active)) {
@@ -144,7 +145,8 @@ void Screen::OnFrameActivated(const Frame& frame) {
     CWnd* window = frame.Window().Get();
     const CWnd* active = GetActiveWindow();
     const bool codeHasMovedOn = active && active->GetSafeHwnd() != active_;
-    if (!window || !frame.isActiveWindow() || codeHasMovedOn) return;
+    // While the windows go down, the window manager hands the keyboard from one to the next.
+    if (!window || !frame.isActiveWindow() || codeHasMovedOn || minimised_.IsDown()) return;
     if (choice_ != Choice::kAgreed && frame.Window() != active_) {
         choice_ = Choice::kOverruled;
         return;
@@ -156,6 +158,26 @@ void Screen::OnFrameActivated(const Frame& frame) {
 // Taken at once: the window layer's turn may come only after the user has moved on to another frame.
 void Screen::OnFrameActivation(const Frame& frame) {
     if (frame.Window() == active_ && choice_ != Choice::kForestalled && HasKeyboard(frame)) choice_ = Choice::kAgreed;
+}
+
+void Screen::OnWindowStateChange(const QWidget& window) {
+    minimised_.OnStateChange(
+        window, [this] { activeWhenMinimised_ = GetActiveWindow() ? GetActiveWindow()->GetSafeHwnd() : HWND(); },
+        [this] { OnWindowsBack(); });
+}
+
+// The window manager may give the keyboard to whichever window it brings back first; the one that was active when the
+// windows went down has it again, and a question or a dialog of the toolkit's keeps it.
+void Screen::OnWindowsBack() {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->activateWindow();
+        return;
+    }
+    if (!questions_.empty()) return;
+    if (CWnd* window = activeWhenMinimised_.Get(); window && window != GetActiveWindow() && AcceptsInput(*window))
+        SetActiveWindow(*window);
+    active_ = {};
+    OnWindowClosed();
 }
 
 Frame* Screen::FindFrame(const CWnd* window) {
