@@ -991,11 +991,13 @@ std::vector<QWidget*> ShownFrames() {
 }
 
 // Whichever of the program's windows the user minimises, and whichever is active then, all of them go down and stay
-// down; brought back from the task bar, they all come back, and the one that was active has the keyboard again.
+// down; brought back from the task bar, they all come back where they were, and the one that was active has the
+// keyboard again.
 class MinimisedTogether : public ManagedWorkbench {
 protected:
     void MinimiseAndBringBack(std::function<const CWnd*()> minimised, std::function<const CWnd*()> active) {
         auto count = std::make_shared<size_t>(0);
+        auto places = std::make_shared<std::vector<std::pair<HWND, CRect>>>();
         auto askedAt = std::make_shared<std::chrono::steady_clock::time_point>();
         auto downSince = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
         const auto all = [count](bool down) {
@@ -1008,6 +1010,8 @@ protected:
         Then([=] {
             *count = ShownFrames().size();
             EXPECT_GE(*count, 2u);
+            for (const CWnd* window : TopLevelWindows())
+                if (window->IsWindowVisible()) places->emplace_back(window->GetSafeHwnd(), window->GetWindowRect());
             *askedAt = std::chrono::steady_clock::now();
             AskToMinimise(*minimised());
         });
@@ -1031,6 +1035,14 @@ protected:
                  [] { XdoNow("windowactivate " + std::to_string(FrameOf(*MainWindow())->winId())); });
         Expect([=] { return all(false); });
         ExpectKeyboardStaysWith(active);
+        // Where they were: a window manager that animates their coming back moves them through other places first.
+        Then([places] {
+            for (const auto& [window, place] : *places) {
+                ASSERT_TRUE(window);
+                EXPECT_EQ(window.Get()->GetWindowRect(), place)
+                    << QString::fromStdWString(window.Get()->GetWindowText()).toStdString();
+            }
+        });
         Shot("back");
     }
 
