@@ -20,6 +20,9 @@ bool IsOnScreen(const CWnd& window) {
 // Long enough for a window manager to have handed the keyboard on by itself, if it does.
 constexpr std::chrono::milliseconds kChoiceTime{600};
 
+// How often a held mouse button is looked at again.
+constexpr std::chrono::milliseconds kButtonTime{50};
+
 // The toolkit's own menus and dialogs keep the keyboard while they are open.
 bool IsToolkitWindowOpen() {
     return QApplication::activePopupWidget() || QApplication::activeModalWidget();
@@ -116,6 +119,12 @@ void Screen::KeepDesktopFocus(Frame& frame) {
     if (!closedAt_ && !checkFocus_) return;
     // A frame just shown may not be on the screen yet: it is checked again once it is.
     if (toolkitWindowOpen_ || !frame.isVisible() || !frame.windowHandle()->isExposed()) return;
+    // Taking the keyboard from a window while the user presses a button of its title bar would undo what the button
+    // does: the loop looks again once the button is up.
+    if (IsPointerButtonDown()) {
+        QTimer::singleShot(kButtonTime, [] {});
+        return;
+    }
     checkFocus_ = false;
     const DesktopFocus focus = GetDesktopFocus();
     const CWnd* holder = nullptr;
@@ -151,8 +160,11 @@ void Screen::OnFrameActivated(const Frame& frame) {
         choice_ = Choice::kOverruled;
         return;
     }
+    // A click on a window that a modal dialog blocks leaves the dialog active: the keyboard goes back to it without the
+    // window manager's help, which would also bring back a window that the same click minimises.
+    if (!AcceptsInput(*window)) return;
     active_ = frame.Window();
-    if (AcceptsInput(*window)) SetActiveWindow(*window);
+    SetActiveWindow(*window);
 }
 
 // Taken at once: the window layer's turn may come only after the user has moved on to another frame.

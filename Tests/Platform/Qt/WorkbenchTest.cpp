@@ -996,6 +996,9 @@ std::vector<QWidget*> ShownFrames() {
 class MinimisedTogether : public ManagedWorkbench {
 protected:
     void MinimiseAndBringBack(std::function<const CWnd*()> minimised, std::function<const CWnd*()> active) {
+        MinimiseAndBringBackBy([minimised] { AskToMinimise(*minimised()); }, active);
+    }
+    void MinimiseAndBringBackBy(std::function<void()> minimise, std::function<const CWnd*()> active) {
         auto count = std::make_shared<size_t>(0);
         auto places = std::make_shared<std::vector<std::pair<HWND, CRect>>>();
         auto askedAt = std::make_shared<std::chrono::steady_clock::time_point>();
@@ -1013,7 +1016,7 @@ protected:
             for (const CWnd* window : TopLevelWindows())
                 if (window->IsWindowVisible()) places->emplace_back(window->GetSafeHwnd(), window->GetWindowRect());
             *askedAt = std::chrono::steady_clock::now();
-            AskToMinimise(*minimised());
+            minimise();
         });
         // Down, and long enough for a window that would come back to have done so. A loaded window manager now and
         // then lets the request go, so it is made again while the windows are not all down.
@@ -1024,9 +1027,9 @@ protected:
                 return now - **downSince > std::chrono::seconds(1);
             }
             downSince->reset();
-            if (now - *askedAt > std::chrono::seconds(3) && minimised()) {
+            if (now - *askedAt > std::chrono::seconds(3)) {
                 *askedAt = now;
-                AskToMinimise(*minimised());
+                minimise();
             }
             return false;
         });
@@ -1080,6 +1083,24 @@ TEST_P(MinimisedTogether, TheMainWindowWhileADialogIsActive) {
     MinimiseAndBringBack(MainWindow, GetBlockingDialog);
     Xdo("type 7");
     Expect([] { return GetBlockingDialog()->GetDlgItem(kLevel)->GetWindowText() == L"7"; });
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
+// The main window's own button: the window manager gives the main window the keyboard as the button goes down, and
+// minimises it as the button comes up.
+TEST_P(MinimisedTogether, TheMainWindowByTheButtonOfItsTitleBarWhileADialogIsActive) {
+    // Where the button stands, from the right and the top of the window's inside, in each window manager's own theme.
+    const QPoint button = Manager() == WindowManager::kOpenbox ? QPoint(43, 11) : QPoint(56, 13);
+    Xdo("type 'otm_qn '");
+    MinimiseAndBringBackBy(
+        [button] {
+            const QRect inside = FrameOf(*MainWindow())->geometry();
+            const QPoint at(inside.x() + inside.width() - button.x(), inside.y() - button.y());
+            XdoNow("mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
+        },
+        GetBlockingDialog);
     Xdo("key Escape");
     ExpectInput(ExpectedInput::kCommand);
     Play();
