@@ -49,7 +49,7 @@ T& SingletonHolder<T, CreationPolicy>::instance() {
     const utils::Mutex::ScopedLock lock(theInstanceMutex);
     if (!theInstance) {
         theInstance = CreationPolicy::create();
-        std::atexit(destroy);
+        scheduleForDestruction(destroy);
     }
     return *theInstance;
 }
@@ -66,8 +66,19 @@ utils::Mutex& SingletonHolder<T, CreationPolicy>::getInstanceMutex() {
 
 template <class T, class CreationPolicy>
 void SingletonHolder<T, CreationPolicy>::destroy() {
+    if (!theInstance) return;
     const utils::Mutex::ScopedLock lock(theInstanceMutex);
-    CreationPolicy::destroy(theInstance.exchange(nullptr));
+    destroyInstance(theInstance.exchange(nullptr));
+}
+
+template <class T, class CreationPolicy>
+void SingletonHolder<T, CreationPolicy>::destroyInstance(T* object) {
+    if (object) CreationPolicy::destroy(object);
+}
+
+template <class T, class CreationPolicy>
+void SingletonHolder<T, CreationPolicy>::scheduleForDestruction(void (*function)()) {
+    std::atexit(function);
 }
 
 template class SingletonHolder<Logger>;

@@ -26,6 +26,11 @@ protected:
     ~SingletonHolder() = default;
 
 private:
+    // Runs the object's destructor through the creation policy; nothing for null.
+    static void destroyInstance(T* object);
+    // Puts the function on the run time's exit list.
+    static void scheduleForDestruction(void (*function)());
+
     static std::atomic<T*> theInstance;
     static utils::Mutex theInstanceMutex;
 };

@@ -17,7 +17,7 @@ double LengthOf(const GcDbEntity& entity) {
 }
 
 std::optional<double> AreaOf(const GcDbEntity& entity) {
-    if (const auto* hatch = entity.as<GcDbHatch>()) return hatch->area();
+    if (const auto* hatch = entity.as<GcDbHatch>()) return CDrawEntity::GetHatchArea(*hatch);
     if (const auto* polyline = entity.as<GcDbPolyline>()) return polyline->area();
     return std::nullopt;
 }

@@ -57,7 +57,7 @@ void InitApplication() {
 
 void UnloadApplication() {
     g_messageFilter = {};
-    CloseAnchorManager();
+    ReleaseAnchorManager();
     RemoveCommands();
     g_reactor.reset();
 }

@@ -90,7 +90,7 @@ bool CDialogCalcArea::Gather() {
         Count(m_selected);
         return true;
     }
-    const GcDbObjectId lastBefore = gcdbWorkingDatabase()->lastEntity();
+    const GcDbObjectId lastBefore = CDrawEntity::GetLastEntityId();
     if ((!lastBefore && m_mode != kDrawnContour) || !MakeContour()) return false;
     m_madeObjects = gcdbEntitiesAfter(lastBefore);
     Count(m_madeObjects);

@@ -209,15 +209,15 @@ GcDbObjectId CDialogAreaPL::PickContourObject() {
 void CDialogAreaPL::CreateContour() {
     const std::wstring currentLayer = gcedGetVarString(L"CLAYER");
     const std::wstring layer = GetDlgItemText(kLayer);
-    if (IsDlgButtonChecked(kOwnLayer) && CDrawEntity::GetOrCreateLayer(layer)) gcedSetVar(L"CLAYER", layer);
-    const GcDbObjectId last = gcdbWorkingDatabase()->lastEntity();
+    if (IsDlgButtonChecked(kOwnLayer) && CDrawEntity::GetOrCreateLayer(layer)) CDrawEntity::SetCurrentLayer(layer);
+    const GcDbObjectId last = CDrawEntity::GetLastEntityId();
     {
         const EditorCommandScope aside(*this);
         gcedCommand({L"_.PLINE"});
         CDrawEntity::PauseWhileCommandActive(L"AMAT_QN", L"PLINE");
     }
-    if (gcdbWorkingDatabase()->lastEntity() != last) contour_ = gcdbWorkingDatabase()->lastEntity();
-    gcedSetVar(L"CLAYER", currentLayer);
+    if (CDrawEntity::GetLastEntityId() != last) contour_ = CDrawEntity::GetLastEntityId();
+    CDrawEntity::SetCurrentLayer(currentLayer);
     Recompute();
 }
 

@@ -138,10 +138,10 @@ void CDialogAnchor::Store(const CAnchorData& anchor) {
 }
 
 void CDialogAnchor::Highlight(GcDbObjectId targetId) {
-    if (const auto* former = Peek<GcDbEntity>(m_highlighted)) former->highlight(false);
+    CDrawEntity::UnhighlightEntity(m_highlighted);
     const auto* attribute = Peek<GcDbAttribute>(targetId);
     m_highlighted = attribute ? attribute->ownerId() : targetId;
-    if (const auto* target = Peek<GcDbEntity>(m_highlighted)) target->highlight();
+    CDrawEntity::HighlightEntity(m_highlighted);
 }
 
 void CDialogAnchor::OnRowSelected() {
@@ -224,6 +224,11 @@ void AnchorManagerCommand() {
 
 void CloseAnchorManager() {
     if (g_manager) g_manager->DestroyWindow();
+}
+
+void ReleaseAnchorManager() {
+    CloseAnchorManager();
+    g_manager.reset();
 }
 
 }  // namespace calculator

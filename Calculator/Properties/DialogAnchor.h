@@ -46,5 +46,7 @@ private:
 // ANC_QN opens the manager. It stays until it is closed, a command starts or the drawing changes.
 void AnchorManagerCommand();
 void CloseAnchorManager();
+// When the module goes: the object writes its settings as it goes, which it can only while the product's folders are.
+void ReleaseAnchorManager();
 
 }  // namespace calculator

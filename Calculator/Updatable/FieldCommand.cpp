@@ -8,6 +8,7 @@
 #include "Platform/Editor/Selection.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Questions.h"
+#include "Shared/Foundation/DrawEntity.h"
 
 namespace calculator {
 namespace {
@@ -43,7 +44,7 @@ GcDbObjectId ChooseFormat(CQuorinField& field, GcDbObjectId editedId, const Text
 }  // namespace
 
 void FieldTextCommand() {
-    const SelectionSet selected = gcedSSGetFirst();
+    const SelectionSet selected = CDrawEntity::GetPickfirstEntities();
     if (selected.size() > 1) return;
     const auto edited = selected.empty() ? std::nullopt : ReadField(selected.front());
     const GcDbObjectId editedId = edited ? selected.front() : GcDbObjectId();

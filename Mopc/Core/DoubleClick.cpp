@@ -12,6 +12,7 @@
 #include "Platform/Editor/Selection.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Wnd.h"
+#include "Shared/Foundation/DrawEntity.h"
 
 namespace mopc {
 namespace {
@@ -44,7 +45,7 @@ std::wstring_view EditCommandFor(GcDbObjectId id) {
 bool AddonsMessageFilter(const MSG& message) {
     if (message.message != WM_LBUTTONDBLCLK || message.hwnd != gcedGetDrawingView()->GetSafeHwnd()) return false;
     if (IsKeyDown(VK_CONTROL) || CDrawEntity::GetCmdActive() != 0) return false;
-    const SelectionSet selected = gcedSSGetFirst();
+    const SelectionSet selected = CDrawEntity::GetPickfirstEntities();
     const std::wstring_view command = selected.empty() ? L"" : EditCommandFor(selected.front());
     if (command.empty()) return false;
     gcDocManager().sendStringToExecute(curDoc(), command);

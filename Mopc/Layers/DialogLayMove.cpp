@@ -202,7 +202,7 @@ void CDialogLayMove::DeleteLayer(const std::wstring& name, GcDbObjectId nextCurr
     }
     const GcDbObjectId id = CDrawEntity::GetLayerId(name);
     // Without a layer to take its place the current layer stays current, and cannot be erased.
-    if (id == gcdbWorkingDatabase()->clayer() && nextCurrent) gcedSetVar(L"CLAYER", SymbolName(nextCurrent));
+    if (id == gcdbWorkingDatabase()->clayer() && nextCurrent) CDrawEntity::SetCurrentLayer(SymbolName(nextCurrent));
     if (CDrawEntity::EraseObject(id))
         RemoveFromLists(name);
     else

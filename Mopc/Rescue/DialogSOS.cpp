@@ -105,7 +105,7 @@ void CDialogSOS::OnOK() {
 // A desktop with no program for folders hears the folder's place on the user's own system instead.
 void CDialogSOS::OnOpenFolder() {
     const std::wstring folder = CDrawEntity::GetTempFolder();
-    if (CDrawEntity::EnsureFolder(folder)) ShowFolder(folder, L"Папка копий");
+    if (CDrawEntity::EnsureFolder(folder)) CDrawEntity::OpenFolderInExplorer(folder, L"Папка копий");
 }
 
 void CDialogSOS::OnInstall() {

@@ -35,7 +35,8 @@ int64_t AgeInWholeDays(int64_t writeTime) {
 }
 
 void CleanTempFolders(int days) {
-    std::vector folders{os::CanonicalPath(gcedGetVarString(L"TEMPPREFIX")), os::JoinPath(os::kWindowsFolder, L"Temp")};
+    std::vector folders{os::CanonicalPath(gcedGetVarString(L"TEMPPREFIX")),
+                        os::JoinPath(CDrawEntity::GetWindowsFolder(), L"Temp")};
     if (!os::SamePath(folders.front(), os::kTempFolder)) folders.emplace_back(os::kTempFolder);
     for (const std::wstring& folder : folders)
         if (MayBeCleaned(folder)) CleanFolder(folder, days);

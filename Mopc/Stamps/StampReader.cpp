@@ -38,7 +38,7 @@ GcDbObjectIdArray StampDefinitions(GcDbObjectId stamp) {
 
 void StampReader::CollectStamps(bool wholeDrawing, GcDbObjectId id) {
     if (id) return AddStamp(id);
-    for (const GcDbObjectId selected : gcedSSGetFirst()) AddStamp(selected);
+    for (const GcDbObjectId selected : CDrawEntity::GetPickfirstEntities()) AddStamp(selected);
     gcedSSSetFirst({});
     if (!stamps.empty()) return;
     const ValueList references{{kDxfStart, L"INSERT"}};

@@ -17,8 +17,10 @@ namespace mopc {
 namespace {
 
 void TakeTextStyle(const GcDbEntity& entity) {
-    if (const auto* text = entity.as<GcDbText>()) gcedSetVar(L"TEXTSTYLE", SymbolName(text->textStyle()));
-    if (const auto* text = entity.as<GcDbMText>()) gcedSetVar(L"TEXTSTYLE", SymbolName(text->textStyle()));
+    if (const auto* text = entity.as<GcDbText>())
+        CDrawEntity::SetSysVarString(L"TEXTSTYLE", CDrawEntity::GetTextStyleName(text->textStyle()));
+    if (const auto* text = entity.as<GcDbMText>())
+        CDrawEntity::SetSysVarString(L"TEXTSTYLE", CDrawEntity::GetTextStyleName(text->textStyle()));
 }
 
 void TakeDimStyle(const GcDbEntity& entity) {
@@ -56,7 +58,7 @@ struct Property {
 
 // In the order of the characters of the setting, and of the check boxes.
 constexpr Property kProperties[] = {
-    {L"Слой", [](const GcDbEntity& entity) { gcedSetVar(L"CLAYER", entity.layer()); }},
+    {L"Слой", [](const GcDbEntity& entity) { CDrawEntity::SetCurrentLayer(entity.layer()); }},
     {L"Цвет",
      [](const GcDbEntity& entity) {
          entity.database()->setVariable(L"CECOLOR", {kDxfColor, entity.colorIndex()});

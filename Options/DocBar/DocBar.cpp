@@ -15,6 +15,7 @@
 #include "Platform/Windows/Menu.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Controls/CoolTab.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/FileUtil.h"
 #include "Shared/Foundation/SettingsExchange.h"
 
@@ -90,10 +91,11 @@ CDocBar::CDocBar() : CDialog(kTemplate) {
     OnClick(kSaveVersionAndClose, [this] { Send(L"_.MKVERC_QN "); });
     OnDocumentCommand(kCloseDocument, [](GcApDocument& document) { gcDocManager().closeDocument(&document); });
     OnDocumentCommand(kOpenDocumentFolder, [](GcApDocument& document) {
-        if (document.isNamed()) ShowFolder(os::ParentFolder(document.fileName()));
+        if (document.isNamed()) CDrawEntity::OpenFolderInExplorer(os::ParentFolder(document.fileName()));
     });
     OnDocumentCommand(kOpenVersionFolder, [this](GcApDocument& document) {
-        if (const auto folder = MakeVersionFolder(document.fileName(), settings_)) ShowFolder(*folder);
+        if (const auto folder = MakeVersionFolder(document.fileName(), settings_))
+            CDrawEntity::OpenFolderInExplorer(*folder);
     });
     OnDocumentCommand(kKeepVersion, [this](GcApDocument& document) { KeepVersion(document.fileName(), settings_); });
     OnDocumentCommand(kKeepVersionAndClose, [this](GcApDocument& document) {

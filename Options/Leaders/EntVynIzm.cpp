@@ -29,11 +29,11 @@ bool qnEntVynIzm::DrawRevisionCloud() const {
     const std::wstring& layer = dialog_.m_strLayer;
     if (!layer.empty() && !CDrawEntity::IsCurrentLayerName(layer)) {
         CDrawEntity::GetOrCreateLayer(layer, kCloudLayerColor);
-        gcedSetVar(L"CLAYER", layer);
+        CDrawEntity::SetCurrentLayer(layer);
     }
     const bool started = gcedCommand({L"_REVCLOUD"}) == RTNORM;
     if (started) CDrawEntity::PauseWhileCommandActive(L"IZM_QN", L"REVCLOUD");
-    gcedSetVar(L"CLAYER", previousLayer);
+    CDrawEntity::SetCurrentLayer(previousLayer);
     return started;
 }
 

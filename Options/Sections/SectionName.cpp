@@ -12,6 +12,9 @@ public:
         centred = true;
     }
 
+    // The point is asked for with the settings keyword alone, not with the text jig's own prompt.
+    bool DragLoop() override { return qnEnt::DragLoop(); }
+
     DragStatus Drag() override {
         text = dialog_.Name();
         fieldCode = dialog_.NameAsField();

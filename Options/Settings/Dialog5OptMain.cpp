@@ -38,8 +38,8 @@ void ExchangeSwitch(const SettingsExchange& settings, std::wstring_view key, boo
 }
 
 void CallSibling(std::wstring_view moduleName, const char* functionName, std::wstring_view failure) {
-    const os::Module module = SystemUtil::LoadSiblingModule(moduleName);
-    if (const auto function = module.Export<void()>(functionName)) {
+    os::Module module;
+    if (const auto function = SystemUtil::LoadModuleProc<void()>(moduleName, functionName, module)) {
         function();
     } else {
         MessageBox(failure, MB_ICONERROR);

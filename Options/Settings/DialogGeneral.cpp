@@ -51,7 +51,9 @@ private:
 
     // One refused value keeps all the pages from being stored.
     void Save(bool asDefault) {
-        if (!UpdateData() || !tablesPage_.UpdateData() || !detailsPage_.UpdateData() || !mainPage_.UpdateData()) return;
+        if (!UpdateData() || !tablesPage_.ApplyTextStyleSelection() || !detailsPage_.ApplyTextStyleSelection() ||
+            !mainPage_.UpdateData())
+            return;
         tablesPage_.SaveSettings(asDefault);
         detailsPage_.SaveSettings(asDefault);
         mainPage_.ExchangeSettings(SettingsExchange::Saving(asDefault));

@@ -1,7 +1,6 @@
 #include "Options/Sheets/DialogFormat.h"
 
 #include "Platform/Database/Database.h"
-#include "Platform/Database/Dxf/DrawingFile.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
@@ -10,6 +9,7 @@
 #include "Platform/Windows/Questions.h"
 #include "Shared/Controls/Dialog1.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
 
 namespace options {
 namespace {
@@ -116,7 +116,7 @@ void CDialogFormat::OnBrowseStamp() {
 std::optional<std::wstring> StampFileProblem(const std::wstring& path) {
     if (!os::FileExists(path)) return L"Файл штампа \"" + os::ShownPath(path) + L"\" не найден";
     if (!EndsWithNoCase(path, L".dwg") && !EndsWithNoCase(path, L".dxf")) return std::nullopt;
-    const LoadedDrawing stamp = ReadDrawing(path);
+    const LoadedDrawing stamp = SystemUtil::ReadDwgFile(path);
     if (!stamp.database) return L"Файл штампа \"" + os::ShownPath(path) + L"\" не читается. " + stamp.error;
     return std::nullopt;
 }

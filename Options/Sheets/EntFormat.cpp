@@ -1,11 +1,11 @@
 #include "Options/Sheets/EntFormat.h"
 
 #include "Options/Sheets/DialogFormat.h"
-#include "Platform/Database/Tables/SymbolTable.h"
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Lisp/Quote.h"
 #include "Platform/Os/Text.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Shared/Jigs/Ent.h"
 
@@ -44,7 +44,7 @@ private:
             SystemUtil::DoubleToText(height),
             std::to_wstring(sheet.stampAsXref),
             std::to_wstring(sheet.approvalStamp),
-            sheet.m_idTextStyle.isNull() ? L"nil" : QuoteLispString(SymbolName(sheet.m_idTextStyle)),
+            sheet.m_idTextStyle.isNull() ? L"nil" : QuoteLispString(CDrawEntity::GetTextStyleName(sheet.m_idTextStyle)),
             sheet.IsCustomFormat() ? L"nil" : QuoteLispString(sheet.formatName),
             LispPath(sheet.stampFile),
             LispPath(CDrawEntity::GetUserIniPath()),

@@ -32,21 +32,11 @@ enum class Backup { kNone, kIfAsked, kRequired };
 
 // The file that a save replaces stays beside it under the same name with ".bak", where users look for it: for
 // "plan.dwg", which is the file plan.dxf, that is plan.bak. Only a drawing file is kept, never a true DWG of that name.
-bool KeepPreviousFile(const std::wstring& path, Backup backup) {
-    const std::wstring file = os::WithExtension(path, L".dxf");
-    if (backup == Backup::kNone || !os::FileExists(file)) return true;
-    if (backup == Backup::kIfAsked && gcedGetVarInt(L"ISAVEBAK") == 0) return true;
-    const std::wstring copy = DrawingBackupPath(path);
-    if (os::CopyFile(file, copy)) return true;
-    const std::wstring why = os::WriteErrorText(copy);
-    const std::wstring shownCopy = os::ShownPath(copy, os::Access::kWrite);
-    if (backup == Backup::kRequired) {
-        gcedReportFailure(Format(L"Чертеж %s не сохранен: не удалось сохранить прежний файл как %s. %s",
-                                 os::ShownPath(path, os::Access::kWrite), shownCopy, why));
-        return false;
-    }
-    PrintLine(Format(L"Резервная копия %s не записана. %s", shownCopy, why));
-    return true;
+// The old file itself takes that name once the new one is on the disk, so that a save needs room for the new drawing
+// alone, and one that fails leaves the old backup.
+os::KeepReplaced PreviousFile(const std::wstring& path, Backup backup) {
+    const bool keeps = backup == Backup::kRequired || (backup == Backup::kIfAsked && gcedGetVarInt(L"ISAVEBAK") != 0);
+    return {keeps ? DrawingBackupPath(path) : std::wstring(), backup == Backup::kRequired};
 }
 
 // The spaces as the user last saw them, which other programs open the file with; none that was never shown, so that
@@ -76,12 +66,24 @@ bool Write(const GcApDocument& document, const std::wstring& path, Backup backup
            const std::function<void()>& onWritten) {
     GcDbDatabase* database = document.database();
     NotifyReactors(EditorReactors(), &GcEditorReactor::beginSave, database, path);
-    if (!KeepPreviousFile(path, backup)) return false;
     const ShownViews shown = ShownSpaces(document);
-    if (const auto error = WriteDrawing(*database, path, notes, &shown)) {
-        gcedReportFailure(Format(L"Чертеж %s не сохранен. %s", os::ShownPath(path, os::Access::kWrite), *error));
+    os::KeepReplaced previous = PreviousFile(path, backup);
+    const bool written = os::WriteFile(path, SerializeDrawing(*database, notes, &shown), previous);
+    const int error = os::LastFileError();
+    const std::wstring shownPath = os::ShownPath(path, os::Access::kWrite);
+    const std::wstring shownCopy = os::ShownPath(previous.path, os::Access::kWrite);
+    if (!written && previous.error != 0 && previous.required) {
+        gcedReportFailure(Format(L"Чертеж %s не сохранен: не удалось сохранить прежний файл как %s. %s", shownPath,
+                                 shownCopy, os::WriteErrorText(previous.path, previous.error)));
         return false;
     }
+    if (!written) {
+        gcedReportFailure(Format(L"Чертеж %s не сохранен. %s", shownPath, os::WriteErrorText(path, error)));
+        return false;
+    }
+    if (previous.error != 0)
+        PrintLine(Format(L"Резервная копия %s не записана. %s", shownCopy,
+                         os::WriteErrorText(previous.path, previous.error)));
     onWritten();
     NotifyReactors(EditorReactors(), &GcEditorReactor::saveComplete, database, path);
     return true;

@@ -37,8 +37,8 @@ public:
 
     // Writes the drawing and tells the editor reactors; a failure is reported on the command line.
     // `saveAs` makes the file the drawing's own, `saveCopy` leaves name and modified state alone. `saveAs` keeps the
-    // file it replaces as the backup while ISAVEBAK is on; over the file of a drawing that was read with losses it
-    // asks first, and keeps the backup in any case.
+    // file it replaces as the backup while ISAVEBAK is on, by giving the old file that name once the new one is on the
+    // disk; over the file of a drawing that was read with losses it asks first, and keeps the backup in any case.
     bool saveAs(std::wstring_view path);
     bool saveCopy(std::wstring_view path);
 

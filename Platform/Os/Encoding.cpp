@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -22,22 +23,40 @@ bool IsScalar(wchar_t code) {
     return code >= 0 && code <= 0x10FFFF && !IsSurrogate(code);
 }
 
-// Takes one character off the front; a malformed one costs a single byte.
+// Takes one character off the front. A malformed sequence costs the bytes that could have begun a character, so that
+// a character cut short is one U+FFFD, as the Unicode standard recommends.
 wchar_t TakeUtf8(std::string_view& bytes) {
     const auto lead = static_cast<uint8_t>(bytes.front());
     bytes.remove_prefix(1);
     if (lead < 0x80) return lead;
+    if (lead < 0xC2 || lead > 0xF4) return kInvalid;
     const size_t tail = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
-    if (lead < 0xC2 || lead > 0xF4 || bytes.size() < tail) return kInvalid;
+    // After some leads the second byte has a narrower range, which keeps out overlong forms, surrogates and what
+    // lies beyond U+10FFFF.
+    uint8_t low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    uint8_t high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
     wchar_t code = lead & (0x3F >> tail);
     for (size_t i = 0; i < tail; ++i) {
-        if ((bytes[i] & 0xC0) != 0x80) return kInvalid;
-        code = code << 6 | (bytes[i] & 0x3F);
+        const auto next = bytes.empty() ? 0 : static_cast<uint8_t>(bytes.front());
+        if (next < low || next > high) return kInvalid;
+        code = code << 6 | (next & 0x3F);
+        bytes.remove_prefix(1);
+        low = 0x80;
+        high = 0xBF;
     }
-    constexpr wchar_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    if (code < kSmallest[tail] || !IsScalar(code)) return kInvalid;
-    bytes.remove_prefix(tail);
     return code;
+}
+
+// A drawing or a text file is mostly ASCII, which is passed over eight bytes at a time.
+size_t AsciiPrefixSize(std::string_view bytes) {
+    constexpr uint64_t kHighBits = 0x8080808080808080;
+    size_t size = 0;
+    for (uint64_t word = 0; size + sizeof word <= bytes.size(); size += sizeof word) {
+        std::memcpy(&word, bytes.data() + size, sizeof word);
+        if (word & kHighBits) break;
+    }
+    while (size < bytes.size() && (bytes[size] & 0x80) == 0) ++size;
+    return size;
 }
 
 std::optional<char> AnsiByte(wchar_t code) {
@@ -81,6 +100,20 @@ bool IsValidUtf8(std::string_view bytes) {
         if (TakeUtf8(bytes) == kInvalid) return false;
     }
     return true;
+}
+
+Utf8Census CountUtf8(std::string_view bytes) {
+    Utf8Census census;
+    while (!bytes.empty()) {
+        bytes.remove_prefix(AsciiPrefixSize(bytes));
+        if (bytes.empty()) break;
+        if (TakeUtf8(bytes) == kInvalid) {
+            ++census.malformed;
+        } else {
+            ++census.multiByte;
+        }
+    }
+    return census;
 }
 
 std::string ToUtf16(std::wstring_view text) {

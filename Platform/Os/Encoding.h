@@ -9,6 +9,14 @@ std::string ToUtf8(std::wstring_view text);
 std::wstring FromUtf8(std::string_view bytes);
 bool IsValidUtf8(std::string_view bytes);
 
+// How many characters of more than one byte the bytes hold, and how many malformed sequences, each of which decodes
+// as one U+FFFD.
+struct Utf8Census {
+    size_t multiByte = 0;
+    size_t malformed = 0;
+};
+Utf8Census CountUtf8(std::string_view bytes);
+
 // Little-endian, without a mark.
 std::string ToUtf16(std::wstring_view text);
 std::wstring FromUtf16(std::string_view bytes);

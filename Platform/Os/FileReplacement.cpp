@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <optional>
+#include <vector>
 
 namespace os {
 namespace {
@@ -81,20 +84,120 @@ void RemoveStaleDrafts(const std::string& target) {
     closedir(entries);
 }
 
+
+bool SameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+bool IsInGroup(gid_t group) {
+    if (getegid() == group) return true;
+    const int count = getgroups(0, nullptr);
+    if (count <= 0) return false;
+    std::vector<gid_t> groups(count);
+    return std::ranges::find(groups.begin(), groups.begin() + getgroups(count, groups.data()), group) != groups.end();
+}
+
+// The mode of a file that should have been `old`'s owner's and group's but is `now`'s: each class of users of the new
+// file gets only what every user who may now fall into it had before. The old owner may now be in the group or among
+// the others, the old group's members among the others, and this user, now the owner, was in the group or among them.
+mode_t KeptMode(const struct stat& old, const struct stat& now) {
+    const bool sameOwner = now.st_uid == old.st_uid;
+    const bool sameGroup = now.st_gid == old.st_gid;
+    if (sameOwner && sameGroup) return old.st_mode & 07777;
+    const mode_t owner = old.st_mode >> 6 & 7, group = old.st_mode >> 3 & 7, other = old.st_mode & 7;
+    const mode_t formerOwner = sameOwner ? 7 : owner;
+    const mode_t formerGroup = sameGroup ? 7 : group;
+    const mode_t newOwner = sameOwner ? owner : IsInGroup(old.st_gid) ? group : other;
+    const mode_t newGroup = group & formerOwner & (sameGroup ? 7 : other);
+    const mode_t newOther = other & formerOwner & formerGroup;
+    return newOwner << 6 | newGroup << 3 | newOther;
+}
+
+// Gives the new file the model's owner and group, or its group alone, or neither, whatever the system allows this
+// user, and a mode to match. The file is made private, so that nobody opens it before it has them.
+void KeepAccess(int file, const struct stat& model, bool ownerWrites) {
+    if (fchown(file, model.st_uid, model.st_gid) != 0) (void)!fchown(file, -1, model.st_gid);
+    struct stat now;
+    if (fstat(file, &now) == 0) fchmod(file, KeptMode(model, now) | (ownerWrites ? S_IWUSR : 0));
+}
+
+// The kernel answers for the effective user with its capabilities: an administrator may write nearly anything.
+bool MayNotWriteAsUser(const std::string& path) {
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
+}
+
+std::optional<std::string> ReadAll(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    ssize_t count;
+    while ((count = read(file, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)) {
+        if (count > 0) bytes.append(buffer, count);
+    }
+    const int error = errno;
+    close(file);
+    errno = error;
+    if (count < 0) return std::nullopt;
+    return bytes;
+}
+
+// Puts the file `target`, which is `old`, under the name `backup` too. Returns 0, or the error number that says why
+// not. A file system without hard links gets a copy with the old file's owner, group and mode.
+int KeepReplaced(const std::string& target, const struct stat& old, const std::string& backup) {
+    struct stat kept;
+    const bool replaces = stat(backup.c_str(), &kept) == 0;
+    if (replaces) {
+        if (SameFile(kept, old)) return 0;
+        if (S_ISDIR(kept.st_mode)) return EISDIR;
+        if (!S_ISREG(kept.st_mode)) return EPERM;
+        if (IsReadOnlyFor(backup, kept)) return EACCES;
+    }
+    // A link cannot take the place of a file, so it takes a draft's name first.
+    const std::string name = replaces ? DraftOf(backup, getpid()) : backup;
+    if (replaces) unlink(name.c_str());
+    if (link(target.c_str(), name.c_str()) == 0) {
+        if (!replaces || rename(name.c_str(), backup.c_str()) == 0) return 0;
+        const int error = errno;
+        unlink(name.c_str());
+        return error;
+    }
+    // The old file is read whole while the new one is held as well; only such file systems pay for that.
+    const auto bytes = ReadAll(target);
+    if (!bytes) return errno;
+    Replacement copy;
+    copy.like = &old;
+    return ReplaceFileContents(backup, *bytes, copy) ? 0 : errno;
+}
+
 }  // namespace
 
+bool IsReadOnlyFor(const std::string& path, const struct stat& state) {
+    return !(state.st_mode & S_IWUSR) || MayNotWriteAsUser(path);
+}
+
 bool ReplaceFileContents(const std::string& target, std::string_view bytes, Draft draft) {
+    Replacement how;
+    how.draft = draft;
+    return ReplaceFileContents(target, bytes, how);
+}
+
+bool ReplaceFileContents(const std::string& target, std::string_view bytes, Replacement& how) {
+    how.backupError = 0;
     struct stat old;
     const bool replaces = stat(target.c_str(), &old) == 0;
+    const struct stat* model = how.like ? how.like : replaces ? &old : nullptr;
     const std::string folder = FolderOf(target);
     const std::string named = DraftOf(target, getpid());
+    // Private until it has the model's owner and mode.
+    const mode_t mode = model ? 0600 : 0666;
 
-    int file = draft == Draft::kUnnamed ? open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
+    int file = how.draft == Draft::kUnnamed ? open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode) : -1;
     const bool unnamed = file >= 0;
     if (!unnamed) {
-        if (draft == Draft::kUnnamed && !LacksUnnamedFiles(errno)) return false;
+        if (how.draft == Draft::kUnnamed && !LacksUnnamedFiles(errno)) return false;
         unlink(named.c_str());
-        file = open(named.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        file = open(named.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (file < 0) return false;
     }
     bool isNamed = !unnamed;
@@ -106,8 +209,17 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Draf
         return false;
     };
 
-    if (replaces) fchmod(file, old.st_mode & 07777);
+    if (model) KeepAccess(file, *model, how.ownerWrites);
     if (!WriteAll(file, bytes) || !Sync(file)) return fail();
+    // The old file is kept only now that the new one is whole: a save that fails leaves the old backup.
+    const bool keeps = replaces && !how.backup.empty();
+    if (keeps) {
+        how.backupError = KeepReplaced(target, old, how.backup);
+        if (how.backupError != 0 && how.backupRequired) {
+            errno = how.backupError;
+            return fail();
+        }
+    }
     // A new file is linked under its own name at once; one that replaces another needs a name to rename.
     bool placed = false;
     if (unnamed) {
@@ -115,9 +227,11 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Draf
         if (!placed) {
             unlink(named.c_str());
             if (!Link(file, named)) {
-                // Without /proc and the right to link by descriptor, a named draft still serves.
+                // Without /proc and the right to link by descriptor, a named draft still serves; the backup, made
+                // already, is found in its place.
                 close(file);
-                return ReplaceFileContents(target, bytes, Draft::kNamed);
+                how.draft = Draft::kNamed;
+                return ReplaceFileContents(target, bytes, how);
             }
             isNamed = true;
         }
@@ -127,6 +241,10 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Draf
     if (!placed && rename(named.c_str(), target.c_str()) != 0) return fail();
     SyncFolder(folder);
     RemoveStaleDrafts(target);
+    if (keeps) {
+        if (FolderOf(how.backup) != folder) SyncFolder(FolderOf(how.backup));
+        RemoveStaleDrafts(how.backup);
+    }
     return true;
 }
 

@@ -6,7 +6,14 @@
 // half-way leaves nothing behind, and the file gets a name only for the moment between linking it into the folder and
 // renaming it over the target. A file system without unnamed files gets a named draft "NAME.<pid>.new" instead. Each
 // replacement removes the drafts of its target that processes which are gone left behind.
+//
+// The new file belongs to the old one's owner and group and keeps its mode, as far as this user may set them; where
+// it may not, the new file is readable and writable by nobody who could not read or write the old one. The file that
+// is replaced can be kept under another name: once the new file is whole and on the disk it is linked there, so that
+// keeping it costs no room on the disk, and only a file system without hard links gets a copy.
 #pragma once
+
+#include <sys/stat.h>
 
 #include <string>
 #include <string_view>
@@ -18,9 +25,25 @@ enum class Draft {
     kNamed,
 };
 
-// The target's mode is kept, a new file gets the usual one. On failure the target is as it was, nothing is left
-// behind, and errno tells why.
+struct Replacement {
+    Draft draft = Draft::kUnnamed;
+    // The file whose owner, group and mode the new one takes; by default the one it replaces. A new file without
+    // either gets the usual ones.
+    const struct stat* like = nullptr;
+    bool ownerWrites = false;  // the new file's owner may change it, whatever the model's mode says
+    // Where the replaced file is kept; a file there is replaced, unless this user may not write it. Empty: nowhere.
+    std::string backup;
+    bool backupRequired = false;  // without the backup, the target stays as it was
+    int backupError = 0;          // set on return: why the replaced file was not kept, or 0
+};
+
+// On failure the target and the backup are as they were, nothing is left behind, and errno tells why.
+[[nodiscard]] bool ReplaceFileContents(const std::string& target, std::string_view bytes, Replacement& how);
 [[nodiscard]] bool ReplaceFileContents(const std::string& target, std::string_view bytes,
                                        Draft draft = Draft::kUnnamed);
+
+// Whether this user may not change the file, though the system may let the folder's owner replace it: no write
+// permission for this user, or no write bit for the owner, the read-only mark that the product's files know.
+bool IsReadOnlyFor(const std::string& path, const struct stat& state);
 
 }  // namespace os

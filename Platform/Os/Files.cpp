@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -24,28 +25,37 @@ namespace fs = std::filesystem;
 namespace os {
 namespace {
 
-std::optional<FileInfo> Describe(const std::string& nativePath, std::wstring_view path) {
+std::optional<FileInfo> Describe(const std::string& nativePath, std::wstring_view path, bool shipped = false) {
     struct stat state;
     if (lstat(nativePath.c_str(), &state) != 0) return std::nullopt;
     FileInfo info{FileName(path), std::wstring(path)};
     info.isLink = S_ISLNK(state.st_mode);
     if (info.isLink) stat(nativePath.c_str(), &state);  // a dangling link keeps its own state
     info.isFolder = S_ISDIR(state.st_mode);
-    info.isReadOnly = !(state.st_mode & S_IWUSR);
+    info.isReadOnly = !shipped && IsReadOnlyFor(nativePath, state);
     info.size = state.st_size;
     info.writeTime = state.st_mtim.tv_sec * int64_t{1000} + state.st_mtim.tv_nsec / 1'000'000;
     return info;
 }
 
-void CollectEntries(const std::string& nativeFolder, std::wstring_view folder, std::wstring_view mask,
+void CollectEntries(const std::string& nativeFolder, std::wstring_view folder, std::wstring_view mask, bool shipped,
                     std::map<std::wstring, FileInfo, LessNoCase>& entries) {
     std::error_code error;
     for (fs::directory_iterator entry(nativeFolder, error), end; !error && entry != end; entry.increment(error)) {
         const std::wstring realName = FromUtf8(entry->path().filename().native());
         const std::wstring name = EndsWithNoCase(realName, L".dxf") ? WithExtension(realName, L".dwg") : realName;
         if (!MatchesMask(name, mask) && !MatchesMask(realName, mask)) continue;
-        if (auto info = Describe(entry->path().native(), JoinPath(folder, name))) entries.emplace(name, *info);
+        if (auto info = Describe(entry->path().native(), JoinPath(folder, name), shipped)) entries.emplace(name, *info);
     }
+}
+
+// Whether the file found for the path is one of the shipped files, which the user's own copy takes the place of.
+bool IsShipped(const std::string& nativePath, std::wstring_view path) {
+    const NativePlaces places = MapPath(path);
+    if (places.shipped.empty()) return false;
+    struct stat found, own;
+    return stat(nativePath.c_str(), &found) == 0 &&
+           !(stat(places.own.c_str(), &own) == 0 && own.st_dev == found.st_dev && own.st_ino == found.st_ino);
 }
 
 // Replacing a link would cut it loose from the file that it stands for.
@@ -72,10 +82,62 @@ bool Refused(int error) {
     return false;
 }
 
+// The names under /dev/disk/by-label write a blank and other characters as "\x20".
+std::string UnescapedLabel(const std::string& name) {
+    std::string label;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name.compare(i, 2, "\\x") == 0 && i + 3 < name.size() &&
+            std::isxdigit(static_cast<unsigned char>(name[i + 2])) &&
+            std::isxdigit(static_cast<unsigned char>(name[i + 3]))) {
+            label += static_cast<char>(std::stoi(name.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else {
+            label += name[i];
+        }
+    }
+    return label;
+}
+
+// WriteFile, and CopyFile with the source's access in `how`.
+bool Replace(std::wstring_view path, std::string_view bytes, KeepReplaced& previous, Replacement& how) {
+    previous.error = 0;
+    const std::string target = FollowLinks(NativePath(path, Access::kWrite));
+    if (target.empty()) return Refused(EINVAL);
+    struct stat old;
+    const bool replaces = stat(target.c_str(), &old) == 0;
+    if (replaces && !S_ISREG(old.st_mode)) return Refused(S_ISDIR(old.st_mode) ? EISDIR : EPERM);
+    if (replaces && IsReadOnlyFor(target, old)) return Refused(EACCES);
+    if (!previous.path.empty()) {
+        how.backup = FollowLinks(NativePath(previous.path, Access::kWrite));
+        how.backupRequired = previous.required;
+        if (how.backup.empty()) {
+            previous.error = EINVAL;
+            if (previous.required) return Refused(EINVAL);
+        }
+    }
+    const bool written = ReplaceFileContents(target, bytes, how);
+    if (!how.backup.empty()) previous.error = how.backupError;
+    return written && Changed(true);
+}
+
 }  // namespace
 
+std::wstring VolumeLabel(std::wstring_view path) {
+    struct stat place;
+    if (stat(NativePath(path).c_str(), &place) != 0) return {};
+    std::error_code error;
+    for (fs::directory_iterator entry("/dev/disk/by-label", error), end; !error && entry != end;
+         entry.increment(error)) {
+        struct stat disk;
+        if (stat(entry->path().c_str(), &disk) == 0 && S_ISBLK(disk.st_mode) && disk.st_rdev == place.st_dev)
+            return FromUtf8(UnescapedLabel(entry->path().filename().native()));
+    }
+    return {};
+}
+
 std::optional<FileInfo> GetFileInfo(std::wstring_view path) {
-    return Describe(NativePath(path), path);
+    const std::string native = NativePath(path);
+    return Describe(native, path, IsShipped(native, path));
 }
 
 bool FileWatch::HasChanged(std::wstring_view path) {
@@ -106,8 +168,8 @@ bool FolderExists(std::wstring_view path) {
 std::vector<FileInfo> ListFolder(std::wstring_view folder, std::wstring_view mask) {
     const NativePlaces places = MapPath(folder);
     std::map<std::wstring, FileInfo, LessNoCase> entries;
-    CollectEntries(places.own, folder, mask, entries);
-    CollectEntries(places.shipped, folder, mask, entries);
+    CollectEntries(places.own, folder, mask, false, entries);
+    CollectEntries(places.shipped, folder, mask, true, entries);
     std::vector<FileInfo> list;
     for (auto& [name, info] : entries) list.push_back(std::move(info));
     return list;
@@ -135,14 +197,14 @@ std::optional<std::string> ReadFile(std::wstring_view path) {
 }
 
 bool WriteFile(std::wstring_view path, std::string_view bytes) {
+    KeepReplaced nothing;
+    return WriteFile(path, bytes, nothing);
+}
+
+bool WriteFile(std::wstring_view path, std::string_view bytes, KeepReplaced& previous) {
     const FileErrorNote note;
-    const std::string target = FollowLinks(NativePath(path, Access::kWrite));
-    if (target.empty()) return Refused(EINVAL);
-    struct stat old;
-    const bool replaces = stat(target.c_str(), &old) == 0;
-    if (replaces && !S_ISREG(old.st_mode)) return Refused(S_ISDIR(old.st_mode) ? EISDIR : EPERM);
-    if (replaces && !(old.st_mode & S_IWUSR)) return Refused(EACCES);
-    return ReplaceFileContents(target, bytes) && Changed(true);
+    Replacement how;
+    return Replace(path, bytes, previous, how);
 }
 
 bool CreateFolder(std::wstring_view path) {
@@ -159,7 +221,13 @@ bool CopyFile(std::wstring_view from, std::wstring_view to, bool overwrite) {
     if (!overwrite && GetFileInfo(to)) return Refused(EEXIST);
     const auto info = GetFileInfo(from);
     const auto bytes = ReadFile(from);
-    return info && bytes && WriteFile(to, *bytes) && SetWriteTime(to, info->writeTime);
+    struct stat source;
+    if (!info || !bytes || stat(NativePath(from).c_str(), &source) != 0) return false;
+    KeepReplaced nothing;
+    Replacement how;
+    how.like = &source;
+    how.ownerWrites = true;
+    return Replace(to, *bytes, nothing, how) && SetWriteTime(to, info->writeTime);
 }
 
 bool MoveFile(std::wstring_view from, std::wstring_view to) {

@@ -14,13 +14,15 @@ struct FileInfo {
     std::wstring path;
     bool isFolder = false;
     bool isLink = false;
-    bool isReadOnly = false;
+    bool isReadOnly = false;  // this user may not change it (a shipped file never is: the user's copy is written)
     int64_t size = 0;
     int64_t writeTime = 0;  // milliseconds since 1970; see Clock.h
 };
 
 std::optional<FileInfo> GetFileInfo(std::wstring_view path);
 bool FileExists(std::wstring_view path);  // false for a folder
+// The label of the disk that holds the place, as the desktop names the disk; empty for a disk without one.
+std::wstring VolumeLabel(std::wstring_view path);
 bool FolderExists(std::wstring_view path);
 // The files and folders that match the mask, ordered by name without case.
 std::vector<FileInfo> ListFolder(std::wstring_view folder, std::wstring_view mask = L"*");
@@ -29,11 +31,23 @@ std::vector<FileInfo> ListFiles(std::wstring_view folder, std::wstring_view mask
 
 std::optional<std::string> ReadFile(std::wstring_view path);
 // Writes a new file and renames it over the old one once it is on the disk (see FileReplacement.h). The old one stays
-// whole on any failure, and nothing else is left behind. The folder must exist.
+// whole on any failure, and nothing else is left behind. The folder must exist. A file that this user may not change
+// is not replaced, even where the folder would let it. The new file keeps the old one's owner, group and mode as far
+// as this user may set them, and is never open to more users than the old one.
 [[nodiscard]] bool WriteFile(std::wstring_view path, std::string_view bytes);
 
+// Where WriteFile keeps the file that it replaces. It is linked there once the new file is whole and on the disk, so
+// that it needs no room on the disk and a write that fails or is refused leaves both names as they were; a file
+// system without hard links gets a copy instead.
+struct KeepReplaced {
+    std::wstring path;       // a file there is replaced, unless this user may not change it
+    bool required = false;   // else the write goes on without it
+    int error = 0;           // set by WriteFile: why the file was not kept, 0 when it was or when there was none
+};
+[[nodiscard]] bool WriteFile(std::wstring_view path, std::string_view bytes, KeepReplaced& previous);
+
 bool CreateFolder(std::wstring_view path);  // with its parents; true when it exists afterwards
-// Keeps the write time.
+// Keeps the write time, and the owner, group and mode as WriteFile keeps them, with the right to change the copy.
 bool CopyFile(std::wstring_view from, std::wstring_view to, bool overwrite = true);
 bool MoveFile(std::wstring_view from, std::wstring_view to);
 // Shipped files cannot be deleted. A link is removed, never what it points to.

@@ -67,6 +67,18 @@ std::optional<std::vector<std::wstring>> ReadLines(std::wstring_view path) {
     return SplitLines(*text);
 }
 
+TextReader::TextReader(std::wstring_view path) : text_(ReadTextFile(path)) {}
+
+std::optional<std::wstring> TextReader::readLine(std::size_t limit) {
+    if (!text_ || position_ >= text_->size() || limit == 0) return std::nullopt;
+    const std::size_t end = text_->find(L'\n', position_);
+    const std::size_t length =
+        std::min(end == std::wstring::npos ? text_->size() - position_ : end + 1 - position_, limit);
+    std::wstring line = text_->substr(position_, length);
+    position_ += length;
+    return line;
+}
+
 bool WriteTextFile(std::wstring_view path, std::wstring_view text) {
     const std::string old = ReadFile(path).value_or("");
     const bool hasBareLineFeeds = old.find('\n') != std::string::npos && old.find('\r') == std::string::npos;

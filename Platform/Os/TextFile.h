@@ -15,6 +15,20 @@ std::optional<std::wstring> ReadTextFile(std::wstring_view path);
 std::optional<std::vector<std::wstring>> ReadLines(std::wstring_view path);
 std::wstring DecodeText(std::string_view bytes);
 
+// A text file open for reading, a line at a time, as the C library's wide line reader gives it: a line longer than
+// the reader's limit comes in pieces, and each piece keeps its "\n" when the line ends there.
+class TextReader {
+public:
+    explicit TextReader(std::wstring_view path);
+    bool isOpen() const { return text_.has_value(); }
+    // At most `limit` characters; nothing at the end of the file or when it could not be opened.
+    std::optional<std::wstring> readLine(std::size_t limit);
+
+private:
+    std::optional<std::wstring> text_;
+    std::size_t position_ = 0;
+};
+
 [[nodiscard]] bool WriteTextFile(std::wstring_view path, std::wstring_view text);
 [[nodiscard]] bool WriteLines(std::wstring_view path, const std::vector<std::wstring>& lines);
 

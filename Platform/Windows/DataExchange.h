@@ -78,7 +78,7 @@ void DDX_CBString(CDataExchange& dx, int id, std::wstring& value);
 
 inline constexpr double kLargestFieldReal = 999999999999999;
 inline constexpr std::wstring_view kTooLargeReal =
-    L"Слишком большое число. Поле принимает не больше 15 цифр до запятой: от -999999999999999 до 999999999999999.";
+    L"Слишком большое число. Введите число от -999999999999999 до 999999999999999.";
 // Why a typed text is no value for a real field, in the words the user is told ("Введите число.", or that it is too
 // large); empty for a number the field takes. For dialogs that keep a number as text and read it themselves.
 std::wstring RealFieldRefusal(std::wstring_view text);

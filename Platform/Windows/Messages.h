@@ -42,7 +42,9 @@ enum : UINT {
     WM_SETFOCUS = 0x0007,   // lParam: the other window's handle
     WM_KILLFOCUS = 0x0008,  // lParam: the other window's handle
     WM_ENABLE = 0x000A,     // wParam: enabled
+    WM_SETREDRAW = 0x000B,  // wParam: 0 holds back painting; controls that answer it count the calls
     WM_CLOSE = 0x0010,
+    WM_SYSCOLORCHANGE = 0x0015,  // sent to windows that draw in the system's colours when those change
     WM_SHOWWINDOW = 0x0018,  // wParam: shown
     WM_SETFONT = 0x0030,
     WM_NOTIFY = 0x004E,           // lParam: NMHDR*

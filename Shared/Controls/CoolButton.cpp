@@ -6,6 +6,7 @@
 
 #include "Platform/Windows/Graphics/Region.h"
 #include "Platform/Windows/PictureResources.h"
+#include "Platform/Windows/Resources.h"
 
 namespace {
 
@@ -224,6 +225,25 @@ void CCoolButton::SetTooltipText(std::wstring_view text, bool enable) {
     if (enable) EnableTooltip(true);
     tooltip_ = StripAmpersands(text);
     if (Has(kTooltip)) SetToolTip(tooltip_);
+}
+
+void CCoolButton::SetTooltipText(const wchar_t* text, bool enable) {
+    if (enable) EnableTooltip(true);
+    if (text) SetTooltipText(std::wstring_view(text), false);
+}
+
+void CCoolButton::SetTooltipText(int stringId, bool enable) {
+    SetTooltipText(LoadStringResource(stringId), enable);
+}
+
+int CCoolButton::GetTooltipText(wchar_t* buffer, int length) const {
+    const int size = static_cast<int>(tooltip_.size());
+    if (!buffer) return size + 1;
+    if (length <= 0) return 0;
+    const int copied = std::min(size, length - 1);
+    std::copy_n(tooltip_.data(), copied, buffer);
+    buffer[copied] = L'\0';
+    return copied + 1;
 }
 
 std::wstring CCoolButton::GetToolTipAt(CPoint point) const {

@@ -154,7 +154,14 @@ public:
     const CAnimateCtrl& GetAnimation() const { return animation_; }
 
     const std::wstring& GetTooltipText() const { return tooltip_; }
+    // Without a buffer, the room the text needs with its terminator. Else copies what fits of the text and a
+    // terminator, and returns the characters copied + 1; 0 when the buffer has no room at all.
+    int GetTooltipText(wchar_t* buffer, int length) const;
+    // Ampersands are left out. A null text changes nothing.
     void SetTooltipText(std::wstring_view text, bool enable = true);
+    void SetTooltipText(const wchar_t* text, bool enable = true);
+    // The string of the module's table.
+    void SetTooltipText(int stringId, bool enable = true);
     bool IsTooltipEnabled() const { return Has(kTooltip); }
     bool EnableTooltip(bool enable);
     std::wstring GetToolTipAt(CPoint point) const override;

@@ -29,17 +29,17 @@ COLORREF CCoolEdit::GetColor(int index) const {
 
 COLORREF CCoolEdit::SetColor(int index, COLORREF color) {
     if (index < 0 || index >= kColorCount) return CLR_NONE;
-    Invalidate();
+    RedrawBorder();
     return std::exchange(colors_[index], color);
 }
 
 void CCoolEdit::SetColors(const Colors& colors) {
     colors_ = colors;
-    Invalidate();
+    RedrawBorder();
 }
 
 UINT CCoolEdit::ModifyCoolStyle(UINT remove, UINT add, bool removeWins) {
-    Invalidate();
+    RedrawBorder();
     return std::exchange(coolStyle_, ChangeStyleBits(coolStyle_, remove, add, removeWins));
 }
 
@@ -61,6 +61,11 @@ UINT CCoolEdit::SetDefaultLook() {
 
 bool CCoolEdit::SetInsertMode(bool insert) {
     return std::exchange(insertMode_, insert);
+}
+
+// The platform draws the edit's own border again at the same request when the look is off.
+void CCoolEdit::RedrawBorder() {
+    if (IsWindow()) Invalidate();
 }
 
 bool CCoolEdit::PaintsItself() const {
@@ -95,7 +100,7 @@ void CCoolEdit::DrawBorder(CDC& dc, CRect rect) {
 }
 
 void CCoolEdit::SetHot(bool hot) {
-    if (std::exchange(hot_, hot) != hot) Invalidate();
+    if (std::exchange(hot_, hot) != hot) RedrawBorder();
 }
 
 void CCoolEdit::OnMouseMove(UINT, CPoint point) {
@@ -118,11 +123,11 @@ void CCoolEdit::OnChar(wchar_t character) {
 }
 
 void CCoolEdit::OnSetFocus(CWnd* previous) {
-    Invalidate();
+    RedrawBorder();
     CEdit::OnSetFocus(previous);
 }
 
 void CCoolEdit::OnKillFocus(CWnd* next) {
-    Invalidate();
+    RedrawBorder();
     CEdit::OnKillFocus(next);
 }

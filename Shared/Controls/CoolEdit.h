@@ -30,6 +30,8 @@ public:
     UINT SetStandardLook();
     UINT SetDefaultLook();
     bool SetInsertMode(bool insert);
+    // Its own border when the look is on, else the system's.
+    void RedrawBorder();
 
     bool PaintsItself() const override;
 

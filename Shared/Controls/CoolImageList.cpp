@@ -126,17 +126,19 @@ int CCoolImageList::AddMasked(CCoolImageList* list, const CBitmap& bitmap, COLOR
 }
 
 bool CCoolImageList::Replace(CCoolImageList* list, int index, const CBitmap& image, const CBitmap& mask) {
-    if (!IsValid(list) || index < 0) return false;
+    if (!IsValid(list)) return false;
     const CSize size{list->imageWidth, list->imageHeight};
     const CBitmap imageCell = Cell(image, size, kBlack);
     const CBitmap maskCell = Cell(mask, size, kWhite);
     if (imageCell.IsEmpty()) return false;
+    // The first image is image 0 whatever index it was given, -1 too.
     if (list->imageStrip.IsEmpty()) {
         list->imageStrip = imageCell;
         list->maskStrip = maskCell;
         list->count = 1;
         return true;
     }
+    if (index < 0) return false;
     const bool append = index >= list->count;
     const int stripWidth = (list->count + (append ? 1 : 0)) * size.cx;
     const int x = (append ? list->count : index) * size.cx;

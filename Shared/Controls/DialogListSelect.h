@@ -47,6 +47,8 @@ public:
 protected:
     CDialogListSelect(TemplateRef dialogTemplate, CWnd* parent);
 
+    // Nothing here; a derived dialog offers its menu.
+    virtual void ShowContextMenu(CWnd& /*clicked*/, CPoint /*screenPoint*/) {}
     virtual void InitColumns();
     virtual void FillList();
     virtual void AcceptSelection();
@@ -60,6 +62,7 @@ protected:
 
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
+    void OnContextMenu(CWnd& clicked, CPoint screenPoint) override { ShowContextMenu(clicked, screenPoint); }
 
     CFListCtrl m_List;
     int m_nButtonProfile = -1;  // for a cell whose button shows its whole text

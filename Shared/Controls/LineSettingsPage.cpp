@@ -53,22 +53,46 @@ bool CLineSettingsPage::OnInitDialog() {
 
 void CLineSettingsPage::ExchangeSettings(const SettingsExchange& settings) {
     for (Layer& layer : m_layers) settings.Value(layer.key, layer.name, kCurrentEntry);
+    ExchangeLineSettings(settings, m_keySuffix);
+}
+
+void CLineSettingsPage::ExchangeLineSettings(const SettingsExchange& settings, std::wstring_view keySuffix) {
+    const std::wstring suffix(keySuffix);
     for (Pen& pen : m_pens) {
         if (!pen.controls.IsIn(*this)) continue;
-        settings.Value(L"Col" + pen.key + m_keySuffix, pen.color, kKeepCurrent);
-        settings.Value(L"Wid" + pen.key + m_keySuffix, pen.lineWeight, kKeepCurrent);
+        settings.Value(L"Col" + pen.key + suffix, pen.color, kKeepCurrent);
+        settings.Value(L"Wid" + pen.key + suffix, pen.lineWeight, kKeepCurrent);
     }
-    settings.Value(L"THeigh" + m_keySuffix, m_dTHeigh, 3);
-    settings.Value(L"WFactor" + m_keySuffix, m_dWFactor, kFromTextStyle);
-    settings.Value(L"Oblique" + m_keySuffix, m_dOblique, kFromTextStyle);
+    settings.Value(L"THeigh" + suffix, m_dTHeigh, 3);
+    settings.Value(L"WFactor" + suffix, m_dWFactor, kFromTextStyle);
+    settings.Value(L"Oblique" + suffix, m_dOblique, kFromTextStyle);
 
     // A handle means nothing in another drawing.
-    const std::wstring styleKey = L"TextStyleId" + m_keySuffix;
+    const std::wstring styleKey = L"TextStyleId" + suffix;
     if (settings.IsLoading()) {
         m_idTextStyle = CDrawEntity::GetTextStyleIdFromDict(styleKey);
     } else if (!settings.IsSavingAsDefault()) {
         CDrawEntity::SetSettingInt64(kGeneralSection, styleKey, m_idTextStyle.handle().value());
     }
+}
+
+void CLineSettingsPage::LoadLineSettings(std::wstring_view keySuffix) {
+    ExchangeLineSettings(SettingsExchange(SettingsExchange::kLoad), keySuffix);
+    if (IsWindow()) UpdateData(false);
+}
+
+bool CLineSettingsPage::SaveLineSettings(bool asDefault, std::wstring_view keySuffix) {
+    ExchangeLineSettings(SettingsExchange::Saving(asDefault), keySuffix);
+    return true;
+}
+
+bool CLineSettingsPage::ApplyTextStyleSelection() {
+    m_idTextStyle = CDrawEntity::GetSelectedComboId(Item<CComboBox>(kTextStyle));
+    return UpdateData();
+}
+
+void CLineSettingsPage::SelectCurrentTextStyle() {
+    CDrawEntity::SelectComboItemById(Item<CComboBox>(kTextStyle), m_idTextStyle);
 }
 
 void CLineSettingsPage::DoDataExchange(CDataExchange& dx) {
@@ -88,12 +112,7 @@ void CLineSettingsPage::ExchangeLayer(CDataExchange& dx, Layer& layer) {
 }
 
 void CLineSettingsPage::ExchangeTextStyle(CDataExchange& dx) {
-    auto& styles = Item<CComboBox>(kTextStyle);
-    if (dx.IsSaving()) {
-        m_idTextStyle = CDrawEntity::GetSelectedComboId(styles);
-    } else {
-        CDrawEntity::SelectComboItemById(styles, m_idTextStyle);
-    }
+    if (!dx.IsSaving()) SelectCurrentTextStyle();
     DDX_Text(dx, kTextHeight, m_dTHeigh);
     ExchangeByStyle(dx, kOblique, kObliqueByStyle, m_dOblique);
     ExchangeByStyle(dx, kWidthFactor, kWidthFactorByStyle, m_dWFactor);

@@ -23,6 +23,16 @@ class CLineSettingsPage : public CDialogQuorin {
 public:
     static constexpr int kTextHeight = 223;
 
+    // The colours, lineweights and text settings under the keys that end with the suffix; the text style only when
+    // stored in the drawing, since a handle means nothing in another one. A container of the page may call them with
+    // the suffix of another set.
+    void LoadLineSettings(std::wstring_view keySuffix);
+    bool SaveLineSettings(bool asDefault, std::wstring_view keySuffix);
+    // Takes the chosen style and reads every control; false, with the user told why, when a value is refused.
+    bool ApplyTextStyleSelection();
+    // Shows the style of the settings in the list of styles, when it is there.
+    void SelectCurrentTextStyle();
+
 protected:
     // `keySuffix` follows every key of the shared part.
     CLineSettingsPage(TemplateRef dialogTemplate, std::wstring keySuffix, CWnd* parent);
@@ -32,6 +42,7 @@ protected:
 
     void DoDataExchange(CDataExchange& dx) override;
     void ExchangeSettings(const SettingsExchange& settings) override;
+    bool GetData() override { return ApplyTextStyleSelection(); }
     bool OnInitDialog() override;
 
 private:
@@ -47,6 +58,7 @@ private:
         int lineWeight = kKeepCurrent;
     };
 
+    void ExchangeLineSettings(const SettingsExchange& settings, std::wstring_view keySuffix);
     void ExchangeLayer(CDataExchange& dx, Layer& layer);
     void ExchangeTextStyle(CDataExchange& dx);
     void FillTextFromStyle();

@@ -5,6 +5,12 @@
 #include <vector>
 
 #include "Platform/Windows/Dialog.h"
+#include "Shared/Controls/ListBox/CoolListBox.h"
+
+// The first item whose whole text is the given one, in any letter case; -1 if there is none.
+inline int FindComboStringNoCase(std::wstring_view text, const CCoolListBox& list) {
+    return list.FindString(-1, text);
+}
 
 // One of up to four choices. A radio button or check box without a text is hidden.
 class CDialogRadio : public CDialog {

@@ -40,7 +40,7 @@ double ValueOf(GcDbObjectId id, ObjectKind kind) {
     if (kind == kLengthValue) return CDrawEntity::GetObjectLength(id);
     if (kind == kAreaValue) {
         const auto* hatch = Peek<GcDbHatch>(id);
-        return hatch ? hatch->area() : 0;
+        return hatch ? CDrawEntity::GetHatchArea(*hatch) : 0;
     }
     if (kind == kTextValue) {
         const auto* text = Peek<GcDbText>(id);

@@ -115,7 +115,10 @@ std::wstring BlockUtil::GetAttributeText(GcDbObjectId referenceId, std::wstring_
 }
 
 std::wstring BlockUtil::GetTextValue(const GcDbText& text, TextForm form) {
-    return form == kFieldCode ? text.fieldCode().value_or(text.textString()) : text.textString();
+    if (form == kFieldCode) {
+        if (auto code = text.fieldCode()) return *code;
+    }
+    return CDrawEntity::GetTextString(text);
 }
 
 bool BlockUtil::HasFieldText(const GcDbText& text) {
@@ -142,7 +145,13 @@ std::wstring BlockUtil::GetBlockName(const GcDbObject& object) {
     LogDebug("BlockUtil::GetBlockName", reference ? L"idBTR" : L"NO Block");
     if (!reference) return {};
     const GcDbObjectId dynamicId = GcDbDynBlockReference(reference->objectId()).dynamicBlockTableRecord();
-    return SymbolName(dynamicId ? dynamicId : reference->blockTableRecord());
+    return GetBlockTRName(dynamicId ? dynamicId : reference->blockTableRecord());
+}
+
+std::wstring BlockUtil::GetBlockTRName(GcDbObjectId blockId) {
+    LogDebug("BlockUtil::GetBlockTRName");
+    const auto* block = Peek<GcDbBlockTableRecord>(blockId);
+    return block ? block->name() : L"";
 }
 
 std::vector<std::wstring> BlockUtil::GetDynBlockPropertyNames(std::wstring_view blockName, GcDbObjectId referenceId) {
@@ -163,7 +172,10 @@ std::wstring BlockUtil::GetDynBlockPropertyValue(GcDbObjectId referenceId, std::
     for (const auto& property : GcDbDynBlockReference(referenceId).getBlockProperties()) {
         const std::wstring& name = property.propertyName();
         if (EqualsNoCase(name, pattern) || (pattern.starts_with(L'*') && Contains(name, pattern.substr(1)))) {
-            return property.value().asText();
+            const GcDbEvalVariant& value = property.value();
+            if (value.typeCode() == GcDbEvalVariant::kText) return value.asText();
+            if (value.typeCode() == GcDbEvalVariant::kReal) return SystemUtil::DoubleToText(value.asReal());
+            return SystemUtil::Int64ToText(value.asInteger());
         }
     }
     return {};
@@ -186,4 +198,12 @@ std::optional<std::vector<std::wstring>> BlockUtil::ListBlocksInFile(std::wstrin
         items.push_back(std::move(item));
     }
     return items;
+}
+
+int BlockUtil::SetTextHook(GcDbText*, std::wstring_view) {
+    return 0;
+}
+
+int BlockUtil::NullCallback(void*) {
+    return 0;
 }

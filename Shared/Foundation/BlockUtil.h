@@ -57,6 +57,8 @@ public:
     // For a dynamic block, the name of its dynamic definition. Empty for what is no block reference.
     static std::wstring GetBlockName(GcDbObjectId referenceId);
     static std::wstring GetBlockName(const GcDbObject& object);
+    // The name of a block definition; empty when it cannot be opened.
+    static std::wstring GetBlockTRName(GcDbObjectId blockId);
 
     // The properties that can be set; with a null id, those of the block's first reference.
     static std::vector<std::wstring> GetDynBlockPropertyNames(std::wstring_view blockName,
@@ -67,4 +69,9 @@ public:
 
     // The named blocks of a drawing file; nothing when it cannot be read.
     static std::optional<std::vector<std::wstring>> ListBlocksInFile(std::wstring_view path, BlockListMode mode);
+
+    // Asked before a row's plain text is written; 0 leaves the writing to the caller, and no text is handled here.
+    static int SetTextHook(GcDbText* text, std::wstring_view value);
+    // A callback that declines every call.
+    static int NullCallback(void* data);
 };

@@ -20,3 +20,7 @@ QnAxDocLock::~QnAxDocLock() {
 QnAxDocLock::operator bool() const {
     return lockedDocument != nullptr;
 }
+
+ErrorStatus QnAxDocLock::GetStatus() const {
+    return g_docLockDepth > 1 || lockedDocument ? eOk : eNoDatabase;
+}

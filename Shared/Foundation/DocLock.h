@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+#include "Platform/Database/ErrorStatus.h"
+
 class QnAxDocLock {
 public:
     // The name of the undo step, when this is outside a command; by default that of the step before.
@@ -16,4 +18,6 @@ public:
     QnAxDocLock& operator=(const QnAxDocLock&) = delete;
 
     explicit operator bool() const;
+    // Whether the outermost lock took; eOk while more than one lock lives.
+    ErrorStatus GetStatus() const;
 };

@@ -16,13 +16,21 @@
 #include "Shared/Foundation/Conventions.h"
 
 class CComboBox;
+class CGcUiMRUComboBox;
 class GcDbBlockTableRecord;
 class GcDbDictionary;
+class GcDbDimension;
+class GcDbDimStyleTableRecord;
 class GcDbEntity;
+class GcDbHatch;
+class GcDbMText;
 class GcDbMline;
 class GcDbText;
 class GcDbXrecord;
 struct CRect;
+namespace os {
+class TextReader;
+}
 
 // How a single-line text is set. Angles are in degrees; the modes are those of a drawing file (groups 72 and 73).
 struct TextProperties {
@@ -128,6 +136,8 @@ public:
     AddedMText AddMTextAt(const GcGePoint3d& location, std::wstring_view contents, const MTextProperties& properties,
                           bool background = false);
     GcDbObjectId AddLeader(const GcGePoint3dArray& vertices, double dimScale, const LeaderStyle* style = nullptr);
+    // The same over a list that the caller gives up.
+    GcDbObjectId AddLeaderFromArray(GcGePoint3dArray&& vertices, double dimScale, const LeaderStyle* style = nullptr);
     // Vertical, `dx` beside the points, when `dy` is 0; else horizontal. Without a text it shows the measurement cut
     // to tenths, and is left out when that is 0.
     GcDbObjectId AddRotatedDimension(const GcGePoint3d& first, const GcGePoint3d& second, double dx, double dy,
@@ -144,10 +154,15 @@ public:
 
     static Opened<GcDbEntity> AppendAndCollect(GcDbBlockTableRecord& owner, std::unique_ptr<GcDbEntity> entity);
     static GcGePoint3d OffsetPoint(const GcGePoint3d& point, double dx, double dy, double dz = 0);
+    static constexpr double DegToRad(double degrees) { return ToRadians(degrees); }
+    static constexpr double RadToDeg(double radians) { return ToDegrees(radians); }
     static GcGePoint3d PolarFromDirection(const GcGePoint3d& base, const GcGePoint3d& towards, double extraDegrees,
                                           double distance);
 
     // ---- Texts: setting, measuring and field codes.
+
+    static std::wstring GetTextString(const GcDbText& text);  // also of an attribute
+    static std::wstring GetMTextContents(const GcDbMText& mtext);
 
     static void SetTextProperties(GcDbText& text, const GcGePoint3d& position, std::wstring_view string,
                                   const TextProperties& properties);
@@ -286,7 +301,10 @@ public:
 
     // ---- Folders and files. Folders have no final backslash.
 
+    static std::wstring GetModulePath();  // the file of the module that holds this code
     static std::wstring GetModuleFolder();
+    // The home's own Windows folder, which the product sees as "C:\Windows".
+    static std::wstring GetWindowsFolder();
     static std::wstring GetUserIniPath();
     static std::wstring GetAdminIniPath();
     // Another file stands in for the user's until the matching pop; an empty name changes nothing. See UserIniScope.
@@ -299,6 +317,7 @@ public:
                                         std::wstring_view key, bool locale, bool lineBreaks);
     static std::wstring GetLocalAppDataFolder();
     static std::wstring GetTempFolder();
+    static bool FileExists(std::wstring_view path);  // a file or a folder
     // Creates the file when it is missing.
     static bool CanAppendToFile(std::wstring_view path);
     static bool EnsureFolder(std::wstring_view path, bool create = true);
@@ -307,8 +326,42 @@ public:
     // Copies the file to "<path>.bak" and, under a time stamp, to the temporary folder.
     static bool BackupFile(std::wstring_view path);
     static bool CopyTextToClipboard(std::wstring_view text);
+    static bool CopyWideToClipboard(std::wstring_view text) { return CopyTextToClipboard(text); }
+    static bool CopyStringToClipboard(const std::wstring& text) { return CopyTextToClipboard(text); }
+    // Shows the folder in the desktop's file manager; a desktop that has none hears, in a box, where it lies on the
+    // user's own system. Nothing for an empty path.
+    static void OpenFolderInExplorer(std::wstring_view folder, std::wstring_view label = L"Папка");
+    // The desktop's folder picker; empty when the user cancels.
+    static std::wstring BrowseForFolder(std::wstring_view title);
+    // The name after the last backslash, the whole path when there is none or it ends the path. With `extension`,
+    // a point that is not the name's last character begins the extension, which is moved out of the name.
+    static std::wstring SplitFileName(std::wstring_view path, std::wstring* extension = nullptr);
+    // Before the last backslash; the path itself when it has none or ends with it.
+    static std::wstring GetParentFolder(std::wstring_view path);
+    // The next line of at most 255 characters, without the white space at its end; false at the end of the file.
+    static bool ReadLineTrimmed(os::TextReader& file, std::wstring& line);
+
+    // ---- System variables of the working drawing and of the host. A getter gives false, leaving the value alone,
+    // for a name that the host does not know or whose value is of another kind. The setters' answers are not looked at.
+
+    static bool GetSysVarString(std::wstring_view name, std::wstring& value);
+    static bool GetSysVarReal(std::wstring_view name, double& value);  // an integer variable is read as a real
+    static bool GetSysVarInt(std::wstring_view name, int& value);
+    static bool GetSysVarPoint(std::wstring_view name, GcGePoint3d& value);
+    static void SetSysVarString(std::wstring_view name, std::wstring_view value);
+    static void SetSysVarReal(std::wstring_view name, double value);
+    static void SetSysVarInt(std::wstring_view name, int value);
+    // RTERROR when the layer is missing or cannot be made current.
+    static ResultCode SetCurrentLayer(std::wstring_view name);
+
+    // Between the world (0) and the user's (1) coordinate system; RTERROR for any other code.
+    static ResultCode TransPoint(const double (&point)[3], double (&result)[3], int from, int to);
+    static ResultCode TransVector(const double (&vector)[3], double (&result)[3], int from, int to);
+    static ResultCode TransPoint3d(const GcGePoint3d& point, GcGePoint3d& result, int from, int to);
 
     // ---- Styles, layers and linetypes.
+
+    static std::wstring GetTextStyleName(GcDbObjectId styleId);  // empty for anything but a text style
 
     static GcDbObjectId GetTextStyleIdFromDict(std::wstring_view key);
     static GcDbObjectId ResolveTextStyleId(GcDbObjectId styleId);  // the current style for the null id
@@ -339,6 +392,12 @@ public:
     // Empties the combo first. The entry "*ТЕКУЩИЙ*" has the null id.
     static void FillTextStyleCombo(CComboBox& combo, bool withCurrentEntry);
     static void SelectComboItemById(CComboBox& combo, GcDbObjectId id);
+    // Fills an empty combo and selects its first item; then selects the style that the drawing keeps under `key`, if
+    // any, and returns it (null when there is none).
+    static GcDbObjectId SelectTextStyleFromDict(CComboBox& combo, bool withCurrentEntry, std::wstring_view key);
+    // The item that carries the value, added as "%d" when none does. For kKeepCurrent the combo stays as it is, and
+    // the result is 0 with `found` false.
+    static int FindOrAddMRUComboItem(int value, bool& found, CGcUiMRUComboBox& combo);
     static GcDbObjectId GetSelectedComboId(const CComboBox& combo);
     static void FillLinetypeCombo(CComboBox& combo);
     static void FillLayerCombo(CComboBox& combo, GcDbDatabase* database = nullptr);
@@ -349,6 +408,12 @@ public:
 
     // ---- Objects and their measures.
 
+    // Tells the user when the object cannot be opened.
+    static Opened<GcDbObject> OpenObject(GcDbObjectId id, OpenMode mode = kForRead);
+    // By the entity name that a selection or LISP gives.
+    static Opened<GcDbObject> OpenObjectByName(const TypedValue& entityName, OpenMode mode = kForRead);
+    static GcDbObjectId GetLastEntityId();  // null in an empty drawing
+    static Opened<GcDbObject> OpenLastEntity(OpenMode mode = kForRead);
     static bool ObjectExists(GcDbObjectId id);
     static GcDbObjectId GetOwnerId(GcDbObjectId id);
     static GcDbObjectIdArray GetGroupEntityIds(GcDbObjectId groupId);
@@ -356,6 +421,7 @@ public:
     // Empties the list when all were erased.
     static bool EraseObjects(GcDbObjectIdArray& ids);
     static std::wstring IdToHandleText(GcDbObjectId id);
+    static std::wstring HandleToText(const GcDbHandle& handle);
     static GcDbObjectId HandleTextToId(std::wstring_view handle);
     struct EntityColor {
         int colorIndex = -1;  // ByLayer is resolved; -1 when the entity cannot be opened
@@ -366,6 +432,15 @@ public:
     static double GetObjectLength(GcDbObjectId id, bool skipPosBlocks = false);
     static double SumLengths(const GcDbObjectIdArray& ids);
     static double GetMlineLength(const GcDbMline& mline);
+    // The hatch's own area; when it has none, that of its loops, the outer ones added and the others taken away.
+    static double GetHatchArea(const GcDbHatch& hatch);
+    // The settings that the dimension is drawn with: its style with its own overrides over it.
+    static ErrorStatus GetDimstyleData(const GcDbDimension& dimension, GcDbDimStyleTableRecord& style);
+    // False for the null id or an entity that cannot be opened.
+    static bool HighlightEntity(GcDbObjectId id);
+    static bool UnhighlightEntity(GcDbObjectId id);
+    static void AppendResbufChain(ValueList& chain, ValueList tail);
+    static void CopyPoint(const GcGePoint3d& from, GcGePoint3d& to) { to = from; }
     // Of a row or position block; unless `blocksOnly`, also a dimension's scale or an entity's linetype scale. Else 0.
     static double GetObjectScale(GcDbObjectId id, bool blocksOnly = false);
     static bool IsPointOnSegment2d(const GcGePoint3d& point, const GcGePoint3d& start, const GcGePoint3d& end,
@@ -395,6 +470,8 @@ public:
     static ResultCode InsertBlockFile(std::wstring_view entry, std::wstring_view layerName,
                                       std::wstring_view callingCommand = {});
     static GcDbObjectId GetBlockId(std::wstring_view blockName);
+    // -1 when no item equals the text without regard to case.
+    static int FindStringNoCase(std::wstring_view text, const std::vector<std::wstring>& items);
 
     // ---- Commands and picking.
 
@@ -409,10 +486,14 @@ public:
     static bool IsGripEditCommand(std::wstring_view command);
     static double GetAcadVer();
     static void EnsureAttModeNormal();
-    // Null unless exactly one entity is pre-selected.
-    static GcDbObjectId GetPickfirstEntity();
-    // Makes the entities the pre-selection; an empty list leaves it alone.
-    static void SelectIds(const GcDbObjectIdArray& ids);
+    // Null unless exactly one entity is pre-selected; then `count` gets how many are.
+    static GcDbObjectId GetPickfirstEntity(int* count = nullptr);
+    static GcDbObjectIdArray GetPickfirstEntities();
+    static void SelectionSetToIds(const GcDbObjectIdArray& selection, GcDbObjectIdArray& ids);
+    static void FreeSelectionSet(GcDbObjectIdArray& selection) { selection.clear(); }
+    // Makes the entities the pre-selection, gripped; an empty list leaves it alone.
+    static void SetPickfirst(const GcDbObjectIdArray& selection);
+    static void SelectIds(const GcDbObjectIdArray& ids) { SetPickfirst(ids); }
     // Asks until something is picked; null when the user cancels.
     static GcDbObjectId PickEntity(std::wstring_view prompt);
 };
@@ -426,6 +507,8 @@ public:
     UserIniScope& operator=(const UserIniScope&) = delete;
 };
 
+// The drawing of the current document; null when no document is open.
+GcDbDatabase* GetCurDocDatabase();
 // The type code in the object's XData "Quorin"; 0 when it has none.
 int GetQuorinTypeCode(GcDbObjectId id);
 // True also for a definition that cannot be opened.

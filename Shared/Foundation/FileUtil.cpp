@@ -3,8 +3,8 @@
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
-#include "Platform/Os/Shell.h"
 #include "Platform/Os/Text.h"
+#include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DocLock.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -42,9 +42,22 @@ std::wstring MakeRelativePath(std::wstring_view path, std::wstring_view base) {
     return relative.empty() ? std::wstring(path) : WithFolder(relative);
 }
 
+bool ReadTextLine(os::TextReader& file, std::wstring& line, bool trim) {
+    constexpr size_t kLongestPiece = 2047;
+    auto read = file.readLine(kLongestPiece);
+    if (!read) return false;
+    if (read->ends_with(L'\n')) read->pop_back();
+    if (read->ends_with(L'\r')) read->pop_back();
+    line = trim ? Trim(*read) : std::move(*read);
+    return true;
+}
+
 std::vector<std::wstring> ReadNonEmptyLines(std::wstring_view path) {
-    std::vector<std::wstring> lines = CDrawEntity::ReadTrimmedLines(path).value_or(std::vector<std::wstring>());
-    std::erase(lines, L"");
+    std::vector<std::wstring> lines;
+    os::TextReader file(path);
+    for (std::wstring line; ReadTextLine(file, line, true);) {
+        if (!line.empty()) lines.push_back(std::move(line));
+    }
     return lines;
 }
 
@@ -65,11 +78,4 @@ std::wstring GetDBPath() {
     }
     CDrawEntity::SetSettingString(L"Settings", L"DBPath", folder);
     return folder;
-}
-
-void ShowFolder(std::wstring_view folder, std::wstring_view label) {
-    if (os::ShellOpen(folder)) return;
-    MessageBox(
-        std::wstring(label) + L": " + os::ShownPath(folder) + L"\nРабочий стол не нашёл программы, чтобы её открыть.",
-        MB_ICONINFORMATION);
 }

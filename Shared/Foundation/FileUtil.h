@@ -14,14 +14,17 @@ std::wstring RemoveTrailingSlash(std::wstring_view path);
 std::wstring MakeAbsolutePath(std::wstring_view path, std::wstring_view base);
 std::wstring MakeRelativePath(std::wstring_view path, std::wstring_view base);
 
-// Trimmed; none when the file cannot be read.
+namespace os {
+class TextReader;
+}
+
+// The next line without its line end, trimmed with `trim`; a line longer than 2047 characters comes in pieces. False
+// at the end of the file.
+bool ReadTextLine(os::TextReader& file, std::wstring& line, bool trim);
+// Trimmed; none when the file cannot be read. A last line without a line end counts as well.
 std::vector<std::wstring> ReadNonEmptyLines(std::wstring_view path);
 // The names of the matching files without their extensions.
 std::vector<std::wstring> ListFileTitles(std::wstring_view folder, std::wstring_view mask);
 
 // The folder of the material bases. Tells the user, and falls back on "DB", when the setting names none.
 std::wstring GetDBPath();
-
-// Shows a folder with the desktop's program; a desktop that has none hears, in a box, where it lies on the user's own
-// system.
-void ShowFolder(std::wstring_view folder, std::wstring_view label = L"Папка");

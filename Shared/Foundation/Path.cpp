@@ -1,5 +1,6 @@
 #include "Shared/Foundation/Path.h"
 
+#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
@@ -78,14 +79,39 @@ bool CPath::FolderExists() const {
     return os::FolderExists(GetLocation());
 }
 
+std::optional<os::FileInfo> CPath::GetFileInformation() const {
+    return os::GetFileInfo(GetPath());
+}
+
 std::optional<int64_t> CPath::GetFileSize() const {
-    const auto info = os::GetFileInfo(GetPath());
+    const auto info = GetFileInformation();
     return info ? std::optional(info->size) : std::nullopt;
 }
 
 std::optional<int64_t> CPath::GetFileTime() const {
-    const auto info = os::GetFileInfo(GetPath());
+    const auto info = GetFileInformation();
     return info ? std::optional(info->writeTime) : std::nullopt;
+}
+
+const wchar_t* CPath::GetPathBuffer() {
+    pathBuffer_ = GetPath();
+    return pathBuffer_.c_str();
+}
+
+std::wstring CPath::GetLongPath() const {
+    return GetFileInformation() ? os::FullPath(FromUtf8(os::NativePath(GetPath()))) : L"";
+}
+
+const std::wstring& CPath::GetVolumeLabel(bool networkName) const {
+    if (!volumeLabel_.empty() || IsRelative()) return volumeLabel_;
+    if (HasDriveRoot()) {
+        volumeLabel_ = os::VolumeLabel(drive_ + L"\\");
+    } else if (networkName) {
+        volumeLabel_ = GetFolderPart(0);
+    } else if (GetFolderPartCount() >= 2) {
+        volumeLabel_ = os::VolumeLabel(Format(L"\\\\%s\\%s\\", GetFolderPart(0), GetFolderPart(1)));
+    }
+    return volumeLabel_;
 }
 
 std::wstring CPath::MakeAbsolute(std::wstring_view baseFolder) const {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Os/Files.h"
+
 class CPath {
 public:
     // "/name value", "-name" or a bare value.
@@ -26,6 +28,8 @@ public:
     explicit CPath(std::wstring_view text, Form form = Form::kFile);
 
     std::wstring GetPath() const { return GetLocation() + GetFileName(); }
+    // The full path, kept in the object until the next call.
+    const wchar_t* GetPathBuffer();
     const std::wstring& GetDrive() const { return drive_; }  // empty for a network path
     std::wstring GetLocation() const { return drive_ + folder_; }
     const std::wstring& GetTitle() const { return title_; }
@@ -42,8 +46,18 @@ public:
     bool HasFileName() const { return !title_.empty(); }
     bool FileExists() const;
     bool FolderExists() const;
+    // Nothing when the file cannot be found.
+    std::optional<os::FileInfo> GetFileInformation() const;
     std::optional<int64_t> GetFileSize() const;
     std::optional<int64_t> GetFileTime() const;  // of the last write
+
+    // The path with each name spelt as the disk has it; empty when the file does not exist. The system keeps no
+    // short names, so the short form is the long one.
+    std::wstring GetLongPath() const;
+    std::wstring GetShortPath() const { return GetLongPath(); }
+    // The label of the disk of a path with a drive; of a network path, its server's name with `networkName` and else
+    // the label of the disk where the share lies. Empty for a relative path or a disk without a label.
+    const std::wstring& GetVolumeLabel(bool networkName = false) const;
 
     // Empty when the path is of that kind already, or has no such form.
     std::wstring MakeAbsolute(std::wstring_view baseFolder) const;
@@ -63,4 +77,6 @@ private:
     std::wstring title_;
     std::wstring extension_;
     std::vector<CArgument> arguments_;
+    mutable std::wstring volumeLabel_;
+    std::wstring pathBuffer_;
 };

@@ -39,7 +39,7 @@ void OpenCableList() {
 
 void elsect_qn() {
     GcDbObjectId picked;
-    for (const GcDbObjectId id : gcedSSGetFirst()) {
+    for (const GcDbObjectId id : CDrawEntity::GetPickfirstEntities()) {
         SectionList pieces;
         if (ReadSectionPieces(id, pieces) == 0) continue;
         if (picked) {

@@ -58,14 +58,10 @@ std::optional<ElSectPiece> ParseSection(const PieceGeometry& geometry, const Key
     const std::wstring* area = Value(values, L"Area=");
     const std::wstring* height = Value(values, L"Height=");
     if (!type || !area || (geometry.kind == kVerticalPiece && !height)) return std::nullopt;
-    ElSectPiece piece{.geometry = geometry, .type = *type, .area = ToDoubleWithComma(*area), .areaText = *area};
-    if (height) piece.heightText = *height;
+    ElSectPiece piece{.geometry = geometry, .type = *type, .area = ToDoubleWithComma(*area)};
     piece.length = geometry.kind == kVerticalPiece ? ToDoubleWithComma(*height) : geometry.length;
     if (const auto* pos = Value(values, L"Pos=")) piece.pos = *pos;
-    if (const auto* added = Value(values, L"DLen=")) {
-        piece.addedLength = ToDoubleWithComma(*added);
-        piece.addedLengthText = *added;
-    }
+    if (const auto* added = Value(values, L"DLen=")) piece.addedLength = ToDoubleWithComma(*added);
     if (const auto* cableArea = Value(values, L"CArea=")) piece.cableArea = ToDoubleWithComma(*cableArea);
     if (const auto* count = Value(values, L"CCount=")) piece.cableCount = ToInt(*count);
     return piece;
@@ -134,11 +130,11 @@ std::wstring ComposeSectionData(std::wstring_view type, std::wstring_view area, 
     return text;
 }
 
-// A straight piece's length is that of its geometry, which may have been stretched since.
+// Every value as the number it stands for, so that "12,5" comes back as 12.5 and an empty one as 0. A straight piece's
+// length is that of its geometry, which may have been stretched since.
 std::wstring ComposeSectionData(const ElSectPiece& piece) {
-    const std::wstring height =
-        piece.Kind() == kVerticalPiece ? piece.heightText : SystemUtil::DoubleToText(piece.length);
-    return ComposeSectionData(piece.type, piece.areaText, height, piece.pos, piece.addedLengthText, piece.cableArea,
+    return ComposeSectionData(piece.type, SystemUtil::DoubleToText(piece.area), SystemUtil::DoubleToText(piece.length),
+                              piece.pos, SystemUtil::DoubleToText(piece.addedLength), piece.cableArea,
                               piece.cableCount);
 }
 

@@ -45,8 +45,6 @@ struct ElSectPiece {
     double length = 0;       // straight: mm from the geometry; vertical: the riser's height in metres
     std::wstring pos;        // the designation
     double addedLength = 0;  // metres added to every cable length counted on it
-    // The values as they were read, which a recalculation writes back as they stood: an empty one stays empty.
-    std::wstring areaText, heightText, addedLengthText;
     // Worked out by the recalculation.
     double cableArea = 0;
     int cableCount = 0;

@@ -52,13 +52,12 @@ bool qnEntElSect::LoadIntoDialog() {
     SectionList pieces;
     if (ReadSectionPieces(pieceId_, pieces) == 0) return false;
     const ElSectPiece& piece = pieces.front();
-    // The texts as they are stored, so that OK without a change leaves them so.
-    dialog_->m_strArea = piece.areaText;
+    dialog_->m_strArea = SystemUtil::DoubleToText(piece.area);
     dialog_->m_strPos = piece.pos;
     dialog_->m_bVertical = piece.Kind() == kVerticalPiece;
-    if (dialog_->m_bVertical) dialog_->m_strHeight = piece.heightText;
+    if (dialog_->m_bVertical) dialog_->m_strHeight = SystemUtil::DoubleToText(piece.length);
     dialog_->m_strType = piece.type;
-    dialog_->m_strAddedLength = piece.addedLengthText;
+    dialog_->m_strAddedLength = SystemUtil::DoubleToText(piece.addedLength);
     dialog_->editedPiece = piece;
     return true;
 }

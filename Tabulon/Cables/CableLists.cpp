@@ -230,7 +230,7 @@ void CDialogListElCable::ReturnFocus() {
     if (CWnd* frame = gcedGetGcadFrame()) frame->SetFocus();
 }
 
-void CDialogListElCable::OnContextMenu(CWnd& clicked, CPoint screenPoint) {
+void CDialogListElCable::ShowContextMenu(CWnd& clicked, CPoint screenPoint) {
     if (&clicked != &m_List) return;
     CMenu menu = LoadContextMenu(kPopupElCable);
     const POSITION focus = m_List.GetFocusFRow();
@@ -297,7 +297,7 @@ void CDialogListElCable::SelectCables(bool interactive) {
             for (const GcDbObjectId id : *entities) {
                 CableList pieces;
                 if (ReadCablePieces(id, pieces) == 0) continue;
-                if (const auto* entity = Peek<GcDbEntity>(id)) entity->highlight(false);
+                CDrawEntity::UnhighlightEntity(id);
                 if (ticked.contains(pieces.front().number)) kept.push_back(id);
             }
             CDrawEntity::SelectIds(kept);
@@ -309,12 +309,10 @@ void CDialogListElCable::SelectCables(bool interactive) {
 void CDialogListElCable::HighlightCables() {
     const std::set<std::wstring> ticked = TickedNumbers(CollectCheckedRows());
     for (const ElCablePiece& cable : CollectCables(false).value_or(CableList())) {
-        const auto* entity = Peek<GcDbEntity>(cable.entityId);
-        if (!entity) continue;
         if (ticked.contains(cable.number))
-            entity->highlight();
+            CDrawEntity::HighlightEntity(cable.entityId);
         else
-            entity->highlight(false);
+            CDrawEntity::UnhighlightEntity(cable.entityId);
     }
     ReturnFocus();
 }

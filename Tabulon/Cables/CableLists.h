@@ -68,7 +68,7 @@ protected:
     void FillRowColumns(POSITION row, const ListedRecord& record) override;
     void OnCancel() override;
     void PostNcDestroy() override;
-    void OnContextMenu(CWnd& clicked, CPoint screenPoint) override;
+    void ShowContextMenu(CWnd& clicked, CPoint screenPoint) override;
     bool OnCommand(int id, int code, CWnd* control) override;
 
     virtual void SelectCables(bool interactive);

@@ -40,10 +40,10 @@ public:
         AsdkDataManager::documentToBeDestroyed(document);
     }
 
-    // Once one drawing or none is left: the last one closes as the program quits too, and the take-off must still ask
-    // about rows that no file holds.
+    // Once a single drawing is left. With none left the windows stay: quitting closes them itself, and the take-off
+    // then asks about rows that no file holds.
     void documentDestroyed(const std::wstring&) override {
-        if (gcDocManager().documentCount() > 1) return;
+        if (gcDocManager().documentCount() != 1) return;
         CloseIfOpen(gRowEditor);
         CloseIfOpen(gCableListWindow);
         CloseIfOpen(gTsmDialog);

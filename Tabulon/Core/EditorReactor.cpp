@@ -146,15 +146,13 @@ void qnEditorReactor::RestoreCableLayers() {
 }
 
 void qnEditorReactor::MarkNextInsertedBlock() {
-    const GcDbDatabase* database = gcdbWorkingDatabase();
-    insertMarkId_ = database ? database->lastEntity() : GcDbObjectId();
+    insertMarkId_ = CDrawEntity::GetLastEntityId();
 }
 
 void qnEditorReactor::MarkInsertedBlock() {
     const auto before = std::exchange(insertMarkId_, std::nullopt);
-    const GcDbDatabase* database = gcdbWorkingDatabase();
-    if (!before || !database) return;
-    const GcDbObjectId inserted = database->lastEntity();
+    if (!before || !gcdbWorkingDatabase()) return;
+    const GcDbObjectId inserted = CDrawEntity::GetLastEntityId();
     if (inserted == *before) return;
     if (const QnAxDocLock lock; lock) SetUpdatableMark(1, inserted);
 }

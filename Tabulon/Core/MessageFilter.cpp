@@ -82,7 +82,7 @@ std::wstring_view MenuText(Editing editing) {
 }
 
 void OnEscape() {
-    if (!gPosEntityReactor->HasModifiedDynBlocks() || !gcedSSGetFirst().empty()) return;
+    if (!gPosEntityReactor->HasModifiedDynBlocks() || !CDrawEntity::GetPickfirstEntities().empty()) return;
     if (const QnAxDocLock lock; lock) gPosEntityReactor->UpdateObjWithFields();
 }
 

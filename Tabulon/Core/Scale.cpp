@@ -33,7 +33,7 @@ int LinkedSetting() {
 }
 
 void PostScaleSetForSelection() {
-    if (!gcedSSGetFirst().empty()) gcDocManager().sendStringToExecute(curDoc(), L"_SCALESET_QN ");
+    if (!CDrawEntity::GetPickfirstEntities().empty()) gcDocManager().sendStringToExecute(curDoc(), L"_SCALESET_QN ");
 }
 
 void RescaleProgramBlock(double scale, GcDbBlockReference& reference) {
@@ -89,10 +89,12 @@ void scale_qn() {
     dialog.extraBox = LinkedSetting() > kObjects;
     if (dialog.DoModal() != IDOK) return;
 
+    // The scale is set with what has followed it so far. The boxes, stored after it, count from the next change on,
+    // and for the re-scaling of the selection that this change sends to the command line.
+    setscale_qn(ToDoubleWithComma(dialog.text), true);
+    CDrawEntity::SaveStringList(dialog.phrases, kListSection, kListItemKey, kListSection, kListCountKey);
     const int linked = !dialog.centreBox ? kNothing : dialog.extraBox ? kObjectsAndLinetypes : kObjects;
     CDrawEntity::SetSettingInt(kGeneralSection, kLinkedKey, linked, true);
-    CDrawEntity::SaveStringList(dialog.phrases, kListSection, kListItemKey, kListSection, kListCountKey);
-    setscale_qn(ToDoubleWithComma(dialog.text), true);
 }
 
 void scaleset_qn() {

@@ -82,7 +82,7 @@ void burst_qn() {
 
 void izdelie_qn() {
     CDialogIzdelie dialog;
-    const SelectionSet picked = gcedSSGetFirst();
+    const SelectionSet picked = CDrawEntity::GetPickfirstEntities();
     if (picked.size() == 1) dialog.editedItem = picked.front();
     gcedSSSetFirst({});
 

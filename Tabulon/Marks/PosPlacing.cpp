@@ -2,6 +2,7 @@
 
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/Selection.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Marks/EntPosMarker.h"
 #include "Tabulon/Marks/EntPosPoint.h"
 #include "Tabulon/Marks/RunPosJig.h"
@@ -22,7 +23,7 @@ void RunPointPositionJig(int kind) {
 
 void pos_qn() {
     qnEntPos jig;
-    const GcDbObjectIdArray picked = gcedSSGetFirst();
+    const GcDbObjectIdArray picked = CDrawEntity::GetPickfirstEntities();
     gcedSSSetFirst({});
     RunPosJig(jig, picked, 0);
 }

@@ -287,11 +287,14 @@ bool CDialogTSM::QuerySaveChanges() {
     const int answer =
         MessageBox(L"Сохранить изменнения в файле?\n" + os::ShownPath(m_strFile), MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDYES) return m_strFile.empty() ? SaveTsmFileAs() : WriteTsmFile() != 0;
-    if (answer == IDNO) return true;
-    return curDoc() == nullptr;
+    // «Отмена» keeps the rows open even with no drawing left, where the window stays until the program closes it:
+    // the program then stays open too.
+    return answer == IDNO;
 }
 
 void CDialogTSM::OnOK() {
+    // The window outlives the last drawing; there is then nowhere to draw the sheet.
+    if (!CDrawEntity::CheckDocumentOpen()) return;
     // The sheet, and what the window stores on the way and as it closes, are one undo step of the command.
     const QnAxDocLock lock(L"TSM_QN");
     if (!GetData() || !QuerySaveChanges()) return;

@@ -138,6 +138,8 @@ void CDialogTSM::PresetCableFill(CDialogTSMFromDwg& fill) const {
 }
 
 void CDialogTSM::OnFromDrawing() {
+    // The window outlives the last drawing; there is then nothing to take rows from.
+    if (!CDrawEntity::CheckDocumentOpen()) return;
     GetData();
     const QnAxDocLock lock;
     CDialogTSMFromDwg fill(this);

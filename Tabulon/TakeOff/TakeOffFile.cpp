@@ -54,7 +54,7 @@ public:
         for (const TsmRow& konstr : document_.konstrs) {
             const POSITION group = LoadGroup(konstr, kRootRow);
             if (konstr.focused) focused = group;
-            if (mode_ == TsmLoad::kMerge) table_.RenumberFrom(group);
+            if (NumbersGroups()) table_.RenumberFrom(group);
         }
         if (mode_ == TsmLoad::kOpen && focused) list_.Select(focused, std::max(document_.focusColumn, 0), true);
         return added_;
@@ -62,6 +62,10 @@ public:
 
 private:
     bool Opening() const { return mode_ == TsmLoad::kOpen; }
+    // Rows that join a table take their numbers from their place in it. A file of groups numbers each construction
+    // group it brings and keeps the numbers within; a flat file of the oldest versions numbers every row it brings.
+    bool NumbersEveryRow() const { return !Opening() && document_.version <= 2; }
+    bool NumbersGroups() const { return !Opening() && document_.version > 2; }
 
     void SetCells(POSITION row, const TsmRow& record) {
         for (int column = 0; column < static_cast<int>(record.cells.size()); ++column) {
@@ -79,6 +83,7 @@ private:
         if (!group) group = table_.InsertGroupRow(FLIP_LAST, false, parent);
         SetCells(group, record);
         table_.SetText(group, kAssortmentColumn, record.name);
+        if (NumbersEveryRow()) table_.RenumberFrom(group);
         for (const TsmRow& child : record.children) {
             if (child.isGroup) {
                 LoadGroup(child, group);
@@ -87,6 +92,7 @@ private:
             const POSITION row = table_.InsertDataRow(group, FLIP_LAST, mode_ == TsmLoad::kLinked);
             ++added_;
             SetCells(row, child);
+            if (NumbersEveryRow()) table_.RenumberFrom(row);
         }
         if (Opening()) {
             list_.Collapse(group, record.collapsed);

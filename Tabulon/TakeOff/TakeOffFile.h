@@ -18,7 +18,8 @@ enum class TsmLoad {
 TsmDocument MakeTsmDocument(const TakeOffTable& table, std::wstring_view drawingItemFile);
 
 // Returns the number of data rows that were added. The columns follow the roles of the file's columns when its number
-// of consumption groups differs, and the table grows to the larger number.
+// of consumption groups differs, and the table grows to the larger number. A merge, linked or not, numbers what it
+// brings as rows added where they land: each construction group, and in a flat file of versions 1 and 2 every row.
 int LoadTsmDocument(TakeOffTable& table, const TsmDocument& document, TsmLoad mode);
 
 // The table's column for a column of a file with that many consumption groups; -1 when it has none.

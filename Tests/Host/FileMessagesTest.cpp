@@ -160,6 +160,15 @@ TEST_F(FileMessages, AFailedWriteOfTheModulesSettingsIsReportedOnce) {
     EXPECT_EQ(result.output.find(message, first + 1), std::string::npos) << "reported once: " << result.output;
 }
 
+// A tool window still open when the program quits writes its settings while the product's folders are still there.
+TEST_F(FileMessages, AToolWindowLeftOpenAtTheEndKeepsItsSettings) {
+    for (const char* command : {"ANC_QN", "TSM_QN", "TEXTSPEC_QN"}) {
+        const ProgramResult result = Quorin(std::string(command) + "\n");
+        EXPECT_EQ(result.status, 0) << command << ": " << result.output;
+        EXPECT_THAT(result.output, Not(HasSubstr("не сохранен"))) << command;
+    }
+}
+
 // The offered name is taken in the product's form, so Enter saves over the same file.
 TEST_F(FileMessages, TheOfferAndTheQuestionUseTheRealName) {
     const ProgramResult result = Quorin(kDrawSomething + std::string("SAVEAS\n") + work + "/plan.dxf\n" +

@@ -12,7 +12,9 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "Platform/Database/Database.h"
@@ -139,28 +141,22 @@ struct SaveToDisk : testing::Test {
     std::string script = home.NativeFolder() + "/save.script";
 };
 
-TEST_F(SaveToDisk, AKilledSaveLeavesTheDrawingAndItsBackupWholeAndNoDraft) {
+TEST_F(SaveToDisk, AKilledSaveLeavesTheDrawingWholeAndNoDraftNorBackup) {
     const std::string original = BigDrawing();
     const bool leavesNothing = HoldsUnnamedFiles(folder);
 
-    // The first file written is the backup, the second the drawing.
-    ASSERT_TRUE(KillDuringWrite(1, original)) << "the save of the backup always ended before it could be stopped";
+    // The drawing is the only file written: the old one becomes the backup only once the new one is whole.
+    ASSERT_TRUE(KillDuringWrite(1, original)) << "the save of the drawing always ended before it could be stopped";
     if (leavesNothing) {
         EXPECT_THAT(Folder(), testing::ElementsAre("plan.dxf"));
     }
     EXPECT_EQ(os::ReadFile(L"C:\\Work\\plan.dwg"), original);
 
-    ASSERT_TRUE(KillDuringWrite(2, original)) << "the save of the drawing always ended before it could be stopped";
-    if (leavesNothing) {
-        EXPECT_THAT(Folder(), testing::ElementsAre("plan.bak", "plan.dxf"));
-    }
-    EXPECT_EQ(os::ReadFile(L"C:\\Work\\plan.dwg"), original);
-    EXPECT_EQ(os::ReadFile(L"C:\\Work\\plan.bak"), original);
-
     const ProgramResult saved =
         RunProgram(BuildPath("bin/quorin") + " --home " + home.NativeFolder() + " --script " + script + " " + plan);
     ASSERT_EQ(saved.status, 0) << saved.output;
     EXPECT_THAT(Folder(), testing::ElementsAre("plan.bak", "plan.dxf"));
+    EXPECT_EQ(os::ReadFile(L"C:\\Work\\plan.bak"), original);
 }
 
 // A power cut at any moment leaves the old drawing or the new one: the new file is on the disk before it takes the
@@ -305,6 +301,134 @@ TEST_F(SaveToDisk, AKillAtAnyStepOfASaveLeavesEachOfItsFilesWhole) {
             // The next save takes such a draft away.
             ASSERT_EQ(RunProgram(host).status, 0);
             EXPECT_EQ(names(), left);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A drawing of some `size` bytes, mostly in long texts.
+std::string DrawingOfSize(size_t size) {
+    GcDbDatabase database;
+    constexpr size_t kText = 200'000;
+    for (size_t i = 0; i * kText < size; ++i)
+        database.appendToCurrentSpace(
+            std::make_unique<GcDbText>(GcGePoint3d(0, i * 10.0), std::wstring(kText, L'a' + i % 26), 2.5));
+    return SerializeDrawing(database);
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Who may read and write the drawing and its backup after a QSAVE, and the room on the disk that the save needs. Each
+// case runs in a mount table of its own, where a disk of a fixed size can be mounted on the drawing's folder, and saves
+// as the administrator or as an ordinary user; what the folder holds afterwards is copied out before the disk goes.
+TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the administrator can give the files to other users and mount disks";
+    struct File {
+        std::string access;  // "MODE OWNER GROUP"
+        bool old = true;     // the file as it was before the save, else the new drawing
+    };
+    struct Case {
+        std::string what;
+        std::string drawing;                   // "MODE OWNER GROUP" of the drawing before the save
+        std::string backup;                    // of an older backup, or none
+        std::string user;                      // who saves; empty for the administrator
+        int disk = 0;                          // KiB, 0 for the usual disk
+        std::string message;                   // for a save that fails
+        std::optional<File> saved, kept;       // plan.dxf and plan.bak afterwards; none for no file
+    };
+    const std::string nobody = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
+    const std::string readOnly = "Файл только для чтения.";
+    const std::vector<Case> cases = {
+        {"a private drawing of another group", "640 root nogroup", "", "", 0, "", File{"640 root nogroup", false},
+         File{"640 root nogroup"}},
+        {"another user's drawing, over a backup open to all", "600 nobody nogroup", "644 root root", "", 0, "",
+         File{"600 nobody nogroup", false}, File{"600 nobody nogroup"}},
+        {"a read-only drawing", "444 root root", "", "", 0, readOnly, File{"444 root root"}, std::nullopt},
+        {"another user's drawing in a folder open to all", "644 root root", "644 nobody nogroup", nobody, 0, readOnly,
+         File{"644 root root"}, File{"644 nobody nogroup"}},
+        // The user may not give the new file that group, whose members then read it no more.
+        {"the user's own drawing of a group the user is not in", "640 nobody root", "", nobody, 0, "",
+         File{"600 nobody nogroup", false}, File{"640 nobody root"}},
+        // The user writes as one of the group: the new file is the user's, and the old owner reads it as the others.
+        {"another user's drawing that the group may write",
+         "664 root users", "", "setpriv --reuid=nobody --regid=nogroup --groups=users ", 0, "",
+         File{"664 nobody users", false}, File{"664 root users"}},
+        // A copy of the old drawing as the backup would not fit beside the new one.
+        {"a disk with room for the new drawing only", "644 root root", "", "", 5 * 1024, "",
+         File{"644 root root", false}, File{"644 root root"}},
+        {"a disk without room for the new drawing", "644 root root", "644 root root", "", 3 * 1024,
+         "На диске нет места.", File{"644 root root"}, File{"644 root root"}},
+    };
+    const std::string original = DrawingOfSize(1'800'000);
+    const std::string olderBackup = SerializeDrawing(GcDbDatabase());
+    const std::string out = home.NativeFolder() + "/out";
+    std::ofstream(home.NativeFolder() + "/plan.dxf", std::ios::binary) << original;
+    std::ofstream(home.NativeFolder() + "/plan.bak", std::ios::binary) << olderBackup;
+    std::ofstream(script) << "LINE\n0,0\n100,0\n\nQSAVE\n";
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        fs::remove_all(folder);
+        fs::remove_all(out);
+        fs::create_directories(folder);
+        fs::create_directories(out);
+        const auto give = [&](const std::string& name, const std::string& access) {
+            std::istringstream parts(access);
+            std::string mode, owner, group;
+            parts >> mode >> owner >> group;
+            return "cp " + home.NativeFolder() + "/" + name + " " + folder + "/" + name + " && chown " + owner + ":" +
+                   group + " " + folder + "/" + name + " && chmod " + mode + " " + folder + "/" + name + " && ";
+        };
+        const std::string setUp =
+            "chmod -R a+rwX " + home.NativeFolder() + " && " +
+            (test.disk ? "mount -t tmpfs -o size=" + std::to_string(test.disk) + "k,mode=0777 none " + folder + " && "
+                       : "chmod 0777 " + folder + " && ") +
+            give("plan.dxf", test.drawing) + (test.backup.empty() ? "" : give("plan.bak", test.backup)) +
+            "stat -c %i " + plan + " > " + out + "/inode && " + test.user + BuildPath("bin/quorin") + " --home " +
+            home.NativeFolder() + " --script " + script + " " + plan + " > " + out + "/output 2>&1; " +
+            "cd " + folder + " && stat -c '%n %a %U %G %i' * > " + out + "/after && cp * " + out;
+        const ProgramResult run = RunProgram("unshare -m sh -c \"" + setUp + "\"");
+        ASSERT_EQ(run.status, 0) << run.output;
+
+        const std::string output = Slurp(out + "/output");
+        if (test.message.empty()) {
+            EXPECT_THAT(output, testing::Not(testing::HasSubstr("не сохранен"))) << output;
+        } else {
+            EXPECT_THAT(output, testing::HasSubstr("Чертеж " + plan + " не сохранен. " + test.message)) << output;
+        }
+        std::map<std::string, std::pair<std::string, std::string>> after;  // name: access, inode
+        std::istringstream lines(Slurp(out + "/after"));
+        for (std::string name, mode, owner, group, inode; lines >> name >> mode >> owner >> group >> inode;)
+            after[name] = {mode + " " + owner + " " + group, inode};
+        std::string oldInode = Slurp(out + "/inode");
+        oldInode.erase(oldInode.find_last_not_of('\n') + 1);
+
+        std::set<std::string> expected;
+        if (test.saved) expected.insert("plan.dxf");
+        if (test.kept) expected.insert("plan.bak");
+        std::set<std::string> found;
+        for (const auto& [name, state] : after) found.insert(name);
+        EXPECT_EQ(found, expected) << "nothing else is left behind";
+        for (const auto& [name, file] : {std::pair{"plan.dxf", test.saved}, std::pair{"plan.bak", test.kept}}) {
+            if (!file || !after.contains(name)) continue;
+            const std::string bytes = Slurp(out + "/" + name);
+            EXPECT_EQ(after[name].first, file->access) << name;
+            if (!file->old) {
+                EXPECT_FALSE(bytes == original) << name << " is the old drawing";
+                EXPECT_TRUE(bytes.substr(0, bytes.find_last_not_of("\r\n") + 1).ends_with("\nEOF")) << name;
+            } else if (name == std::string("plan.dxf") || test.message.empty()) {
+                // The old drawing itself, under the backup's name too: a save costs no copy of it.
+                EXPECT_TRUE(bytes == original) << name << " is not the old drawing";
+                EXPECT_EQ(after[name].second, oldInode) << name;
+            } else {
+                EXPECT_TRUE(bytes == olderBackup) << name << " is not as it was";
+            }
         }
     }
 }

@@ -9,7 +9,9 @@
 #include "Platform/Editor/Display.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Document.h"
+#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Windows/Wnd.h"
 #include "Tests/Support/HostTest.h"
@@ -464,6 +466,280 @@ TEST_F(SavedDrawing, BinaryChunksOfXDataComeBackAsTheyCame) {
     EXPECT_THAT(said, HasSubstr(L"Двоичных данных в расширенных данных длиннее 127 байт, предела DXF для них: 1 "
                                 L"(длина самых длинных: 300 байт). Они записаны целиком"));
     EXPECT_EQ(Python(kPrintChunks, L"C:\\kept.dxf", os::Access::kRead), expected);
+    EXPECT_THAT(Describe(L"C:\\kept.dxf"), HasSubstr("faults: 0\n"));
+}
+
+// Made by another program, in the version of the second argument and as a binary file when the third is "bin": a
+// level's text and a note whose last letter, "Ж", a program cut to its first byte, and a text left whole. Prints where
+// each cut text stands: the line of its value, or in a binary file the byte where its tag begins, two bytes before.
+constexpr const char* kCutLetters = R"(import ezdxf, sys
+path, version, form = sys.argv[1:4]
+drawing = ezdxf.new(version)
+drawing.modelspace().add_text("Отметка уровня ±0.000 Ж")
+drawing.modelspace().add_mtext("Узел 1\\PЖ")
+drawing.modelspace().add_text("Ось Б")
+if form == "bin":
+    drawing.saveas(path, fmt="bin")
+else:
+    drawing.saveas(path, encoding="utf-8")
+with open(path, "rb") as file:
+    data = file.read()
+cut = "Ж".encode()[:1]
+data = data.replace("Ж".encode(), cut)
+with open(path, "wb") as file:
+    file.write(data)
+for text in ("Отметка уровня ±0.000 ", "Узел 1\\P"):
+    at = data.index(text.encode() + cut)
+    print(at - 2 if form == "bin" else data[:at].count(b"\n") + 1, end=" ")
+)";
+
+// Prints the texts of model space, each followed by "|".
+constexpr const char* kPrintTexts = R"(import ezdxf, sys
+sys.stdout.reconfigure(encoding="utf-8")
+for text in ezdxf.readfile(sys.argv[1]).modelspace().query("TEXT MTEXT"):
+    print(text.dxf.text if text.dxftype() == "TEXT" else text.text, end="|")
+)";
+
+size_t CountOf(std::wstring_view text, std::wstring_view part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::wstring_view::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+// A text cut through its last letter loses that letter alone, which becomes U+FFFD, and the open names the place of
+// each such text once: in a version that holds UTF-8, in a binary file, and in an older version written as UTF-8.
+TEST_F(SavedDrawing, ALetterCutShortCostsThatLetterAlone) {
+    constexpr std::wstring_view kBroken = L": в тексте есть испорченные буквы; они заменены знаком «\uFFFD»";
+    struct Case {
+        const char* version;
+        const char* form;
+        const wchar_t* place;
+    };
+    for (const Case& test :
+         {Case{"R2018", "asc", L"Строка "}, Case{"R2018", "bin", L"Байт "}, Case{"R2000", "asc", L"Строка "}}) {
+        SCOPED_TRACE(std::string(test.version) + " " + test.form);
+        std::istringstream places(
+            Python(kCutLetters, L"C:\\cut.dxf", os::Access::kWrite, std::string(test.version) + " " + test.form));
+        const std::wstring said = Run(L"OPEN\nC:\\cut.dwg\nSAVEAS\nC:\\kept.dwg\nCLOSE");
+        size_t named = 0;
+        for (std::string place; places >> place; ++named) {
+            const std::wstring message = test.place + FromUtf8(place) + std::wstring(kBroken);
+            EXPECT_NE(said.find(message), std::wstring::npos) << ToUtf8(said);
+        }
+        EXPECT_EQ(named, 2u);
+        EXPECT_EQ(CountOf(said, kBroken), named) << ToUtf8(said);
+        EXPECT_EQ(Python(kPrintTexts, L"C:\\kept.dxf", os::Access::kRead),
+                  "Отметка уровня ±0.000 \uFFFD|Узел 1\\P\uFFFD|Ось Б|");
+    }
+}
+
+// Made by another program: a binary file with a multi-line text whose paragraphs end in a line feed, once alone and
+// once after a carriage return, and a one-line text with a line feed.
+constexpr const char* kLineFeeds = R"(import ezdxf, sys
+drawing = ezdxf.new("R2018")
+drawing.modelspace().add_mtext("Узел 1@Сталь С255#Болты М20")
+drawing.modelspace().add_text("Ось@Б")
+drawing.saveas(sys.argv[1], fmt="bin")
+with open(sys.argv[1], "rb") as file:
+    data = file.read()
+for marked, raw in (("1@", "1\n"), ("С255#", "С255\r\n"), ("Ось@", "Ось\n")):
+    data = data.replace(marked.encode(), raw.encode())
+with open(sys.argv[1], "wb") as file:
+    file.write(data)
+)";
+
+// Another reader takes a line feed in a multi-line text of a binary file for the end of a paragraph: the text file
+// that the product saves has the break that reader finds in the original.
+TEST_F(SavedDrawing, ALineFeedOfABinaryFileEndsAParagraphAsBefore) {
+    Python(kLineFeeds, L"C:\\feeds.dxf", os::Access::kWrite);
+    const std::string paragraphs = "Узел 1\\PСталь С255\\PБолты М20|";
+    ASSERT_THAT(Python(kPrintTexts, L"C:\\feeds.dxf", os::Access::kRead), testing::StartsWith(paragraphs));
+    Run(L"OPEN\nC:\\feeds.dwg\nSAVEAS\nC:\\kept.dwg");
+    const std::string kept = Python(kPrintTexts, L"C:\\kept.dxf", os::Access::kRead);
+    EXPECT_THAT(kept, testing::StartsWith(paragraphs));
+    EXPECT_THAT(kept, Not(HasSubstr("Ось\\P"))) << "a one-line text has no paragraphs";
+}
+
+// Made by another program, as a text file (the first argument) and as a binary one (the second): XData of the
+// application ACAD on the head of every table, after its count and all else, as some programs write it.
+constexpr const char* kTableHeadXData = R"(import io, sys
+import ezdxf
+from ezdxf.lldxf.tagger import ascii_tags_loader, tag_compiler
+from ezdxf.lldxf.tagwriter import BinaryTagWriter
+drawing = ezdxf.new("R2018")
+drawing.modelspace().add_line((0, 0), (10, 0))
+stream = io.StringIO()
+drawing.write(stream)
+text = stream.getvalue()
+for table in ("VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE", "BLOCK_RECORD"):
+    head = text.index(f"  0\nTABLE\n  2\n{table}\n")
+    end = text.index("  0\n", head + 1)
+    text = text[:end] + f"1001\nACAD\n1000\n{table}\n1071\n42\n" + text[end:]
+with open(sys.argv[1], "w") as file:
+    file.write(text)
+with open(sys.argv[2], "wb") as file:
+    writer = BinaryTagWriter(file, dxfversion="AC1032", write_handles=True, encoding="utf8")
+    writer.write_signature()
+    for tag in tag_compiler(iter(ascii_tags_loader(io.StringIO(text)))):
+        writer.write_tag(tag)
+)";
+
+// Prints the XData on the head of each table: the table's name, then the items, each head followed by "|".
+constexpr const char* kPrintHeadXData = R"(import ezdxf, sys
+drawing = ezdxf.readfile(sys.argv[1])
+for table in (drawing.viewports, drawing.linetypes, drawing.layers, drawing.styles, drawing.views, drawing.ucs,
+              drawing.appids, drawing.dimstyles, drawing.block_records):
+    head = table.head
+    print(head.dxf.name, *(tag.value for tag in head.xdata.data["ACAD"]) if head.xdata else [], end="|")
+)";
+
+// The XData of a table's head is the head's: nothing is skipped on the way in, it is written back where it was, and
+// what the product saved reopens, and is saved in place, without a word.
+TEST_F(SavedDrawing, XDataOnATablesHeadStaysTheHeads) {
+    std::string expected;
+    for (const char* table : {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE", "BLOCK_RECORD"})
+        expected += std::string(table) + " ACAD " + table + " 42|";
+    Python(kTableHeadXData, L"C:\\heads.dxf", os::Access::kWrite,
+           "'" + os::NativePath(L"C:\\binary.dxf", os::Access::kWrite) + "'");
+    for (const wchar_t* name : {L"heads", L"binary"}) {
+        SCOPED_TRACE(ToUtf8(name));
+        const std::wstring original = L"C:\\" + std::wstring(name) + L".dxf";
+        ASSERT_EQ(Python(kPrintHeadXData, original.c_str(), os::Access::kRead), expected);
+        const std::wstring opened = Run(L"OPEN\n" + original);
+        EXPECT_THAT(opened, Not(HasSubstr(L"пропущен"))) << ToUtf8(opened);
+        Run(L"SAVEAS\nC:\\kept.dwg\nCLOSE");
+        EXPECT_EQ(Python(kPrintHeadXData, L"C:\\kept.dxf", os::Access::kRead), expected);
+
+        const std::wstring reopened = Run(L"OPEN\nC:\\kept.dwg\nLINE\n0,0\n5,5\n\nQSAVE\nCLOSE");
+        EXPECT_THAT(reopened, Not(HasSubstr(L"Строка"))) << ToUtf8(reopened);
+        EXPECT_THAT(reopened, Not(HasSubstr(L"Заменить исходный файл"))) << ToUtf8(reopened);
+        EXPECT_EQ(Python(kPrintHeadXData, L"C:\\kept.dxf", os::Access::kRead), expected);
+    }
+}
+
+// Made by another program: a line from 0,0 to 90000,90000 under the extents of a box of 5,5 to 6,6, or with no
+// extents in the header when the second argument is "none".
+constexpr const char* kFarLine = R"(import re, sys
+import ezdxf
+drawing = ezdxf.new("R2018")
+drawing.modelspace().add_line((0, 0), (90000, 90000))
+drawing.saveas(sys.argv[1])
+with open(sys.argv[1]) as file:
+    text = file.read()
+stale = {"EXTMIN": 5, "EXTMAX": 6}
+text = re.sub(r"  9\n\$(EXTMIN|EXTMAX)\n 10\n.*\n 20\n.*\n 30\n.*\n",
+              lambda found: "" if sys.argv[2] == "none" else
+              "  9\n${0}\n 10\n{1}\n 20\n{1}\n 30\n0\n".format(found[1], stale[found[1]]), text)
+with open(sys.argv[1], "w") as file:
+    file.write(text)
+)";
+
+// Prints the extents that the header gives, each as x,y,z or "none".
+constexpr const char* kPrintExtents = R"(import ezdxf, sys
+header = ezdxf.readfile(sys.argv[1]).header
+print(*(",".join(f"{value:g}" for value in header[name]) if name in header else "none"
+        for name in ("$EXTMIN", "$EXTMAX")), end="")
+)";
+
+// Other programs zoom to the extents of the header, so each save writes those of what model space holds, whatever the
+// drawing had before.
+TEST_F(SavedDrawing, TheHeaderGivesTheExtentsOfWhatIsDrawn) {
+    Python(kFarLine, L"C:\\stale.dxf", os::Access::kWrite, "stale");
+    Python(kFarLine, L"C:\\none.dxf", os::Access::kWrite, "none");
+    ASSERT_EQ(Python(kPrintExtents, L"C:\\stale.dxf", os::Access::kRead), "5,5,0 6,6,0");
+    ASSERT_EQ(Python(kPrintExtents, L"C:\\none.dxf", os::Access::kRead), "none none");
+    struct Case {
+        const wchar_t* script;
+        const char* expected;
+    };
+    int saves = 0;
+    for (const Case& test : {
+             // A circle round -100,-50 of radius 10 in the new drawing.
+             Case{L"LINE\n0,0\n90000,90000\n\nCIRCLE\n-100,-50\n10", "-110,-60,0 90000,90000,0"},
+             Case{L"OPEN\nC:\\stale.dwg", "0,0,0 90000,90000,0"},
+             Case{L"OPEN\nC:\\none.dwg", "0,0,0 90000,90000,0"},
+             // What other programs take for a drawing without extents.
+             Case{L"ERASE\nALL\n\n", "1e+20,1e+20,1e+20 -1e+20,-1e+20,-1e+20"},
+         }) {
+        const std::wstring saved = L"C:\\saved" + std::to_wstring(++saves) + L".dxf";
+        Run(std::wstring(test.script) + L"\nSAVEAS\n" + saved);
+        EXPECT_EQ(Python(kPrintExtents, saved.c_str(), os::Access::kRead), test.expected) << ToUtf8(test.script);
+    }
+}
+
+// Made by another program: three lines of layer WALLS, two texts and two dimensions of 3 and 30, where the second line
+// repeats the handle of the layer and the second text that of the first, and both dimensions name one block that the
+// file lacks. Prints each record that repeats a handle: its line, type and handle, and the line of the first holder.
+constexpr const char* kRepeatedHandles = R"(import io, re, sys
+import ezdxf
+drawing = ezdxf.new("R2000")
+drawing.layers.add("WALLS")
+space = drawing.modelspace()
+for x in (0, 10, 20):
+    space.add_line((x, 0), (x, 5), dxfattribs={"layer": "WALLS"})
+space.add_text("A-1", dxfattribs={"layer": "WALLS"})
+space.add_text("B-2")
+dimensions = [space.add_linear_dim(base=(0, 5), p1=(0, 0), p2=(length, 0)) for length in (3, 30)]
+for dimension in dimensions:
+    dimension.render()
+    drawing.blocks.delete_block(dimension.dimension.dxf.geometry, safe=False)
+    dimension.dimension.dxf.geometry = "*D1"
+stream = io.StringIO()
+drawing.write(stream)
+text = stream.getvalue()
+def records(kind):
+    return [(match.start(1), match.group(2)) for match in re.finditer(rf"  0\n({kind})\n  5\n([0-9A-F]+)\n", text)]
+def line(at):
+    return text.count("\n", 0, at) + 1
+layer = next(record for record in records("LAYER") if f"  2\nWALLS\n" in text[record[0]:record[0] + 200])
+for (holder, handle), (at, own) in ((layer, records("LINE")[1]), (records("TEXT")[0], records("TEXT")[1])):
+    text = text[:at] + text[at:].replace(f"  5\n{own}\n", f"  5\n{handle}\n", 1)
+    print(line(at), text[at:text.index("\n", at)], handle, line(holder), end=" ")
+with open(sys.argv[1], "w") as file:
+    file.write(text)
+)";
+
+// Prints what model space holds, sorted, each followed by "|": a line's layer and ends, a text's layer and value, a
+// dimension's measurement and the number its own block shows; then how many blocks the dimensions name.
+constexpr const char* kPrintModel = R"(import re, sys
+import ezdxf
+drawing = ezdxf.readfile(sys.argv[1])
+found, blocks = [], set()
+for entity in drawing.modelspace():
+    kind, layer = entity.dxftype(), entity.dxf.layer
+    if kind == "LINE":
+        start, end = entity.dxf.start, entity.dxf.end
+        found.append(f"LINE {layer} {start.x:g},{start.y:g} {end.x:g},{end.y:g}")
+    elif kind == "TEXT":
+        found.append(f"TEXT {layer} {entity.dxf.text}")
+    elif kind == "DIMENSION":
+        blocks.add(entity.dxf.geometry)
+        texts = drawing.blocks[entity.dxf.geometry].query("MTEXT")
+        shown = [float(re.sub(r"[^0-9.]", "", text.plain_text())) for text in texts]
+        found.append(f"DIMENSION {entity.get_measurement():g} " + " ".join(f"{value:g}" for value in shown))
+print(*sorted(found), f"blocks {len(blocks)}", sep="|", end="|")
+)";
+
+// A record that repeats another's handle is kept under a new one, and a dimension whose block is missing gets a block
+// of its own: the open names what it mended, the first save over the original asks, and the saved drawing holds all.
+TEST_F(SavedDrawing, ADrawingWhoseHandlesRepeatComesBackWholeAndTheOpenSaysWhatItMended) {
+    std::istringstream repeats(Python(kRepeatedHandles, L"C:\\repeats.dxf", os::Access::kWrite));
+    const std::wstring opened = Run(L"OPEN\nC:\\repeats.dwg");
+    size_t named = 0;
+    for (std::string at, type, handle, holder; repeats >> at >> type >> handle >> holder; ++named) {
+        const std::wstring message =
+            Format(L"Строка %s: запись %s повторяет метку %s записи со строки %s; она получила новую метку.",
+                   FromUtf8(at), FromUtf8(type), FromUtf8(handle), FromUtf8(holder));
+        EXPECT_THAT(opened, HasSubstr(message)) << ToUtf8(opened);
+    }
+    EXPECT_EQ(named, 2u);
+    EXPECT_EQ(CountOf(opened, L"повторяет метку"), named);
+
+    EXPECT_THAT(Run(L"QSAVE"), HasSubstr(L"Заменить исходный файл?"));
+    Run(L":answer no\nSAVEAS\nC:\\kept.dwg");
+    EXPECT_EQ(Python(kPrintModel, L"C:\\kept.dxf", os::Access::kRead),
+              "DIMENSION 3 3|DIMENSION 30 30|LINE WALLS 0,0 0,5|LINE WALLS 10,0 10,5|LINE WALLS 20,0 20,5|"
+              "TEXT 0 B-2|TEXT WALLS A-1|blocks 2|");
     EXPECT_THAT(Describe(L"C:\\kept.dxf"), HasSubstr("faults: 0\n"));
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "Benchmarks/Support/HugeTexts.h"
 #include "Benchmarks/Support/PeakMemory.h"
 #include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Text.h"
@@ -35,13 +36,7 @@ Views AddHugeText(benchmark::State& state) {
 Views AddHugeMText(benchmark::State& state) {
     const auto length = static_cast<size_t>(state.range(0));
     const bool isOneLine = state.range(1) == 1;
-    std::wstring contents;
-    if (isOneLine) contents.assign(length, L'Ж');
-    contents.reserve(length + 8);
-    for (size_t word = 0; contents.size() < length; ++word) {
-        contents.append(5 + word % 4, static_cast<wchar_t>(L'а' + word % 32));
-        contents += word % 100 == 99 ? L"\\P" : L" ";
-    }
+    std::wstring contents = isOneLine ? std::wstring(length, L'Ж') : ParagraphsOfWords(length);
     auto mtext = std::make_unique<GcDbMText>();
     mtext->setContents(std::move(contents));
     mtext->setTextHeight(2.5);

@@ -154,7 +154,8 @@ private:
             case Storage::kText: {
                 const size_t end = bytes_.find('\0', at_);
                 if (end == std::string_view::npos) return false;
-                value = escapeBreaks(bytes_.substr(at_, end - at_));
+                value = escapeBreaks(bytes_.substr(at_, end - at_), isParagraphText(code));
+                if (code == kTypeCode) recordType_ = value;
                 at_ = end + 1;
                 break;
             }
@@ -193,11 +194,24 @@ private:
         return true;
     }
 
-    // A text file has no raw line breaks in its values.
-    static std::string escapeBreaks(std::string_view text) {
+    // The contents of a multi-line text, in one piece or several.
+    bool isParagraphText(int code) const {
+        constexpr int kLastPieceCode = 1;
+        constexpr int kPieceCode = 3;
+        return recordType_ == "MTEXT" && (code == kLastPieceCode || code == kPieceCode);
+    }
+
+    // A text file has no raw line breaks in its values. In a multi-line text other readers take a line feed for the
+    // end of a paragraph, and so does this one, where a text file would have "\P".
+    static std::string escapeBreaks(std::string_view text, bool isParagraphText) {
         std::string escaped;
-        for (const char c : text) {
-            if (c == '\n' || c == '\r') {
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            const bool endsParagraph = isParagraphText && (c == '\n' || (c == '\r' && text.substr(i + 1, 1) == "\n"));
+            if (endsParagraph) {
+                escaped += "\\P";
+                if (c == '\r') ++i;
+            } else if (c == '\n' || c == '\r') {
                 escaped += '^';
                 escaped += c == '\n' ? 'J' : 'M';
             } else {
@@ -210,6 +224,7 @@ private:
     std::string_view bytes_;
     size_t at_;
     bool hasWideCodes_;
+    std::string recordType_;
     BinaryAsText file_;
 };
 

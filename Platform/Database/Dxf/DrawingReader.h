@@ -37,11 +37,13 @@ private:
     void beginBlock();
     void readEntity(GcDbBlockTableRecord* block);
     void keepMarkerHandle(GcDbObjectId ownerId, GcDbDatabase::Marker marker);
+    GcDbHandle ownHandle(GcDbHandle handle);
     void readObject();
     GcDbBlockTableRecord* blockNamed(std::string_view name);
     std::unique_ptr<GcDbObject> create(bool isEntity, const GcDbEntity* parent);
     [[noreturn]] void reject(std::wstring_view reason) const;
     void warn(std::wstring message);
+    void noteBrokenText(int line);
     void finish();
 
     std::string_view text_;
@@ -65,6 +67,9 @@ private:
     std::vector<LooseObject> objects_;
     std::vector<std::wstring> warnings_;
     size_t unlistedWarnings_ = 0;
+    std::unordered_set<int> brokenTextLines_;
+    std::unordered_map<std::uint64_t, int> handleLines_;  // the line of the record that holds each handle
+    size_t repeatedHandles_ = 0;
 };
 
 }  // namespace dxf

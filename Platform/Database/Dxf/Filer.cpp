@@ -64,6 +64,16 @@ bool Filer::planePoint(int code, GcGePoint3d& point, GcGeVector3d& normal) {
     return true;
 }
 
+void Filer::longText(int pieceCode, int lastCode, SharedText& value) {
+    if (!isReading()) {
+        // Writing changes nothing, and the text may be too long to copy.
+        return longText(pieceCode, lastCode, const_cast<std::wstring&>(value.get()));
+    }
+    std::wstring read = value.get();
+    longText(pieceCode, lastCode, read);
+    value = std::move(read);
+}
+
 GcDbObjectIdArray Filer::saved(GcDbObjectIdArray ids) const {
     std::erase_if(ids, [this](GcDbObjectId id) { return !isSaved(id); });
     return ids;

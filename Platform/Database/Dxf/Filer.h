@@ -22,6 +22,7 @@
 #include "Platform/Database/Color.h"
 #include "Platform/Database/Dxf/TextCodec.h"
 #include "Platform/Database/Tables/SymbolTable.h"
+#include "Platform/Database/Text/SharedText.h"
 
 class GcDbEntity;
 
@@ -59,6 +60,7 @@ public:
     virtual bool field(int code, GcDbHandle& handle) = 0;
     virtual void field(int code, Bytes& bytes) = 0;
     virtual void longText(int pieceCode, int lastCode, std::wstring& value) = 0;
+    void longText(int pieceCode, int lastCode, SharedText& value);
     // A table record by its name. An absent or empty name means `standardName`, or a null id if that is empty too.
     virtual void symbol(int code, TableKind table, GcDbObjectId& id, std::string_view standardName) = 0;
     // All the tags that are left in the scope.

@@ -4,7 +4,9 @@
 #include <charconv>
 
 #include "Platform/Database/Database.h"
+#include "Platform/Database/Dxf/SpaceExtents.h"
 #include "Platform/Database/Tables/PlainRecords.h"
+#include "Platform/Os/Text.h"
 
 namespace dxf {
 namespace {
@@ -30,6 +32,24 @@ int TrailingNumber(std::string_view text) {
     int number = 0;
     std::from_chars(text.data(), text.data() + text.size(), number);
     return number;
+}
+
+constexpr int kPointCode = 10;
+// What other programs write into the extents of a drawing that has nothing in its model space.
+constexpr double kNoExtents = 1e20;
+
+// Other programs zoom to the extents that the header gives, so they are measured at each save.
+void WriteExtents(TagWriter& out, RecordWriter& writer, const GcDbDatabase& database) {
+    const GcGeExtents extents = SpaceExtents(database.modelSpaceId());
+    const bool isEmpty = extents.isEmpty();
+    out.word(kVariableCode, "$EXTMIN");
+    writer.write({kPointCode, isEmpty ? GcGePoint3d(kNoExtents, kNoExtents, kNoExtents) : extents.minPoint()});
+    out.word(kVariableCode, "$EXTMAX");
+    writer.write({kPointCode, isEmpty ? GcGePoint3d(-kNoExtents, -kNoExtents, -kNoExtents) : extents.maxPoint()});
+}
+
+bool IsExtents(std::wstring_view name) {
+    return EqualsNoCase(name, L"EXTMIN") || EqualsNoCase(name, L"EXTMAX");
 }
 
 // A record that was current when it was erased gives way to the standard one, and the view is the one shown.
@@ -86,8 +106,9 @@ void WriteHeader(TagWriter& out, const GcDbDatabase& database, int version, GcDb
     out.word(kCodePageCode, "ANSI_1251");
     out.word(kVariableCode, "$HANDSEED");
     out.handle(kHandleCode, handleSeed.value());
+    WriteExtents(out, writer, database);
     for (const HeaderVariable& variable : database.variables()) {
-        if (variable.value.code <= kTypeCode) continue;
+        if (variable.value.code <= kTypeCode || IsExtents(variable.name)) continue;
         out.text(kVariableCode, L"$" + variable.name);
         const TypedValue value = ValueToSave(database, variable, shownView);
         if (value.isPoint() && std::ranges::count(kFlatPoints, variable.name) != 0) {

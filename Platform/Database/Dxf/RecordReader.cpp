@@ -23,7 +23,7 @@ void AppendBytes(const Tag& tag, Bytes& bytes) {
 
 TypedValue ReadContext::value(const Tag& tag) {
     switch (KindOf(tag.code)) {
-        case ValueKind::kText: return {tag.code, decoder.decode(tag.value)};
+        case ValueKind::kText: return {tag.code, decoder.decode(tag.value, tag.line)};
         case ValueKind::kReal: return {tag.code, tag.real()};
         case ValueKind::kInteger: return {tag.code, tag.integer()};
         case ValueKind::kReference: return {tag.code, idOf(GcDbHandle(tag.handle()))};
@@ -72,6 +72,13 @@ Identity RecordReader::read(const Record& record, GcDbObject& object, const std:
 void RecordReader::readXData(GcDbObject& object) {
     xDataStart_ = find(kApplicationCode, {0, freeCodes_.size()});
     if (xDataStart_ == freeCodes_.size()) return;
+    // An object that lies in the database already, such as a table's head, registers the applications of its XData
+    // as it takes it. The loader names them first, so that the records of the table, which may come later, still
+    // take those names over.
+    if (object.database()) {
+        for (const Tag& tag : std::span(record_->tags).subspan(xDataStart_))
+            if (tag.code == kApplicationCode) context_.symbolNamed(TableKind::kRegApp, tag.value);
+    }
     object.setXData(context_.values(std::span(record_->tags).subspan(xDataStart_), Points::kJoined));
 }
 
@@ -189,7 +196,7 @@ bool RecordReader::field(int code, std::int64_t& value) {
 
 bool RecordReader::field(int code, std::wstring& value, TextUse) {
     const Tag* tag = take(code);
-    if (tag) value = context_.decoder.decode(tag->value);
+    if (tag) value = context_.decoder.decode(tag->value, tag->line);
     return tag != nullptr;
 }
 
@@ -212,12 +219,14 @@ void RecordReader::field(int code, Bytes& bytes) {
 // The pieces are joined before they are decoded, because other programs cut through characters and escapes.
 void RecordReader::longText(int pieceCode, int lastCode, std::wstring& value) {
     std::string joined;
+    int line = 0;
     for (size_t i = scope_.begin; i < scope_.end; ++i) {
         if (freeCodes_[i] != pieceCode && freeCodes_[i] != lastCode) continue;
         freeCodes_[i] = kTaken;
         joined += record_->tags[i].value;
+        if (line == 0) line = record_->tags[i].line;
     }
-    value = context_.decoder.decode(joined);
+    value = context_.decoder.decode(joined, line);
 }
 
 void RecordReader::symbol(int code, TableKind table, GcDbObjectId& id, std::string_view standardName) {

@@ -102,8 +102,8 @@ bool LooksRussian(std::string_view word) {
 
 }  // namespace
 
-std::wstring TextDecoder::decode(std::string_view value) const {
-    std::wstring text = toWide(value);
+std::wstring TextDecoder::decode(std::string_view value, int line) const {
+    std::wstring text = toWide(value, line);
     // The writer spells a caret "^ ", a tab "^I" and other characters as themselves.
     const bool hasEscapes = text.find(L'^') != std::wstring::npos || text.find(L"\\U+") != std::wstring::npos;
     if (!hasEscapes && text.find(L'\t') == std::wstring::npos) return text;
@@ -122,13 +122,24 @@ void TextDecoder::noteSpelling(std::wstring_view text, const std::wstring& plain
     if (spelling != usual) spellings->insert_or_assign(plain, std::move(spelling));
 }
 
-std::wstring TextDecoder::toWide(std::string_view value) const {
+std::wstring TextDecoder::toWide(std::string_view value, int line) const {
     if (std::ranges::all_of(value, [](char c) { return (c & 0x80) == 0; })) return {value.begin(), value.end()};
     if (prefersUtf8 && IsValidUtf8(value)) return FromUtf8(value);
+    if (onBrokenUtf8) {
+        onBrokenUtf8(line);
+        return FromUtf8(value);
+    }
     if (codePage != 0) {
         if (auto text = FromCodePage(value, codePage)) return std::move(*text);
     }
     return FromAnsi(value);
+}
+
+bool IsMostlyUtf8(std::string_view file, bool saysUtf8) {
+    constexpr size_t kRatio = 4;
+    const Utf8Census census = CountUtf8(file);
+    if (saysUtf8) return census.malformed <= std::max<size_t>(census.multiByte, 1);
+    return census.multiByte > 0 && census.multiByte >= kRatio * census.malformed;
 }
 
 int GuessCodePage(std::string_view file) {

@@ -2,6 +2,7 @@
 // "\U+0416" stands for a character, "^J" for a control character (here the line feed) and "^ " for the caret itself.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,13 +22,22 @@ struct TextDecoder {
     int codePage = 0;                // an unknown one counts as Windows-1251
     bool prefersUtf8 = true;         // the code page then serves only for texts that are not valid UTF-8
     Spellings* spellings = nullptr;  // where to note the texts that the writer would spell otherwise
+    // In a file that is UTF-8, a text with a broken sequence is still UTF-8: each broken sequence becomes U+FFFD and
+    // this is called with the line of the text (0 when it is not known). Otherwise the text is read in the code page.
+    std::function<void(int line)> onBrokenUtf8;
 
-    std::wstring decode(std::string_view value) const;
+    std::wstring decode(std::string_view value, int line = 0) const;
 
 private:
-    std::wstring toWide(std::string_view value) const;
+    std::wstring toWide(std::string_view value, int line) const;
     void noteSpelling(std::wstring_view text, const std::wstring& plain) const;
 };
+
+// Whether a file is UTF-8, save for a few sequences that a program broke (cutting a text through a character, say).
+// Text in a code page has few characters of several bytes and many broken sequences. A file whose version says it is
+// UTF-8 is taken at its word unless its broken sequences are more than one and outnumber those characters; an older
+// one needs four such characters for each broken sequence.
+bool IsMostlyUtf8(std::string_view file, bool saysUtf8);
 
 // For a file that names no code page: Windows-1251, unless most of its words with 8-bit letters could not be Russian
 // in it, and so are Windows-1252 ("Größe", "ÄÜÖ", "Ø45").

@@ -166,14 +166,7 @@ void GcDbBlockReference::moveGripPoint(std::size_t index, const GcGeVector3d& of
 }
 
 void GcDbBlockReference::subWorldDraw(GcGiWorldDraw& draw) const {
-    if (const auto* block = Peek<GcDbBlockTableRecord>(blockTableRecord())) {
-        const GcDbObjectIdArray ids = DrawOrder(*block);
-        for (const GcGeMatrix3d& transform : blockTransforms()) {
-            const GcGiWorldDraw::Transformed inBlock(draw, transform);
-            for (const GcDbObjectId id : ids) {
-                if (const auto* entity = Peek<GcDbEntity>(id)) draw.draw(*entity);
-            }
-        }
-    }
-    for (const GcDbEntity* attribute : attributes_.entities()) draw.draw(*attribute);
+    const auto* block = Peek<GcDbBlockTableRecord>(blockTableRecord());
+    draw.blockContents(block ? DrawOrder(*block) : GcDbObjectIdArray(),
+                       block ? blockTransforms() : std::vector<GcGeMatrix3d>(), attributes_.entities());
 }

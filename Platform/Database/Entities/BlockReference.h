@@ -53,6 +53,8 @@ public:
 
     // From the coordinates of the block to those of the space that holds the reference.
     GcGeMatrix3d blockTransform() const;
+    // The same for each place of the grid, the first place first.
+    std::vector<GcGeMatrix3d> blockTransforms() const;
 
     // Needs no definition in the block. Returns the attribute open for writing.
     Opened<GcDbAttribute> appendAttribute(std::unique_ptr<GcDbAttribute> attribute);
@@ -75,8 +77,6 @@ protected:
     void subWorldDraw(GcGiWorldDraw& draw) const override;
 
 private:
-    // One for each place of the grid.
-    std::vector<GcGeMatrix3d> blockTransforms() const;
     std::vector<const GcDbAttribute*> attributesWithGrips() const;
 
     SubEntityList attributes_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Platform/Database/Fields/FieldHolder.h"
+#include "Platform/Database/Text/SharedText.h"
 
 struct MTextFrame;
 struct MTextLayout;
@@ -24,7 +25,7 @@ struct MTextData {
     enum BackgroundFlag { kFill = 1, kUseWindowColor = 2, kFrame = 16 };
     enum LineSpacingStyle { kAtLeast = 1, kExactly = 2 };
 
-    std::wstring contents;
+    SharedText contents;
     GcGePoint3d location;
     GcGeVector3d direction{1, 0, 0};  // in world coordinates
     GcGeVector3d normal{0, 0, 1};
@@ -46,7 +47,7 @@ public:
     using GcDbClass::GcDbClass;
     std::wstring_view dxfName() const override;
 
-    const std::wstring& contents() const { return data().contents; }
+    const std::wstring& contents() const { return data().contents.get(); }
     // Takes a field code too: see FieldHolder.h.
     void setContents(std::wstring contents) { setHeldText(std::move(contents)); }
     // Reads Rich Text into the contents, as codes (RichTextImport.h). False, and nothing changed, for other data.
@@ -83,7 +84,7 @@ public:
     // From the coordinates of the layout to those of the world.
     GcGeMatrix3d layoutTransform() const;
 
-    const std::wstring& heldText() const override { return data().contents; }
+    const std::wstring& heldText() const override { return data().contents.get(); }
     void setDatabaseDefaults(const GcDbDatabase& database) override;
     std::optional<GcGeExtents> geomExtents() const override;
     // Mirrored text stays readable: it is attached by the opposite side.

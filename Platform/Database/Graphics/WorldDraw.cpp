@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <unordered_set>
 
 #include "Platform/Database/Database.h"
 #include "Platform/Database/DrawOrder.h"
@@ -16,8 +17,7 @@
 
 namespace {
 
-// Limits that only a damaged drawing reaches: blocks that show each other multiply without bound.
-constexpr size_t kDeepestNesting = 64;
+// A limit that only a damaged drawing reaches: blocks that show each other multiply without bound.
 constexpr size_t kMostNestedEntities = 1'000'000;
 // Pixels of a capital letter below which a line of text is drawn as a bar.
 constexpr double kSmallestLegible = 1.5;
@@ -31,17 +31,18 @@ bool IsFinite(const GcGePoint2dArray& contour) {
 }  // namespace
 
 struct GcGiWorldDraw::State {
-    // An entity that is being drawn. Those on the call stack form a list, innermost first.
+    // An entity that is being drawn. Those that are open form a list, innermost first.
     struct Level {
         Level(State& owner, const GcDbEntity& drawn)
             : state(owner), entity(drawn), outer(owner.level), outerTraits(owner.traits) {
             if (outer) block = owner.resolvedTraits();
-            depth = outer ? outer->depth + 1 : 0;
             state.level = this;
             state.changeTraits() = outerTraits.of(entity);
+            state.openEntities.insert(&entity);
         }
         Level(const Level&) = delete;
         ~Level() {
+            state.openEntities.erase(&entity);
             state.level = outer;
             state.changeTraits() = outerTraits;
         }
@@ -51,7 +52,32 @@ struct GcGiWorldDraw::State {
         const Level* outer;
         GcGiTraits outerTraits;
         std::optional<GcGiTraits> block;
-        size_t depth;
+    };
+
+    // The contents of a block reference that are being drawn. They are kept here, and not on the call stack, because
+    // blocks nest as deeply as a drawing has them.
+    struct Frame {
+        // The next entity to draw, with the transform set for it; null when all are drawn.
+        const GcDbEntity* next(GcGeMatrix3d& transform) {
+            for (; instance < transforms.size(); ++instance, item = 0) {
+                while (item < ids.size()) {
+                    if (const auto* entity = Peek<GcDbEntity>(ids[item++])) {
+                        transform = outerTransform * transforms[instance];
+                        return entity;
+                    }
+                }
+            }
+            transform = outerTransform;
+            return item < after.size() ? after[item++] : nullptr;
+        }
+
+        std::unique_ptr<Level> reference;  // none when the reference was opened by a call of draw
+        GcGeMatrix3d outerTransform;
+        GcDbObjectIdArray ids;
+        std::vector<GcGeMatrix3d> transforms;
+        std::vector<const GcDbEntity*> after;
+        size_t instance = 0;
+        size_t item = 0;
     };
 
     GcGiTraits& changeTraits() {
@@ -79,11 +105,27 @@ struct GcGiWorldDraw::State {
 
     bool mayEnter(const GcDbEntity& entity) {
         nestedCount = level ? nestedCount + 1 : 0;
-        if (level && (level->depth >= kDeepestNesting || nestedCount > kMostNestedEntities)) return false;
-        for (const Level* open = level; open; open = open->outer)
-            if (&open->entity == &entity) return false;
-        return true;
+        return !(level && nestedCount > kMostNestedEntities) && !openEntities.contains(&entity);
     }
+
+    // Ends the frames beyond the first `depth`, innermost first.
+    void closeFrames(size_t depth) {
+        while (frames.size() > depth) {
+            transform = frames.back().outerTransform;
+            frames.pop_back();
+        }
+    }
+
+    // The frames beyond those there are now end with the scope: a walk has ended them already, unless an exception
+    // cut it short.
+    struct FramesBeyond {
+        explicit FramesBeyond(State& owner, size_t first) : state(owner), depth(first) {}
+        FramesBeyond(const FramesBeyond&) = delete;
+        ~FramesBeyond() { state.closeFrames(depth); }
+
+        State& state;
+        size_t depth;
+    };
 
     GcGePoint2dArray projected(const GcGePoint3dArray& points, bool repeatFirst = false) const {
         GcGePoint2dArray contour;
@@ -167,6 +209,9 @@ struct GcGiWorldDraw::State {
     GcGiTraits traits;
     std::optional<GcGiTraits> resolved;
     const Level* level = nullptr;
+    std::unordered_set<const GcDbEntity*> openEntities;  // those of the levels
+    std::vector<Frame> frames;
+    const Level* opening = nullptr;  // of the entity whose drawing open() has called
     size_t nestedCount = 0;
     bool inView = false;
     GcDbObjectIdArray frozenInView;
@@ -327,9 +372,50 @@ void GcGiWorldDraw::text(const GcGePoint3d& position, const GcGeVector3d& normal
 }
 
 void GcGiWorldDraw::draw(const GcDbEntity& entity) {
-    if (!entity.isVisible() || !state_->mayEnter(entity)) return;
-    const State::Level level(*state_, entity);
-    if (!state_->isFrozen()) entity.subWorldDraw(*this);
+    const State::FramesBeyond frames(*state_, state_->frames.size());
+    open(entity);
+    walk(frames.depth);
+}
+
+void GcGiWorldDraw::blockContents(GcDbObjectIdArray ids, std::vector<GcGeMatrix3d> transforms,
+                                  std::vector<const GcDbEntity*> after) {
+    State& state = *state_;
+    // Called by the entity that open() is drawing, the contents wait for open() to return, and the walk that called
+    // it goes on with them; from elsewhere, they are drawn now.
+    const bool isAwaited = state.opening && state.opening == state.level;
+    state.opening = nullptr;
+    state.frames.push_back({.outerTransform = state.transform,
+                            .ids = std::move(ids),
+                            .transforms = std::move(transforms),
+                            .after = std::move(after)});
+    if (isAwaited) return;
+    const State::FramesBeyond frames(state, state.frames.size() - 1);
+    walk(frames.depth);
+}
+
+// Draws the entity itself. Block contents it shows are left in a new frame, which then holds the entity open.
+void GcGiWorldDraw::open(const GcDbEntity& entity) {
+    State& state = *state_;
+    if (!entity.isVisible() || !state.mayEnter(entity)) return;
+    auto level = std::make_unique<State::Level>(state, entity);
+    if (state.isFrozen()) return;
+    const size_t depth = state.frames.size();
+    state.opening = level.get();
+    entity.subWorldDraw(*this);
+    state.opening = nullptr;
+    if (state.frames.size() > depth) state.frames.back().reference = std::move(level);
+}
+
+// Draws what the frames beyond the first `depth` hold, and the contents of the references among it, in turn.
+void GcGiWorldDraw::walk(size_t depth) {
+    State& state = *state_;
+    while (state.frames.size() > depth) {
+        if (const GcDbEntity* entity = state.frames.back().next(state.transform)) {
+            open(*entity);
+        } else {
+            state.closeFrames(state.frames.size() - 1);
+        }
+    }
 }
 
 void GcGiWorldDraw::view(GcDbObjectId blockId, const GcGeMatrix3d& transform, const GcGeExtents& frame,

@@ -5,15 +5,16 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "Platform/Geometry/Extents.h"
 #include "Platform/Geometry/Matrix.h"
+#include "Platform/Database/ObjectId.h"
 #include "Platform/Geometry/Point.h"
 
 class GcCmColor;
 class GcDbDatabase;
 class GcDbEntity;
-class GcDbObjectId;
 class GcGeCurve3d;
 class GcGiPicture;
 struct GcGeSegment2d;
@@ -88,6 +89,11 @@ public:
     // another entity's drawing, it makes that one the "block" that by-block traits and layer "0" follow. An entity
     // that contains itself is drawn once.
     void draw(const GcDbEntity& entity);
+    // What a block reference shows: the entities under each of the transforms in turn, then those of `after` as they
+    // are, all as drawn by draw(). Blocks may nest as deeply as a drawing has them, deeper than the call stack could
+    // follow, so the entity being drawn must make this its last call: the contents are drawn once it has returned.
+    void blockContents(GcDbObjectIdArray ids, std::vector<GcGeMatrix3d> transforms,
+                       std::vector<const GcDbEntity*> after);
 
     // Until the end of the scope, what is drawn goes through `transform` first.
     class [[nodiscard]] Transformed {
@@ -108,5 +114,9 @@ public:
 
 private:
     struct State;
+
+    void open(const GcDbEntity& entity);
+    void walk(size_t depth);
+
     std::unique_ptr<State> state_;
 };

@@ -87,6 +87,6 @@ int CGcUiLineWeightComboBox::GetCurrentItemLineWeight() const {
 }
 
 void CGcUiLineWeightComboBox::SelectLineWeight(int lineWeight) {
-    const int index = FindItemData(lineWeight);
-    SetCurSel(index >= 0 ? index : InsertString(-1, LineWeightName(lineWeight), lineWeight));
+    const int index = FindItemByCargo(lineWeight);
+    SetCurSel(index >= 0 ? index : AddItemToList(LineWeightName(lineWeight), lineWeight));
 }

@@ -4,7 +4,14 @@
 
 #include "Platform/Windows/Controls/ComboBox.h"
 
-class CGcUiColorComboBox : public CComboBox {
+// A list whose items each carry a value, their cargo, and which adds the values it is asked to show.
+class CGcUiMRUComboBox : public CComboBox {
+public:
+    int FindItemByCargo(int cargo) const { return FindItemData(cargo); }  // -1 when none has it
+    int AddItemToList(std::wstring_view text, int cargo) { return InsertString(-1, text, cargo); }
+};
+
+class CGcUiColorComboBox : public CGcUiMRUComboBox {
 public:
     // ByLayer while nothing is selected.
     int GetCurrentItemColorIndex() const;
@@ -18,7 +25,7 @@ protected:
     void PreSubclassWindow() override;
 };
 
-class CGcUiLineWeightComboBox : public CComboBox {
+class CGcUiLineWeightComboBox : public CGcUiMRUComboBox {
 public:
     int GetCurrentItemLineWeight() const;
     void SelectLineWeight(int lineWeight);

@@ -40,7 +40,7 @@ void MoveGrips(GcDbEntity& entity, const GcGePoint3d& grip, const GcGeVector3d& 
 
 GcGiPicture Preview(const SelectionSet& holders, const GcGePoint3d& grip, const GcGeVector3d& offset) {
     GcGiPicture picture;
-    GcGiWorldDraw draw(picture, gcdbWorkingDatabase());
+    GcGiWorldDraw draw(picture, gcdbWorkingDatabase(), ScreenDrawOptions());
     for (const GcDbObjectId id : WithoutErased(holders)) {
         const std::unique_ptr<GcDbEntity> copy = Peek<GcDbEntity>(id)->clone();
         MoveGrips(*copy, grip, offset);

@@ -1,8 +1,10 @@
 #include "Platform/Editor/Internal/Sketch.h"
 
 #include "Platform/Editor/Display.h"
+#include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Internal/Listeners.h"
 #include "Platform/Editor/Ucs.h"
+#include "Platform/Windows/Wnd.h"
 
 namespace editor {
 
@@ -20,6 +22,15 @@ GcGePoint3dArray InWorld(GcGePoint3dArray points) {
 }
 
 }  // namespace
+
+GcGiDrawOptions ScreenDrawOptions() {
+    const CRect screen = gcedGetDrawingView()->GetClientRect();
+    const ViewArea view = curDoc() ? curDoc()->view() : ViewArea();
+    if (screen.IsRectEmpty() || !(view.height > 0)) return {};
+    const double pixelSize = view.height / screen.Height();
+    const GcGeVector3d half(screen.Width() * pixelSize / 2, view.height / 2, 0);
+    return {.window = GcGeExtents(view.center - half, view.center + half), .pixelSize = pixelSize};
+}
 
 Sketch::~Sketch() {
     if (!hasShown_) return;
@@ -48,7 +59,7 @@ void Sketch::HideBand() {
 }
 
 void Sketch::ShowEntity(const GcDbEntity* entity) {
-    ShowPicture(entity ? GcGiPicture::of(*entity) : GcGiPicture());
+    ShowPicture(entity ? GcGiPicture::of(*entity, ScreenDrawOptions()) : GcGiPicture());
 }
 
 void Sketch::ShowPicture(GcGiPicture picture) {

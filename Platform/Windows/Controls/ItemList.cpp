@@ -150,8 +150,11 @@ void CItemList::OnKillFocus(CWnd*) {
 void CItemList::OnKeyDown(UINT key) {
     if (LeftToWidget(*this, WM_KEYDOWN, key)) return;
     int index = -1;
+    // A list box that stands on no item stands on its first, and either arrow chooses that one, as a list box's own
+    // keys do; a closed combo box has nothing above no choice.
+    const bool fromNone = GetCurSel() < 0 && Kind() == WindowKind::ListBox;
     switch (key) {
-        case VK_UP: index = GetCurSel() - 1; break;
+        case VK_UP: index = fromNone ? 0 : GetCurSel() - 1; break;
         case VK_DOWN: index = GetCurSel() + 1; break;
         case VK_HOME: index = 0; break;
         case VK_END: index = GetCount() - 1; break;

@@ -4,6 +4,30 @@
 
 #include "Platform/Windows/Wnd.h"
 
+// What code written for a scroll bar of a range from a minimum to an inclusive maximum sends it: the SBM_ messages,
+// with the state in a SCROLLINFO record whose mask says which parts count. The stock bar here answers none of them;
+// a bar that keeps such a range answers them itself.
+enum : UINT {
+    SBM_SETPOS = 0x00E0,           // wParam: position; lParam: redraw
+    SBM_GETPOS = 0x00E1,
+    SBM_SETRANGE = 0x00E2,         // wParam: minimum; lParam: maximum
+    SBM_GETRANGE = 0x00E3,         // wParam: int* minimum; lParam: int* maximum
+    SBM_SETSCROLLINFO = 0x00E9,    // wParam: redraw; lParam: SCROLLINFO*
+    SBM_GETSCROLLINFO = 0x00EA,    // lParam: SCROLLINFO*, whose own mask says what to fill
+};
+enum : UINT { SIF_RANGE = 0x1, SIF_PAGE = 0x2, SIF_POS = 0x4, SIF_DISABLENOSCROLL = 0x8, SIF_TRACKPOS = 0x10,
+              SIF_ALL = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS };
+
+struct SCROLLINFO {
+    UINT cbSize = sizeof(SCROLLINFO);
+    UINT fMask = 0;
+    int nMin = 0;
+    int nMax = 0;
+    UINT nPage = 0;
+    int nPos = 0;
+    int nTrackPos = 0;
+};
+
 struct ScrollInfo {
     int total = 0;     // the length of the content
     int page = 0;      // how much of it is in view

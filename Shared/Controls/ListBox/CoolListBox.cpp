@@ -19,11 +19,14 @@ constexpr std::array<SystemColor, CCoolListBox::kColorCount> kUsualColors{
 
 CCoolListBox::CCoolListBox() {
     std::ranges::transform(kUsualColors, m_clr.begin(), GetSysColor);
+    OnMessage(WM_SETREDRAW, [this](WPARAM redraw, LPARAM) -> LRESULT {
+        SetRedraw(redraw != 0);
+        return 0;
+    });
 }
 
 void CCoolListBox::PreSubclassWindow() {
-    m_wndVScroll.Create(WS_CHILD | SBS_VERT, {}, this);
-    m_wndHScroll.Create(WS_CHILD | SBS_HORZ, {}, this);
+    EnsureChildren();
     OnEnable(IsWindowEnabled());
     for (const ListItem& ofTemplate : Items()) AddString(ofTemplate.text, ofTemplate.data);
     UpdateScrollBars();
@@ -93,6 +96,13 @@ void CCoolListBox::SetItemText(int index, std::wstring_view text) {
     m_arrItems[index]->text = text;
     CheckOrderAt(index);
     ItemsChanged();
+}
+
+int CCoolListBox::ToggleSel(int index) {
+    if (!IsMultiSelect() || !IsIndex(index)) return -1;
+    const bool former = m_arrItems[index]->selected;
+    SetSel(index, !former);
+    return former;
 }
 
 void CCoolListBox::SetItemData(int index, LPARAM data) {

@@ -50,6 +50,8 @@ public:
 
     int GetCount() const override { return static_cast<int>(m_arrItems.size()); }
     std::wstring GetText(int index) const override { return IsIndex(index) ? m_arrItems[index]->text : L""; }
+    // -1 for a bad index.
+    int GetTextLen(int index) const { return IsIndex(index) ? static_cast<int>(m_arrItems[index]->text.size()) : -1; }
     void SetItemText(int index, std::wstring_view text);
     LPARAM GetItemData(int index) const override { return IsIndex(index) ? m_arrItems[index]->data : -1; }
     void SetItemData(int index, LPARAM data) override;
@@ -65,6 +67,8 @@ public:
     void SetSel(int index, bool select = true) override;
     // A `last` of -1 or past the end is the last item. Returns how many items the range has, -1 for a negative `first`.
     int SelItemRange(bool select, int first, int last);
+    // Only in a list with LBS_MULTIPLESEL: turns the item's selection over. The former one, or -1.
+    int ToggleSel(int index);
 
     // Index -1 stands for the height of new items, at first that of the font; setting it changes all items too.
     int GetItemHeight(int index) const;
@@ -82,6 +86,10 @@ public:
 
     void SetColor(Color which, COLORREF color);
     void SetFlatBorder();
+    // Makes the scroll bars when the window has none, as after it was made again.
+    void EnsureChildren();
+    // The window that shows an item too wide for the list. It is the list's own and goes with it.
+    CCoolListTip& GetListBoxChildWnd() { return m_wndTip; }
     // Calls nest. Changes made while redrawing is off are not shown until the next Invalidate.
     void SetRedraw(bool redraw) { m_nRedraw += redraw ? 1 : -1; }
 
@@ -99,6 +107,7 @@ protected:
     void OnShowWindow(bool) override { SetHotItem(-1); }
     void OnKillFocus(CWnd* next) override;
     void OnPaint(CDC& dc) override;
+    void PaintItems(CDC& dc);
 
     void OnKeyDown(UINT key) override;
     void OnChar(wchar_t) override {}

@@ -65,9 +65,7 @@ int CCoolListBox::KeyTarget(UINT key) const {
 }
 
 void CCoolListBox::ToggleCurrent() {
-    if (!IsMultiSelect() || !IsIndex(m_nCurSel)) return;
-    SetSel(m_nCurSel, !GetSel(m_nCurSel));
-    NotifyParent(LBN_SELCHANGE);
+    if (ToggleSel(m_nCurSel) >= 0) NotifyParent(LBN_SELCHANGE);
 }
 
 void CCoolListBox::OnLButtonDown(UINT, CPoint point) {

@@ -16,9 +16,15 @@ bool NeedsBar(const ScrollInfo& scroll) {
     return scroll.MaxPosition() > 0;
 }
 
-void PlaceBar(CScrollBar& bar, ScrollInfo& scroll, const CRect& rect) {
+// The bar's range runs over the units from the first to the last.
+void PlaceBar(CCoolScrollBar& bar, ScrollInfo& scroll, const CRect& rect) {
     scroll.position = std::clamp(scroll.position, 0, scroll.MaxPosition());
-    bar.SetScrollInfo(scroll);
+    SCROLLINFO info{.fMask = SIF_RANGE | SIF_PAGE | SIF_POS,
+                    .nMin = 0,
+                    .nMax = std::max(scroll.total - 1, 0),
+                    .nPage = static_cast<UINT>(scroll.page),
+                    .nPos = scroll.position};
+    bar.SetScrollInfo(&info);
     bar.MoveWindow(rect);
     if (bar.HasStyle(WS_VISIBLE) != NeedsBar(scroll)) bar.SetVisible(NeedsBar(scroll));
 }
@@ -106,8 +112,20 @@ int CCoolListBox::ItemFromPoint(CPoint point) const {
     return -1;
 }
 
+void CCoolListBox::EnsureChildren() {
+    if (!IsWindow()) return;
+    for (auto [bar, style] : {std::pair{&m_wndVScroll, SBS_VERT}, std::pair{&m_wndHScroll, SBS_HORZ}}) {
+        if (bar->IsWindow()) continue;
+        bar->Create(WS_CHILD | style, {}, this);
+        if (m_bFlat) bar->SetFlatColors();
+        bar->EnableWindow(IsWindowEnabled());
+    }
+    m_wndTip.CreateFor(*this);
+}
+
 void CCoolListBox::UpdateScrollBars() {
     if (!IsWindow()) return;
+    EnsureChildren();
     m_vertical.total = m_vertical.page = GetCount();
     m_horizontal.page = m_horizontal.total;
     // Each bar takes room from the other direction, and so may call for the other bar.
@@ -158,6 +176,7 @@ void CCoolListBox::SetColor(Color which, COLORREF color) {
 }
 
 void CCoolListBox::SetFlatBorder() {
+    EnsureChildren();
     m_bFlat = true;
     m_wndVScroll.SetFlatColors();
     m_wndHScroll.SetFlatColors();
@@ -177,6 +196,7 @@ void CCoolListBox::SetHotItem(int index) {
 }
 
 void CCoolListBox::UpdateItemTip() {
+    EnsureChildren();
     CRect rect = GetItemRect(m_nHotItem);
     const bool isCut = !rect.IsRectEmpty() && (GetItemWidth(m_nHotItem) >= rect.Width() || m_horizontal.position > 0);
     if (isCut && IsWindowVisible() && GetTopLevel() == GetActiveWindow()) {
@@ -190,15 +210,19 @@ void CCoolListBox::UpdateItemTip() {
 
 void CCoolListBox::OnPaint(CDC& dc) {
     DrawFrame(dc);
-    const CRect area = ListArea();
     CDC list = dc;
-    list.IntersectClipRect(area);
-    list.FillRect(area, m_clr[IsWindowEnabled() || m_arrItems.empty() ? kBackground : kDisabledBackground]);
+    list.IntersectClipRect(ListArea());
+    PaintItems(list);
+}
+
+// The items from the top one while they are in view, shifted by the horizontal position, over the background.
+void CCoolListBox::PaintItems(CDC& dc) {
+    dc.FillRect(ListArea(), m_clr[IsWindowEnabled() || m_arrItems.empty() ? kBackground : kDisabledBackground]);
     for (int index = GetTopIndex();; ++index) {
         CRect rect = GetItemRect(index);
         if (rect.IsRectEmpty()) break;
         rect.left -= m_horizontal.position;
-        DrawListItem(list, rect, index);
+        DrawListItem(dc, rect, index);
     }
 }
 

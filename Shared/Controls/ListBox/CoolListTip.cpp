@@ -3,21 +3,22 @@
 #include "Platform/Windows/Desktop.h"
 #include "Shared/Controls/ListBox/CoolListBox.h"
 
-void CCoolListTip::Show(CCoolListBox& list, int item, CRect screenRect) {
+void CCoolListTip::CreateFor(CCoolListBox& list) {
     m_hOwner = list.GetSafeHwnd();
+    if (!IsWindow()) Create(WS_POPUP, {}, &list, 0, {}, WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_TRANSPARENT | WS_EX_NOACTIVATE);
+}
+
+void CCoolListTip::Show(CCoolListBox& list, int item, CRect screenRect) {
+    CreateFor(list);
     m_nItem = item;
     const CRect screen = GetScreenRect();
     screenRect.OffsetRect(std::min(screen.right - screenRect.right, 0), 0);
     screenRect.OffsetRect(std::max(screen.left - screenRect.left, 0), 0);
-    if (!IsWindow()) {
-        Create(WS_POPUP, screenRect, &list, 0, {},
-               WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_TRANSPARENT | WS_EX_NOACTIVATE);
-    }
     MoveWindow(screenRect);
     ShowWindow(SW_SHOWNOACTIVATE);
     Invalidate();
 }
 
-void CCoolListTip::OnPaint(CDC& dc) {
-    if (auto* list = dynamic_cast<CCoolListBox*>(m_hOwner.Get())) list->DrawListItem(dc, GetClientRect(), m_nItem);
+void CCoolListTip::DrawTip(CDC& dc, const CRect& rect) {
+    if (auto* list = dynamic_cast<CCoolListBox*>(m_hOwner.Get())) list->DrawListItem(dc, rect, m_nItem);
 }

@@ -9,9 +9,13 @@ class CCoolListTip : public CWnd {
 public:
     // Keeps within the screen's width. `list` paints the item with its DrawListItem.
     void Show(CCoolListBox& list, int item, CRect screenRect);
+    // Hidden until shown; nothing when the window exists.
+    void CreateFor(CCoolListBox& list);
 
 protected:
-    void OnPaint(CDC& dc) override;
+    // The list paints its item over the whole of it.
+    virtual void DrawTip(CDC& dc, const CRect& rect);
+    void OnPaint(CDC& dc) override { DrawTip(dc, GetClientRect()); }
 
 private:
     HWND m_hOwner;

@@ -3,10 +3,21 @@
 
 #include <utility>
 
+#include "Shared/Controls/TreeList/FListEditors.h"
 #include "Shared/Foundation/Log.h"
 
 CFListCtrl::CFListCtrl() {
     OnMessage(kUpdateViewMessage, &CFListCtrl::UpdateView);
+    OnMessage(WM_SETREDRAW, [this](WPARAM redraw, LPARAM) -> LRESULT {
+        OnSetRedraw(redraw != 0);
+        return 0;
+    });
+    OnMessage(WM_SYSCOLORCHANGE, [this](WPARAM wParam, LPARAM lParam) -> LRESULT {
+        OnSysColorChange();
+        return DefWindowProc(WM_SYSCOLORCHANGE, wParam, lParam);
+    });
+    for (const int editor : {CFList_Edit::kId, CFList_ComboBox::kId})
+        OnNotification(editor, FLN_INPLACEEND, &CFListCtrl::OnInplaceControlNotify);
     OnNotification(kHeaderId, HDN_ITEMCLICK, &CFListCtrl::OnHeaderClicked);
     OnNotification(kHeaderId, HDN_ITEMCHANGED, &CFListCtrl::TakeFocus);
     OnNotification<NMHEADER>(kHeaderId, HDN_DIVIDERDBLCLICK, [this](NMHEADER& click) {
@@ -16,6 +27,11 @@ CFListCtrl::CFListCtrl() {
 
 CFListCtrl::~CFListCtrl() {
     DiscardEditor();
+}
+
+// The list's colours are read from the system's at each paint, so a change needs nothing more than the next paint.
+void CFListCtrl::OnSysColorChange() {
+    LogDebug("CFListCtrl::OnSysColorChange");
 }
 
 // The owner may be half destroyed by now, so it is told nothing.
@@ -28,6 +44,7 @@ void CFListCtrl::OnDestroy() {
     focusRow_ = {};
     focusColumn_ = -1;
     linesAreStale_ = updateIsPending_ = false;
+    redrawHeld_ = 0;  // a window made again starts free
 }
 
 int CFListCtrl::AddControlProfile(int kind) {
@@ -42,6 +59,28 @@ const XFList_ControlProfile& CFListCtrl::Profile(int profile) const {
 XFList_ControlProfile& CFListCtrl::GetProfile(int profile) {
     Invalidate();
     return const_cast<XFList_ControlProfile&>(Profile(profile));
+}
+
+void CFListCtrl::GetProfileCheckImages(int profile, int* on, int* off, int* third) const {
+    const XFList_ControlProfile& found = Profile(profile);
+    if (on) *on = found.imageOn;
+    if (off) *off = found.imageOff;
+    if (third) *third = found.imageThird;
+}
+
+void CFListCtrl::SetProfileCheckImages(int profile, int on, int off, int third) {
+    XFList_ControlProfile& found = GetProfile(profile);
+    found.imageOn = on;
+    found.imageOff = off;
+    found.imageThird = third;
+}
+
+void CFListCtrl::AddProfileListItem(int profile, std::wstring_view text, int data) {
+    GetProfile(profile).items.push_back({std::wstring(text), data});
+}
+
+void CFListCtrl::SetProfileDefaultItem(int profile, std::wstring_view text, int data) {
+    GetProfile(profile).current = {std::wstring(text), data};
 }
 
 int CFListCtrl::InsertFColumn(int column, std::wstring_view text, int width, ColumnFormat format, int profile) {
@@ -129,9 +168,9 @@ void CFListCtrl::Select(POSITION row, int column, bool ensureVisible) {
     if (!FindRow(row)) row = {};
     column = IsRowSelect() ? -1 : std::min(column, GetFColumnCount() - 1);
     if (row == focusRow_ && column == focusColumn_) return;
-    focusRow_ = row;
+    UpdateFRow(std::exchange(focusRow_, row));
     focusColumn_ = column;
-    Invalidate();
+    UpdateFRow(row);
     if (ensureVisible) EnsureVisible(row, column);
     Notify(FLN_SELCHANGED, row, column);
 }

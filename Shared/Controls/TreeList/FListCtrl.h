@@ -28,6 +28,17 @@ public:
     int AddControlProfile(int kind);
     XFList_ControlProfile& GetProfile(int profile);
     int GetProfileKind(int profile) const { return Profile(profile).kind; }
+    void SetProfileKind(int profile, int kind) { GetProfile(profile).kind = kind; }
+    // The pictures of the check box's states: on, off and the third; -1 draws the standard box. Null pointers are
+    // skipped.
+    void GetProfileCheckImages(int profile, int* on, int* off, int* third) const;
+    void SetProfileCheckImages(int profile, int on, int off, int third);
+    // The choices of a drop-down, in the order added.
+    void AddProfileListItem(int profile, std::wstring_view text, int data);
+    const std::vector<FListChoice>& GetProfileListItems(int profile) const { return Profile(profile).items; }
+    // What a drop-down opens with.
+    FListChoice GetProfileDefaultItem(int profile) const { return Profile(profile).current; }
+    void SetProfileDefaultItem(int profile, std::wstring_view text, int data);
 
     // Columns. The column -1 appends, or deletes the last one. Cells start with the profile of their column.
     int GetFColumnCount() const { return static_cast<int>(columns_.size()); }
@@ -68,6 +79,8 @@ public:
     void SetFRowBold(POSITION row, bool bold);
     bool GetFRowItalic(POSITION row) const;
     void SetFRowItalic(POSITION row, bool italic);
+    // Redraws the row's line when it is shown.
+    void UpdateFRow(POSITION row);
 
     // Cells.
     std::wstring GetFItemText(POSITION row, int column) const { return Cell(row, column).text; }
@@ -96,6 +109,10 @@ public:
     CWnd* GetEditor() const { return editor_.Get(); }
     // Ends it as that key would: Esc discards the text; Enter, Tab, Up and Down commit it, and all but Enter move on.
     void EndEdit(UINT key = VK_RETURN);
+    // Opens the focus cell's editor or presses its button for a WM_KEYDOWN, WM_SYSKEYDOWN (Alt with Up or Down),
+    // WM_CHAR, WM_LBUTTONDOWN (on the cell's button) or WM_LBUTTONDBLCLK, as the cell's profile says; ends the open
+    // editor for FLN_INPLACEEND with the editor's record. Returns kFListKeepEditor when the editor stays open.
+    LRESULT InplaceControl(UINT message, UINT key, XFList_InplaceNotify* record = nullptr);
 
     // Sorting is stable, and no row passes a totals row ("Всего", "Итого"): the comparison never sees one.
     using Comparison = std::function<int(int column, POSITION a, POSITION b)>;
@@ -110,13 +127,23 @@ public:
 
     // Look.
     void SetFRowLineCount(int lines);
-    // -1 draws the built-in box.
+    // -1 draws the built-in box. Null pointers are skipped.
     void SetTreeButtonImages(int collapsed, int expanded);
+    void GetTreeButtonImages(int* collapsed, int* expanded) const;
+    // The height of a line as the list shows it when `actual` and there is one; else as the font and the lines per
+    // row make it.
+    int GetFRowHeight(bool actual) const;
+    // Holds back bringing the lines and the picture up to date: false holds one level more, true releases one, and
+    // `reset` releases all. Calls nest.
+    void SetFRedraw(bool redraw, bool reset = false);
     // `row` and `column` matter only for their own scopes.
     void SetColor(FListColorScope scope, POSITION row, int column, COLORREF text, COLORREF background);
     COLORREF GetColor(FListColorKind kind, POSITION row, int column) const;
-    // Empty when the cell has no such part.
+    // Empty when the cell has no such part. The parts of rows and columns ask for no cell.
     CRect GetFRect(POSITION row, int column, FListPart part);
+    // Draws a part of a cell at the cell's own origin, or the list's background, or asks for the part under the
+    // header or of a column to be painted again. False, and no rectangle, when the cell has no such part.
+    bool DrawElement(FListElement element, CDC& dc, POSITION row, int column, CRect* rect = nullptr);
 
     int GetItemHeight() const override;
     void DrawItem(const DRAWITEMSTRUCT& item) override;
@@ -143,6 +170,7 @@ protected:
     void OnHScroll(int code, int position, CWnd* bar) override;
     void OnVScroll(int code, int position, CWnd* bar) override;
     void OnSize(CSize size) override;
+    void OnSysColorChange();
 
 private:
     struct XFList_Column {
@@ -183,8 +211,13 @@ private:
     void OnHeaderClicked(NMHEADER& click);
 
     // FListLayout.cpp
+    // Brings the lines of the row and its shown descendants in step with the tree; with `renumber` at once. A row
+    // has a line exactly when its ancestors are expanded, so a row hidden in the tree is not shown, nor one shown
+    // there hidden.
+    void ShowFRow(POSITION row, bool show, bool renumber);
     void LinesChanged();
     void ContentChanged();
+    void OnSetRedraw(bool redraw);
     void UpdateLines();
     void UpdateView();
     int SquareSize() const;
@@ -193,7 +226,11 @@ private:
     CellPlace HitTest(CPoint point);
 
     // FListDrawing.cpp
-    void DrawFItem(CDC dc, const XFList_Row& row, int column, const CRect& cell) const;
+    bool OnEraseBkgnd(CDC& dc);
+    CDC UpdateMemDC(const CDC& target, const CRect& rect);
+    void DrawFItem(CDC target, const XFList_Row& row, int column, const CRect& cellRect);
+    std::optional<CRect> DrawCellElement(FListElement element, CDC& dc, const XFList_Row& row, int column,
+                                         const CRect& cell) const;
     void DrawTreeButton(CDC& dc, const XFList_Row& row, const CRect& square) const;
     void DrawCheckBox(CDC& dc, const XFList_Item& item, const CRect& square) const;
     void DrawImage(CDC& dc, int image, const CRect& square) const;
@@ -220,6 +257,8 @@ private:
     void OpenEdit(std::wstring_view text);
     void OpenDropDown(const XFList_ControlProfile& profile);
     void PressButton();
+    LRESULT OnInplaceControlNotify(XFList_InplaceNotify& record);
+    LRESULT EndInplace(XFList_InplaceNotify& ended);
     void DiscardEditor();
 
     // FListScript.cpp
@@ -247,4 +286,6 @@ private:
     static constexpr UINT kUpdateViewMessage = WM_USER;
     bool linesAreStale_ = false;
     bool updateIsPending_ = false;
+    int redrawHeld_ = 0;
+    CBitmap memoryBitmap_;  // of the cell being drawn
 };

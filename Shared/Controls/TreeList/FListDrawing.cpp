@@ -1,6 +1,7 @@
 // The tree-list: its colours and the painting of its cells.
 #include "Platform/Windows/Graphics/DeviceContext.h"
 #include "Shared/Controls/TreeList/FListCtrl.h"
+#include "Shared/Foundation/Log.h"
 
 namespace {
 
@@ -49,6 +50,11 @@ void CFListCtrl::SetTreeButtonImages(int collapsed, int expanded) {
     Invalidate();
 }
 
+void CFListCtrl::GetTreeButtonImages(int* collapsed, int* expanded) const {
+    if (collapsed) *collapsed = collapsedImage_;
+    if (expanded) *expanded = expandedImage_;
+}
+
 void CFListCtrl::SetColor(FListColorScope scope, POSITION row, int column, COLORREF text, COLORREF background) {
     switch (scope) {
         case FLCF_CONTROL:
@@ -87,9 +93,15 @@ void CFListCtrl::OnPaint(CDC& dc) {
 }
 
 void CFListCtrl::DrawBackground(CDC& dc) {
+    OnEraseBkgnd(dc);
+}
+
+// What no row covers takes the colour of its column.
+bool CFListCtrl::OnEraseBkgnd(CDC& dc) {
     CListCtrl::DrawBackground(dc);
     for (int column = 0; column < GetFColumnCount(); ++column)
         dc.FillRect(GetColumnRect(column), GetColor(FLCL_BACKGROUND, {}, column));
+    return true;
 }
 
 void CFListCtrl::DrawItem(const DRAWITEMSTRUCT& item) {
@@ -100,28 +112,106 @@ void CFListCtrl::DrawItem(const DRAWITEMSTRUCT& item) {
     }
 }
 
-void CFListCtrl::DrawFItem(CDC dc, const XFList_Row& row, int column, const CRect& cell) const {
+// The cell is drawn at the origin of the bitmap, which grows to the largest cell asked for, with the target's font.
+CDC CFListCtrl::UpdateMemDC(const CDC& target, const CRect& rect) {
+    const CSize size = memoryBitmap_.Size();
+    if (memoryBitmap_.IsEmpty() || rect.Width() > size.cx || rect.Height() > size.cy)
+        memoryBitmap_ = CBitmap(rect.Size());
+    CDC memory(memoryBitmap_);
+    memory.SetFont(target.GetFont());
+    return memory;
+}
+
+// Each cell is made whole in a bitmap of its own and then copied, so a line never shows half drawn.
+void CFListCtrl::DrawFItem(CDC target, const XFList_Row& row, int column, const CRect& cellRect) {
+    constexpr FListElement kCellElements[] = {FLDR_FITEM_BACKGROUND, FLDR_FITEM_TEXT,   FLDR_FITEM_TREEBUTTON,
+                                              FLDR_FITEM_CHECKBOX,   FLDR_FITEM_IMAGE,  FLDR_FITEM_BUTTON,
+                                              FLDR_FITEM_FRAME};
+    CDC dc = UpdateMemDC(target, cellRect);
+    const CRect cell{CPoint{}, cellRect.Size()};
+    dc.IntersectClipRect(cell);
+    for (const FListElement element : kCellElements) DrawCellElement(element, dc, row, column, cell);
+    target.IntersectClipRect(cellRect);
+    target.BitBlt(cellRect.TopLeft(), memoryBitmap_);
+}
+
+bool CFListCtrl::DrawElement(FListElement element, CDC& dc, POSITION row, int column, CRect* rect) {
+    switch (element) {
+        case FLDR_BACKGROUND:
+            if (rect) *rect = GetClientRect();
+            return OnEraseBkgnd(dc);
+        // The picture is made again whole, the rows' lines over the columns' colours.
+        case FLDR_UNDERHEADER:
+        case FLDR_FCOLUMN_BACKGROUND:
+            if (rect) *rect = element == FLDR_UNDERHEADER ? GetViewRect() : GetColumnRect(column);
+            Invalidate();
+            return true;
+        default: break;
+    }
+    if (element < FLDR_FITEM_BACKGROUND || element > FLDR_FITEM_FRAME) {
+        LogDebug("CFListCtrl::DrawElement", L"ASSERT");
+        return true;
+    }
+    const XFList_Row* found = FindRow(row);
+    if (!found || !IsColumn(column)) return false;
+    const CRect cell{CPoint{}, GetFRect(row, column, FLRC_FITEM).Size()};
+    const std::optional<CRect> drawn = DrawCellElement(element, dc, *found, column, cell);
+    if (drawn && rect) *rect = *drawn;
+    return drawn.has_value();
+}
+
+// In the cell's own coordinates. Nothing when the element does not apply to the cell.
+std::optional<CRect> CFListCtrl::DrawCellElement(FListElement element, CDC& dc, const XFList_Row& row, int column,
+                                                 const CRect& cell) const {
     const XFList_Item& item = row.cells[column];
     const auto part = [&](FListPart which) { return PartOfCell(row.handle, column, cell, which); };
-    dc.IntersectClipRect(cell);
-    dc.FillRect(cell, GetColor(FLCL_BACKGROUND, row.handle, column));
-    dc.SetTextColor(GetColor(FLCL_TEXT, row.handle, column));
-
-    if (column == treeColumn_ && row.firstChild) DrawTreeButton(dc, row, part(FLRC_FITEM_TREEBUTTON));
-    if (const CRect square = part(FLRC_FITEM_CHECKBOX); !square.IsRectEmpty()) DrawCheckBox(dc, item, square);
-    if (const CRect square = part(FLRC_FITEM_IMAGE); !square.IsRectEmpty()) DrawImage(dc, item.image, square);
-    if (const CRect square = part(FLRC_FITEM_BUTTON); !square.IsRectEmpty())
-        DrawCellButton(dc, square, GetProfileKind(item.profile));
-
-    CRect textRect = part(FLRC_FITEM_TEXT);
-    // In a row that is highlighted as a whole, nothing else tells which cell the keys act on: the dotted frame of the
-    // keyboard focus says so while the list has it. A solid frame would pass for an editor that stays open.
-    if (IsFocusCell(row.handle, column) && !editor_ && HasFocus())
-        dc.DrawFocusRect({textRect.left + 1, textRect.top + 1, textRect.right - 1, textRect.bottom - 1});
-    textRect.DeflateRect(3, 1, 3, 2);
-    const unsigned wrapping = linesPerRow_ > 1 ? DT_WORDBREAK : DT_SINGLELINE | DT_END_ELLIPSIS;
-    dc.SetFont(RowFont(row));
-    dc.DrawText(item.text, textRect, TextAlignment(columns_[column].format) | wrapping | DT_NOPREFIX);
+    switch (element) {
+        case FLDR_FITEM_BACKGROUND:
+            dc.FillRect(cell, GetColor(FLCL_BACKGROUND, row.handle, column));
+            dc.SetTextColor(GetColor(FLCL_TEXT, row.handle, column));
+            return cell;
+        case FLDR_FITEM_TREEBUTTON: {
+            if (column != treeColumn_ || !row.firstChild) return std::nullopt;
+            const CRect square = part(FLRC_FITEM_TREEBUTTON);
+            DrawTreeButton(dc, row, square);
+            return square;
+        }
+        case FLDR_FITEM_CHECKBOX: {
+            const CRect square = part(FLRC_FITEM_CHECKBOX);
+            if (square.IsRectEmpty()) return std::nullopt;
+            DrawCheckBox(dc, item, square);
+            return square;
+        }
+        case FLDR_FITEM_IMAGE: {
+            const CRect square = part(FLRC_FITEM_IMAGE);
+            if (square.IsRectEmpty()) return std::nullopt;
+            DrawImage(dc, item.image, square);
+            return square;
+        }
+        case FLDR_FITEM_BUTTON: {
+            const CRect square = part(FLRC_FITEM_BUTTON);
+            if (square.IsRectEmpty()) return std::nullopt;
+            CDC plain = dc;  // the row's font is the text's only
+            plain.SetFont(GetFont());
+            DrawCellButton(plain, square, GetProfileKind(item.profile));
+            return square;
+        }
+        case FLDR_FITEM_TEXT: {
+            CRect textRect = part(FLRC_FITEM_TEXT);
+            // In a row that is highlighted as a whole, nothing else tells which cell the keys act on: the dotted
+            // frame of the keyboard focus says so while the list has it. A solid frame would pass for an editor that
+            // stays open.
+            if (IsFocusCell(row.handle, column) && !editor_ && HasFocus())
+                dc.DrawFocusRect({textRect.left + 1, textRect.top + 1, textRect.right - 1, textRect.bottom - 1});
+            textRect.DeflateRect(3, 1, 3, 2);
+            const unsigned wrapping = linesPerRow_ > 1 ? DT_WORDBREAK : DT_SINGLELINE | DT_END_ELLIPSIS;
+            dc.SetFont(RowFont(row));
+            dc.DrawText(item.text, textRect, TextAlignment(columns_[column].format) | wrapping | DT_NOPREFIX);
+            return textRect;
+        }
+        // The list view draws the grid lines between the cells itself.
+        default: return std::nullopt;
+    }
 }
 
 void CFListCtrl::DrawTreeButton(CDC& dc, const XFList_Row& row, const CRect& square) const {

@@ -1,8 +1,10 @@
 // The tree-list: opening and ending the in-place editors, and the cell buttons.
 #include <utility>
 
+#include "Platform/Os/Text.h"
 #include "Shared/Controls/TreeList/FListCtrl.h"
 #include "Shared/Controls/TreeList/FListEditors.h"
+#include "Shared/Foundation/Log.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ void CFListCtrl::OpenEditor(std::optional<wchar_t> typed) {
     XFList_Notify record = MakeRecord(cell.row, cell.column);
     const int profile = record.profile;
     const FListChoice start = typed ? FListChoice{{*typed}} : FListChoice{record.text, record.data};
-    if (dropsDown) GetProfile(profile).current = start;
+    if (dropsDown) SetProfileDefaultItem(profile, start.text, start.data);
     if (!Accepted(dropsDown ? FLN_BEGINLIST : FLN_BEGINEDIT, record)) return;
     if (!IsFocusCell(cell.row, cell.column) || !EnsureVisible(cell.row, cell.column)) return;
     if (dropsDown) {
@@ -93,28 +95,66 @@ void CFListCtrl::DiscardEditor() {
 }
 
 void CFListCtrl::EndEdit(UINT key) {
-    CWnd* editor = GetEditor();
-    if (!editor) return;
-    const auto* combo = dynamic_cast<const CFList_ComboBox*>(editor);
-    const std::optional<FListChoice> value = combo ? combo->GetChoice() : FListChoice{editor->GetWindowText()};
-    if (key == VK_ESCAPE || !value) return DiscardEditor();
+    if (CWnd* editor = GetEditor()) ReportInplaceEnd(*editor, key);
+}
 
-    const CellPlace cell{focusRow_, focusColumn_};
+LRESULT CFListCtrl::OnInplaceControlNotify(XFList_InplaceNotify& record) {
+    LogDebug("CFListCtrl::OnInplaceControlNotify");
+    return InplaceControl(FLN_INPLACEEND, record.key, &record);
+}
+
+LRESULT CFListCtrl::InplaceControl(UINT message, UINT key, XFList_InplaceNotify* record) {
+    LogDebug("CFListCtrl::InplaceControl");
+    if (message == FLN_INPLACEEND) return record ? EndInplace(*record) : 0;
+    if (editor_ || !IsFocusCell(focusRow_, focusColumn_)) return 0;
+    switch (message) {
+        case WM_CHAR:
+            if ((IsLetter(static_cast<wchar_t>(key)) || IsDigit(static_cast<wchar_t>(key))) &&
+                (FocusKind() & FLCP_EDIT))
+                OpenEditor(static_cast<wchar_t>(key));
+            break;
+        case WM_SYSKEYDOWN:
+            if (FocusHasDropDown()) OpenEditor();
+            break;
+        case WM_KEYDOWN:
+            if (key == VK_F2) OpenEditor();
+            if (key == VK_RETURN) FocusKind() & FLCP_EDIT ? OpenEditor() : PressButton();
+            if (key == VK_SPACE && !(FocusHasDropDown() && (FocusKind() & FLCP_EDIT))) PressButton();
+            break;
+        case WM_LBUTTONDOWN: PressButton(); break;
+        case WM_LBUTTONDBLCLK: OpenEditor(); break;
+        default: break;
+    }
+    return 0;
+}
+
+LRESULT CFListCtrl::EndInplace(XFList_InplaceNotify& ended) {
+    CWnd* editor = GetEditor();
+    if (!editor || ended.key == VK_ESCAPE) {
+        DiscardEditor();
+        return 0;
+    }
+    const UINT key = ended.key;
+    const bool isList = dynamic_cast<const CFList_ComboBox*>(editor) != nullptr;
+    const CellPlace cell{ended.row, ended.column};
     XFList_Notify record = MakeRecord(cell.row, cell.column);
-    record.text = value->text;
-    if (combo) record.data = value->data;
+    record.text = ended.text;
+    if (isList) record.data = ended.data;
     // While the owner decides, the editor does not count as open: it may move the focus or show a message.
     const HWND ending = std::exchange(editor_, HWND());
     const std::optional<LRESULT> answer = Notify(FLN_ENDEDIT, record);
-    if (!answer) return;
+    if (!answer) return 0;
     if (!(*answer & kFListCancel)) {
         SetFItemText(cell.row, cell.column, record.text);
-        if (combo) SetFItemData(cell.row, cell.column, record.data);
+        if (isList) SetFItemData(cell.row, cell.column, record.data);
     }
 
     editor_ = ending;
-    if ((*answer & kFListKeepEditor) && editor_ && IsFocusCell(cell.row, cell.column) && IsFRowVisible(cell.row))
-        return editor->SetFocus();
+    if ((*answer & kFListKeepEditor) && editor_ && IsFocusCell(cell.row, cell.column) && IsFRowVisible(cell.row)) {
+        editor->SetFocus();
+        return kFListKeepEditor;
+    }
     DiscardEditor();
     if (key != VK_RETURN && MoveByKey(key) && (key == VK_TAB || !FocusHasDropDown())) OpenEditor();
+    return 0;
 }

@@ -7,10 +7,8 @@
 
 namespace {
 
-// Deletes the editor, unless the list's owner keeps it open.
 void End(CWnd& editor, UINT key) {
-    auto* list = dynamic_cast<CFListCtrl*>(editor.GetParent());
-    if (list && list->GetEditor() == &editor) list->EndEdit(key);
+    ReportInplaceEnd(editor, key);
 }
 
 // Gives an editor the keys that the dialog would take for its buttons and accelerators.
@@ -24,6 +22,31 @@ bool TakeKeyFromDialog(CWnd& editor, const MSG& message) {
 }
 
 }  // namespace
+
+// The list deletes the editor, unless its owner keeps it open. A drop-down list with no choice ends as by Esc.
+LRESULT ReportInplaceEnd(CWnd& editor, UINT key) {
+    auto* list = dynamic_cast<CFListCtrl*>(editor.GetParent());
+    if (!list || list->GetEditor() != &editor) return 0;
+    XFList_InplaceNotify record;
+    record.hwndFrom = list->GetSafeHwnd();
+    record.idFrom = editor.GetDlgCtrlID();
+    record.code = FLN_INPLACEEND;
+    record.row = list->GetFocusFRow();
+    record.column = list->GetFocusFColumn();
+    record.key = key;
+    if (const auto* combo = dynamic_cast<const CFList_ComboBox*>(&editor)) {
+        const std::optional<FListChoice> choice = combo->GetChoice();
+        if (choice) {
+            record.text = choice->text;
+            record.data = choice->data;
+        } else {
+            record.key = VK_ESCAPE;
+        }
+    } else {
+        record.text = editor.GetWindowText();
+    }
+    return list->SendMessage(WM_NOTIFY, static_cast<WPARAM>(list->GetDlgCtrlID()), reinterpret_cast<LPARAM>(&record));
+}
 
 bool CFList_Edit::PreTranslateMessage(const MSG& message) {
     return TakeKeyFromDialog(*this, message);

@@ -5,6 +5,9 @@
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Shared/Controls/TreeList/FListTypes.h"
 
+// Sends the list FLN_INPLACEEND with the editor's value, the cell and the key, and returns the list's answer.
+LRESULT ReportInplaceEnd(CWnd& editor, UINT key);
+
 // Up and Down end it too.
 class CFList_Edit : public CEdit {
 public:

@@ -53,9 +53,9 @@ void CFListCtrl::OnMouseClick(CPoint point, bool isDouble) {
     } else if (onCheckBox) {
         ClickCheckBox();
     } else if (onButton) {
-        PressButton();
+        InplaceControl(WM_LBUTTONDOWN, 0);
     } else if (startsEditing) {
-        OpenEditor();
+        InplaceControl(WM_LBUTTONDBLCLK, 0);
     }
 }
 
@@ -76,7 +76,7 @@ bool CFListCtrl::PreTranslateMessage(const MSG& message) {
     if (message.hwnd != GetSafeHwnd()) return false;
     const auto key = static_cast<UINT>(message.wParam);
     if (message.message == WM_SYSKEYDOWN && (key == VK_UP || key == VK_DOWN)) {
-        if (FocusHasDropDown()) OpenEditor();
+        InplaceControl(WM_SYSKEYDOWN, key);
         return true;
     }
     if (message.message != WM_KEYDOWN || !TakesDialogKey(key)) return false;
@@ -92,16 +92,16 @@ void CFListCtrl::OnKeyDown(UINT key) {
             return;
         case VK_ADD: return Collapse(focusRow_, false);
         case VK_SUBTRACT: return Collapse(focusRow_, true);
-        case VK_F2: return OpenEditor();
-        case VK_RETURN: return FocusKind() & FLCP_EDIT ? OpenEditor() : PressButton();
-        case VK_SPACE: return FocusHasDropDown() && (FocusKind() & FLCP_EDIT) ? void() : PressButton();
+        case VK_F2:
+        case VK_RETURN:
+        case VK_SPACE: InplaceControl(WM_KEYDOWN, key); return;
         default:
             if (MoveByKey(key)) CListCtrl::OnKeyDown(key);
     }
 }
 
 void CFListCtrl::OnChar(wchar_t character) {
-    if ((IsLetter(character) || IsDigit(character)) && (FocusKind() & FLCP_EDIT)) OpenEditor(character);
+    InplaceControl(WM_CHAR, character);
 }
 
 bool CFListCtrl::MoveByKey(UINT key) {

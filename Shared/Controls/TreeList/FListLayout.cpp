@@ -3,6 +3,7 @@
 
 #include "Platform/Windows/Graphics/Font.h"
 #include "Shared/Controls/TreeList/FListCtrl.h"
+#include "Shared/Foundation/Log.h"
 
 namespace {
 
@@ -13,6 +14,29 @@ constexpr int kNarrowestFittedColumn = 30;
 constexpr int kScrollMargin = 10;
 
 }  // namespace
+
+void CFListCtrl::ShowFRow(POSITION row, bool show, bool renumber) {
+    const XFList_Row* found = FindRow(row);
+    if (!found || show != FListRows::IsShown(*found)) return;
+    LinesChanged();
+    if (renumber) UpdateLines();
+}
+
+void CFListCtrl::SetFRedraw(bool redraw, bool reset) {
+    redrawHeld_ = reset ? 0 : std::max(redrawHeld_ + (redraw ? -1 : 1), 0);
+    SendMessage(WM_SETREDRAW, redrawHeld_ == 0);
+}
+
+// While redrawing is held back, the update waits; it is asked for again when it is let go.
+void CFListCtrl::OnSetRedraw(bool redraw) {
+    if (redraw && updateIsPending_ && IsWindow()) PostMessage(kUpdateViewMessage);
+}
+
+int CFListCtrl::GetFRowHeight(bool actual) const {
+    LogDebug("CFListCtrl::GetFRowHeight");
+    if (actual && !rows_.Lines().empty() && IsWindow()) return GetItemRect(0).Height();
+    return GetItemHeight();
+}
 
 void CFListCtrl::LinesChanged() {
     linesAreStale_ = true;
@@ -35,7 +59,7 @@ void CFListCtrl::UpdateLines() {
 }
 
 void CFListCtrl::UpdateView() {
-    if (!std::exchange(updateIsPending_, false)) return;
+    if (redrawHeld_ > 0 || !std::exchange(updateIsPending_, false)) return;
     UpdateLines();
     if (HasStyle(LVS_NOCOLUMNHEADER) && GetFColumnCount() == 1) UpdateFColumnWidth(0);
     if (CWnd* editor = GetEditor()) editor->MoveWindow(EditorRect());
@@ -69,6 +93,21 @@ CFont CFListCtrl::RowFont(const XFList_Row& row) const {
 
 CRect CFListCtrl::GetFRect(POSITION row, int column, FListPart part) {
     UpdateLines();
+    switch (part) {
+        case FLRC_FROW: return GetItemRect(GetFRowListIndex(row));
+        case FLRC_FROW_TOP:
+            LogDebug("CFListCtrl::GetFRect", L"FLRC_FROW_TOP");
+            return GetItemRect(GetTopIndex());
+        case FLRC_FROWS: {
+            CRect rows = GetItemRect(GetTopIndex());
+            const int lines = std::min(LastLine() + 1 - GetTopIndex(), GetCountPerPage() + 1);
+            if (rows.IsRectEmpty() || lines <= 0) return {};
+            rows.bottom = rows.top + lines * rows.Height();
+            return rows;
+        }
+        case FLRC_FCOLUMN: return IsColumn(column) ? GetColumnRect(column) : CRect();
+        default: break;
+    }
     const CRect cell = GetSubItemRect(GetFRowListIndex(row), column);
     return cell.IsRectEmpty() ? CRect() : PartOfCell(row, column, cell, part);
 }

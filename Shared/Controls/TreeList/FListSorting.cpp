@@ -71,9 +71,12 @@ void CFListCtrl::Sort(int column, POSITION parent, bool recursive) {
 }
 
 void CFListCtrl::Sort(int column, bool descending) {
+    LogDebug("CFListCtrl::Sort");
     if (!IsColumn(column)) return;
     columns_[column].descending = descending;
+    SetFRedraw(false);
     Sort(column, kRootRow, true);
+    SetFRedraw(true, true);
 }
 
 void CFListCtrl::SortChildren(XFList_Row& parent, int column, bool recursive) {
@@ -101,6 +104,6 @@ void CFListCtrl::SortChildren(XFList_Row& parent, int column, bool recursive) {
 void CFListCtrl::OnHeaderClicked(NMHEADER& click) {
     LogDebug("CFListCtrl::OnHeaderClicked");
     if (!TakeFocus() || !IsColumn(click.iItem)) return;
-    Sort(click.iItem, kRootRow, true);
+    Sort(click.iItem, columns_[click.iItem].descending);
     columns_[click.iItem].descending = !columns_[click.iItem].descending;
 }

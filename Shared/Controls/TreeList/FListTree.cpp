@@ -41,8 +41,12 @@ const XFList_Row* CFListCtrl::FindRow(POSITION row) const {
 }
 
 XFList_Row* CFListCtrl::RowToChange(POSITION row) {
-    ContentChanged();
+    UpdateFRow(row);
     return row == kRootRow ? nullptr : rows_.Find(row);
+}
+
+void CFListCtrl::UpdateFRow(POSITION row) {
+    if (IsFRowVisible(row)) ContentChanged();
 }
 
 POSITION CFListCtrl::RowOnLine(int line) const {
@@ -70,8 +74,13 @@ POSITION CFListCtrl::InsertFRow(POSITION parent, POSITION where, std::wstring_vi
         cell.image = image;
         if (profile >= 0) cell.profile = profile;
     }
-    if (where == FLIP_SORTED) Sort(mainColumn, parent, false);
-    LinesChanged();
+    ShowFRow(row.handle, true, false);
+    if (where == FLIP_SORTED) {
+        SetFRedraw(false);
+        Sort(mainColumn, parent, false);
+        SetFRedraw(true);
+    }
+    UpdateFRow(parent);
     return row.handle;
 }
 
@@ -164,7 +173,10 @@ void CFListCtrl::Collapse(POSITION row, bool collapse) {
     XFList_Row* found = rows_.Find(row);
     if (!found || IsCollapsed(row) == collapse) return;
     rows_.SetCollapsed(*found, collapse);
-    LinesChanged();
+    SetFRedraw(false);
+    for (const XFList_Row* child = found->firstChild; child; child = child->next) ShowFRow(child->handle, !collapse, false);
+    SetFRedraw(true);
+    UpdateFRow(row);
     const bool hidesFocus = collapse && focusRow_ != row && IsWithin(FindRow(focusRow_), *found);
     if (hidesFocus) DiscardEditor();
     if (row != kRootRow && !Notify(FLN_COLLAPSED, row)) return;

@@ -103,6 +103,24 @@ enum FListPart {
     FLRC_FITEM_CONTROL,
     FLRC_FITEM_TEXT,
     FLRC_FITEM_BUTTON,
+    FLRC_FROW,      // the row's whole line
+    FLRC_FROW_TOP,  // the line at the top of the view
+    FLRC_FROWS,     // the lines from the top one down, as far as the view reaches
+    FLRC_FCOLUMN,   // the column below the header
+};
+
+// The elements a tree-list draws: those of a cell, then those of the list.
+enum FListElement {
+    FLDR_FITEM_BACKGROUND = 401,
+    FLDR_FITEM_TREEBUTTON,
+    FLDR_FITEM_CHECKBOX,
+    FLDR_FITEM_IMAGE,
+    FLDR_FITEM_BUTTON,
+    FLDR_FITEM_TEXT,
+    FLDR_FITEM_FRAME,
+    FLDR_BACKGROUND,
+    FLDR_UNDERHEADER,
+    FLDR_FCOLUMN_BACKGROUND,
 };
 
 // Notifications, each with an XFList_Notify. A handler may change or delete any rows.
@@ -116,6 +134,7 @@ enum : int {
     FLN_BUTTONCLICK = 1231,  // `text` and `data` are written unless cancelled
     FLN_BEGINLIST = 1232,    // may be cancelled; the moment to fill the profile's items
     FLN_DBLCLK = 1233,       // in row-select mode only
+    FLN_INPLACEEND = 1244,   // from an in-place editor to its list, with an XFList_InplaceNotify
 };
 
 // The bits of a handler's answer.
@@ -130,4 +149,14 @@ struct XFList_Notify : NMHDR {
     bool collapsed = false;
     int check = 0;
     int profile = -1;
+};
+
+// What an in-place editor tells its list as it ends: its text, the chosen entry's data (a drop-down's only), the cell
+// and the key that ended it. The list answers kFListKeepEditor to keep the editor open.
+struct XFList_InplaceNotify : NMHDR {
+    std::wstring text;
+    int data = 0;
+    POSITION row;
+    int column = -1;
+    UINT key = VK_RETURN;
 };

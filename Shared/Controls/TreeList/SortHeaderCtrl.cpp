@@ -23,24 +23,31 @@ void DrawCaption(CDC dc, std::wstring_view text, CRect rect, unsigned format) {
     dc.DrawText(text, rect, format);
 }
 
-void DrawSortArrow(CDC& dc, const CRect& item, bool ascending) {
-    const int x = item.right - 9;
-    const int y = item.CenterPoint().y;
-    const int toTip = ascending ? -2 : 2;
-    const COLORREF color = GetSysColor(COLOR_BTNSHADOW);
-    dc.Polygon({{x - 4, y - toTip}, {x + 4, y - toTip}, {x, y + toTip}}, color, color);
+constexpr int kColumnsPerCode = 1000;
+
+// A triangle of a light and a dark line at the right of the caption: the edge towards the light is lit.
+void DrawSortArrow(CDC& dc, int right, int top, int bottom, bool ascending) {
+    const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+    const COLORREF dark = GetSysColor(COLOR_BTNSHADOW);
+    const int r = right;
+    if (ascending) {
+        dc.Polyline({{r - 8, top + 4}, {r - 4, bottom - 5}, {r - 14, bottom - 5}}, light);
+        dc.Polyline({{r - 13, bottom - 5}, {r - 8, top + 3}}, dark);
+    } else {
+        dc.Polyline({{r - 5, top + 4}, {r - 9, bottom - 4}}, light);
+        dc.Polyline({{r - 10, bottom - 4}, {r - 13, top + 4}, {r - 5, top + 4}}, dark);
+    }
 }
 
 }  // namespace
 
 void CSortHeaderCtrl::AddMergedCell(int firstColumn, int lastColumn, std::wstring_view text, int height) {
     if (height > 0) bandHeight_ = height;
-    const MergedCell added{std::min(firstColumn, lastColumn), std::max(firstColumn, lastColumn), std::wstring(text)};
-    if (added.first >= 0 && added.first != added.last) {
-        std::erase_if(mergedCells_,
-                      [&](const MergedCell& cell) { return cell.first <= added.last && added.first <= cell.last; });
-        mergedCells_.push_back(added);
-    }
+    // Kept in order, so that a negative column is never read as another column of the code.
+    const int first = std::min(firstColumn, lastColumn);
+    const int last = std::max(firstColumn, lastColumn);
+    mergedCells_.push_back({first < 0 ? -1 : first * kColumnsPerCode + last, std::wstring(text)});
+    mapIsStale_ = true;
     UpdateListLayout();
 }
 
@@ -61,21 +68,47 @@ void CSortHeaderCtrl::AddMergedCell(std::wstring_view firstCaption, std::wstring
 
 void CSortHeaderCtrl::ClearMergedCells() {
     mergedCells_.clear();
+    mapIsStale_ = true;
     UpdateListLayout();
 }
 
-CRect CSortHeaderCtrl::GetBandRect(int column) const {
-    for (const MergedCell& cell : mergedCells_) {
-        if (column < cell.first || column > cell.last || cell.first >= GetItemCount()) continue;
-        return {GetItemRect(cell.first).left, 0, GetItemRect(std::min(cell.last, GetItemCount() - 1)).right,
-                BandHeight()};
+const std::map<int, int>& CSortHeaderCtrl::ColumnMap() const {
+    if (!mapIsStale_) return columnMap_;
+    columnMap_.clear();
+    for (int index = 0; index < std::ssize(mergedCells_); ++index) {
+        const int code = mergedCells_[index].code;
+        const int first = code / kColumnsPerCode;
+        const int last = code - first * kColumnsPerCode;
+        if (code < 0 || first == last) continue;
+        for (int column = first; column <= last; ++column) columnMap_[column] = index;
     }
-    return {};
+    mapIsStale_ = false;
+    return columnMap_;
+}
+
+int CSortHeaderCtrl::CellOf(int column) const {
+    const auto found = ColumnMap().find(column);
+    return found == ColumnMap().end() ? -1 : found->second;
+}
+
+CRect CSortHeaderCtrl::GetBandRect(int column) const {
+    const int cell = CellOf(column);
+    if (cell < 0 || column >= GetItemCount()) return {};
+    int first = column;
+    while (first > 0 && CellOf(first - 1) == cell) --first;
+    int last = column;
+    while (last + 1 < GetItemCount() && CellOf(last + 1) == cell) ++last;
+    return {GetItemRect(first).left, 0, GetItemRect(last).right, BandHeight()};
 }
 
 void CSortHeaderCtrl::SetSortArrow(int column, bool ascending) {
     sortColumn_ = column;
     sortAscending_ = ascending;
+    Invalidate();
+}
+
+void CSortHeaderCtrl::SetCaptionLines(int lines) {
+    captionLines_ = lines;
     Invalidate();
 }
 
@@ -110,23 +143,27 @@ void CSortHeaderCtrl::UpdateListLayout() {
 
 void CSortHeaderCtrl::OnPaint(CDC& dc) {
     CHeaderCtrl::OnPaint(dc);
-    for (const MergedCell& cell : mergedCells_) {
-        const CRect band = GetBandRect(cell.first);
-        if (band.IsRectEmpty()) continue;
+    for (int column = 0; column < GetItemCount(); ++column) {
+        const int cell = CellOf(column);
+        if (cell < 0 || (column > 0 && CellOf(column - 1) == cell)) continue;  // once for each run
+        const CRect band = GetBandRect(column);
         dc.DrawFrameControl(band, FrameControl::kPushButton);
-        DrawCaption(dc, cell.text, band, kCaptionFormat | DT_WORDBREAK);
+        DrawCaption(dc, mergedCells_[cell].text, band, kCaptionFormat | DT_WORDBREAK);
     }
 }
 
 void CSortHeaderCtrl::DrawItem(const DRAWITEMSTRUCT& item) {
     CRect rect = item.rcItem;
-    rect.top = GetBandRect(item.itemID).bottom;
+    if (CellOf(item.itemID) >= 0) rect.top = BandHeight();
     const bool pressed = item.itemState & ODS_SELECTED;
     item.dc.DrawFrameControl(rect, FrameControl::kPushButton, pressed ? DFCS_PUSHED : 0u);
     if (pressed) rect.OffsetRect(1, 1);
-    if (item.itemID == sortColumn_) {
-        DrawSortArrow(item.dc, rect, sortAscending_);
+    if (static_cast<int>(item.itemID) == sortColumn_) {
+        // Under a band the arrow starts below it; in a header without bands it has the whole height.
+        const int top = mergedCells_.empty() ? rect.top : BandHeight();
+        DrawSortArrow(item.dc, rect.right, top, item.rcItem.bottom, sortAscending_);
         rect.right -= kArrowRoom;
     }
-    DrawCaption(item.dc, GetItem(item.itemID).text, rect, kCaptionFormat | DT_WORDBREAK);
+    DrawCaption(item.dc, GetItem(item.itemID).text, rect,
+                kCaptionFormat | (captionLines_ == 1 ? DT_SINGLELINE : DT_WORDBREAK));
 }

@@ -179,6 +179,11 @@ CDrawEntity::AddedMText CDrawEntity::AddMTextAt(const GcGePoint3d& location, std
     return added;
 }
 
+GcDbObjectId CDrawEntity::AddLeaderFromArray(GcGePoint3dArray&& vertices, double dimScale, const LeaderStyle* style) {
+    const GcGePoint3dArray points = std::move(vertices);
+    return AddLeader(points, dimScale, style);
+}
+
 GcDbObjectId CDrawEntity::AddLeader(const GcGePoint3dArray& vertices, double dimScale, const LeaderStyle* style) {
     const GcDbDatabase* database = gcdbWorkingDatabase();
     if (!database || vertices.size() < 2) return {};

@@ -37,11 +37,11 @@ class CurrentLayerScope {
 public:
     explicit CurrentLayerScope(std::wstring_view name) {
         if (name.empty() || CDrawEntity::IsCurrentLayerName(name) || !CDrawEntity::GetOrCreateLayer(name)) return;
-        previous_ = gcedGetVarString(L"CLAYER");
-        gcedSetVar(L"CLAYER", std::wstring(name));
+        CDrawEntity::GetSysVarString(L"CLAYER", previous_);
+        CDrawEntity::SetCurrentLayer(name);
     }
     ~CurrentLayerScope() {
-        if (!previous_.empty()) gcedSetVar(L"CLAYER", previous_);
+        if (!previous_.empty()) CDrawEntity::SetCurrentLayer(previous_);
     }
 
 private:
@@ -94,6 +94,10 @@ ResultCode CDrawEntity::InsertBlockFile(std::wstring_view entry, std::wstring_vi
     const ResultCode status = gcedCommand({L"_-INSERT", blockName, L"_s", GetQuorinScale(), kPauseInput, L"0"});
     if (status == RTNORM && !callingCommand.empty()) AnswerWhileCommandActive(callingCommand, L"-INSERT");
     return status;
+}
+
+int CDrawEntity::FindStringNoCase(std::wstring_view text, const std::vector<std::wstring>& items) {
+    return SystemUtil::FindStringNoCase(text, items);
 }
 
 GcDbObjectId CDrawEntity::GetBlockId(std::wstring_view blockName) {

@@ -3,6 +3,7 @@
 #include "Platform/Database/Layout.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Editor/Controls/PropertyCombos.h"
+#include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -40,6 +41,23 @@ void CDrawEntity::FillTextStyleCombo(CComboBox& combo, bool withCurrentEntry) {
 
 void CDrawEntity::SelectComboItemById(CComboBox& combo, GcDbObjectId id) {
     if (const int index = combo.FindItemData(id.asInt64()); index >= 0) combo.SetCurSel(index);
+}
+
+GcDbObjectId CDrawEntity::SelectTextStyleFromDict(CComboBox& combo, bool withCurrentEntry, std::wstring_view key) {
+    if (combo.GetCount() == 0) {
+        FillTextStyleCombo(combo, withCurrentEntry);
+        combo.SetCurSel(0);
+    }
+    const GcDbObjectId styleId = GetTextStyleIdFromDict(key);
+    if (styleId) SelectComboItemById(combo, styleId);
+    return styleId;
+}
+
+int CDrawEntity::FindOrAddMRUComboItem(int value, bool& found, CGcUiMRUComboBox& combo) {
+    found = value != kKeepCurrent;
+    if (!found) return 0;
+    const int index = combo.FindItemByCargo(value);
+    return index >= 0 ? index : combo.AddItemToList(Format(L"%d", value), value);
 }
 
 GcDbObjectId CDrawEntity::GetSelectedComboId(const CComboBox& combo) {

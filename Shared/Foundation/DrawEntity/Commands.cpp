@@ -36,7 +36,8 @@ bool CDrawEntity::CheckDocumentOpen() {
 }
 
 bool CDrawEntity::IsCommandActive(std::wstring_view command, std::wstring_view part) {
-    const std::wstring names = gcedGetVarString(L"CMDNAMES");
+    std::wstring names;
+    GetSysVarString(L"CMDNAMES", names);
     return !EqualsNoCase(names, command) && Contains(names, part);
 }
 
@@ -49,7 +50,9 @@ ResultCode CDrawEntity::AnswerWhileCommandActive(std::wstring_view command, std:
 }
 
 int CDrawEntity::GetCmdActive() {
-    return gcedGetVarInt(L"CMDACTIVE");
+    int active = 0;
+    GetSysVarInt(L"CMDACTIVE", active);
+    return active;
 }
 
 bool CDrawEntity::IsGripEditCommand(std::wstring_view command) {
@@ -58,24 +61,37 @@ bool CDrawEntity::IsGripEditCommand(std::wstring_view command) {
 }
 
 double CDrawEntity::GetAcadVer() {
-    return ToDouble(gcedGetVarString(L"ACADVER"));
+    std::wstring version;
+    GetSysVarString(L"ACADVER", version);
+    return ToDouble(version);
 }
 
 void CDrawEntity::EnsureAttModeNormal() {
-    if (!curDoc() || gcedGetVarInt(L"ATTMODE") == kAttModeNormal) return;
-    gcedSetVar(L"ATTMODE", kAttModeNormal);
+    int mode = kAttModeNormal;
+    if (!curDoc() || !GetSysVarInt(L"ATTMODE", mode) || mode == kAttModeNormal) return;
+    SetSysVarInt(L"ATTMODE", kAttModeNormal);
     MessageBox(
         L"Будет изменен режим отображения атрибутов блока.\nСкрытые атрибуты отображаться не будут. "
         L"Регенерируйте чертеж.");
 }
 
-GcDbObjectId CDrawEntity::GetPickfirstEntity() {
-    const SelectionSet selected = gcedSSGetFirst();
-    return selected.size() == 1 ? selected.front() : GcDbObjectId();
+GcDbObjectId CDrawEntity::GetPickfirstEntity(int* count) {
+    const GcDbObjectIdArray selected = GetPickfirstEntities();
+    if (selected.size() == 1) return selected.front();
+    if (count) *count = static_cast<int>(selected.size());
+    return {};
 }
 
-void CDrawEntity::SelectIds(const GcDbObjectIdArray& ids) {
-    if (!ids.empty()) gcedSSSetFirst(ids);
+GcDbObjectIdArray CDrawEntity::GetPickfirstEntities() {
+    return gcedSSGetFirst();
+}
+
+void CDrawEntity::SelectionSetToIds(const GcDbObjectIdArray& selection, GcDbObjectIdArray& ids) {
+    ids.insert(ids.end(), selection.begin(), selection.end());
+}
+
+void CDrawEntity::SetPickfirst(const GcDbObjectIdArray& selection) {
+    if (!selection.empty()) gcedSSSetFirst(selection);
 }
 
 GcDbObjectId CDrawEntity::PickEntity(std::wstring_view prompt) {
@@ -87,5 +103,10 @@ GcDbObjectId CDrawEntity::PickEntity(std::wstring_view prompt) {
 }
 
 void ResetPickfirst() {
-    CDrawEntity::SelectIds(gcedSSGetFirst());
+    CDrawEntity::SelectIds(CDrawEntity::GetPickfirstEntities());
+}
+
+GcDbDatabase* GetCurDocDatabase() {
+    GcApDocument* document = curDoc();
+    return document ? document->database() : nullptr;
 }

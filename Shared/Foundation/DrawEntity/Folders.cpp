@@ -5,10 +5,13 @@
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
+#include "Platform/Os/Shell.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Os/ThisModule.h"
+#include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
 
 namespace {
 
@@ -17,7 +20,7 @@ constexpr std::wstring_view kUserIniName = L"Quorin++.ini";
 std::vector<std::wstring> userIniStandIns;
 
 std::wstring FindUserIni() {
-    for (const std::wstring& folder : {CDrawEntity::GetModuleFolder(), std::wstring(os::kWindowsFolder)}) {
+    for (const std::wstring& folder : {CDrawEntity::GetModuleFolder(), CDrawEntity::GetWindowsFolder()}) {
         if (std::wstring path = os::JoinPath(folder, kUserIniName); CDrawEntity::CanAppendToFile(path)) return path;
     }
     return os::JoinPath(CDrawEntity::GetLocalAppDataFolder(), kUserIniName);
@@ -25,9 +28,18 @@ std::wstring FindUserIni() {
 
 }  // namespace
 
+std::wstring CDrawEntity::GetModulePath() {
+    static const std::wstring path = ThisModule().path;
+    return path;
+}
+
 std::wstring CDrawEntity::GetModuleFolder() {
-    static const std::wstring folder = os::ParentFolder(ThisModule().path);
+    static const std::wstring folder = os::ParentFolder(GetModulePath());
     return folder;
+}
+
+std::wstring CDrawEntity::GetWindowsFolder() {
+    return std::wstring(os::kWindowsFolder);
 }
 
 std::wstring CDrawEntity::GetUserIniPath() {
@@ -50,7 +62,7 @@ void CDrawEntity::PopUserIniPath() {
 
 std::wstring CDrawEntity::GetConfigFilePath(std::wstring_view fileName) {
     std::wstring path = os::JoinPath(GetModuleFolder() + L"\\Conf\\", fileName);
-    if (!os::GetFileInfo(path)) path = os::JoinPath(GetModuleFolder(), fileName);
+    if (!FileExists(path)) path = os::JoinPath(GetModuleFolder(), fileName);
     return GetSettingString(L"Config", fileName, path);
 }
 
@@ -68,7 +80,13 @@ std::wstring CDrawEntity::GetLocalAppDataFolder() {
 }
 
 std::wstring CDrawEntity::GetTempFolder() {
-    return TrimRight(gcedGetVarString(L"TEMPPREFIX"), L"\\") + L"\\Orsamix";
+    std::wstring prefix;
+    GetSysVarString(L"TEMPPREFIX", prefix);
+    return TrimRight(prefix, L"\\") + L"\\Orsamix";
+}
+
+bool CDrawEntity::FileExists(std::wstring_view path) {
+    return os::GetFileInfo(path).has_value();
 }
 
 bool CDrawEntity::CanAppendToFile(std::wstring_view path) {
@@ -96,4 +114,37 @@ bool CDrawEntity::BackupFile(std::wstring_view path) {
 
 bool CDrawEntity::CopyTextToClipboard(std::wstring_view text) {
     return os::WriteClipboard({.text = std::wstring(text)});
+}
+
+void CDrawEntity::OpenFolderInExplorer(std::wstring_view folder, std::wstring_view label) {
+    if (folder.empty() || os::ShellOpen(folder)) return;
+    MessageBox(
+        std::wstring(label) + L": " + os::ShownPath(folder) + L"\nРабочий стол не нашёл программы, чтобы её открыть.",
+        MB_ICONINFORMATION);
+}
+
+std::wstring CDrawEntity::BrowseForFolder(std::wstring_view title) {
+    return AskFolder(title).value_or(L"");
+}
+
+std::wstring CDrawEntity::SplitFileName(std::wstring_view path, std::wstring* extension) {
+    std::wstring name = SystemUtil::GetFileName(path);
+    const size_t point = name.rfind(L'.');
+    if (extension && point != std::wstring::npos && point + 1 < name.size()) {
+        *extension = name.substr(point);
+        name.resize(point);
+    }
+    return name;
+}
+
+std::wstring CDrawEntity::GetParentFolder(std::wstring_view path) {
+    const size_t slash = path.rfind(L'\\');
+    return std::wstring(slash == std::wstring_view::npos || slash + 1 == path.size() ? path : path.substr(0, slash));
+}
+
+bool CDrawEntity::ReadLineTrimmed(os::TextReader& file, std::wstring& line) {
+    constexpr size_t kLongestLine = 255;
+    const auto read = file.readLine(kLongestLine);
+    if (read) line = TrimRight(*read);
+    return read.has_value();
 }

@@ -3,11 +3,15 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Curve.h"
 #include "Platform/Database/Entities/Dimension.h"
+#include "Platform/Database/Entities/Hatch.h"
 #include "Platform/Database/Entities/Mline.h"
 #include "Platform/Database/Fields/Evaluation.h"
 #include "Platform/Database/Group.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
+#include "Platform/Database/Tables/DimStyleTableRecord.h"
 #include "Platform/Database/Tables/LayerTableRecord.h"
+#include "Platform/Editor/CommandLine.h"
+#include "Platform/Editor/DocManager.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Types.h"
@@ -18,6 +22,9 @@
 
 namespace {
 
+// Below this a hatch is taken to have no area of its own.
+constexpr double kSmallestArea = 1e-6;
+
 double DimensionLength(const GcDbDimension& dimension) {
     if (dimension.dimensionText().empty()) return dimension.measurement();
     const std::wstring measurement = SystemUtil::DoubleToText(dimension.measurement());
@@ -25,6 +32,25 @@ double DimensionLength(const GcDbDimension& dimension) {
 }
 
 }  // namespace
+
+Opened<GcDbObject> CDrawEntity::OpenObject(GcDbObjectId id, OpenMode mode) {
+    auto object = Open(id, mode);
+    if (!object) gcutPrint(L"\n Ошибка извлечения объекта\n");
+    return object;
+}
+
+Opened<GcDbObject> CDrawEntity::OpenObjectByName(const TypedValue& entityName, OpenMode mode) {
+    return OpenObject(entityName.asId(), mode);
+}
+
+GcDbObjectId CDrawEntity::GetLastEntityId() {
+    const GcDbDatabase* database = gcdbWorkingDatabase();
+    return database ? database->lastEntity() : GcDbObjectId();
+}
+
+Opened<GcDbObject> CDrawEntity::OpenLastEntity(OpenMode mode) {
+    return OpenObject(GetLastEntityId(), mode);
+}
 
 bool CDrawEntity::ObjectExists(GcDbObjectId id) {
     return Peek(id) != nullptr;
@@ -54,6 +80,10 @@ bool CDrawEntity::EraseObjects(GcDbObjectIdArray& ids) {
 
 std::wstring CDrawEntity::IdToHandleText(GcDbObjectId id) {
     return id ? id.handle().text() : L"";
+}
+
+std::wstring CDrawEntity::HandleToText(const GcDbHandle& handle) {
+    return handle.text();
 }
 
 GcDbObjectId CDrawEntity::HandleTextToId(std::wstring_view handle) {
@@ -89,6 +119,38 @@ double CDrawEntity::GetMlineLength(const GcDbMline& mline) {
     double length = 0;
     for (size_t i = 1; i < points.size(); ++i) length += points[i - 1].distanceTo(points[i]);
     return length;
+}
+
+double CDrawEntity::GetHatchArea(const GcDbHatch& hatch) {
+    if (const double own = hatch.area(); own > kSmallestArea) return own;
+    double sum = 0;
+    for (const HatchLoop& loop : hatch.loops()) {
+        const double area = std::abs(loop.path().signedArea());
+        sum += loop.isExternal() ? area : -area;
+    }
+    return std::abs(sum);
+}
+
+ErrorStatus CDrawEntity::GetDimstyleData(const GcDbDimension& dimension, GcDbDimStyleTableRecord& style) {
+    const DimVars settings = dimension.dimVars();
+    for (const TypedValue& value : settings.values()) style.setVariable(value);
+    return eOk;
+}
+
+bool CDrawEntity::HighlightEntity(GcDbObjectId id) {
+    const auto* entity = Peek<GcDbEntity>(id);
+    if (entity) entity->highlight();
+    return entity != nullptr;
+}
+
+bool CDrawEntity::UnhighlightEntity(GcDbObjectId id) {
+    const auto* entity = Peek<GcDbEntity>(id);
+    if (entity) entity->highlight(false);
+    return entity != nullptr;
+}
+
+void CDrawEntity::AppendResbufChain(ValueList& chain, ValueList tail) {
+    chain.insert(chain.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
 }
 
 double CDrawEntity::GetObjectScale(GcDbObjectId id, bool blocksOnly) {

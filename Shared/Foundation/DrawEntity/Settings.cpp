@@ -87,7 +87,7 @@ void CDrawEntity::SetSettingInt(std::wstring_view section, std::wstring_view key
 
 void CDrawEntity::SetSettingInt64(std::wstring_view section, std::wstring_view key, int64_t value, bool writeIni) {
     WriteDictInt(static_cast<int>(value), key);  // the stored form has 32 bits
-    if (writeIni) WriteUserIni(section, key, std::to_wstring(value));
+    if (writeIni) WriteUserIni(section, key, SystemUtil::Int64ToText(value));
 }
 
 void CDrawEntity::SetSettingDouble(std::wstring_view section, std::wstring_view key, double value, bool writeIni) {
@@ -135,7 +135,11 @@ void CDrawEntity::SetQuorinScale(double scale, bool writeIni) {
 }
 
 bool CDrawEntity::IsPaperSpaceViewportActive() {
-    return gcedGetVarInt(L"TILEMODE") != 1 && gcedGetVarInt(L"CVPORT") == kPaperViewportNumber;
+    int tileMode = 1;
+    int viewport = 0;
+    GetSysVarInt(L"TILEMODE", tileMode);
+    GetSysVarInt(L"CVPORT", viewport);
+    return tileMode != 1 && viewport == kPaperViewportNumber;
 }
 
 int CDrawEntity::GetSpecialization() {

@@ -25,6 +25,11 @@ GcDbObjectId CDrawEntity::GetTextStyleIdFromDict(std::wstring_view key) {
     return Peek<GcDbTextStyleTableRecord>(id) ? id : GcDbObjectId();
 }
 
+std::wstring CDrawEntity::GetTextStyleName(GcDbObjectId styleId) {
+    const auto* style = Peek<GcDbTextStyleTableRecord>(styleId);
+    return style ? style->name() : L"";
+}
+
 GcDbObjectId CDrawEntity::ResolveTextStyleId(GcDbObjectId styleId) {
     const GcDbDatabase* database = gcdbWorkingDatabase();
     return styleId || !database ? styleId : database->textstyle();
@@ -47,12 +52,13 @@ bool CDrawEntity::FillTextStyleDefaults(GcDbObjectId styleId, double& obliqueDeg
 
 TextParams CDrawEntity::GetTextParams() {
     const TextStyleInfo style = GetTextStyleData({}).value_or(TextStyleInfo{});
-    TextParams params{style.height, gcedGetVarReal(L"USERR1"), style.widthFactor, style.oblique};
-    if (params.scale == 0) params.scale = gcedGetVarReal(L"DIMSCALE");
+    TextParams params{style.height, 0, style.widthFactor, style.oblique};
+    GetSysVarReal(L"USERR1", params.scale);
+    if (params.scale == 0) GetSysVarReal(L"DIMSCALE", params.scale);
     if (params.scale == 0) params.scale = 1;
-    if (params.height == 0) params.height = gcedGetVarReal(L"USERR3");
+    if (params.height == 0) GetSysVarReal(L"USERR3", params.height);
     if (params.height == 0) {
-        params.height = gcedGetVarReal(L"TEXTSIZE");
+        GetSysVarReal(L"TEXTSIZE", params.height);
         const double onPaper = params.height / params.scale;
         if (onPaper < kSmallestTextHeight || onPaper > kLargestTextHeight)
             params.height = kUsualTextHeight * params.scale;

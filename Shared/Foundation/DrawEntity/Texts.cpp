@@ -62,6 +62,14 @@ void CDrawEntity::FitTextWidth(GcDbObjectId textId, double width) {
     if (const double factor = width / drawn * text->widthFactor(); factor < 1) text->setWidthFactor(factor);
 }
 
+std::wstring CDrawEntity::GetTextString(const GcDbText& text) {
+    return text.textString();
+}
+
+std::wstring CDrawEntity::GetMTextContents(const GcDbMText& mtext) {
+    return mtext.contents();
+}
+
 void CDrawEntity::SetTextById(std::wstring_view text, GcDbObjectId id) {
     auto holder = Open<GcDbFieldHolder>(id, kForWrite);
     if (holder && !SetFieldCode(text, *holder) && holder->isKindOf<GcDbText>()) holder->setHeldText(std::wstring(text));
@@ -86,10 +94,10 @@ std::wstring CDrawEntity::GetExplodedText(const GcDbEntity& entity, bool lineFee
     std::wstring result;
     std::optional<double> previousY;
     for (const auto& part : entity.explode()) {
-        if (const auto* text = part->as<GcDbText>(); text && !text->textString().empty()) {
+        if (const auto* text = part->as<GcDbText>(); text && !GetTextString(*text).empty()) {
             const double y = gcedTrans(text->position(), kWcs, kUcs).y;
             if (lineFeeds && previousY && y < *previousY - kGeTolerance) result += L'\n';
-            result += StripUnderlineCodes(text->textString());
+            result += StripUnderlineCodes(GetTextString(*text));
             previousY = y;
         } else if (part->isKindOf<GcDbMText>()) {
             if (lineFeeds && !result.empty()) result += L'\n';

@@ -30,6 +30,11 @@ bool IsLispFile(std::wstring_view name) {
 
 }  // namespace
 
+std::wstring SystemUtil::GetFileName(std::wstring_view path) {
+    const size_t slash = path.rfind(L'\\');
+    return std::wstring(slash == std::wstring_view::npos || slash + 1 == path.size() ? path : path.substr(slash + 1));
+}
+
 std::wstring SystemUtil::GetDrawingFileName() {
     return curDoc() ? curDoc()->fileName() : L"";
 }
@@ -48,8 +53,12 @@ std::wstring SystemUtil::BrowseDrawingFile() {
     return AskOpenFileName({.filter = L"Файлы чертежей (*.dwg)|*.dwg||", .defaultExtension = L"dwg"}).value_or(L"");
 }
 
+LoadedDrawing SystemUtil::ReadDwgFile(std::wstring_view path) {
+    return ReadDrawing(std::wstring(path));
+}
+
 std::unique_ptr<GcDbDatabase> SystemUtil::OpenSideDatabase(std::wstring_view path, bool showError) {
-    LoadedDrawing loaded = ReadDrawing(std::wstring(path));
+    LoadedDrawing loaded = ReadDwgFile(path);
     if (!loaded.database && showError) MessageBox(L"Acad::ErrorStatus: " + loaded.error);
     // A damaged drawing is still read, as OPEN reads it; the user hears what was lost, and where.
     for (const std::wstring& warning : loaded.warnings)
@@ -58,7 +67,7 @@ std::unique_ptr<GcDbDatabase> SystemUtil::OpenSideDatabase(std::wstring_view pat
 }
 
 std::wstring SystemUtil::MakeSiblingModuleName(std::wstring_view baseName) {
-    const std::wstring ownName = os::FileName(ThisModule().path);
+    const std::wstring ownName = os::FileName(CDrawEntity::GetModulePath());
     return std::wstring(baseName) + ownName.substr(TrimRight(os::FileStem(ownName), L"0123456789x_").size());
 }
 

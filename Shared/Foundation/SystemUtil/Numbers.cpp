@@ -48,10 +48,22 @@ std::wstring SystemUtil::DoubleToText(double value) {
     return Format(L"%.15g", value);
 }
 
+std::wstring SystemUtil::Int64ToText(int64_t value) {
+    return std::to_wstring(value);
+}
+
+double SystemUtil::TextToDouble(std::wstring_view text) {
+    return ToDoubleWithComma(text);
+}
+
+void SystemUtil::CutAtFirstSpace(std::wstring& text) {
+    if (const size_t blank = text.find(L' '); blank != std::wstring::npos) text.resize(blank);
+}
+
 std::wstring SystemUtil::FormatWithLuprec(double value, int decimals) {
     std::wstring text = DoubleToText(value);
     if (!Contains(text, L".")) return text;  // whole numbers and exponents without a point stay as they are
-    if (decimals == -1) decimals = gcedGetVarInt(L"LUPREC");
+    if (decimals == -1) CDrawEntity::GetSysVarInt(L"LUPREC", decimals);
     return Format(L"%0.*f", std::clamp(decimals, 0, kMostDecimals), value);
 }
 

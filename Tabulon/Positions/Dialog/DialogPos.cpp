@@ -407,7 +407,7 @@ void CDialogPosTab::OnBorrowProperties() {
         page.editedBlock = edited;
         return;
     }
-    if (const auto* block = Peek<GcDbEntity>(page.editedBlock)) block->highlight(false);
+    CDrawEntity::UnhighlightEntity(page.editedBlock);
     page.selectedBlocks = editing;
     page.editedBlock = edited;
     if (edited) DisableTextAndPropertyTabs();

@@ -310,8 +310,8 @@ void CDialogPos::InsertQuantityField() {
         return;
     }
     using FieldMaker = int(GcDbObjectId, int);
-    const os::Module calculator = SystemUtil::LoadSiblingModule(L"qnSumora");
-    const auto makeField = calculator ? calculator.template Export<FieldMaker>("field_qn") : nullptr;
+    os::Module calculator;
+    const auto makeField = SystemUtil::LoadModuleProc<FieldMaker>(L"qnSumora", "field_qn", calculator);
     if (!makeField) {
         MessageBox(L"Ошибка вызова функции построения полей", MB_ICONERROR);
         return;

@@ -184,7 +184,7 @@ bool CDialogPos::OnInitDialog() {
 }
 
 void CDialogPos::OnDestroy() {
-    if (const auto* block = Peek<GcDbEntity>(editedBlock)) block->highlight(false);
+    CDrawEntity::UnhighlightEntity(editedBlock);
     buttons_.clear();
     CGcUiDialog::OnDestroy();
 }

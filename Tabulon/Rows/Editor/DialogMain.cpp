@@ -12,6 +12,7 @@
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/BlockUtil.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Jigs/EntBlankSpec.h"
 #include "Tabulon/Core/Markers.h"
@@ -58,7 +59,7 @@ CDialogMain& OpenRowEditor() {
     }
     CDialogMain& editor = *gRowEditor;
     editor.FocusFirstRowField();
-    const SelectionSet picked = gcedSSGetFirst();
+    const SelectionSet picked = CDrawEntity::GetPickfirstEntities();
     const bool hasRow = std::any_of(picked.begin(), picked.end(), [](GcDbObjectId id) {
         return CDrawEntity::IsRowBlockName(BlockUtil::GetBlockName(id));
     });

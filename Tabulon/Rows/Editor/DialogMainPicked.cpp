@@ -14,6 +14,7 @@
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/BlockUtil.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
 #include "Tabulon/Core/Markers.h"
 #include "Tabulon/Databases/DialogDB.h"
@@ -115,7 +116,7 @@ int CDialogMain::SelectSpecRow(SelectionSet& set, int* columnCount, int* form) {
 void CDialogMain::OnSelectRows() {
     IdRemoveAll();
     MasL = 0;
-    SelectionSet set = gcedSSGetFirst();
+    SelectionSet set = CDrawEntity::GetPickfirstEntities();
     if (!set.empty()) gcedSSSetFirst({});
     int columns = 0;
     int formPlusOne = 1;
@@ -459,8 +460,7 @@ void CDialogMain::ApplyToPickedRows() {
 void CDialogMain::IdRemoveAll() {
     LogDebug("CDialogMain::IdRemoveAll");
     if (applying_) return;
-    for (GcDbObjectId id : PickedIds)
-        if (const auto* reference = Peek<GcDbBlockReference>(id)) reference->highlight(false);
+    for (GcDbObjectId id : PickedIds) CDrawEntity::UnhighlightEntity(id);
     if (!PickedIds.empty() || applyMode_) {
         ShowApplyMode(false);
         SetFlagBoxesThreeState(false);
@@ -472,7 +472,7 @@ void CDialogMain::IdRemoveAll() {
 void CDialogMain::UnHighlight(int& index, int& count) {
     LogDebug("CDialogMain::UnHighlight");
     if (index < 0 || index >= static_cast<int>(PickedIds.size())) return;
-    if (const auto* reference = Peek<GcDbBlockReference>(PickedIds[index])) reference->highlight(false);
+    CDrawEntity::UnhighlightEntity(PickedIds[index]);
     PickedIds.erase(PickedIds.begin() + index);
     --index;
     --count;

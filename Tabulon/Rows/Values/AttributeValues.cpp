@@ -131,7 +131,7 @@ void ApplyAttributeValue(GcDbAttribute& attribute, const AttributeValue& value, 
     if (value.direct) {
         // As it stands, even when it looks like a field code.
         attribute.removeField();
-        attribute.edit().text = value.text;
+        if (BlockUtil::SetTextHook(&attribute, value.text) == 0) attribute.edit().text = value.text;
     } else {
         BlockUtil::SetAttributeText(attribute, value.text);
     }

@@ -58,8 +58,8 @@ TEST_F(LevelMark, RefusesBadInputAndStoresNothing) {
         {L":set 261 1\n:set 253 0\n:click 10002", L"Масштабный коэффициет должен быть больше 0."},
         {L":set 261 1\n:check 282 1\n:set 285 Нет\n:click 1", L"Не найден файл блока \"Нет\""},
         // Sizes too large for their fields, before the dialog's own checks see them.
-        {L":set 261 1\n:set 226 999999999999999999999\n:click 1", L"Слишком большое число. Поле принимает"},
-        {L":set 261 1\n:set 227 1e999\n:click 1", L"Слишком большое число. Поле принимает"},
+        {L":set 261 1\n:set 226 999999999999999999999\n:click 1", L"Слишком большое число. Введите число от"},
+        {L":set 261 1\n:set 227 1e999\n:click 1", L"Слишком большое число. Введите число от"},
         {L":set 261 1\n:set 232 99999999999\n:click 1", L"Слишком большое число. Введите целое число от"},
     };
     for (const auto& [input, message] : cases)

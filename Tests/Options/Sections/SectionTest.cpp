@@ -62,7 +62,9 @@ TEST_F(Section, ItsNameFollowsTheNumberOfTheMark) {
 
 TEST_F(Section, NameAndSeparateLineTurnOnceWithTheUcs) {
     Do([] { gcedSetCurrentUCS(GcGeMatrix3d::rotation(kHalfPi)); });
-    Run(L"NSECH_QN\n:set 261 2\n:check 230 1\n:set 253 10\n:click 1\n0,0");
+    Run(L"NSECH_QN\n:set 261 2\n:check 230 1\n:set 253 10\n:click 1");
+    EXPECT_EQ(CurrentPrompt(), L"[P -Редактировать свойства]");
+    Run(L"0,0");
     const auto& name = One<GcDbText>();
     EXPECT_EQ(name.textString(), L"2 - 2");
     EXPECT_NEAR(name.rotation(), kHalfPi, 1e-9);

@@ -143,6 +143,16 @@ TEST_F(Documents, TheFirstSaveOverADrawingReadWithLossesAsksAndKeepsTheOriginal)
     EXPECT_EQ(os::ReadFile(L"C:\\plan.dxf"), damaged);
     EXPECT_FALSE(os::GetFileInfo(L"C:\\plan.bak"));
 
+    // Without its backup the original is not replaced.
+    ASSERT_TRUE(os::WriteFile(L"C:\\plan.bak", "Только для чтения"));
+    ASSERT_EQ(chmod((Home().NativeFolder() + "/C/plan.bak").c_str(), 0444), 0);
+    Run(L"SAVEAS\nC:\\plan");
+    EXPECT_THAT(RunToFailure(L":answer yes"), HasSubstr(L"не удалось сохранить прежний файл как " +
+                                              FromUtf8(Home().NativeFolder()) + L"/C/plan.bak. Файл только для чтения."));
+    EXPECT_EQ(os::ReadFile(L"C:\\plan.dxf"), damaged);
+    EXPECT_EQ(os::ReadFile(L"C:\\plan.bak"), "Только для чтения");
+    ASSERT_EQ(chmod((Home().NativeFolder() + "/C/plan.bak").c_str(), 0644), 0);
+
     EXPECT_THAT(Run(L"SAVEAS\nC:\\plan"), HasSubstr(L"останется рядом как plan.bak"));
     Run(L":answer yes");
     EXPECT_EQ(os::ReadFile(L"C:\\plan.bak"), damaged);

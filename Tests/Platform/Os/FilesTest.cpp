@@ -148,6 +148,45 @@ TEST_F(Files, AReplacementLeavesOnlyTheTargetWhetherItSucceedsOrFails) {
     }
 }
 
+// Rescue copies and versions of a private drawing stay private; the copy is the user's to replace.
+TEST_F(Files, ACopyIsOpenToNoMoreUsersThanItsSource) {
+    for (const auto& [source, copy] : std::vector<std::pair<int, int>>{
+             {0600, 0600}, {0640, 0640}, {0444, 0644}, {0750, 0750}}) {
+        ASSERT_TRUE(os::WriteFile(L"C:\\source.txt", "source"));
+        ASSERT_TRUE(os::WriteFile(L"C:\\copy.txt", "old"));
+        chmod(InHome("C/source.txt").c_str(), source);
+        ASSERT_TRUE(os::CopyFile(L"C:\\source.txt", L"C:\\copy.txt"));
+        EXPECT_EQ(os::ReadFile(L"C:\\copy.txt"), "source");
+        EXPECT_EQ(std::filesystem::status(InHome("C/copy.txt")).permissions(), std::filesystem::perms(copy)) << source;
+        chmod(InHome("C/source.txt").c_str(), 0644);
+    }
+}
+
+// A drawing linked from another disk keeps its backup beside the link, where the old file cannot be linked: there the
+// backup is a copy of it, as private as the drawing.
+TEST_F(Files, TheBackupOfAFileOnAnotherDiskIsACopy) {
+    std::string elsewhere = "/dev/shm/quorin-files-XXXXXX";
+    struct stat shm, here;
+    if (stat("/dev/shm", &shm) != 0 || stat(os::Home().c_str(), &here) != 0 || shm.st_dev == here.st_dev ||
+        !mkdtemp(elsewhere.data()))
+        GTEST_SKIP() << "no other disk at hand";
+    const std::string drawing = elsewhere + "/plan.dxf";
+    std::ofstream(drawing) << "old";
+    chmod(drawing.c_str(), 0640);
+    std::filesystem::create_symlink(drawing, InHome("C/plan.dxf"));
+
+    os::KeepReplaced previous{L"C:\\plan.bak"};
+    const bool written = os::WriteFile(L"C:\\plan.dwg", "new", previous);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(previous.error, 0);
+    EXPECT_EQ(os::ReadFile(L"C:\\plan.dwg"), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(InHome("C/plan.dxf")));
+    EXPECT_EQ(os::ReadFile(L"C:\\plan.bak"), "old");
+    EXPECT_EQ(std::filesystem::status(InHome("C/plan.bak")).permissions(), std::filesystem::perms(0640));
+    EXPECT_EQ(std::filesystem::status(drawing).permissions(), std::filesystem::perms(0640));
+    std::filesystem::remove_all(elsewhere);
+}
+
 // A killed process may have left a draft beside the file; the next write of the file takes it away.
 TEST_F(Files, AWriteRemovesTheDraftsOfItsFileThatProcessesWhichAreGoneLeft) {
     const pid_t gone = fork();

@@ -100,6 +100,8 @@ TEST(Encoding, RoundTripsAndSurvivesBadBytes) {
     EXPECT_EQ(FromUtf16(ToUtf16(text)), text);
     EXPECT_EQ(ToAnsi(L"Яё№Ø"), "\xDF\xB8\xB9?");
     EXPECT_EQ(FromUtf8("a\xC0\x80\xD0"), L"a\uFFFD\uFFFD\uFFFD");
+    // A character cut short is one replacement, however many of its bytes are left; a surrogate is none.
+    EXPECT_EQ(FromUtf8("\xE2\x84 \xF0\x9D\x84|\xED\xA0\x80"), L"\uFFFD \uFFFD|\uFFFD\uFFFD\uFFFD");
     EXPECT_EQ(FromCodePage("\x80\xEF", 866), L"Ая");
     EXPECT_FALSE(FromCodePage("a", 1));
 }

@@ -611,6 +611,31 @@ TEST_P(ManagedWorkbench, QuittingAsksAboutTheRowsOfTheTakeOff) {
     Play();
 }
 
+// With no drawing left the take-off stays on the screen and works on, and closing the program asks about its rows:
+// «Отмена» keeps the program and the take-off, with the keyboard there.
+TEST_P(ManagedWorkbench, TheTakeOffOutlivesTheLastDrawing) {
+    constexpr int kAddGroup = 392, kTable = 270;
+    const auto takeOff = TakeOff;
+    const auto table = [] { return Find(TakeOff(), kTable) ? Find(TakeOff(), kTable)->ScriptPrint() : L""; };
+    Xdo("type 'tsm_qn '");
+    ExpectKeyboardStaysWith(takeOff);
+    MouseAt(ControlOf(takeOff, kAddGroup), "click 1");
+    Expect([&] { return table().starts_with(L"1"); });
+    Then([] { gcDocManager().closeDocument(curDoc(), GcApDocManager::Unsaved::kDiscard); });
+    Expect([] { return gcDocManager().documentCount() == 0; });
+    Pause(std::chrono::milliseconds(500));  // for the window manager to do what it would do
+    Then([] { EXPECT_TRUE(IsOnScreen(TakeOff())); });
+    MouseAt(ControlOf(takeOff, kAddGroup), "click 1");
+    Expect([&] { return table().find(L"\n2\t") != std::wstring::npos; });
+    Shot("no drawing");
+    Then([] { gcedGetGcadFrame()->PostMessage(WM_CLOSE); });
+    ExpectToolkitWindow();
+    Xdo("key Escape");
+    ExpectKeyboardStaysWith(takeOff);
+    Then([this] { EXPECT_FALSE(workbench->IsClosed()); });
+    Play();
+}
+
 // On a busy machine the window manager may hand the keyboard to the main window, by its own choice, only after the
 // question has closed and the take-off has been given the keyboard again; the toolkit meanwhile takes the question's
 // owner for active by itself. Here the manager is held while the question is answered, and the main window is given

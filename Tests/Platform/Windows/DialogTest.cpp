@@ -67,13 +67,16 @@ TEST_F(DialogTest, RefusedValueIsReportedFocusedAndKeepsTheDialogOpen) {
             L":click 1", L":set 201 1", L":set 202 99999999999", L":click 1", [&] { EXPECT_EQ(FocusId(), kCount); },
             L":set 202 2,5", L":click 1", L":set 202 999999999999999999999", L":click 1", L":set 202 4",
             L":set 201 -1e999", L":click 1", L":set 201 1000000000000000", L":click 1",
-            [&] { EXPECT_EQ(FocusId(), kHeight); }, L":set 201 999999999999999", L":click 1"});
+            [&] { EXPECT_EQ(FocusId(), kHeight); }, L":set 201 999999999999999,9", L":click 1",
+            L":set 201 999999999999999", L":click 1"});
     EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "the end of the input cancels";
     const std::wstring tooLargeInt = L"Слишком большое число. Введите целое число от -2147483648 до 2147483647.";
-    const std::wstring tooLargeReal(kTooLargeReal);
+    // Fifteen digits before the comma, and yet beyond the range: the message names the range alone.
+    const std::wstring tooLargeReal = L"Слишком большое число. Введите число от -999999999999999 до 999999999999999.";
+    EXPECT_EQ(kTooLargeReal, tooLargeReal);
     EXPECT_THAT(TakeOutput(), ElementsAre(L"Введите число.", L"Введите число от 0 до 100.", tooLargeInt,
                                           L"Введите целое число.", tooLargeInt, tooLargeReal, tooLargeReal,
-                                          L"Введите число от 0 до 100."));
+                                          tooLargeReal, L"Введите число от 0 до 100."));
     EXPECT_EQ(dialog.count, 3);
 }
 

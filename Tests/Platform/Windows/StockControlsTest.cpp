@@ -97,6 +97,32 @@ TEST_F(StockControlsTest, ExtendedListAddsToItsSelectionWhileCtrlIsHeld) {
     EXPECT_EQ(opened, 0);
 }
 
+// A list that stands on no item takes either arrow for its first item, as the real keys do; a closed combo box has
+// nothing above no choice.
+TEST_F(StockControlsTest, AnArrowInAListWithNothingChosenChoosesItsFirstItem) {
+    CListBox& list = dialog_.Item<CListBox>(kList);
+    int reported = 0;
+    dialog_.OnSelChange(kList, [&] { ++reported; });
+    for (const wchar_t* arrow : {L":key Up", L":key Down"}) {
+        list.SetSel(-1, false);
+        list.SetCurSel(-1);
+        dialog_.GotoDlgCtrl(kList);
+        Play({arrow});
+        EXPECT_EQ(list.GetCurSel(), 0) << arrow;
+        EXPECT_THAT(list.GetSelItems(), ElementsAre(0)) << arrow;
+    }
+    EXPECT_EQ(reported, 2);
+    Play({L":key Down", L":key Down", L":key Up"});
+    EXPECT_THAT(list.GetSelItems(), ElementsAre(1));
+
+    CComboBox& combo = dialog_.Item<CComboBox>(kCombo);
+    combo.AddString(L"Оси");
+    combo.AddString(L"Стены");
+    dialog_.GotoDlgCtrl(kCombo);
+    Play({L":key Up"});
+    EXPECT_EQ(combo.GetCurSel(), -1);
+}
+
 TEST_F(StockControlsTest, SpinStepsItsBuddyUnlessTheDialogRefuses) {
     std::vector<int> deltas;
     dialog_.OnNotification<NMUPDOWN>(kSpin, UDN_DELTAPOS, [&](NMUPDOWN& step) {

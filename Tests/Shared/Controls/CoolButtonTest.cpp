@@ -4,6 +4,7 @@
 #include "Platform/Windows/Graphics/DeviceContext.h"
 #include "Platform/Windows/MessageLoop.h"
 #include "Platform/Windows/PictureResources.h"
+#include "Platform/Windows/Resources.h"
 #include "Shared/Controls/CoolButton.h"
 #include "Shared/Controls/CoolEdit.h"
 #include "Tests/Support/AviFiles.h"
@@ -399,6 +400,31 @@ TEST_F(CoolButton, ImageAndTextAreLaidOutAndLongTextIsShortened) {
 }
 
 // The clip plays over the image's place while the mouse is there, and only then.
+TEST_F(CoolButton, TheTooltipComesFromTextsAndTheStringTableAndIsCopiedAsFarAsTheBufferHolds) {
+    static const StringResource kHint{4601, L"Из &таблицы"};
+    CCoolButton& push = At(kPush);
+    push.SetTooltipText(4601);
+    EXPECT_EQ(push.GetToolTipAt({}), L"Из таблицы");
+    push.SetTooltipText(static_cast<const wchar_t*>(nullptr));
+    EXPECT_EQ(push.GetTooltipText(), L"Из таблицы") << "a null text changes nothing";
+    push.SetTooltipText(L"Новая");
+
+    struct Case {
+        int length;
+        int result;
+        std::wstring copied;
+    };
+    for (const Case& c : {Case{0, 0, L"?"}, Case{1, 1, L""}, Case{3, 3, L"Но"}, Case{6, 6, L"Новая"},
+                          Case{20, 6, L"Новая"}}) {
+        wchar_t buffer[20] = {L'?', 0};
+        EXPECT_EQ(push.GetTooltipText(buffer, c.length), c.result) << c.length;
+        EXPECT_EQ(std::wstring(buffer), c.copied) << c.length;
+    }
+    EXPECT_EQ(push.GetTooltipText(nullptr, 0), 6) << "the room the text needs";
+    push.SetTooltipText(4602);
+    EXPECT_EQ(push.GetTooltipText(nullptr, 0), 1) << "a string the table lacks is empty";
+}
+
 TEST_F(CoolButton, AnAviClipPlaysWhileTheMouseIsOverTheButton) {
     const std::string file =
         avi::File({.palette = {kRed, kGreen},

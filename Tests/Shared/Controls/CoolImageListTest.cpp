@@ -254,10 +254,18 @@ const EdgeCase kEdgeCases[] = {
      }},
     {"AnImageReplacedIntoAnEmptyListBecomesImage0",
      [] {
-         const CoolImageListPtr list(CCoolImageList::Create(2, 1));
-         EXPECT_TRUE(CCoolImageList::Replace(list.get(), 5, CBitmap({2, 1}, kRed), CBitmap({2, 1}, kBlack)));
-         EXPECT_EQ(CCoolImageList::GetImageCount(list.get()), 1);
-         EXPECT_EQ(CCoolImageList::GetIcon(list.get(), 0).GetPixel({0, 0}), kRed);
+         for (const int index : {5, 0, -1}) {
+             const CoolImageListPtr list(CCoolImageList::Create(2, 1));
+             EXPECT_TRUE(CCoolImageList::Replace(list.get(), index, CBitmap({2, 1}, kRed), CBitmap({2, 1}, kBlack)));
+             EXPECT_EQ(CCoolImageList::GetImageCount(list.get()), 1) << index;
+             EXPECT_EQ(CCoolImageList::GetIcon(list.get(), 0).GetPixel({0, 0}), kRed) << index;
+             const CoolImageListPtr icons(CCoolImageList::Create(2, 1));
+             EXPECT_TRUE(CCoolImageList::ReplaceIcon(icons.get(), index, CBitmap({2, 1}, kRed)));
+             EXPECT_EQ(CCoolImageList::GetImageCount(icons.get()), 1) << index;
+         }
+         const CoolImageListPtr list = ListOf({kRed});
+         EXPECT_FALSE(CCoolImageList::Replace(list.get(), -1, CBitmap({2, 1}, kRed), CBitmap({2, 1}, kBlack)))
+             << "a list with images has no image -1";
      }},
     {"AForgedRecordIsRefusedByEveryOperation",
      [] {

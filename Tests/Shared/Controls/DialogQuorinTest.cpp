@@ -196,4 +196,33 @@ TEST_F(SharedSettings, StoresTheChoicesButNeverTheTextStyleAsADefault) {
     EXPECT_TRUE(again.Item(240).IsWindowEnabled());
 }
 
+TEST_F(SharedSettings, AContainerMovesTheLineSettingsOfAnotherSetByTheirSuffix) {
+    CDialog1 page;
+    Do([&page] { page.DoModal(); });
+    ASSERT_EQ(GetScriptWindow(), &page);
+    CDrawEntity::SetSettingInt(kGeneralSection, L"ColOL_DO", 5);
+    CDrawEntity::SetSettingDouble(kGeneralSection, L"THeigh_DO", 4);
+    page.LoadLineSettings(L"_DO");
+    EXPECT_EQ(page.m_dTHeigh, 4);
+    EXPECT_EQ(page.GetDlgItemText(CLineSettingsPage::kTextHeight), L"4") << "the page shows what it loaded";
+
+    Run(L":choose 241 Standard");
+    EXPECT_TRUE(page.ApplyTextStyleSelection());
+    EXPECT_FALSE(page.m_idTextStyle.isNull());
+    EXPECT_TRUE(page.SaveLineSettings(false, L"_X"));
+    EXPECT_TRUE(page.SaveLineSettings(true, L"_Y"));
+    EXPECT_EQ(Setting(L"ColOL_X"), 5);
+    EXPECT_EQ(CDrawEntity::GetSettingDouble(kGeneralSection, L"THeigh_X", 0), 4);
+    EXPECT_EQ(CDrawEntity::GetSettingInt64(kGeneralSection, L"TextStyleId_X", 0),
+              static_cast<std::int64_t>(page.m_idTextStyle.handle().value()));
+    EXPECT_EQ(UserSetting(L"ColOL_Y"), L"5");
+    EXPECT_EQ(UserSetting(L"TextStyleId_Y"), L"none") << "a handle is never a default";
+
+    Run(L":set 233 много");
+    EXPECT_FALSE(page.ApplyTextStyleSelection()) << "a refused value";
+    page.m_idTextStyle = {};
+    page.SelectCurrentTextStyle();
+    EXPECT_EQ(page.GetDlgItemText(241), L"*ТЕКУЩИЙ*");
+}
+
 }  // namespace

@@ -57,4 +57,17 @@ TEST_F(SmallDialogs, StringRefusesForbiddenValuesInAnyCase) {
     EXPECT_EQ(line.m_strValue, L"Балка");
 }
 
+TEST(FindComboStringNoCase, FindsAWholeTextInAnyCaseOnly) {
+    CCoolListBox list;
+    EXPECT_EQ(FindComboStringNoCase(L"", list), -1) << "an empty list";
+    for (const wchar_t* text : {L"Балка Б1", L"балка б1", L"Колонна"}) list.AddString(text);
+    struct Case {
+        const wchar_t* text;
+        int index;
+    };
+    for (const Case& c : {Case{L"БАЛКА Б1", 0}, Case{L"колонна", 2}, Case{L"Балка", -1}, Case{L"", -1}}) {
+        EXPECT_EQ(FindComboStringNoCase(c.text, list), c.index) << c.text;
+    }
+}
+
 }  // namespace

@@ -2,12 +2,17 @@
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Dimension.h"
+#include "Platform/Database/Entities/Hatch.h"
 #include "Platform/Database/Entities/Leader.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Mline.h"
 #include "Platform/Database/Fields/Evaluation.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
+#include "Platform/Database/Tables/DimStyleTableRecord.h"
+#include "Platform/Database/Tables/TextStyleTableRecord.h"
+#include "Platform/Editor/Controls/PropertyCombos.h"
+#include "Platform/Editor/Selection.h"
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Editor/Ucs.h"
 #include "Platform/Os/Clock.h"
@@ -15,6 +20,7 @@
 #include "Platform/Os/Files.h"
 #include "Shared/Foundation/AnchorUtil.h"
 #include "Shared/Foundation/BlockUtil.h"
+#include "Shared/Foundation/DocLock.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tests/Support/HostTest.h"
@@ -200,6 +206,138 @@ TEST_F(Drawing, AnchorValuesApplyCoefficientFormulaAndPrecision) {
     EXPECT_EQ(shown(L"0,5", L"=+1", 2), L"7.00");
     EXPECT_EQ(shown(L"", L"5", 0), L"");
     EXPECT_EQ(shown(L"", L"/0", 0), L"");
+}
+
+TEST_F(Drawing, SystemVariablesAreReadOnlyAsTheirOwnKind) {
+    int integer = 7;
+    double real = 7;
+    std::wstring text = L"как было";
+    GcGePoint3d point(1, 2, 3);
+    EXPECT_FALSE(CDrawEntity::GetSysVarInt(L"NOSUCHVAR", integer));
+    EXPECT_FALSE(CDrawEntity::GetSysVarString(L"DIMSCALE", text));
+    EXPECT_FALSE(CDrawEntity::GetSysVarPoint(L"CLAYER", point));
+    EXPECT_EQ(integer, 7);
+    EXPECT_EQ(text, L"как было");
+    EXPECT_EQ(point, GcGePoint3d(1, 2, 3));
+
+    CDrawEntity::SetSysVarInt(L"LUPREC", 3);
+    CDrawEntity::SetSysVarReal(L"DIMSCALE", 50);
+    ASSERT_TRUE(CDrawEntity::GetSysVarReal(L"LUPREC", real));
+    EXPECT_EQ(real, 3) << "an integer variable is read as a real";
+    ASSERT_TRUE(CDrawEntity::GetSysVarReal(L"DIMSCALE", real));
+    EXPECT_EQ(real, 50);
+    EXPECT_FALSE(CDrawEntity::GetSysVarInt(L"DIMSCALE", integer));
+
+    EXPECT_EQ(CDrawEntity::SetCurrentLayer(L"Нет такого"), RTERROR);
+    CDrawEntity::GetOrCreateLayer(L"Оси");
+    EXPECT_EQ(CDrawEntity::SetCurrentLayer(L"Оси"), RTNORM);
+    ASSERT_TRUE(CDrawEntity::GetSysVarString(L"CLAYER", text));
+    EXPECT_EQ(text, L"Оси");
+}
+
+TEST_F(Drawing, PointsAndDisplacementsChangeTheirCoordinateSystem) {
+    gcedSetCurrentUCS(GcGeMatrix3d::translation({100, 0}));
+    double world[3] = {};
+    EXPECT_EQ(CDrawEntity::TransPoint({1, 2, 0}, world, kUcs, kWcs), RTNORM);
+    EXPECT_THAT(GcGePoint3d(world[0], world[1], world[2]), IsAt(101, 2));
+    EXPECT_EQ(CDrawEntity::TransVector({1, 2, 0}, world, kUcs, kWcs), RTNORM);
+    EXPECT_THAT(GcGePoint3d(world[0], world[1], world[2]), IsAt(1, 2));
+    GcGePoint3d user;
+    EXPECT_EQ(CDrawEntity::TransPoint3d({101, 2}, user, kWcs, kUcs), RTNORM);
+    EXPECT_THAT(user, IsAt(1, 2));
+    EXPECT_EQ(CDrawEntity::TransPoint({1, 2, 0}, world, 2, kWcs), RTERROR) << "no display coordinates here";
+}
+
+TEST_F(Drawing, ObjectsAreOpenedWithAWordWhenTheyCannotBe) {
+    EXPECT_FALSE(CDrawEntity::GetLastEntityId());
+    EXPECT_FALSE(CDrawEntity::OpenLastEntity());
+    EXPECT_THAT(Output(), HasSubstr(L"\n Ошибка извлечения объекта\n"));
+    const GcDbObjectId line = AddLine(0, 0, 5, 0);
+    EXPECT_EQ(CDrawEntity::GetLastEntityId(), line);
+    EXPECT_TRUE(CDrawEntity::OpenObjectByName(TypedValue(-1, line)));
+    EXPECT_EQ(CDrawEntity::HandleToText(line.handle()), CDrawEntity::IdToHandleText(line));
+
+    EXPECT_FALSE(CDrawEntity::HighlightEntity({}));
+    EXPECT_TRUE(CDrawEntity::HighlightEntity(line));
+    EXPECT_TRUE(Peek<GcDbEntity>(line)->isHighlighted());
+    EXPECT_TRUE(CDrawEntity::UnhighlightEntity(line));
+    EXPECT_FALSE(Peek<GcDbEntity>(line)->isHighlighted());
+
+    ValueList chain{{kDxfRegAppName, L"Quorin"}};
+    CDrawEntity::AppendResbufChain(chain, {{kDxfXdInteger16, 1}, {kDxfXdAsciiString, L"a"}});
+    EXPECT_EQ(chain.size(), 3u);
+    EXPECT_EQ(chain.back().asText(), L"a");
+}
+
+TEST_F(Drawing, AHatchWithHolesHasTheAreaOfItsOuterLoopsLessTheInnerOnes) {
+    GcDbHatch hatch;
+    hatch.appendLoop(HatchLoop::kExternal, GcGePath2d::polygon({{0, 0}, {2, 0}, {2, 2}, {0, 2}}));
+    hatch.appendLoop(HatchLoop::kDefault, GcGePath2d::polygon({{0.5, 0.5}, {1.5, 0.5}, {1.5, 1.5}, {0.5, 1.5}}));
+    EXPECT_DOUBLE_EQ(CDrawEntity::GetHatchArea(hatch), 3);
+}
+
+TEST_F(Drawing, ADimensionsStyleDataHoldItsOwnOverrides) {
+    CDrawEntity draw;
+    auto dimension = Open<GcDbDimension>(draw.AddRotatedDimension({0, 0}, {10, 0}, 0, 5), kForWrite);
+    dimension->setDimVar(kDimscale, 50);
+    GcDbDimStyleTableRecord style;
+    EXPECT_EQ(CDrawEntity::GetDimstyleData(*dimension, style), eOk);
+    ASSERT_TRUE(style.findVariable(kDimscale.code));
+    EXPECT_EQ(style.findVariable(kDimscale.code)->asReal(), 50);
+}
+
+TEST_F(Drawing, ThePreselectionIsCountedWhenItIsNotOne) {
+    const GcDbObjectIdArray lines{AddLine(0, 0, 1, 0), AddLine(0, 1, 1, 1), AddLine(0, 2, 1, 2)};
+    int count = -1;
+    EXPECT_FALSE(CDrawEntity::GetPickfirstEntity(&count));
+    EXPECT_EQ(count, 0);
+    CDrawEntity::SelectIds(lines);
+    EXPECT_FALSE(CDrawEntity::GetPickfirstEntity(&count));
+    EXPECT_EQ(count, 3);
+    GcDbObjectIdArray ids{lines[0]};
+    CDrawEntity::SelectionSetToIds(CDrawEntity::GetPickfirstEntities(), ids);
+    EXPECT_EQ(ids.size(), 4u);
+    CDrawEntity::SelectIds({lines[1]});
+    EXPECT_EQ(CDrawEntity::GetPickfirstEntity(&count), lines[1]);
+}
+
+TEST_F(Drawing, NestedLocksLockTheDocumentOnce) {
+    const QnAxDocLock outer;
+    EXPECT_EQ(outer.GetStatus(), eOk);
+    {
+        const QnAxDocLock inner;
+        EXPECT_TRUE(inner);
+        EXPECT_EQ(inner.GetStatus(), eOk);
+    }
+    EXPECT_TRUE(outer);
+    EXPECT_EQ(GetCurDocDatabase(), &Db());
+}
+
+TEST_F(Drawing, CombosFindTheirStylesAndValues) {
+    const GcDbObjectId style = Db().textStyleTable().add(L"Чертежный").id();
+    CComboBox styles;
+    styles.Create(WS_POPUP | CBS_DROPDOWNLIST, {0, 0, 100, 100}, nullptr);
+    EXPECT_FALSE(CDrawEntity::SelectTextStyleFromDict(styles, true, L"TextStyleId"));
+    EXPECT_EQ(styles.GetCurSel(), 0);
+    EXPECT_EQ(styles.GetCount(), static_cast<int>(Db().textStyleTable().ids().size()) + 1) << "and *ТЕКУЩИЙ*";
+    CDrawEntity::SetSettingInt64(kGeneralSection, L"TextStyleId", style.handle().value());
+    EXPECT_EQ(CDrawEntity::SelectTextStyleFromDict(styles, true, L"TextStyleId"), style);
+    EXPECT_EQ(CDrawEntity::GetSelectedComboId(styles), style);
+    EXPECT_EQ(CDrawEntity::GetTextStyleName(style), L"Чертежный");
+    EXPECT_EQ(CDrawEntity::GetTextStyleName(AddLine(0, 0, 1, 0)), L"");
+
+    CGcUiMRUComboBox weights;
+    weights.Create(WS_POPUP | CBS_DROPDOWNLIST, {0, 0, 100, 100}, nullptr);
+    weights.AddItemToList(L"0.25 мм", 25);
+    bool found = true;
+    EXPECT_EQ(CDrawEntity::FindOrAddMRUComboItem(kKeepCurrent, found, weights), 0);
+    EXPECT_FALSE(found);
+    EXPECT_EQ(weights.GetCount(), 1);
+    EXPECT_EQ(CDrawEntity::FindOrAddMRUComboItem(25, found, weights), 0);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(CDrawEntity::FindOrAddMRUComboItem(30, found, weights), 1);
+    EXPECT_EQ(weights.GetText(1), L"30");
+    EXPECT_EQ(weights.GetItemData(1), 30);
 }
 
 }  // namespace

@@ -34,6 +34,24 @@ TEST(Masses, RoundingUpLeavesExactValuesAlone) {
     for (const auto& [mass, text] : cases) EXPECT_EQ(SystemUtil::FormatMass(mass, kComputedMass, rules), text);
 }
 
+TEST(Numbers, TypedTextReadsACommaAsAPoint) {
+    const std::pair<const wchar_t*, double> cases[] = {
+        {L"1,5", 1.5}, {L"2,5e3", 2500}, {L"  -3,25мм", -3.25}, {L"1.5", 1.5}, {L"abc", 0}, {L"", 0}, {L",5", 0.5}};
+    for (const auto& [text, value] : cases) EXPECT_EQ(SystemUtil::TextToDouble(text), value) << ToUtf8(text);
+    EXPECT_EQ(SystemUtil::Int64ToText(INT64_MIN), L"-9223372036854775808");
+}
+
+TEST(Numbers, OnlyWhatStandsBeforeTheFirstBlankIsKept) {
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"ГОСТ 8509-93", L"ГОСТ"}, {L"L63x5", L"L63x5"}, {L" a", L""}, {L"a  b", L"a"}, {L"", L""},
+        {L"a\tb", L"a\tb"}};
+    for (const auto& [text, kept] : cases) {
+        std::wstring cut = text;
+        SystemUtil::CutAtFirstSpace(cut);
+        EXPECT_EQ(cut, kept) << ToUtf8(text);
+    }
+}
+
 TEST(Expressions, FollowTheGrammar) {
     const std::pair<const wchar_t*, double> cases[] = {
         {L"2+3*4", 14}, {L"2^3^2", 512}, {L"-2^2", 4},   {L"7.9%3.9", 1},    {L"2x3", 6},          {L"2х3", 6},

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "Platform/Editor/DocManager.h"
+#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Ini.h"
 #include "Platform/Os/TextFile.h"
@@ -201,6 +202,69 @@ TEST(Paths, FolderNamesStayWholeAndArgumentsAreParsed) {
     command.SetArgument(L"/c", L"2");
     command.RemoveArgument(0);
     EXPECT_EQ(command.GetArgumentText(), L"-b \"x y\" /c 2");
+}
+
+TEST(Paths, FileNamesAndParentFoldersStopAtTheLastBackslash) {
+    const struct {
+        const wchar_t* path;
+        const wchar_t* name;
+        const wchar_t* extension;
+        const wchar_t* parent;
+    } cases[] = {{L"C:\\a\\b.dwg", L"b", L".dwg", L"C:\\a"}, {L"C:\\a\\", L"C:\\a\\", L"", L"C:\\a\\"},
+                 {L"C:\\a\\b.", L"b.", L"", L"C:\\a"},       {L"b.tar.gz", L"b.tar", L".gz", L"b.tar.gz"},
+                 {L"C:\\a.b\\c", L"c", L"", L"C:\\a.b"},     {L"", L"", L"", L""}};
+    for (const auto& c : cases) {
+        std::wstring extension;
+        EXPECT_EQ(CDrawEntity::SplitFileName(c.path, &extension), c.name) << ToUtf8(c.path);
+        EXPECT_EQ(extension, c.extension) << ToUtf8(c.path);
+        EXPECT_EQ(CDrawEntity::GetParentFolder(c.path), c.parent) << ToUtf8(c.path);
+    }
+    EXPECT_EQ(CDrawEntity::SplitFileName(L"C:\\a\\b.dwg"), L"b.dwg");
+}
+
+TEST(Paths, NetworkPathsNameTheirServerAndRelativeOnesHaveNoLabel) {
+    EXPECT_EQ(CPath(L"\\\\srv\\doc\\c.dwg").GetVolumeLabel(true), L"srv");
+    EXPECT_EQ(CPath(L"a\\c.dwg").GetVolumeLabel(true), L"");
+    CPath path(L"C:\\a\\c.dwg");
+    const wchar_t* buffer = path.GetPathBuffer();
+    EXPECT_EQ(std::wstring(buffer), L"C:\\a\\c.dwg");
+}
+
+TEST_F(Settings, LinesAreReadInPiecesOfTheReadersLength) {
+    const std::wstring path = L"C:\\lines.txt";
+    const std::wstring longLine(3000, L'я');
+    ASSERT_TRUE(os::WriteTextFile(path, L"  first \t\n\n" + longLine + L"\n  last  "));
+
+    os::TextReader file(path);
+    std::vector<std::wstring> lines;
+    for (std::wstring line; ReadTextLine(file, line, false);) lines.push_back(line);
+    EXPECT_THAT(lines, ElementsAre(L"  first \t", L"", longLine.substr(0, 2047), longLine.substr(2047), L"  last  "));
+    EXPECT_THAT(ReadNonEmptyLines(path),
+                ElementsAre(L"first", longLine.substr(0, 2047), longLine.substr(2047), L"last"));
+
+    os::TextReader again(path);
+    std::wstring line;
+    ASSERT_TRUE(CDrawEntity::ReadLineTrimmed(again, line));
+    EXPECT_EQ(line, L"  first");
+    ASSERT_TRUE(CDrawEntity::ReadLineTrimmed(again, line));
+    EXPECT_EQ(line, L"");
+    ASSERT_TRUE(CDrawEntity::ReadLineTrimmed(again, line));
+    EXPECT_EQ(line, longLine.substr(0, 255));
+
+    os::TextReader missing(L"C:\\no such file.txt");
+    EXPECT_FALSE(ReadTextLine(missing, line, true));
+    EXPECT_EQ(line, longLine.substr(0, 255));
+}
+
+TEST_F(Settings, TheLongFormOfAPathIsSpeltAsTheDiskHasIt) {
+    ASSERT_TRUE(os::CreateFolder(L"C:\\Data"));
+    ASSERT_TRUE(os::WriteFile(L"C:\\Data\\Plan.dxf", "0\nEOF\n"));
+    EXPECT_EQ(CPath(L"c:\\DATA\\plan.dwg").GetLongPath(), L"C:\\Data\\Plan.dwg");
+    EXPECT_EQ(CPath(L"c:\\DATA\\plan.dwg").GetShortPath(), L"C:\\Data\\Plan.dwg");
+    EXPECT_EQ(CPath(L"C:\\Data\\other.dwg").GetLongPath(), L"");
+    EXPECT_EQ(CPath(L"C:\\Data\\Plan.dwg").GetFileInformation()->size, 6);
+    EXPECT_TRUE(CDrawEntity::FileExists(L"C:\\Data")) << "a folder counts";
+    EXPECT_FALSE(CDrawEntity::FileExists(L"C:\\Data\\other.dwg"));
 }
 
 }  // namespace

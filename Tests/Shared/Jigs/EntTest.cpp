@@ -3,6 +3,7 @@
 #include "Platform/Database/Entities/Leader.h"
 #include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Polyline.h"
+#include "Platform/Editor/Display.h"
 #include "Platform/Editor/Overlay.h"
 #include "Platform/Windows/DialogTemplate.h"
 #include "Shared/Controls/DialogQuorin.h"
@@ -45,6 +46,8 @@ double Stray(const GcGiPicture& picture, const GcGiPicture& other) {
 TEST_F(Jigs, PreviewAndCommitDrawTheSameUnderAUcsAndAScale) {
     MoveAndTurnUcs();
     CDrawEntity::SetQuorinScale(100);
+    // A preview lays out only the text that the view shows, so the view shows all of it.
+    gcedZoomWindow({-5000, -5000}, {5000, 5000});
     Make<Sampler>();
     Drag(L":move 30,40");
     const GcGiPicture preview = CurrentOverlay().preview;

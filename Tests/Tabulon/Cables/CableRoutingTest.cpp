@@ -135,9 +135,9 @@ TEST_F(CableRouting, LengthsPerLayingTypeFillsAndNotesFollowTheRoute) {
     std::vector<std::wstring> data;
     for (const auto* line : All<GcDbLine>())
         data.push_back(CDrawEntity::GetXData(line->objectId(), kSectionApp)[2].asText());
-    // The added length left empty in the dialog stays empty.
-    EXPECT_THAT(data[0], HasSubstr(L"Pos=Т1;DLen=;CArea=88.3628"));
-    EXPECT_THAT(data[2], HasSubstr(L"Type=2;Area=1000;Height=10000;Pos=Т2;DLen=;CArea=88.3628"));
+    // The added length left empty in the dialog is written back as the number it stands for.
+    EXPECT_THAT(data[0], HasSubstr(L"Pos=Т1;DLen=0;CArea=88.3628"));
+    EXPECT_THAT(data[2], HasSubstr(L"Type=2;Area=1000;Height=10000;Pos=Т2;DLen=0;CArea=88.3628"));
 
     // A marker halfway along the tray shows its designation and 88.4 / 200 = 44 %.
     Run(L"ELSECT_QN\n:click 458\n:click 1000\n:click 1\n5000,0\nUV");
@@ -392,14 +392,15 @@ TEST_F(CableRules, APickedPieceShowsItsDataAndCablesAndTakesTheNewValues) {
     EXPECT_EQ(Count<GcDbPolyline>(), 0u);
 }
 
-// A recalculation stores the cables' area and count and leaves the other values as they were written: an empty value
-// stays empty, and a decimal comma stays, until the user changes them.
-TEST_F(CableRules, TheValuesOfAPieceStayAsWrittenThroughRecalculationsSavesAndTheDialog) {
+// A recalculation writes every real value of a piece as the number it stands for, and the section dialog shows it so:
+// an empty value is 0 and a decimal comma becomes a point. Only what the dialog hands on is stored as it was typed,
+// until the next recalculation.
+TEST_F(CableRules, ARecalculationWritesEachValueAsItsNumberAndTheDialogHandsOnWhatIsTyped) {
     GcDbObjectId tray, riser;
     Do([&] {
         tray = AddSection(0, 0, 1000, 0, L"Type=1;Area=;Height=;Pos=;DLen=;CArea=0;CCount=0;");
         riser = Db().appendToCurrentSpace(std::make_unique<GcDbPoint>(GcGePoint3d(1000, 0, 0))).id();
-        WritePieceData(riser, kSectionApp, kTypeSectionPiece, L"Type=1;Area=12,5;Height=3,5;Pos=С1;DLen=0,5;");
+        WritePieceData(riser, kSectionApp, kTypeSectionPiece, L"Type=1;Area=12,5;Height=2,75;Pos=С1;DLen=0,5;");
         AddCable(L"К1", {{0, 0}, {1000, 0}});
         AddCableRow(L"К1", L"3x2,5", {0, -5000});
     });
@@ -409,20 +410,25 @@ TEST_F(CableRules, TheValuesOfAPieceStayAsWrittenThroughRecalculationsSavesAndTh
     const GcDbObjectId reopenedRiser = Db().idFromHandle(riserHandle);
     ASSERT_TRUE(reopenedTray && reopenedRiser);
     // The tray's length is that of its line; the cable's 3x2,5 fills 88.3628 mm² of it.
-    constexpr const wchar_t* kCounted = L"CArea=88.3628244046203;CCount=1;";
-    EXPECT_EQ(SectionData(reopenedTray), std::wstring(L"Type=1;Area=;Height=1000;Pos=;DLen=;") + kCounted);
-    EXPECT_EQ(SectionData(reopenedRiser), L"Type=1;Area=12,5;Height=3,5;Pos=С1;DLen=0,5;CArea=0;CCount=0;");
+    const std::wstring counted = L"CArea=88.3628244046203;CCount=1;";
+    EXPECT_EQ(SectionData(reopenedTray), L"Type=1;Area=0;Height=1000;Pos=;DLen=0;" + counted);
+    EXPECT_EQ(SectionData(reopenedRiser), L"Type=1;Area=12.5;Height=2.75;Pos=С1;DLen=0.5;CArea=0;CCount=0;");
 
-    // The dialog shows the empty values, and OK without a change keeps them.
     Do([&] { gcedSSSetFirst({reopenedTray}); });
     Run(L"ELSECT_QN");
-    EXPECT_EQ(Run(L":print 452"), L"\n");
-    EXPECT_EQ(Run(L":print 454"), L"\n");
-    Run(L":click 1\nUV");
-    EXPECT_EQ(SectionData(reopenedTray), std::wstring(L"Type=1;Area=;Height=1000;Pos=;DLen=;") + kCounted);
-    Do([&] { gcedSSSetFirst({reopenedTray}); });
-    Run(L"ELSECT_QN\n:set 454 1\n:click 1\nUV");
-    EXPECT_EQ(SectionData(reopenedTray), std::wstring(L"Type=1;Area=;Height=1000;Pos=;DLen=1;") + kCounted);
+    EXPECT_EQ(Run(L":print 452"), L"\n0");
+    EXPECT_EQ(Run(L":print 454"), L"\n0");
+    Run(L":click 2");
+
+    Do([&] { gcedSSSetFirst({reopenedRiser}); });
+    Run(L"ELSECT_QN");
+    EXPECT_EQ(Run(L":print 452"), L"\n12.5");
+    EXPECT_EQ(Run(L":print 435"), L"\n2.75");
+    EXPECT_EQ(Run(L":print 454"), L"\n0.5");
+    Run(L":set 435 3,25\n:click 1");
+    EXPECT_EQ(SectionData(reopenedRiser), L"Type=1;Area=12.5;Height=3,25;Pos=С1;DLen=0.5;CArea=0;CCount=0;");
+    Run(L"UV");
+    EXPECT_EQ(SectionData(reopenedRiser), L"Type=1;Area=12.5;Height=3.25;Pos=С1;DLen=0.5;CArea=0;CCount=0;");
 }
 
 // A user's file written before gives the laying type of a new section; the drawing keeps it, as a text, for the next.

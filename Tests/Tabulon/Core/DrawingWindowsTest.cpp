@@ -43,4 +43,20 @@ TEST_F(DrawingWindows, TheRowEditorGoesWithItsDrawingAndTheTakeOffWithTheLastBut
     EXPECT_FALSE(IsShown(kRowEditor));
 }
 
+// With no drawing left the windows stay. The take-off works on; the row editor, which writes into a drawing, closes
+// itself once the user turns to it.
+TEST_F(DrawingWindows, WithNoDrawingLeftTheRowEditorAndTheTakeOffStay) {
+    Run(L"TEXTSPEC_QN\nTSM_QN\nCLOSE");
+    ASSERT_EQ(gcDocManager().documentCount(), 0);
+    EXPECT_TRUE(IsShown(kRowEditor));
+    EXPECT_TRUE(IsShown(kTakeOff));
+    Run(L":window " + std::wstring(kTakeOff) + L"\n:click 392\n:cell 270 1 7 100\n:cell 270 1 9 2");
+    const std::vector<std::wstring> lines = SplitLines(ControlText(270));
+    ASSERT_EQ(lines.size(), 4u);  // the group, its row, "Итого:" and "Всего:"
+    EXPECT_EQ(Split(lines[1], L'\t').at(10), L"200.000");
+    Run(L":window " + std::wstring(kRowEditor));
+    EXPECT_FALSE(IsShown(kRowEditor));
+    EXPECT_TRUE(IsShown(kTakeOff));
+}
+
 }  // namespace

@@ -57,15 +57,24 @@ TEST_F(Scale, BelongsToTheDrawingAndTheSpaceAndThePaneFollows) {
     EXPECT_FALSE(first->isModified());
 }
 
-TEST_F(Scale, TheCheckBoxesActAtOnceOnVariablesAndOnTheSelection) {
+// What the boxes say follows a change of the scale from the next change on: the change made with them follows what they
+// said before. The re-scaling of the selection that a change sends to the command line runs after they are stored.
+TEST_F(Scale, TheCheckBoxesActFromTheNextChangeOnVariablesAndOnTheSelection) {
     const GcDbObjectId own = AddScaled(L"qnblockpos", -50, 50);
     const GcDbObjectId foreign = AddScaled(L"Дверь", 2, 2);
     const GcDbObjectId line = AddLine(0, 0, 10, 0);
     const auto factorsOf = [](GcDbObjectId id) { return Peek<GcDbBlockReference>(id)->scaleFactors(); };
     const GcDbObjectId dimension = Db().appendToCurrentSpace(GcDbDimension::aligned({0, 0}, {10, 0}, {5, 5})).id();
+    const double dimScale = gcedGetVarReal(L"DIMSCALE"), ownDimScale = One<GcDbDimension>().dimVar(kDimscale);
 
     gcedSSSetFirst({own, foreign, line, dimension});
     Set(L"100", L":check 273 1\n");
+    EXPECT_EQ(gcedGetVarReal(L"DIMSCALE"), dimScale);
+    EXPECT_NEAR(factorsOf(own).sx, -50, 1e-9);
+    EXPECT_EQ(One<GcDbDimension>().dimVar(kDimscale), ownDimScale);
+
+    gcedSSSetFirst({own, foreign, line, dimension});
+    Set(L"100");
     EXPECT_NEAR(factorsOf(own).sx, -100, 1e-9);
     EXPECT_THAT(Peek<GcDbBlockReference>(own)->position(), IsAt(100, 200));
     EXPECT_EQ(factorsOf(foreign).sx, 2);
@@ -76,11 +85,18 @@ TEST_F(Scale, TheCheckBoxesActAtOnceOnVariablesAndOnTheSelection) {
 
     gcedSSSetFirst({line});
     Set(L"20", L":check 248 1\n");
+    EXPECT_EQ(gcedGetVarReal(L"DIMSCALE"), 20);
+    EXPECT_EQ(gcedGetVarReal(L"CELTSCALE"), 1);
     EXPECT_EQ(One<GcDbLine>().linetypeScale(), 20);
-    EXPECT_EQ(gcedGetVarReal(L"CELTSCALE"), 20);
+    Set(L"25");
+    EXPECT_EQ(gcedGetVarReal(L"CELTSCALE"), 25);
 
     Set(L"10", L":check 273 0\n");
-    EXPECT_EQ(gcedGetVarReal(L"DIMSCALE"), 20);
+    EXPECT_EQ(gcedGetVarReal(L"DIMSCALE"), 10);
+    EXPECT_EQ(gcedGetVarReal(L"CELTSCALE"), 10);
+    Set(L"5");
+    EXPECT_EQ(gcedGetVarReal(L"DIMSCALE"), 10);
+    EXPECT_EQ(gcedGetVarReal(L"CELTSCALE"), 10);
 }
 
 TEST_F(Scale, IsTakenFromAnObjectAndGivenToOthers) {

@@ -1,6 +1,9 @@
+#include <functional>
+
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
+#include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Clipboard.h"
 #include "Platform/Os/Encoding.h"
@@ -21,6 +24,7 @@
 #include "Tests/Support/HostTest.h"
 #include "Tests/Support/LayoutCheck.h"
 #include "Tests/Support/StoredSettings.h"
+#include "Tests/Tabulon/TakeOff/TsmBytes.h"
 
 namespace tabulon {
 namespace {
@@ -58,6 +62,20 @@ struct TakeOffWindow : HostTest {
     std::vector<std::wstring> Line(int index) { return Split(Lines().at(index), L'\t'); }
     std::wstring Cell(int line, int column) { return Line(line).at(column); }
     CDialogTSM& TakeOff() { return *gTsmDialog; }
+    // The number and the assortment of every row but the totals, in table order, collapsed groups too.
+    std::vector<std::wstring> Numbered() {
+        const TakeOffTable& table = TakeOff().Table();
+        std::vector<std::wstring> rows;
+        const std::function<void(POSITION)> walk = [&](POSITION parent) {
+            for (const POSITION row : table.Children(parent)) {
+                if (table.IsTotalsRow(row)) continue;
+                rows.push_back(table.Text(row, kNumberColumn) + L" " + table.Text(row, kAssortmentColumn));
+                walk(row);
+            }
+        };
+        walk(kRootRow);
+        return rows;
+    }
 };
 
 TEST_F(TakeOffWindow, RowsGroupsAndTheGrandTotalFollowWhatIsTyped) {
@@ -207,6 +225,51 @@ TEST_F(TakeOffWindow, ASavedTakeOffOpensAgainAndADamagedFileChangesNothing) {
     EXPECT_TRUE(TakeOff().IsModified());
 }
 
+// What joins the table is numbered where it lands, as a row added there: each construction group of a file of groups,
+// which keeps the numbers inside it, and every row of a flat file of the oldest versions. A linked file's group is
+// numbered so at every refresh.
+TEST_F(TakeOffWindow, RowsThatJoinTheTableAreNumberedWhereTheyLand) {
+    TypeTwoRows();
+    TsmBytes flat;
+    flat.Header(2);
+    flat.Int(1).Int(0).Text(L"Колонна К1").Int(0).Cells({{L"4", 0}, {L"Колонна К1", 0}});
+    flat.Int(0).Int(0).Cells({{L"5", 0}, {L"ГОСТ 8509", 0}});
+    flat.Int(0).Int(0).Cells({{L"9", 0}, {L"ГОСТ 8240", 0}});
+    flat.Int(1).Int(0).Text(L"Балка Б1").Int(0).Cells({{L"7", 0}, {L"Балка Б1", 0}});
+    flat.Int(0).Int(0).Cells({{L"6", 0}, {L"ГОСТ 8239", 0}});
+    flat.Int(-1);
+    const std::wstring old = std::wstring(kFolder) + L"старый.tsm";
+    ASSERT_TRUE(os::WriteFile(old, flat.data));
+    EXPECT_THAT(Run(L":click 403\n:answer " + old), HasSubstr(L"Добавлено 3 записей."));
+    EXPECT_THAT(Numbered(), ElementsAre(L"1 Колонна К1", L"1 ", L"2 ", L"3 ГОСТ 8509", L"4 ГОСТ 8240", L"2 Балка Б1",
+                                        L"1 ГОСТ 8239"));
+
+    const auto frame = [](std::wstring_view name) {
+        TsmBytes tree;
+        tree.Header(4);
+        tree.Int(1).Int(0).Text(name).Int(0).Cells({{L"5", 0}, {name, 0}});
+        tree.Int(1).Int(0).Text(L"Пластины").Int(0).Cells({{L"5.1", 0}, {L"Пластины", 0}});
+        tree.Int(0).Int(0).Cells({{L"5.1.4", 0}, {L"ГОСТ 19903", 0}});
+        tree.Int(-2);
+        tree.Int(0).Int(0).Cells({{L"7", 0}, {L"ГОСТ 8509", 0}});
+        tree.Int(-2).Int(-1).Int(0);
+        return tree.data;
+    };
+    const std::wstring imported = std::wstring(kFolder) + L"рама.tsm";
+    const std::wstring linked = std::wstring(kFolder) + L"ферма.tsm";
+    ASSERT_TRUE(os::WriteFile(imported, frame(L"Рама Р1")));
+    ASSERT_TRUE(os::WriteFile(linked, frame(L"Ферма Ф1")));
+    EXPECT_THAT(Run(L":click 403\n:answer " + imported), HasSubstr(L"Добавлено 2 записей."));
+    Run(L":click 380\n:click 229\n:answer " + linked + L"\n:click 1");
+    const auto expected = ElementsAre(L"1 Колонна К1", L"1 ", L"2 ", L"3 ГОСТ 8509", L"4 ГОСТ 8240", L"2 Балка Б1",
+                                      L"1 ГОСТ 8239", L"3 Рама Р1", L"5.1 Пластины", L"5.1.4 ГОСТ 19903",
+                                      L"7 ГОСТ 8509", L"4 Ферма Ф1", L"5.1 Пластины", L"5.1.4 ГОСТ 19903",
+                                      L"7 ГОСТ 8509");
+    EXPECT_THAT(Numbered(), expected);
+    Run(L":click 380\n:click 1");
+    EXPECT_THAT(Numbered(), expected);
+}
+
 // A take-off that has no file yet is saved beside the drawing: the dialog starts there, and later at its own file.
 TEST_F(TakeOffWindow, SavingUnderANameStartsBesideTheDrawing) {
     ASSERT_TRUE(os::CreateFolder(L"C:\\Проект"));
@@ -233,12 +296,30 @@ TEST_F(TakeOffWindow, NothingIsSavedFromAnEmptyTableAndAFailedWriteKeepsTheChang
     EXPECT_EQ(TakeOff().FilePath(), L"");
 }
 
-// The last drawing closes, as it does when the program quits: rows that no file holds are not lost unasked.
-TEST_F(TakeOffWindow, ClosingTheLastDrawingAsksAboutTheRows) {
+// The take-off closes when a single drawing is left, asking about rows that no file holds. With no drawing left it
+// stays with them, and closing the program asks: «Отмена» keeps both open.
+TEST_F(TakeOffWindow, TheLastButOneDrawingTakesTheTakeOffAlongAndTheLastLeavesIt) {
     TypeTwoRows(true);
+    EXPECT_THAT(Run(L"CLOSE"), Not(HasSubstr(L"Сохранить изменнения в файле?")));
+    ASSERT_EQ(gcDocManager().documentCount(), 0);
+    ASSERT_EQ(Lines().size(), 5u);
+    // There is nowhere to draw the sheet nor anything to take rows from.
+    for (const wchar_t* command : {L":click 1", L":click 404"}) {
+        const std::wstring output = Run(command);
+        EXPECT_THAT(output, HasSubstr(L"Нет открытых документов."));
+        EXPECT_THAT(output, Not(HasSubstr(L"Сохранить")));
+    }
+    EXPECT_EQ(Lines().size(), 5u);
+    EXPECT_THAT(Run(L"QUIT\n:answer cancel"), HasSubstr(L"Сохранить изменнения в файле?"));
+    EXPECT_EQ(Lines().size(), 5u);
+
+    Run(L"NEW\nNEW");
     const std::wstring path = std::wstring(kFolder) + L"итог.tsm";
     EXPECT_THAT(Run(L"CLOSE\n:answer yes\n:answer " + path), HasSubstr(L"Сохранить изменнения в файле?"));
     EXPECT_TRUE(os::FileExists(path));
+    EXPECT_FALSE(std::ranges::any_of(TopLevelWindows(), [](const CWnd* window) {
+        return window->IsWindowVisible() && window->GetWindowText() == L"Данные для технической спецификации металла";
+    }));
 }
 
 TEST_F(TakeOffWindow, ALinkedFileIsCountedOnceAndAMissingOneIsNamed) {

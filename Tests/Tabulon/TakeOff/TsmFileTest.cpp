@@ -3,60 +3,12 @@
 
 #include "Shared/Foundation/MassPrecision.h"
 #include "Tabulon/TakeOff/TakeOffFile.h"
+#include "Tests/Tabulon/TakeOff/TsmBytes.h"
 
 namespace tabulon {
 namespace {
 
 using testing::ElementsAre;
-
-// The format written out by hand, independently of the archive code.
-struct Bytes {
-    std::string data;
-
-    Bytes& Int(int32_t value) {
-        for (int i = 0; i < 4; ++i) data += static_cast<char>(static_cast<uint32_t>(value) >> 8 * i);
-        return *this;
-    }
-    Bytes& Byte(uint8_t value) {
-        data += static_cast<char>(value);
-        return *this;
-    }
-    // UTF-16 form; the characters used here are all of the Basic Plane.
-    Bytes& Text(std::wstring_view text) {
-        Byte(0xFF).Byte(0xFE).Byte(0xFF);
-        if (text.size() < 255) {
-            Byte(static_cast<uint8_t>(text.size()));
-        } else {
-            Byte(0xFF).Byte(text.size() & 0xFF).Byte(text.size() >> 8);
-        }
-        for (wchar_t c : text) Byte(c & 0xFF).Byte(c >> 8);
-        return *this;
-    }
-    // 8-bit form in Windows-1251.
-    Bytes& Ansi(std::string_view text) {
-        Byte(static_cast<uint8_t>(text.size()));
-        data += text;
-        return *this;
-    }
-    Bytes& Cells(std::initializer_list<std::pair<std::wstring_view, int32_t>> cells, int count = 14) {
-        int written = 0;
-        for (const auto& [text, number] : cells) {
-            Text(text).Int(number);
-            ++written;
-        }
-        for (; written < count; ++written) Text(L"").Int(0);
-        return *this;
-    }
-    Bytes& Header(int version, int groups = 1) {
-        Int(version);
-        if (version >= 2) Int(0);
-        Int(10).Int(20).Int(810).Int(620);
-        const int columns = 5 * groups + 9;
-        Int(columns).Int(groups).Int(3);
-        for (int i = 0; i < columns; ++i) Int(60 + i);
-        return Int(2);
-    }
-};
 
 struct TsmFile : testing::Test {
     TsmFile() {
@@ -91,12 +43,12 @@ TEST_F(TsmFile, StringsAreWrittenInTheirSixteenBitForm) {
     for (const std::wstring& name : {std::wstring(L"Ригель"), std::wstring(), std::wstring(300, L'a')}) {
         document.konstrs = {TsmRow{.isGroup = true, .name = name}};
         const std::string bytes = SerializeTsm(document);
-        Bytes expected;
+        TsmBytes expected;
         expected.Text(name);
         EXPECT_NE(bytes.find(expected.data), std::string::npos) << name.size();
     }
-    EXPECT_EQ(Bytes().Text(L"Ригель").data.substr(0, 4), "\xFF\xFE\xFF\x06");
-    EXPECT_EQ(Bytes().Text(std::wstring(300, L'a')).data.substr(0, 6), "\xFF\xFE\xFF\xFF\x2C\x01");
+    EXPECT_EQ(TsmBytes().Text(L"Ригель").data.substr(0, 4), "\xFF\xFE\xFF\x06");
+    EXPECT_EQ(TsmBytes().Text(std::wstring(300, L'a')).data.substr(0, 6), "\xFF\xFE\xFF\xFF\x2C\x01");
 }
 
 TEST_F(TsmFile, ATakeOffIsWrittenByteForByte) {
@@ -116,7 +68,7 @@ TEST_F(TsmFile, ATakeOffIsWrittenByteForByte) {
         document.widths[column] = 50 + column;  // a list without a window has none
     document.window = {10, 20, 810, 620};
     document.files = {L"..\\Общие\\лестницы.tsm"};
-    Bytes expected;
+    TsmBytes expected;
     expected.Int(4).Int(0).Int(10).Int(20).Int(810).Int(620).Int(14).Int(1).Int(-1);
     for (int column = 0; column < 14; ++column) expected.Int(50 + column);
     expected.Int(2);  // the group and "Всего:"
@@ -162,10 +114,10 @@ TEST_F(TsmFile, GroupsWithoutOwnRowsAreLeftOut) {
 }
 
 TEST_F(TsmFile, EveryVersionIsRead) {
-    Bytes v1, v2, v3, v4;
+    TsmBytes v1, v2, v3, v4;
     v1.Header(1);
     v2.Header(2);
-    for (Bytes* flat : {&v1, &v2}) {
+    for (TsmBytes* flat : {&v1, &v2}) {
         flat->Int(0).Int(0).Cells({{L"", 0}, {L"потерянная", 0}});  // before any group: dropped
         flat->Int(1).Int(0).Ansi("\xD0\xE8\xE3\xE5\xEB\xE8").Int(0).Cells({{L"1", 0}, {L"Ригели", 0}});
         flat->Int(0).Int(1).Cells({{L"1", 0}, {L"ГОСТ 8509", 7}, {L"С245", 58}});
@@ -173,7 +125,7 @@ TEST_F(TsmFile, EveryVersionIsRead) {
         flat->Int(0).Int(0).Cells({{L"1", 0}, {L"ГОСТ 8240", 0}});
         flat->Int(-1);
     }
-    for (Bytes* tree : {&v3, &v4}) {
+    for (TsmBytes* tree : {&v3, &v4}) {
         tree->Header(tree == &v3 ? 3 : 4);
         tree->Int(1).Int(0).Text(L"Ригели").Int(0).Cells({{L"1", 0}, {L"Ригели", 0}});
         tree->Int(0).Int(1).Cells({{L"1", 0}, {L"ГОСТ 8509", 7}, {L"С245", 58}});
@@ -185,7 +137,7 @@ TEST_F(TsmFile, EveryVersionIsRead) {
     }
     v4.Int(2).Text(L"a.tsm").Text(L"C:\\b.dwg");
 
-    for (const Bytes* file : {&v1, &v2, &v3, &v4}) {
+    for (const TsmBytes* file : {&v1, &v2, &v3, &v4}) {
         const TsmDocument document = Parse(file->data);
         EXPECT_EQ(document.window, (CRect{10, 20, 810, 620}));
         EXPECT_EQ(document.widths[13], 73);
@@ -206,7 +158,7 @@ TEST_F(TsmFile, EveryVersionIsRead) {
 }
 
 TEST_F(TsmFile, ADamagedFileIsRefusedWholeAndACutListOfLinksIsNot) {
-    Bytes file;
+    TsmBytes file;
     file.Header(4);
     file.Int(1).Int(0).Text(L"Ригели").Int(0).Cells({{L"1", 0}, {L"Ригели", 0}});
     file.Int(0).Int(0).Cells({{L"1", 0}, {L"ГОСТ 8509", 7}});
@@ -236,13 +188,13 @@ TEST_F(TsmFile, ADamagedFileIsRefusedWholeAndACutListOfLinksIsNot) {
         const wchar_t* error;
     };
     const Case refused[] = {
-        {Bytes().Header(5).Int(-1).data, L"Неизвестная версия файла tsm."},
-        {Bytes().Int(0).data, L"Неизвестная версия файла tsm."},
-        {Bytes().Int(4).Int(0).Int(0).Int(0).Int(0).Int(0).Int(15).Int(1).data, L"Файл tsm повреждён"},
+        {TsmBytes().Header(5).Int(-1).data, L"Неизвестная версия файла tsm."},
+        {TsmBytes().Int(0).data, L"Неизвестная версия файла tsm."},
+        {TsmBytes().Int(4).Int(0).Int(0).Int(0).Int(0).Int(0).Int(15).Int(1).data, L"Файл tsm повреждён"},
     };
     for (const Case& c : refused) EXPECT_THAT(ParseTsm(c.bytes).error, testing::HasSubstr(c.error));
 
-    Bytes deep;
+    TsmBytes deep;
     deep.Header(4).Int(1).Int(0);
     for (int level = 0; level < 100; ++level) deep.Text(L"g").Int(0).Cells({}).Int(1).Int(0);
     EXPECT_FALSE(ParseTsm(deep.data).document);

@@ -7,6 +7,8 @@
 
 #include "Platform/Database/Cloning.h"
 #include "Platform/Database/Dictionary.h"
+#include "Platform/Database/Dxf/SpaceExtents.h"
+#include "Platform/Database/Entities/Circle.h"
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Leader.h"
@@ -315,4 +317,33 @@ TEST(DxfSaving, AFailedSaveIsReportedAndLeavesTheOldFile) {
     EXPECT_EQ(os::ReadFile(L"C:\\plan.dwg"), oldBytes);
     EXPECT_EQ(ReadDrawing(L"C:\\plan.dwg").database->fileName(), L"C:\\plan.dwg");
     EXPECT_EQ(ReadDrawing(L"C:\\other.dwg").error, L"Файл не найден.");
+}
+
+// What a save gives other programs for the extents of model space: a reference counts as its block in its place, and
+// a block within the block likewise; a definition of an attribute, which references show as their own attributes,
+// does not count, nor does a block that holds itself.
+TEST(DxfSaving, AReferenceExtendsAsItsBlockInItsPlace) {
+    GcDbDatabase database;
+    auto washer = database.blockTable().add(L"Шайба");
+    washer->appendEntity(std::make_unique<GcDbCircle>(GcGePoint3d(), 5));
+    auto definition = washer->appendEntity(std::make_unique<GcDbAttributeDefinition>());
+    definition->setPosition({1000, 1000, 0});
+    definition->setTag(L"МАРКА");
+    definition->setTextString(L"М-1");
+    definition->setHeight(2.5);
+    definition.close();
+    washer.close();
+
+    auto joint = database.blockTable().add(L"Узел");
+    joint->appendEntity(std::make_unique<GcDbBlockReference>(GcGePoint3d(100, 0, 0), washer.id()))
+        ->setScaleFactors({2, 2, 2});
+    joint->appendEntity(std::make_unique<GcDbBlockReference>(GcGePoint3d(-5000, 0, 0), joint.id()));
+    joint.close();
+    // Turned a quarter round 0,0: the washer of radius 10 round 100,0 comes round 0,100.
+    database.appendToCurrentSpace(std::make_unique<GcDbBlockReference>(GcGePoint3d(), joint.id()))
+        ->setRotation(kHalfPi);
+
+    const GcGeExtents extents = dxf::SpaceExtents(database.modelSpaceId());
+    EXPECT_THAT(extents.minPoint(), IsAt(-10, 90));
+    EXPECT_THAT(extents.maxPoint(), IsAt(10, 110));
 }

@@ -2,8 +2,11 @@
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Editor/CommandLine.h"
+#include "Platform/Editor/Overlay.h"
+#include "Platform/Os/Format.h"
 #include "Tests/Support/HostTest.h"
 
 namespace {
@@ -33,6 +36,35 @@ TEST_F(EditCommands, TransformAndAreUndoneInOneStep) {
 
     Run(L"U\nUCS _z 90\nMOVE L  0,0 5,0");
     EXPECT_THAT(One<GcDbLine>().endPoint(), IsAt(20, 5));
+}
+
+// A multi-line text of a million letters moves, is copied, undone and saved whole. The preview that follows the cursor
+// holds the letters in view, and not a shape for each of the million.
+TEST_F(EditCommands, AHugeMultiLineTextIsMovedAndCopiedWhole) {
+    std::wstring words;
+    for (int word = 0; word < 120; ++word) words += L"слово ";
+    std::wstring contents;
+    for (int paragraph = 0; contents.size() < 1'000'000; ++paragraph)
+        contents += Format(L"%d ", paragraph) + words + L"\\P";
+    Db().appendToCurrentSpace(std::make_unique<GcDbMText>(MTextData{.contents = contents, .height = 2.5, .width = 200}));
+    const auto isWhole = [&](const GcDbMText* text) { return text->contents() == contents; };
+
+    Run(L"MOVE\nL\n\n0,0\n:move 100,50");
+    EXPECT_LT(CurrentOverlay().preview.shapes.size(), 20'000);
+    Run(L"100,50\nCOPY\nL\n\n0,0\n0,-300\n\n");
+    ASSERT_EQ(Count<GcDbMText>(), 2);
+    EXPECT_THAT(Last<GcDbMText>().location(), IsAt(100, -250));
+    Run(L"U\nU");
+    EXPECT_THAT(One<GcDbMText>().location(), IsAt(0, 0));
+    EXPECT_TRUE(isWhole(&One<GcDbMText>()));
+
+    Run(L"REDO\nREDO");
+    SaveAndReopen();
+    const auto texts = All<GcDbMText>();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_THAT(texts[0]->location(), IsAt(100, 50));
+    EXPECT_THAT(texts[1]->location(), IsAt(100, -250));
+    EXPECT_TRUE(std::ranges::all_of(texts, isWhole));
 }
 
 TEST_F(EditCommands, CopyTakesAttributesAlongUntilEnter) {

@@ -30,7 +30,7 @@ struct CoolListBox : HostTest {
         for (int number = 0; number < count; ++number) list.AddString(Format(L"Поз. %03d", number));
     }
     CPoint On(int index) const { return list.GetItemRect(index).CenterPoint(); }
-    CScrollBar& Bar(size_t index) const { return static_cast<CScrollBar&>(*list.GetChildren()[index]); }
+    CCoolScrollBar& Bar(size_t index) const { return static_cast<CCoolScrollBar&>(*list.GetChildren()[index]); }
     static void Mouse(CWnd& window, UINT message, CPoint point) {
         SetCursorPos(window.ClientToScreen(point));
         window.SendMessage(message, 0, PackPoint(point));
@@ -84,6 +84,24 @@ TEST_F(CoolListBox, HoldsItemsWithoutAWindowAndFindsWholeTextsOnly) {
     EXPECT_EQ(list.FindString(0, L"К10"), -1);
     EXPECT_EQ(list.SetCurSel(5), 1);
     EXPECT_EQ(list.DeleteString(5), -1);
+    for (const auto& [index, length] : {std::pair{0, 3}, {1, 2}, {2, -1}, {-1, -1}}) {
+        EXPECT_EQ(list.GetTextLen(index), length) << index;
+    }
+    EXPECT_EQ(list.GetText(2), L"") << "a bad index has an empty text";
+    EXPECT_EQ(list.ToggleSel(0), -1) << "only a list of multiple selection toggles";
+}
+
+TEST_F(CoolListBox, AListTakenOverAgainGetsItsBarsAndItsTipBack) {
+    Fill(30);
+    dialog.DestroyWindow();
+    EXPECT_FALSE(list.GetListBoxChildWnd().IsWindow());
+    dialog.Create();
+    list.SubclassDlgItem(kList, dialog);
+    list.SetWindowSize({120, kShownItems * (CFont().LineHeight() + 1) + 4});
+    EXPECT_TRUE(list.GetListBoxChildWnd().IsWindow());
+    EXPECT_TRUE(Bar(0).HasStyle(WS_VISIBLE) && Bar(0).HasStyle(SBS_VERT));
+    EXPECT_FALSE(Bar(1).HasStyle(WS_VISIBLE));
+    EXPECT_EQ(list.GetCount(), 30);
 }
 
 TEST_F(CoolListBox, AfterDeletingTheSuccessorCanBeSelectedAndTheViewStaysInTheList) {
@@ -144,11 +162,15 @@ TEST_F(CoolListBox, ClicksAndSpaceToggleWithMultipleSelection) {
     DeliverKeyPress(VK_DOWN);
     DeliverKeyPress(VK_SPACE);
     EXPECT_THAT(list.GetSelItems(), ElementsAre(2, 3, 4));
+    EXPECT_EQ(list.ToggleSel(2), 1);
+    EXPECT_EQ(list.ToggleSel(0), 0);
+    EXPECT_EQ(list.ToggleSel(5), -1);
+    EXPECT_THAT(list.GetSelItems(), ElementsAre(0, 3, 4));
 }
 
 TEST_F(CoolListBox, AStrayedThumbGoesBackAndAnArrowRepeatsOnlyUnderTheMouse) {
     Fill(100);
-    CScrollBar& bar = Bar(0);
+    CCoolScrollBar& bar = Bar(0);
     const int bottom = bar.GetClientRect().bottom;
     Mouse(bar, WM_LBUTTONDOWN, {8, 20});
     Mouse(bar, WM_MOUSEMOVE, {8, bottom});
@@ -159,6 +181,8 @@ TEST_F(CoolListBox, AStrayedThumbGoesBackAndAnArrowRepeatsOnlyUnderTheMouse) {
 
     Mouse(bar, WM_LBUTTONDOWN, {8, bottom - 5});
     Wait(400ms);
+    EXPECT_EQ(list.GetTopIndex(), 1) << "one step at once, the next after a delay";
+    Wait(55ms);
     EXPECT_EQ(list.GetTopIndex(), 2);
     Mouse(bar, WM_MOUSEMOVE, {-5, bottom - 5});
     Wait(400ms);
@@ -245,10 +269,14 @@ TEST_F(CoolListBox, TabStopsWidenAnItemAndRedrawingCanBeHeldBack) {
     list.AddString(L"1\t2");
     list.SetTabStops({200});
     list.SetHorizontalExtent(-1);
-    EXPECT_EQ(Bar(1).GetScrollInfo().total, 200 + CFont().TextExtent(L"2").cx + 6);
+    int last = 0;
+    Bar(1).GetScrollRange(nullptr, &last);
+    EXPECT_EQ(last + 1, 200 + CFont().TextExtent(L"2").cx + 6);
 
     Picture(list);
     list.SetRedraw(false);
+    list.SendMessage(WM_SETREDRAW, 0, 0);
+    list.SendMessage(WM_SETREDRAW, 1, 0);
     list.SetSel(0);
     EXPECT_FALSE(list.NeedsPaint());
     list.SetRedraw(true);

@@ -3,6 +3,7 @@
 #include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Graphics/DeviceContext.h"
 #include "Shared/Controls/TreeList/FListCtrl.h"
+#include "Shared/Controls/TreeList/FListEditors.h"
 #include "Tests/Platform/Windows/WindowTest.h"
 #include "Tests/Support/LayoutCheck.h"
 
@@ -191,6 +192,42 @@ TEST_F(TreeList, TheOwnerMayRefuseOrRewriteAnEdit) {
     EXPECT_FALSE(list.GetEditor());
 }
 
+TEST_F(TreeList, AnEditorReportsHowItEndedAndTheAnswerSaysWhetherItStays) {
+    struct Case {
+        int answer;
+        UINT key;
+        const wchar_t* cellAfter;
+        bool stays;
+        int endEdits;
+    };
+    const Case cases[] = {{kFListAccept, VK_RETURN, L"5", false, 1},
+                          {kFListCancel, VK_RETURN, L"", false, 1},
+                          {kFListKeepEditor, VK_RETURN, L"5", true, 1},
+                          {kFListCancel | kFListKeepEditor, VK_RETURN, L"", true, 1},
+                          {kFListAccept, VK_ESCAPE, L"", false, 0}};
+    for (const Case& c : cases) {
+        Fill(L"1");
+        const POSITION row = list.GetNextFRow(kRootRow, FLNR_CHILD);
+        int endEdits = 0;
+        On(FLN_ENDEDIT, [&](XFList_Notify&) {
+            ++endEdits;
+            return c.answer;
+        });
+        list.Select(row, kCount);
+        EXPECT_EQ(list.InplaceControl(WM_CHAR, L'5'), 0);
+        ASSERT_TRUE(list.GetEditor()) << "a letter or digit opens the edit with itself";
+        EXPECT_EQ(list.GetEditor()->GetWindowText(), L"5");
+        EXPECT_EQ(ReportInplaceEnd(*list.GetEditor(), c.key), c.stays ? kFListKeepEditor : 0) << c.answer;
+        EXPECT_EQ(list.GetFItemText(row, kCount), c.cellAfter) << c.answer;
+        EXPECT_EQ(list.GetEditor() != nullptr, c.stays) << c.answer;
+        EXPECT_EQ(endEdits, c.endEdits) << c.answer;
+        list.EndEdit(VK_ESCAPE);
+    }
+    list.Select(list.GetNextFRow(kRootRow, FLNR_CHILD), kName);
+    list.InplaceControl(WM_CHAR, L'5');
+    EXPECT_FALSE(list.GetEditor()) << "the default profile opens no editor";
+}
+
 TEST_F(TreeList, ARowOrTheWindowMayGoWhileACellIsEdited) {
     Fill(L"1 2 3");
     Play({L":cell 270 0 1 [.]", L":key 5"});
@@ -242,6 +279,90 @@ TEST_F(TreeList, InRowSelectModeOnlyTheDoubleClickIsReported) {
     EXPECT_THAT(columns, ElementsAre(kCount));
 }
 
+TEST_F(TreeList, ProfilesKeepTheirKindCheckPicturesChoicesAndStartingItem) {
+    const int profile = list.AddControlProfile(FLCP_LIST | FLCP_BUTTON);
+    list.SetProfileKind(profile, FLCP_LIST | FLCP_BUTTON | FLCP_EDIT);
+    EXPECT_EQ(list.GetProfileKind(profile), FLCP_LIST | FLCP_BUTTON | FLCP_EDIT);
+    list.SetProfileCheckImages(profile, 1, 2, 3);
+    int on = 0;
+    int third = 0;
+    list.GetProfileCheckImages(profile, &on, nullptr, &third);
+    EXPECT_EQ(std::pair(on, third), std::pair(1, 3));
+    list.AddProfileListItem(profile, L"С245", 245);
+    list.AddProfileListItem(profile, L"С345", 345);
+    ASSERT_EQ(list.GetProfileListItems(profile).size(), 2u);
+    EXPECT_EQ(list.GetProfileListItems(profile)[1].data, 345);
+    list.SetProfileDefaultItem(profile, L"С345", 345);
+    EXPECT_EQ(list.GetProfileDefaultItem(profile).text, L"С345");
+
+    // -1 is the default profile, which every cell without a profile of its own has.
+    const POSITION row = Add(L"1");
+    EXPECT_TRUE(list.GetFRect(row, kSteel + 0, FLRC_FITEM_CHECKBOX).IsRectEmpty());
+    list.SetFItemProfile(row, kSteel, -1);
+    list.SetProfileKind(-1, FLCP_CHECKBOX);
+    EXPECT_FALSE(list.GetFRect(row, kSteel, FLRC_FITEM_CHECKBOX).IsRectEmpty());
+
+    list.SetTreeButtonImages(4, 5);
+    int collapsed = 0;
+    int expanded = 0;
+    list.GetTreeButtonImages(&collapsed, &expanded);
+    EXPECT_EQ(std::pair(collapsed, expanded), std::pair(4, 5));
+}
+
+TEST_F(TreeList, HeldBackRedrawingWaitsForItsLastReleaseOrAReset) {
+    Fill(L"1 2");
+    RunPending();
+    const auto linesAfter = [&](auto change) {
+        change();
+        RunPending();
+        return list.GetItemCount();  // the list view's own lines, brought up to date by the update alone
+    };
+    EXPECT_EQ(linesAfter([&] {
+                  list.SetFRedraw(false);
+                  list.SetFRedraw(false);
+                  Add(L"3");
+              }),
+              2);
+    EXPECT_EQ(linesAfter([&] { list.SetFRedraw(true); }), 2) << "one level is still held";
+    EXPECT_EQ(linesAfter([&] { list.SetFRedraw(true); }), 3);
+    EXPECT_EQ(linesAfter([&] { list.SetFRedraw(true); }), 3) << "the count never goes below 0";
+    EXPECT_EQ(linesAfter([&] {
+                  list.SetFRedraw(false);
+                  list.SetFRedraw(false);
+                  Add(L"4");
+                  list.SetFRedraw(true, true);
+              }),
+              4);
+
+    const int lineHeight = list.GetFont().LineHeight();
+    EXPECT_EQ(list.GetFRowHeight(false), lineHeight + 4);
+    EXPECT_EQ(list.GetFRowHeight(true), list.GetItemRect(0).Height());
+    list.SetFRowLineCount(2);
+    EXPECT_EQ(list.GetFRowHeight(false), 2 * lineHeight + 4);
+
+    const POSITION second = list.FindIndex(kRootRow, 1);
+    EXPECT_EQ(list.GetFRect(second, -1, FLRC_FROW), list.GetItemRect(1));
+    EXPECT_EQ(list.GetFRect({}, -1, FLRC_FROW_TOP), list.GetItemRect(0));
+    EXPECT_EQ(list.GetFRect({}, -1, FLRC_FROWS).Height(), 4 * list.GetItemRect(0).Height());
+}
+
+TEST_F(TreeList, DrawElementDrawsOnlyThePartsACellHas) {
+    const POSITION row = Add(L"1");
+    CBitmap picture({200, 40}, RGB(1, 2, 3));
+    CDC dc(picture);
+    CRect rect;
+    EXPECT_TRUE(list.DrawElement(FLDR_FITEM_CHECKBOX, dc, row, kName, &rect));
+    const CPoint cell = list.GetFRect(row, kName, FLRC_FITEM).TopLeft();
+    EXPECT_EQ(rect.TopLeft(), list.GetFRect(row, kName, FLRC_FITEM_CHECKBOX).TopLeft() - cell)
+        << "at the cell's own origin";
+    EXPECT_NE(picture.GetPixel(rect.CenterPoint()), RGB(1, 2, 3));
+    EXPECT_FALSE(list.DrawElement(FLDR_FITEM_CHECKBOX, dc, row, kCount, &rect));
+    EXPECT_FALSE(list.DrawElement(FLDR_FITEM_TREEBUTTON, dc, row, kName)) << "a row without children";
+    EXPECT_TRUE(list.DrawElement(FLDR_FITEM_BACKGROUND, dc, row, kCount, &rect));
+    EXPECT_EQ(rect.Size(), list.GetFRect(row, kCount, FLRC_FITEM).Size());
+    EXPECT_TRUE(list.DrawElement(FListElement(499), dc, row, kCount)) << "an unknown element is only logged";
+}
+
 TEST_F(TreeList, SelectingScrollsToACellThatWasJustAdded) {
     list.SetColumnWidth(kFile, 900);
     POSITION last;
@@ -281,6 +402,64 @@ TEST_F(TreeList, CellsArePaintedInTheColourOfSelectionRowOrColumn) {
     SaveForReview(dialog, L"TreeList");
     Play({L":key F2"});
     SaveForReview(dialog, L"TreeListEditing");
+}
+
+TEST_F(TreeList, ALaterMergedCellTakesOverColumnByColumnAndEveryCellLeftKeepsItsBand) {
+    struct Cell {
+        int first, last;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Cell> declared;
+        std::array<std::pair<int, int>, 4> bands;  // left and right over each column; 0, 0 for none
+    };
+    const Case cases[] = {
+        {"the second takes one column of the first", {{3, 1}, {0, 1}}, {{{0, 240}, {0, 240}, {240, 460}, {240, 460}}}},
+        {"a reversed pair is turned round", {{3, 2}}, {{{0, 0}, {0, 0}, {240, 460}, {240, 460}}}},
+        {"one column makes no band", {{1, 1}}, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
+        {"a cell inside another splits it", {{0, 3}, {1, 2}}, {{{0, 160}, {160, 360}, {160, 360}, {360, 460}}}},
+        {"a negative column makes no band", {{-1, 2}, {2, -1}}, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
+    };
+    CSortHeaderCtrl& header = list.UseMergedHeader();
+    for (const Case& c : cases) {
+        header.ClearMergedCells();
+        for (const Cell& cell : c.declared) header.AddMergedCell(cell.first, cell.last, L"Группа", 1);
+        for (int column = kName; column <= kSteel; ++column) {
+            const CRect band = header.GetBandRect(column);
+            EXPECT_EQ(std::pair(band.left, band.right), c.bands[column]) << c.name << ", column " << column;
+            if (!band.IsRectEmpty()) {
+                EXPECT_TRUE(band.top == 0 && band.bottom < header.GetItemRect(column).bottom) << c.name;
+            }
+        }
+    }
+    header.ClearMergedCells();
+    header.AddMergedCell(3, 1, L"Материал", 1);
+    header.AddMergedCell(0, 1, L"Позиция", 1);
+    header.SetSortArrow(kFile, true);
+    SaveForReview(dialog, L"TreeListBands");
+}
+
+TEST_F(TreeList, ACaptionWrapsUnlessTheHeaderIsToldToKeepItToOneLine) {
+    CSortHeaderCtrl& header = list.UseMergedHeader();
+    list.SetFColumnText(kCount, L"Количество штук в группе");
+    // The rows of the item that hold any of the caption's ink.
+    const auto inkedRows = [&](int lines) {
+        header.SetCaptionLines(lines);
+        CBitmap picture({80, 60}, GetSysColor(COLOR_BTNFACE));
+        CDC dc(picture);
+        header.DrawItem({dc, {0, 0, 80, 60}, 0, kCount});
+        int rows = 0;
+        for (int y = 3; y < 57; ++y) {
+            bool inked = false;
+            for (int x = 3; x < 77 && !inked; ++x) inked = picture.GetPixel({x, y}) != GetSysColor(COLOR_BTNFACE);
+            rows += inked ? 1 : 0;
+        }
+        return rows;
+    };
+    const int lineHeight = CFont().LineHeight();
+    EXPECT_EQ(header.GetCaptionLines(), 2);
+    EXPECT_GT(inkedRows(2), lineHeight);
+    EXPECT_LE(inkedRows(1), lineHeight);
 }
 
 TEST_F(TreeList, TheHeaderMergesCaptionsAndSkipsWidthsOfOtherColumns) {

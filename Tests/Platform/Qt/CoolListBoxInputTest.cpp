@@ -1,0 +1,65 @@
+// The list box that paints itself and its scroll bars, under the real mouse and each window manager: a held arrow
+// steps at once and then repeats, the thumb follows a drag, and the bar notices by itself that the mouse has gone.
+#include "Platform/Os/Format.h"
+#include "Platform/Windows/Dialog.h"
+#include "Platform/Windows/DialogTemplate.h"
+#include "Shared/Controls/ListBox/CoolListBox.h"
+#include "Tests/Platform/Qt/DesktopTest.h"
+
+namespace {
+
+using namespace ui;
+
+constexpr int kList = 264;
+
+Resources resources;
+const DialogTemplate kDialog{1, L"Список", Column{ListBox(kList).Size(200, 200), OkCancel()}, 0, resources};
+
+class CoolListBoxInput : public DesktopTest, public UnderEachWindowManager {
+protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        dialog.Create();
+        list.SubclassDlgItem(kList, dialog);
+        for (int number = 0; number < 100; ++number) list.AddString(Format(L"Поз. %03d", number));
+        dialog.ShowWindow(SW_SHOW);
+    }
+
+    const CCoolScrollBar& Bar() const { return static_cast<const CCoolScrollBar&>(*list.GetChildren()[0]); }
+    CPoint LowerArrow() const { return {Bar().GetClientRect().Width() / 2, Bar().GetClientRect().bottom - 5}; }
+
+    CDialog dialog{kDialog};
+    CCoolListBox list;
+};
+
+TEST_P(CoolListBoxInput, AHeldArrowStepsAtOnceAndThenRepeats) {
+    Expect([this] { return Bar().IsWindowVisible(); });
+    MouseAt([this]() -> const CWnd& { return Bar(); }, "mousedown 1", LowerArrow());
+    Expect([this] { return list.GetTopIndex() >= 1; });
+    Shot("arrow-pressed");
+    // After the delay the steps come every 55 ms, for as long as the button is held.
+    Expect([this] { return list.GetTopIndex() >= 8; });
+    Xdo("mouseup 1");
+    Expect([this] { return Bar().GetPart() == CCoolScrollBar::kSecondArrow; });  // hot again after the release
+    Play();
+}
+
+TEST_P(CoolListBoxInput, TheThumbFollowsADragAndTheBarNoticesTheMouseLeaving) {
+    Expect([this] { return Bar().IsWindowVisible(); });
+    MouseAt([this]() -> const CWnd& { return Bar(); }, "mousedown 1",
+            [this] { return Bar().GetThumbRect().CenterPoint(); }());
+    Expect([this] { return Bar().GetPart() == CCoolScrollBar::Pressed(CCoolScrollBar::kThumb); });
+    Xdo("mousemove_relative 0 60");
+    Expect([this] { return list.GetTopIndex() > 20; });
+    Xdo("mouseup 1");
+    Expect([this] { return Bar().GetPart() == CCoolScrollBar::kThumb && Bar().IsMouseIn(); });
+    Shot("thumb-dragged");
+    // No event tells it that the mouse went: its own timer finds out.
+    Xdo("mousemove_relative -- -300 0");
+    Expect([this] { return !Bar().IsMouseIn() && Bar().GetPart() == CCoolScrollBar::kNowhere; });
+    Play();
+}
+
+RUN_UNDER_EACH_WINDOW_MANAGER(CoolListBoxInput);
+
+}  // namespace
