@@ -72,6 +72,7 @@ GcApDocument* GcApDocManager::openDocument(std::wstring_view path) {
 
     auto opened = std::make_unique<GcApDocument>(std::move(drawing.database), fullPath, true);
     if (!drawing.warnings.empty()) opened->state().damagedOriginal = fullPath;
+    opened->state().originalOnlyBinary = drawing.binary && drawing.warnings.size() == 1;
     GcApDocument* document = adopt(std::move(opened));
     NotifyReactors(EditorReactors(), &GcEditorReactor::endDwgOpen, document->database(), fullPath);
     return document;

@@ -91,12 +91,17 @@ bool Write(const GcApDocument& document, const std::wstring& path, Backup backup
 
 // What was skipped or repaired in reading is not in the drawing any more, so the file it came from is replaced only
 // when the user agrees.
-bool MayReplaceDamagedOriginal(const std::wstring& path) {
-    const int answer =
-        MessageBox(Format(L"Чертеж %s был прочитан не полностью: при открытии часть записей пропущена или исправлена "
-                          L"(см. командную строку). Заменить исходный файл?\nИсходный файл останется рядом как %s.",
-                          os::ShownPath(path), os::FileName(DrawingBackupPath(path))),
-                   MB_YESNO | MB_ICONWARNING, L"Сохранение чертежа");
+// A binary original that was read whole is asked about too, as the save puts a text DXF in its place.
+bool MayReplaceDamagedOriginal(const std::wstring& path, bool onlyBinary) {
+    const std::wstring why =
+        onlyBinary ? Format(L"Чертеж %s записан в двоичном формате DXF, а сохранится как текстовый DXF.",
+                            os::ShownPath(path))
+                   : Format(L"Чертеж %s был прочитан не полностью: при открытии часть записей пропущена или "
+                            L"исправлена (см. командную строку).",
+                            os::ShownPath(path));
+    const int answer = MessageBox(Format(L"%s Заменить исходный файл?\nИсходный файл останется рядом как %s.", why,
+                                         os::FileName(DrawingBackupPath(path))),
+                                  MB_YESNO | MB_ICONWARNING, L"Сохранение чертежа");
     if (answer == IDYES) return true;
     PrintLine(Format(L"Чертеж %s не сохранен. Сохраните его под другим именем.", os::ShownPath(path)));
     return false;
@@ -134,7 +139,7 @@ bool GcApDocument::saveAs(std::wstring_view path) {
         return false;
     }
     const bool replacesDamaged = !state_->damagedOriginal.empty() && os::SamePath(fullPath, state_->damagedOriginal);
-    if (replacesDamaged && !MayReplaceDamagedOriginal(fullPath)) return false;
+    if (replacesDamaged && !MayReplaceDamagedOriginal(fullPath, state_->originalOnlyBinary)) return false;
 
     gcdbEvaluateFields(*database_);
     const bool renamed = fullPath != fileName_;

@@ -38,6 +38,16 @@ DesktopFocus GetDesktopFocus() {
     return focus;
 }
 
+bool IsPointerButtonDown() {
+    xcb_connection_t* connection = DesktopConnection();
+    if (!connection) return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> reply(
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr), &std::free);
+    constexpr uint16_t kButtons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3;
+    return reply && (reply->mask & kButtons) != 0;
+}
+
 // The server's own time wins over the time of any earlier change, which a window manager's request may carry.
 void GiveDesktopFocus(const QWidget& window) {
     xcb_connection_t* connection = DesktopConnection();

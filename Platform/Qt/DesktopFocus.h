@@ -21,6 +21,9 @@ xcb_connection_t* DesktopConnection();
 
 DesktopFocus GetDesktopFocus();
 
+// Whether a mouse button is held down, over any window: the user may be pressing a button of a window manager's frame.
+bool IsPointerButtonDown();
+
 // Gives the keyboard to a top-level widget of this program that is on the screen, whatever the window manager chose
 // last.
 void GiveDesktopFocus(const QWidget& window);

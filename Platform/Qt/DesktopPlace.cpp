@@ -68,7 +68,18 @@ private:
         if (!connection || !handle || !window_.isVisible() || window_.isMinimized() || !handle->isExposed()) return;
         const QPoint believed = window_.geometry().topLeft();
         const std::optional<QPoint> actual = ServerPosition(connection, window_.internalWinId());
-        if (!actual || *actual == believed || requests_++ >= kMaxRequests) return;
+        if (!actual || *actual == believed) {
+            unsettled_.reset();
+            return;
+        }
+        // A window manager that animates a window's coming back moves it through other places on the way: only a
+        // place where the window stays counts.
+        if (std::exchange(unsettled_, actual) != actual) {
+            check_.start(kSettleTime);
+            return;
+        }
+        unsettled_.reset();
+        if (requests_++ >= kMaxRequests) return;
         if (repeatRequest_) {
             // The toolkit would take the request for one that it has already made.
             const uint32_t place[] = {uint32_t(believed.x()), uint32_t(believed.y())};
@@ -84,6 +95,7 @@ private:
     QWidget& window_;
     QTimer check_;
     int requests_ = 0;
+    std::optional<QPoint> unsettled_;  // where the server last had the window, elsewhere than believed
     bool repeatRequest_ = false;
     bool correcting_ = false;
 };

@@ -24,33 +24,7 @@ Qt::WindowFlags FlagsFor(const CWnd& window) {
     return flags.setFlag(Qt::WindowTransparentForInput, (window.GetExStyle() & WS_EX_TRANSPARENT) != 0);
 }
 
-// Brings a minimised dialog back, with the windows that it stands over.
-void Restore(QWidget& dialog) {
-    for (QWindow* window = dialog.windowHandle(); window; window = window->transientParent()) window->showNormal();
-    dialog.activateWindow();
-}
-
-// The toolkit's own dialogs are all modal.
-class RestoreWhenMinimised : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const QPointer dialog = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::WindowStateChange && dialog->isMinimized()) {
-            QueueAction([dialog] {
-                if (dialog && dialog->isMinimized()) Restore(*dialog);
-            });
-        }
-        return false;
-    }
-};
-
 }  // namespace
-
-void KeepFromMinimising(QWidget& dialog) {
-    dialog.installEventFilter(new RestoreWhenMinimised(&dialog));
-}
 
 Frame::Frame(const CWnd& window) : QWidget(nullptr, FlagsFor(window)), window_(window.GetSafeHwnd()) {
     // Which window is active is decided by the window layer, not by showing.
@@ -141,14 +115,6 @@ bool Frame::event(QEvent* event) {
             if (minimised_ && !isMinimized()) {
                 QueueAction([window] {
                     if (window) window.Get()->ShowWindow(SW_SHOWNORMAL);
-                });
-            } else if (!minimised_ && windowType() == Qt::Dialog && isMinimized()) {
-                // Only the minimising of the dialog itself is undone; one that the user's minimising of its owner
-                // took along stays with the owner.
-                QueueAction([self, window] {
-                    const bool itself =
-                        window && (window.Get() == GetActiveWindow() || window.Get() == GetBlockingDialog());
-                    if (self && self->isMinimized() && itself) Restore(*self);
                 });
             }
             break;

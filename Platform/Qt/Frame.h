@@ -11,14 +11,10 @@ namespace view {
 class MenuBar;
 
 // The title bar of a dialog or a question asks for a caption and a close button, but for nothing that minimises or
-// maximises it. A window manager may take the minimising of a dialog for that of its whole family, and with no task
-// bar the user could not get the drawing back.
+// maximises it: the program's windows are minimised together, from the main window. Some window managers give every
+// dialog a minimise button all the same, which then takes the others along (see MinimisedTogether).
 inline constexpr Qt::WindowFlags kDialogFrame =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
-// Some window managers give every dialog a minimise button all the same: a dialog that the user minimises comes back
-// at once, and brings its owners back with it. A dialog that goes with its owner, which the user minimised, stays.
-void KeepFromMinimising(QWidget& dialog);
 
 class Frame : public QWidget {
 public:

@@ -140,6 +140,7 @@ private:
                 return IsKeyForWindows(widget);
             case QEvent::WindowActivate:
             case QEvent::WindowDeactivate: QueueActivation(widget); return false;
+            case QEvent::WindowStateChange: screen_.OnWindowStateChange(widget); return false;
             default: break;
         }
         if (!event->isInputEvent() && event->type() != QEvent::Leave && event->type() != QEvent::ToolTip) return false;

@@ -39,7 +39,6 @@ QDialog* Open(QDialog* dialog, const Question& question, std::function<QString()
         dialog->deleteLater();
     });
     dialog->setWindowFlags(kDialogFrame);
-    KeepFromMinimising(*dialog);
     dialog->setWindowModality(Qt::ApplicationModal);
     KeepPlaceTrue(*dialog);
     dialog->show();

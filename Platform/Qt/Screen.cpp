@@ -20,6 +20,9 @@ bool IsOnScreen(const CWnd& window) {
 // Long enough for a window manager to have handed the keyboard on by itself, if it does.
 constexpr std::chrono::milliseconds kChoiceTime{600};
 
+// How often a held mouse button is looked at again.
+constexpr std::chrono::milliseconds kButtonTime{50};
+
 // The toolkit's own menus and dialogs keep the keyboard while they are open.
 bool IsToolkitWindowOpen() {
     return QApplication::activePopupWidget() || QApplication::activeModalWidget();
@@ -85,7 +88,8 @@ void Screen::OnWindowClosed() {
 }
 
 void Screen::UpdateFocus() {
-    if (!questions_.empty()) return;
+    // Activating a minimised window would bring it back.
+    if (!questions_.empty() || minimised_.IsDown()) return;
     if (std::exchange(toolkitWindowOpen_, IsToolkitWindowOpen()) && !toolkitWindowOpen_) OnWindowClosed();
     const CWnd* active = GetActiveWindow();
     if (Frame* frame = FindFrame(active)) {
@@ -115,6 +119,12 @@ void Screen::KeepDesktopFocus(Frame& frame) {
     if (!closedAt_ && !checkFocus_) return;
     // A frame just shown may not be on the screen yet: it is checked again once it is.
     if (toolkitWindowOpen_ || !frame.isVisible() || !frame.windowHandle()->isExposed()) return;
+    // Taking the keyboard from a window while the user presses a button of its title bar would undo what the button
+    // does: the loop looks again once the button is up.
+    if (IsPointerButtonDown()) {
+        QTimer::singleShot(kButtonTime, [] {});
+        return;
+    }
     checkFocus_ = false;
     const DesktopFocus focus = GetDesktopFocus();
     const CWnd* holder = nullptr;
@@ -144,18 +154,42 @@ void Screen::OnFrameActivated(const Frame& frame) {
     CWnd* window = frame.Window().Get();
     const CWnd* active = GetActiveWindow();
     const bool codeHasMovedOn = active && active->GetSafeHwnd() != active_;
-    if (!window || !frame.isActiveWindow() || codeHasMovedOn) return;
+    // While the windows go down, the window manager hands the keyboard from one to the next.
+    if (!window || !frame.isActiveWindow() || codeHasMovedOn || minimised_.IsDown()) return;
     if (choice_ != Choice::kAgreed && frame.Window() != active_) {
         choice_ = Choice::kOverruled;
         return;
     }
+    // A click on a window that a modal dialog blocks leaves the dialog active: the keyboard goes back to it without the
+    // window manager's help, which would also bring back a window that the same click minimises.
+    if (!AcceptsInput(*window)) return;
     active_ = frame.Window();
-    if (AcceptsInput(*window)) SetActiveWindow(*window);
+    SetActiveWindow(*window);
 }
 
 // Taken at once: the window layer's turn may come only after the user has moved on to another frame.
 void Screen::OnFrameActivation(const Frame& frame) {
     if (frame.Window() == active_ && choice_ != Choice::kForestalled && HasKeyboard(frame)) choice_ = Choice::kAgreed;
+}
+
+void Screen::OnWindowStateChange(const QWidget& window) {
+    minimised_.OnStateChange(
+        window, [this] { activeWhenMinimised_ = GetActiveWindow() ? GetActiveWindow()->GetSafeHwnd() : HWND(); },
+        [this] { OnWindowsBack(); });
+}
+
+// The window manager may give the keyboard to whichever window it brings back first; the one that was active when the
+// windows went down has it again, and a question or a dialog of the toolkit's keeps it.
+void Screen::OnWindowsBack() {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->activateWindow();
+        return;
+    }
+    if (!questions_.empty()) return;
+    if (CWnd* window = activeWhenMinimised_.Get(); window && window != GetActiveWindow() && AcceptsInput(*window))
+        SetActiveWindow(*window);
+    active_ = {};
+    OnWindowClosed();
 }
 
 Frame* Screen::FindFrame(const CWnd* window) {

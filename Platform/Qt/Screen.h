@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "Platform/Qt/MinimisedTogether.h"
 #include "Platform/Qt/WindowView.h"
 #include "Platform/Windows/Menu.h"
 #include "Platform/Windows/Questions.h"
@@ -26,6 +27,8 @@ public:
     void OnFrameActivated(const Frame& frame);
     // The same as the toolkit learns it, before the window layer's turn.
     void OnFrameActivation(const Frame& frame);
+    // A top-level window has been minimised or has come back, by the desktop or by the program.
+    void OnWindowStateChange(const QWidget& window);
 
 private:
     Frame* FindFrame(const CWnd* window);
@@ -33,6 +36,7 @@ private:
     void UpdateFocus();
     void KeepDesktopFocus(Frame& frame);
     void OnWindowClosed();
+    void OnWindowsBack();
 
     std::map<HWND, std::unique_ptr<WindowView>> views_;
     std::vector<QPointer<QWidget>> questions_;
@@ -49,6 +53,8 @@ private:
     };
     Choice choice_ = Choice::kAgreed;
     bool toolkitWindowOpen_ = false;
+    MinimisedTogether minimised_;
+    HWND activeWhenMinimised_;  // gets the keyboard back when the windows come back
 };
 
 }  // namespace view

@@ -87,7 +87,8 @@ bool CDialogQuorin::Collapse(bool collapse) {
     if (!line || !GetDlgItem(kCollapseButton)) return false;
     const CRect current = GetWindowRect();
     if (collapse) {
-        if (current.top != m_rcSaved.top) {
+        // Nothing is remembered before the first collapse, not even for a dialog at the top of the screen.
+        if (current.top != m_rcSaved.top || m_rcSaved.Width() <= 0) {
             // Moved while collapsed: the new place is remembered, but not the collapsed height, or the dialog could
             // never be shown in full again.
             const bool full = line->HasStyle(WS_VISIBLE) || m_rcSaved.Height() <= 0;

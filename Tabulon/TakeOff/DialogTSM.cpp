@@ -315,7 +315,8 @@ void CDialogTSM::DrawWithoutPoint() {
         const EditorCommandScope aside(*this);
         drawn = output.draw(*this);
     }
-    // A placement the user cancelled keeps the window with its rows.
+    // A take-off is drawn once: the window goes after its placement, even one that the user cancelled. The question
+    // about its rows came before. The next TSM_QN opens a new one, which offers the last take-off file again.
     if (drawn) DestroyWindow();
 }
 
@@ -333,11 +334,12 @@ void CDialogTSM::PostNcDestroy() {
     delete this;
 }
 
+// Only the first showing offers the last take-off file: one saved meanwhile is not opened again when the window comes
+// back from a pick in the drawing.
 void CDialogTSM::OnShowWindow(bool show) {
-    if (!show || !m_bFirstShow) return;
+    if (!show || !std::exchange(m_bFirstShow, 0)) return;
     const auto stored = CDrawEntity::ReadDictString(L"File_TSM");
     if (!stored || stored->empty()) return;
-    m_bFirstShow = 0;
     m_strFile = *stored;
     PostCommand(kOpen);
 }

@@ -243,7 +243,7 @@ extern CDialogTSM* gTsmDialog;
 
 // The drawing of the sheets and the spreadsheet export stand beside the window and plug in here.
 struct TakeOffOutput {
-    // "Чертить": prepares the sheet data of the kind and draws it; false when nothing was drawn.
+    // "Чертить": prepares the sheet data of the kind and lets the user place it; false when the placement never began.
     std::function<bool(CDialogTSM&)> draw;
     // "EXCEL".
     std::function<void(CDialogTSM&)> exportSheet;

@@ -11,6 +11,7 @@
 #include "Platform/Editor/Document.h"
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Windows/Wnd.h"
 #include "Tests/Support/HostTest.h"
@@ -559,6 +560,25 @@ TEST_F(SavedDrawing, ALineFeedOfABinaryFileEndsAParagraphAsBefore) {
     EXPECT_THAT(kept, Not(HasSubstr("Ось\\P"))) << "a one-line text has no paragraphs";
 }
 
+// The first save over a binary original asks before a text file takes its place, and says why: the format alone, when
+// nothing had to be mended in reading, or else what reading skipped or mended.
+TEST_F(SavedDrawing, TheFirstSaveOverABinaryOriginalSaysWhyItAsks) {
+    const std::wstring kFormatAlone = L"записан в двоичном формате DXF, а сохранится как текстовый DXF. "
+                                      L"Заменить исходный файл?";
+    const std::wstring kMended = L"был прочитан не полностью";
+    Python(kLineFeeds, L"C:\\whole.dxf", os::Access::kWrite);
+    const std::wstring whole = Run(L"OPEN\nC:\\whole.dwg\nQSAVE");
+    EXPECT_THAT(whole, HasSubstr(kFormatAlone));
+    EXPECT_THAT(whole, Not(HasSubstr(kMended)));
+    Run(L":answer yes\nCLOSE");
+
+    Python(kCutLetters, L"C:\\cut.dxf", os::Access::kWrite, "R2018 bin");
+    const std::wstring cut = Run(L"OPEN\nC:\\cut.dwg\nQSAVE");
+    EXPECT_THAT(cut, HasSubstr(kMended));
+    EXPECT_THAT(cut, Not(HasSubstr(kFormatAlone)));
+    Run(L":answer no");
+}
+
 // Made by another program, as a text file (the first argument) and as a binary one (the second): XData of the
 // application ACAD on the head of every table, after its count and all else, as some programs write it.
 constexpr const char* kTableHeadXData = R"(import io, sys
@@ -664,6 +684,82 @@ TEST_F(SavedDrawing, TheHeaderGivesTheExtentsOfWhatIsDrawn) {
         Run(std::wstring(test.script) + L"\nSAVEAS\n" + saved);
         EXPECT_EQ(Python(kPrintExtents, saved.c_str(), os::Access::kRead), test.expected) << ToUtf8(test.script);
     }
+}
+
+// Made by another program: three lines of layer WALLS, two texts and two dimensions of 3 and 30, where the second line
+// repeats the handle of the layer and the second text that of the first, and both dimensions name one block that the
+// file lacks. Prints each record that repeats a handle: its line, type and handle, and the line of the first holder.
+constexpr const char* kRepeatedHandles = R"(import io, re, sys
+import ezdxf
+drawing = ezdxf.new("R2000")
+drawing.layers.add("WALLS")
+space = drawing.modelspace()
+for x in (0, 10, 20):
+    space.add_line((x, 0), (x, 5), dxfattribs={"layer": "WALLS"})
+space.add_text("A-1", dxfattribs={"layer": "WALLS"})
+space.add_text("B-2")
+dimensions = [space.add_linear_dim(base=(0, 5), p1=(0, 0), p2=(length, 0)) for length in (3, 30)]
+for dimension in dimensions:
+    dimension.render()
+    drawing.blocks.delete_block(dimension.dimension.dxf.geometry, safe=False)
+    dimension.dimension.dxf.geometry = "*D1"
+stream = io.StringIO()
+drawing.write(stream)
+text = stream.getvalue()
+def records(kind):
+    return [(match.start(1), match.group(2)) for match in re.finditer(rf"  0\n({kind})\n  5\n([0-9A-F]+)\n", text)]
+def line(at):
+    return text.count("\n", 0, at) + 1
+layer = next(record for record in records("LAYER") if f"  2\nWALLS\n" in text[record[0]:record[0] + 200])
+for (holder, handle), (at, own) in ((layer, records("LINE")[1]), (records("TEXT")[0], records("TEXT")[1])):
+    text = text[:at] + text[at:].replace(f"  5\n{own}\n", f"  5\n{handle}\n", 1)
+    print(line(at), text[at:text.index("\n", at)], handle, line(holder), end=" ")
+with open(sys.argv[1], "w") as file:
+    file.write(text)
+)";
+
+// Prints what model space holds, sorted, each followed by "|": a line's layer and ends, a text's layer and value, a
+// dimension's measurement and the number its own block shows; then how many blocks the dimensions name.
+constexpr const char* kPrintModel = R"(import re, sys
+import ezdxf
+drawing = ezdxf.readfile(sys.argv[1])
+found, blocks = [], set()
+for entity in drawing.modelspace():
+    kind, layer = entity.dxftype(), entity.dxf.layer
+    if kind == "LINE":
+        start, end = entity.dxf.start, entity.dxf.end
+        found.append(f"LINE {layer} {start.x:g},{start.y:g} {end.x:g},{end.y:g}")
+    elif kind == "TEXT":
+        found.append(f"TEXT {layer} {entity.dxf.text}")
+    elif kind == "DIMENSION":
+        blocks.add(entity.dxf.geometry)
+        texts = drawing.blocks[entity.dxf.geometry].query("MTEXT")
+        shown = [float(re.sub(r"[^0-9.]", "", text.plain_text())) for text in texts]
+        found.append(f"DIMENSION {entity.get_measurement():g} " + " ".join(f"{value:g}" for value in shown))
+print(*sorted(found), f"blocks {len(blocks)}", sep="|", end="|")
+)";
+
+// A record that repeats another's handle is kept under a new one, and a dimension whose block is missing gets a block
+// of its own: the open names what it mended, the first save over the original asks, and the saved drawing holds all.
+TEST_F(SavedDrawing, ADrawingWhoseHandlesRepeatComesBackWholeAndTheOpenSaysWhatItMended) {
+    std::istringstream repeats(Python(kRepeatedHandles, L"C:\\repeats.dxf", os::Access::kWrite));
+    const std::wstring opened = Run(L"OPEN\nC:\\repeats.dwg");
+    size_t named = 0;
+    for (std::string at, type, handle, holder; repeats >> at >> type >> handle >> holder; ++named) {
+        const std::wstring message =
+            Format(L"Строка %s: запись %s повторяет метку %s записи со строки %s; она получила новую метку.",
+                   FromUtf8(at), FromUtf8(type), FromUtf8(handle), FromUtf8(holder));
+        EXPECT_THAT(opened, HasSubstr(message)) << ToUtf8(opened);
+    }
+    EXPECT_EQ(named, 2u);
+    EXPECT_EQ(CountOf(opened, L"повторяет метку"), named);
+
+    EXPECT_THAT(Run(L"QSAVE"), HasSubstr(L"Заменить исходный файл?"));
+    Run(L":answer no\nSAVEAS\nC:\\kept.dwg");
+    EXPECT_EQ(Python(kPrintModel, L"C:\\kept.dxf", os::Access::kRead),
+              "DIMENSION 3 3|DIMENSION 30 30|LINE WALLS 0,0 0,5|LINE WALLS 10,0 10,5|LINE WALLS 20,0 20,5|"
+              "TEXT 0 B-2|TEXT WALLS A-1|blocks 2|");
+    EXPECT_THAT(Describe(L"C:\\kept.dxf"), HasSubstr("faults: 0\n"));
 }
 
 // Made by another program: a sheet without viewports, and one of A2 with the viewport that stands for it and another.

@@ -30,6 +30,7 @@ LoadedDrawing ParseBinary(std::string_view bytes) {
     drawing.error = dxf::WithBytePositions(drawing.error, file);
     for (std::wstring& warning : drawing.warnings) warning = dxf::WithBytePositions(warning, file);
     if (drawing.database) drawing.warnings.emplace(drawing.warnings.begin(), kSavedAsText);
+    drawing.binary = true;
     return drawing;
 }
 

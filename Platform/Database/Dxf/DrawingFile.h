@@ -17,6 +17,7 @@ struct LoadedDrawing {
     std::unique_ptr<GcDbDatabase> database;  // null when the file was refused
     std::wstring error;                      // why it was refused, with the line at fault
     std::vector<std::wstring> warnings;      // what had to be dropped or repaired in a damaged file, or will change
+    bool binary = false;                     // the file is binary DXF, which a save replaces with text DXF
 };
 
 // The database comes unmodified, with an empty undo history and with `path` as its file name.

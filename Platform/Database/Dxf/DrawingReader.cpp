@@ -12,6 +12,7 @@ namespace dxf {
 namespace {
 
 constexpr size_t kMostWarnings = 30;
+constexpr size_t kMostRepeatedHandlesNamed = 3;  // the others are counted
 constexpr std::wstring_view kMisplaced = L"запись стоит не на своем месте";
 
 bool IsAnyOf(std::string_view word, std::initializer_list<std::string_view> words) {
@@ -65,6 +66,10 @@ std::vector<std::wstring> DrawingReader::read() {
         warnings_.push_back(Format(L"Строка %d: файл оборван; все, что шло дальше, потеряно.", tags_.line()));
     }
     finish();
+    if (repeatedHandles_ > kMostRepeatedHandlesNamed) {
+        warn(Format(L"Других записей, повторяющих чужую метку: %d; они тоже получили новые метки.",
+                    repeatedHandles_ - kMostRepeatedHandlesNamed));
+    }
     if (unlistedWarnings_ != 0) warnings_.push_back(Format(L"Других замечаний: %d.", unlistedWarnings_));
     return std::move(warnings_);
 }
@@ -206,7 +211,10 @@ void DrawingReader::readTablePart() {
     auto entry = Downcast<GcDbSymbolTableRecord>(CreateObject(record_));
     if (!entry) reject(kMisplaced);
     const Identity identity = records_.read(record_, *entry);
-    if (!symbols_.define(std::move(entry), identity.handle)) reject(L"имя пусто или повторяется");
+    const GcDbHandle handle = ownHandle(identity.handle);
+    if (symbols_.define(std::move(entry), handle)) return;
+    if (!handle.isNull()) handleLines_.erase(handle.value());
+    reject(L"имя пусто или повторяется");
 }
 
 void DrawingReader::readTableHead() {
@@ -218,7 +226,7 @@ void DrawingReader::readTableHead() {
     const Identity identity = records_.read(record_, table, [](Filer& f) {
         for (const int code : {2, 70, 71, 340}) f.ignore(code);
     });
-    database_.assignHandle(table.objectId(), identity.handle);
+    database_.assignHandle(table.objectId(), ownHandle(identity.handle));
 }
 
 void DrawingReader::readBlockPart() {
@@ -239,7 +247,7 @@ void DrawingReader::beginBlock() {
     // BLOCK is no object of its own here. Its XData goes to the record, where all versions after R12 keep it.
     GcDbBlockTableRecord begin;
     const Identity identity = records_.read(record_, begin, [&](Filer& f) { DeclareBlockBegin(f, *block); });
-    database_.keepMarkerHandle(block->objectId(), GcDbDatabase::Marker::kBlockBegin, identity.handle);
+    database_.keepMarkerHandle(block->objectId(), GcDbDatabase::Marker::kBlockBegin, ownHandle(identity.handle));
     if (block->xData().empty() && !begin.xData().empty()) block->setXData(begin.xData());
 }
 
@@ -254,7 +262,7 @@ void DrawingReader::readEntity(GcDbBlockTableRecord* block) {
     if (!created) reject(kMisplaced);
 
     GcDbEntity& entity = *created;
-    const GcDbObjectId reservedId = symbols_.idOf(records_.read(record_, entity).handle);
+    const GcDbObjectId reservedId = symbols_.idOf(ownHandle(records_.read(record_, entity).handle));
     const GcDbObjectId id =
         database_.adopt(std::move(created), reservedId, isPart ? parent_->objectId() : block->objectId());
     if (isPart) return parent_->subEntityList()->attach(id);
@@ -265,20 +273,33 @@ void DrawingReader::readEntity(GcDbBlockTableRecord* block) {
 // A marker that is no object here keeps its handle for the next save.
 void DrawingReader::keepMarkerHandle(GcDbObjectId ownerId, GcDbDatabase::Marker marker) {
     if (const Tag* handle = record_.find(kHandleCode))
-        database_.keepMarkerHandle(ownerId, marker, GcDbHandle(handle->handle()));
+        database_.keepMarkerHandle(ownerId, marker, ownHandle(GcDbHandle(handle->handle())));
+}
+
+// A handle names one record. When another record has it already, the first keeps it, since what refers to the handle
+// was most likely written for that one, and this record gets a new handle at the next save.
+GcDbHandle DrawingReader::ownHandle(GcDbHandle handle) {
+    if (handle.isNull()) return handle;
+    const auto [holder, isFirst] = handleLines_.emplace(handle.value(), record_.line);
+    if (isFirst) return handle;
+    if (++repeatedHandles_ <= kMostRepeatedHandlesNamed) {
+        warn(Format(L"Строка %d: запись %s повторяет метку %s записи со строки %d; она получила новую метку.",
+                    record_.line, record_.type, handle.text(), holder->second));
+    }
+    return {};
 }
 
 // The first object is the named-object dictionary, which the database already has.
 void DrawingReader::readObject() {
     if (!std::exchange(hasRootDictionary_, true) && record_.type == "DICTIONARY") {
         const GcDbObjectId rootId = database_.namedObjectsDictionaryId();
-        database_.assignHandle(rootId, records_.read(record_, *ObjectAt(rootId)).handle);
+        database_.assignHandle(rootId, ownHandle(records_.read(record_, *ObjectAt(rootId)).handle));
         return;
     }
     auto object = create(false, nullptr);
     if (object->isKindOf<GcDbEntity>() || object->isKindOf<GcDbSymbolTableRecord>()) reject(kMisplaced);
     const Identity identity = records_.read(record_, *object);
-    objects_.push_back({std::move(object), symbols_.idOf(identity.handle), symbols_.idOf(identity.owner)});
+    objects_.push_back({std::move(object), symbols_.idOf(ownHandle(identity.handle)), symbols_.idOf(identity.owner)});
 }
 
 GcDbBlockTableRecord* DrawingReader::blockNamed(std::string_view name) {

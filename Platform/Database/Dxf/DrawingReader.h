@@ -37,6 +37,7 @@ private:
     void beginBlock();
     void readEntity(GcDbBlockTableRecord* block);
     void keepMarkerHandle(GcDbObjectId ownerId, GcDbDatabase::Marker marker);
+    GcDbHandle ownHandle(GcDbHandle handle);
     void readObject();
     GcDbBlockTableRecord* blockNamed(std::string_view name);
     std::unique_ptr<GcDbObject> create(bool isEntity, const GcDbEntity* parent);
@@ -67,6 +68,8 @@ private:
     std::vector<std::wstring> warnings_;
     size_t unlistedWarnings_ = 0;
     std::unordered_set<int> brokenTextLines_;
+    std::unordered_map<std::uint64_t, int> handleLines_;  // the line of the record that holds each handle
+    size_t repeatedHandles_ = 0;
 };
 
 }  // namespace dxf

@@ -92,9 +92,13 @@ public:
         }
     }
 
+    // Dimensions that name one missing block get one each: sharing it, all would show the last one's picture.
     void makeDimensionBlocks() const {
+        std::unordered_set<GcDbObjectId> given;
         for (const GcDbObjectId id : bareDimensions_) {
-            Open<GcDbDimension>(id, kForWrite, kEvenIfLocked)->recomputeDimBlock();
+            auto dimension = Open<GcDbDimension>(id, kForWrite, kEvenIfLocked);
+            if (!given.insert(dimension->dimBlockId()).second) dimension->edit().blockId = {};
+            dimension->recomputeDimBlock();
         }
     }
 

@@ -24,6 +24,7 @@ struct DocumentState {
     // The file that the drawing was read from when reading had to skip or repair something; until it is replaced,
     // a save over it asks first and keeps it as the backup whatever ISAVEBAK says.
     std::wstring damagedOriginal;
+    bool originalOnlyBinary = false;  // nothing was skipped or repaired: the original is binary DXF, the save text
     int activities = 0;  // commands and LISP expressions
     int locks = 0;
     std::set<std::wstring> announcedTo;  // the modules that have had kLoadDwgMsg for it

@@ -394,11 +394,9 @@ void CDialogPos::OnNumberChanged(bool force) {
             infoText.clear();
             itemState = 0;
             UpdateLengthControls();
-            // A free position is described by its own texts, which must be within reach.
-            if (owner_) {
-                owner_->ShowDlgItem(kCollapseButton, true);
-                owner_->SetCollapse(false);
-            }
+            // An element's number may have hidden the button; the own texts of a free position stay within reach,
+            // and the dialog keeps the size that the user gave it.
+            if (owner_) owner_->ShowDlgItem(kCollapseButton, true);
         }
     }
     numberSetByProgram_ = false;

@@ -114,7 +114,10 @@ bool TakeOffSheetSource::InsertTsmTable(const std::optional<GcGePoint3d>& point,
     const QnAxDocLock lock(L"TSM_QN");
     if (!lock) return false;
     const int kind = takeOff_.SheetKind();
-    if (kind == kElementSchedule) return InsertElementSchedule(*this, point, scaleValue, layer);
+    if (kind == kElementSchedule) {
+        InsertElementSchedule(*this, point, scaleValue, layer);
+        return true;
+    }
 
     std::unique_ptr<qnEntTableTsm> sheet;
     if (kind == kTechSpec) {
@@ -147,7 +150,8 @@ bool TakeOffSheetSource::InsertTsmTable(const std::optional<GcGePoint3d>& point,
     sheet->scaleSource = scaleValue;
     if (!layer.empty()) sheet->layerName = layer;
     sheet->SetupColumns();
-    return sheet->DragLoop();
+    sheet->DragLoop();
+    return true;
 }
 
 void InstallTakeOffSheets() {

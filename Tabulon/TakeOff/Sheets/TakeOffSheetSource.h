@@ -29,8 +29,8 @@ public:
     // Asks what the kind needs to know; 1 when the sheet data are ready, 0 when there is nothing to draw or the user
     // gave up.
     int PrepareData();
-    // Draws the prepared sheet of the kind, at the point (world coordinates) or where the user places it. False when
-    // nothing was drawn: the drawing could not be locked or the user cancelled the placement.
+    // Draws the prepared sheet of the kind, at the point (world coordinates) or where the user places it. True once the
+    // placement has run, whether the user placed the sheet or cancelled; false when the drawing could not be locked.
     bool InsertTsmTable(const std::optional<GcGePoint3d>& point, double scaleValue, std::wstring_view layer);
 
     // ---- The sheet records.

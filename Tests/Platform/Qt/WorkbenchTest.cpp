@@ -1001,50 +1001,111 @@ TEST_P(FrameMenus, ARightClickInTheSpecificationListSelectsAndOpensTheMenuOnly) 
     Play();
 }
 
-bool HasWindowManager() {
-    return RunProgram("xprop -root _NET_SUPPORTING_WM_CHECK").output.find("window id") != std::string::npos;
+// As the title bar's button and the task bar do.
+void AskToMinimise(const CWnd& window) {
+    if (const QWidget* frame = FrameOf(window)) RunProgram("xdotool windowminimize " + std::to_string(frame->winId()));
 }
 
-void Minimise(QWidget& frame, bool& minimised) {
-    QObject::connect(frame.windowHandle(), &QWindow::windowStateChanged,
-                     [&](Qt::WindowState state) { minimised |= state == Qt::WindowMinimized; });
-    RunProgram("xdotool windowminimize " + std::to_string(frame.winId()));
+// The program's windows that the desktop shows, as frames.
+std::vector<QWidget*> ShownFrames() {
+    std::vector<QWidget*> frames;
+    for (const CWnd* window : TopLevelWindows())
+        if (window->IsWindowVisible())
+            if (QWidget* frame = FrameOf(*window)) frames.push_back(frame);
+    return frames;
 }
 
-// Whether Minimise has minimised the frame. A loaded window manager now and then lets the request go, so it is made
-// again while the frame has not been minimised.
-std::function<bool()> HasMinimised(std::function<QWidget*()> frame, const bool& minimised) {
-    auto askedAt = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
-    return [frame, askedAt, &minimised] {
-        const auto now = std::chrono::steady_clock::now();
-        if (minimised || now - *askedAt < std::chrono::seconds(3)) return minimised;
-        *askedAt = now;
-        if (const QWidget* shown = frame()) RunProgram("xdotool windowminimize " + std::to_string(shown->winId()));
-        return false;
-    };
-}
-
-// The window manager minimises the dialog and, with it, the main window that owns it; both come back at once, and the
-// dialog keeps the keyboard.
-TEST_P(ManagedWorkbench, AMinimisedDialogComesBackWithTheDrawing) {
-    if (!HasWindowManager()) GTEST_SKIP() << "Only a window manager minimises a dialog's owner with it";
-    constexpr int kLevel = 261;
-    bool minimised = false;
-    Xdo("type 'otm_qn '");
-    Expect([] { return GetBlockingDialog(); });
-    Then([&] {
-        ASSERT_TRUE(FrameOf(*GetBlockingDialog()));
-        Minimise(*FrameOf(*GetBlockingDialog()), minimised);
-    });
-    Expect(HasMinimised([]() -> QWidget* { return GetBlockingDialog() ? FrameOf(*GetBlockingDialog()) : nullptr; },
-                        minimised));
-    Expect([&] {
-        const auto isBack = [](const QWidget* frame) {
-            return frame && !frame->isMinimized() && frame->windowHandle()->isExposed();
+// Whichever of the program's windows the user minimises, and whichever is active then, all of them go down and stay
+// down; brought back from the task bar, they all come back where they were, and the one that was active has the
+// keyboard again.
+class MinimisedTogether : public ManagedWorkbench {
+protected:
+    void MinimiseAndBringBack(std::function<const CWnd*()> minimised, std::function<const CWnd*()> active) {
+        MinimiseAndBringBackBy([minimised] { AskToMinimise(*minimised()); }, active);
+    }
+    void MinimiseAndBringBackBy(std::function<void()> minimise, std::function<const CWnd*()> active) {
+        auto count = std::make_shared<size_t>(0);
+        auto places = std::make_shared<std::vector<std::pair<HWND, CRect>>>();
+        auto askedAt = std::make_shared<std::chrono::steady_clock::time_point>();
+        auto downSince = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
+        const auto all = [count](bool down) {
+            const std::vector<QWidget*> shown = ShownFrames();
+            return shown.size() == *count && std::ranges::all_of(shown, [down](const QWidget* frame) {
+                       return frame->isMinimized() == down && (down || frame->windowHandle()->isExposed());
+                   });
         };
-        return isBack(FrameOf(*gcedGetGcadFrame())) && isBack(FrameOf(*GetBlockingDialog())) &&
-               QApplication::activeWindow() == FrameOf(*GetBlockingDialog());
+        ExpectKeyboardStaysWith(active);
+        Then([=] {
+            *count = ShownFrames().size();
+            EXPECT_GE(*count, 2u);
+            for (const CWnd* window : TopLevelWindows())
+                if (window->IsWindowVisible()) places->emplace_back(window->GetSafeHwnd(), window->GetWindowRect());
+            *askedAt = std::chrono::steady_clock::now();
+            minimise();
+        });
+        // Down, and long enough for a window that would come back to have done so. A loaded window manager now and
+        // then lets the request go, so it is made again while the windows are not all down.
+        Expect([=] {
+            const auto now = std::chrono::steady_clock::now();
+            if (all(true)) {
+                if (!*downSince) *downSince = now;
+                return now - **downSince > std::chrono::seconds(1);
+            }
+            downSince->reset();
+            if (now - *askedAt > std::chrono::seconds(3)) {
+                *askedAt = now;
+                minimise();
+            }
+            return false;
+        });
+        ThenWhen([] { return true; }, [this] { TakeShot("down"); });
+        ThenWhen([] { return true; },
+                 [] { XdoNow("windowactivate " + std::to_string(FrameOf(*MainWindow())->winId())); });
+        Expect([=] { return all(false); });
+        ExpectKeyboardStaysWith(active);
+        // Where they were: a window manager that animates their coming back moves them through other places first.
+        Then([places] {
+            for (const auto& [window, place] : *places) {
+                ASSERT_TRUE(window);
+                EXPECT_EQ(window.Get()->GetWindowRect(), place)
+                    << QString::fromStdWString(window.Get()->GetWindowText()).toStdString();
+            }
+        });
+        Shot("back");
+    }
+
+    static const CWnd* MainWindow() { return gcedGetGcadFrame(); }
+    static const CWnd* RowEditor() { return WindowCalled(L"Заполнение спецификаций"); }
+};
+
+TEST_P(MinimisedTogether, TheMainWindowWhileItIsActive) {
+    Xdo("type 'textspec_qn '");
+    Expect([] { return IsOnScreen(RowEditor()) && CurrentlyExpectedInput() == ExpectedInput::kCommand; });
+    Then([] {  // a click on the main window's title bar
+        const QRect frame = FrameOf(*MainWindow())->frameGeometry();
+        XdoNow("mousemove " + std::to_string(frame.center().x()) + " " + std::to_string(frame.top() + 5) + " click 1");
     });
+    MinimiseAndBringBack(MainWindow, MainWindow);
+    Play();
+}
+
+TEST_P(MinimisedTogether, TheMainWindowWhileTheRowEditorIsActive) {
+    Xdo("type 'textspec_qn '");
+    MinimiseAndBringBack(MainWindow, RowEditor);
+    Play();
+}
+
+TEST_P(MinimisedTogether, TheMainWindowWhileTheTakeOffIsActive) {
+    Xdo("type 'tsm_qn '");
+    MinimiseAndBringBack(MainWindow, TakeOff);
+    Play();
+}
+
+// A modal dialog blocks the main window, whose title bar still minimises it.
+TEST_P(MinimisedTogether, TheMainWindowWhileADialogIsActive) {
+    constexpr int kLevel = 261;
+    Xdo("type 'otm_qn '");
+    MinimiseAndBringBack(MainWindow, GetBlockingDialog);
     Xdo("type 7");
     Expect([] { return GetBlockingDialog()->GetDlgItem(kLevel)->GetWindowText() == L"7"; });
     Xdo("key Escape");
@@ -1052,42 +1113,35 @@ TEST_P(ManagedWorkbench, AMinimisedDialogComesBackWithTheDrawing) {
     Play();
 }
 
-// The user minimises the main window while the row editor stands beside the drawing: both stay minimised.
-TEST_P(RealWorkbench, AToolWindowStaysMinimisedWithTheMainWindow) {
-    if (!HasWindowManager()) GTEST_SKIP() << "Only a window manager minimises a dialog with its owner";
-    const auto toolWindow = []() -> QWidget* {
-        for (const CWnd* window : TopLevelWindows())
-            if (window->IsWindowVisible() && window != gcedGetGcadFrame()) return FrameOf(*window);
-        return nullptr;
-    };
-    bool minimised = false;
-    std::chrono::steady_clock::time_point since;
-    Xdo("type 'textspec_qn '");
-    Expect([&] { return toolWindow() && CurrentlyExpectedInput() == ExpectedInput::kCommand; });
-    Then([] {  // a click on the main window's title bar
-        const QRect frame = FrameOf(*gcedGetGcadFrame())->frameGeometry();
-        RunProgram("xdotool mousemove " + std::to_string(frame.center().x()) + " " + std::to_string(frame.top() + 5) +
-                   " click 1");
-    });
-    Expect([] { return QApplication::activeWindow() == FrameOf(*gcedGetGcadFrame()); });
-    Then([&] {
-        QObject::connect(toolWindow()->windowHandle(), &QWindow::windowStateChanged, [&](Qt::WindowState state) {
-            if (state == Qt::WindowMinimized) since = std::chrono::steady_clock::now();
-        });
-        Minimise(*FrameOf(*gcedGetGcadFrame()), minimised);
-    });
-    Expect(HasMinimised([] { return FrameOf(*gcedGetGcadFrame()); }, minimised));
-    // Long enough for a dialog that came back to have done so.
-    Expect([&] { return since.time_since_epoch().count() > 0; });
-    Expect([&] {
-        const QWidget* main = FrameOf(*gcedGetGcadFrame());
-        const bool stays = main && main->isMinimized() && toolWindow() && toolWindow()->isMinimized();
-        return stays && std::chrono::steady_clock::now() - since > std::chrono::seconds(1);
-    });
+// The main window's own button: the window manager gives the main window the keyboard as the button goes down, and
+// minimises it as the button comes up.
+TEST_P(MinimisedTogether, TheMainWindowByTheButtonOfItsTitleBarWhileADialogIsActive) {
+    // Where the button stands, from the right and the top of the window's inside, in each window manager's own theme.
+    const QPoint button = Manager() == WindowManager::kOpenbox ? QPoint(43, 11) : QPoint(56, 13);
+    Xdo("type 'otm_qn '");
+    MinimiseAndBringBackBy(
+        [button] {
+            const QRect inside = FrameOf(*MainWindow())->geometry();
+            const QPoint at(inside.x() + inside.width() - button.x(), inside.y() - button.y());
+            XdoNow("mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
+        },
+        GetBlockingDialog);
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
+// Some window managers give a dialog a minimise button of their own.
+TEST_P(MinimisedTogether, ADialogItself) {
+    Xdo("type 'otm_qn '");
+    MinimiseAndBringBack(GetBlockingDialog, GetBlockingDialog);
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
     Play();
 }
 
 RUN_UNDER_EACH_WINDOW_MANAGER(RealWorkbench);
+RUN_UNDER_EACH_WINDOW_MANAGER(MinimisedTogether);
 RUN_UNDER_EACH_WINDOW_MANAGER(ManagedWorkbench);
 RUN_UNDER_EACH_WINDOW_MANAGER(ListMenus);
 RUN_UNDER_EACH_WINDOW_MANAGER(DocumentBarMenu);

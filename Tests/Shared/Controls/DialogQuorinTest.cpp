@@ -22,17 +22,22 @@ const DialogTemplate kSizeTemplate{
     1, L"Размер", ui::Column{ui::Row{L"Размер", ui::Edit(kSize)}, ui::CollapseBar(), ui::SaveDefaultButton()}};
 
 struct SizeDialog : CDialogQuorin {
-    SizeDialog() : CDialogQuorin(kSizeTemplate) {}
+    explicit SizeDialog(std::optional<CPoint> place = {}) : CDialogQuorin(kSizeTemplate), place(place) {}
+    bool OnInitDialog() override {
+        if (place) MoveWindow({*place, GetWindowRect().Size()});
+        return CDialogQuorin::OnInitDialog();
+    }
     void DoDataExchange(CDataExchange& dx) override { DDX_Text(dx, kSize, size); }
     void ExchangeSettings(const SettingsExchange& settings) override { settings.Value(L"Size", size, 4); }
     bool CheckData() override { return size > 0 || Refuse(L"Мало"); }
 
     int size = 0;
+    std::optional<CPoint> place;
 };
 
 struct BaseDialog : HostTest {
-    void Open() {
-        Do([] { SizeDialog().DoModal(); });
+    void Open(std::optional<CPoint> place = {}) {
+        Do([place] { SizeDialog(place).DoModal(); });
         dialog = GetScriptWindow()->GetSafeHwnd();
     }
     int Height() const { return dialog.Get()->GetClientRect().Height(); }
@@ -77,6 +82,16 @@ TEST_F(BaseDialog, OpensCollapsedAndStillExpandsAfterBeingMovedAndHiddenForAPick
     Open();
     EXPECT_EQ(Height(), kSizeTemplate.NaturalSize().cy);
     EXPECT_EQ(ControlText(kCollapseButton), L"> <");
+}
+
+// Where the dialog first stands has no say, the top of the screen included.
+TEST_F(BaseDialog, OpensCollapsedAtTheTopOfTheScreenAndExpandsThere) {
+    Open(CPoint{30, 0});
+    auto& window = static_cast<SizeDialog&>(*dialog.Get());
+    EXPECT_EQ(Height(), window.Item(kCollapseLine).GetRectInParent().bottom + 6);
+    EXPECT_EQ(ControlText(kCollapseButton), L"< >");
+    Run(L":click 10001");
+    EXPECT_EQ(window.GetWindowRect(), CRect(CPoint{30, 0}, kSizeTemplate.NaturalSize()));
 }
 
 // The state goes to the user's file when the dialog goes, however it closes, and as it was when nobody toggled it.

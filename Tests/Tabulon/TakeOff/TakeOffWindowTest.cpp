@@ -186,6 +186,12 @@ TEST_F(TakeOffWindow, ASavedTakeOffOpensAgainAndADamagedFileChangesNothing) {
     EXPECT_EQ(bytes->substr(0, 8), std::string("\x04\0\0\0\0\0\0\0", 8));
     EXPECT_EQ(CDrawEntity::ReadDictString(L"File_TSM"), path);
     const std::vector<std::wstring> saved = Lines();
+    // Only the first showing of a window offers the file, not one after a pick in the drawing.
+    Do([this] {
+        TakeOff().ShowWindow(SW_HIDE);
+        TakeOff().ShowWindow(SW_SHOW);
+    });
+    EXPECT_FALSE(GetOpenQuestion());
 
     // Closing stores the window's settings as a step of its own: undoing it keeps the file of this drawing.
     Run(L":click 2\nU");

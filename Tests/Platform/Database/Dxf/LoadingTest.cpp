@@ -9,6 +9,7 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Dimension.h"
 #include "Platform/Database/Entities/Line.h"
+#include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Point.h"
 #include "Platform/Database/Entities/Polyline2d.h"
 #include "Platform/Database/Entities/Text.h"
@@ -393,12 +394,70 @@ TEST(DxfLoading, ReadsBinaryFilesOfEitherWidthAndNamesTheByteAtFault) {
     EXPECT_EQ(ParseDrawing(kBinaryTitle + "\xFF\xFF").error, L"Байт 22: в двоичном DXF нет ни одной записи.");
 }
 
-TEST(DxfLoading, EntitiesThatShareAHandleGetOneEach) {
-    const auto database = Load(FileWithEntities("0=POINT|5=2A|0=POINT|5=2A|0=POINT|5="));
-    const GcDbObjectIdArray ids = ModelIds(*database);
-    ASSERT_EQ(ids.size(), 3u);
-    EXPECT_EQ(ids[0].handle(), GcDbHandle(0x2A));
-    for (const GcDbObjectId id : ids) EXPECT_EQ(database->idFromHandle(id.handle()), id);
+// The first record with a handle keeps it and a later one that repeats it gets a new one, whatever each of them is;
+// the open names the first few of them and counts the rest, and the next save has no handle twice.
+TEST(DxfLoading, RecordsThatShareAHandleGetOneEachAndTheOpenSaysSo) {
+    struct Case {
+        std::string file;
+        size_t entities;
+        std::vector<std::wstring> warnings;
+    };
+    const std::string fivePoints = "0=POINT|5=2A|0=POINT|5=2A|0=POINT|5=2A|0=POINT|5=2A|0=POINT|5=2A";
+    const Case cases[] = {
+        {FileWithEntities("0=POINT|5=2A|0=POINT|5=2A|0=POINT|5="),
+         3,
+         {L"Строка 10: запись POINT повторяет метку 2A записи со строки 6; она получила новую метку."}},
+        {FileWithEntities("0=POINT|5=2A|8=Walls",
+                          Section("TABLES", "0=TABLE|2=LAYER|5=2|0=LAYER|5=2A|2=Walls|70=0|62=3|0=ENDTAB")),
+         1,
+         {L"Строка 30: запись POINT повторяет метку 2A записи со строки 12; она получила новую метку."}},
+        {FileWithEntities("0=POINT|5=2B|0=INSERT|5=2A|2=B",
+                          Section("BLOCKS", "0=BLOCK|5=2A|2=B|0=POINT|0=ENDBLK|5=2B")),
+         2,
+         {L"Строка 24: запись POINT повторяет метку 2B записи со строки 14; она получила новую метку.",
+          L"Строка 28: запись INSERT повторяет метку 2A записи со строки 6; она получила новую метку."}},
+        {FileWithEntities("0=POINT", Section("OBJECTS",
+                                             "0=DICTIONARY|5=C|3=x|350=2A|0=DICTIONARY|5=2A|330=C|"
+                                             "0=XRECORD|5=2A|330=C|1=y")),
+         1,
+         {L"Строка 20: запись XRECORD повторяет метку 2A записи со строки 14; она получила новую метку."}},
+        {FileWithEntities(fivePoints),
+         5,
+         {L"Строка 10: запись POINT повторяет метку 2A записи со строки 6; она получила новую метку.",
+          L"Строка 14: запись POINT повторяет метку 2A записи со строки 6; она получила новую метку.",
+          L"Строка 18: запись POINT повторяет метку 2A записи со строки 6; она получила новую метку.",
+          L"Других записей, повторяющих чужую метку: 1; они тоже получили новые метки."}},
+    };
+    for (const auto& [file, entities, warnings] : cases) {
+        SCOPED_TRACE(file);
+        const LoadedDrawing drawing = ParseDrawing(file);
+        ASSERT_NE(drawing.database, nullptr);
+        EXPECT_EQ(drawing.warnings, warnings);
+        const GcDbObjectIdArray ids = ModelIds(*drawing.database);
+        ASSERT_EQ(ids.size(), entities);
+        for (const GcDbObjectId id : drawing.database->objectIds())
+            EXPECT_EQ(drawing.database->idFromHandle(id.handle()), id) << ToUtf8(id.handle().text());
+        const GcDbObjectId holder = drawing.database->idFromHandle(GcDbHandle(0x2A));
+        if (std::ranges::find(ids, holder) != ids.end()) {
+            EXPECT_EQ(holder, ids.front()) << "the first keeps the handle";
+        }
+        Exercise(*drawing.database);
+        EXPECT_EQ(ModelIds(*Reload(*drawing.database)).size(), entities);
+    }
+}
+
+// A file may name one block for several dimensions and leave it out: each gets a block of its own picture.
+TEST(DxfLoading, DimensionsThatNameOneMissingBlockGetOneEach) {
+    const auto database =
+        Reload(*Load(FileWithEntities("0=DIMENSION|2=*D1|70=1|10=0|20=5|13=0|23=0|14=3|24=4|"
+                                      "0=DIMENSION|2=*D1|70=1|10=0|20=50|13=0|23=0|14=30|24=40")));
+    std::vector<std::wstring> texts;
+    for (size_t i = 0; i < 2; ++i) {
+        const GcDbDimension& dimension = ModelEntity<GcDbDimension>(*database, i);
+        for (const GcDbObjectId id : Peek<GcDbBlockTableRecord>(dimension.dimBlockId())->entityIds())
+            if (const auto* text = Peek<GcDbMText>(id)) texts.push_back(text->contents());
+    }
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"5.0000", L"50.0000"}));
 }
 
 TEST(DxfLoading, NoCutOfAFilePassesUnnoticed) {

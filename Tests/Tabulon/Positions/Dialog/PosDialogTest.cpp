@@ -6,6 +6,7 @@
 #include "Platform/Os/Home.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Desktop.h"
+#include "Platform/Windows/WindowScript.h"
 #include "Shared/Foundation/AnchorUtil.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -177,6 +178,27 @@ TEST_F(PosDialog, AFreePositionKeepsWhatTheUserTypedAndNoItemRecord) {
     // The same number brings the texts back.
     Run(L"TESTPOS\n:set 201 7");
     EXPECT_EQ(ControlText(203), L"Болт М12");
+}
+
+// With nothing stored the dialog opens collapsed, and a typed number leaves it as it is: the number of an element
+// hides the button, a free number brings it back for the own texts.
+TEST_F(PosDialog, OpensCollapsedAndTheNumberKeepsItSo) {
+    const auto button = [] { return GetScriptWindow()->GetDlgItem(kCollapseButton); };
+    Run(L"TESTPOS\n:set 201 1");
+    ChooseRebar();
+    Run(L":set 209 1000\n:click 1");
+
+    Run(L"TESTPOS");
+    const int collapsed = GetScriptWindow()->GetClientRect().Height();
+    EXPECT_EQ(collapsed, GetScriptWindow()->GetDlgItem(kCollapseLine)->GetRectInParent().bottom + 6);
+    for (const auto& [number, free] : {std::pair(L"5", true), std::pair(L"1", false), std::pair(L"7", true)}) {
+        Run(std::wstring(L":set 201 ") + number);
+        EXPECT_EQ(GetScriptWindow()->GetClientRect().Height(), collapsed) << number;
+        EXPECT_EQ(button()->IsWindowVisible(), free) << number;
+        EXPECT_EQ(ControlText(kCollapseButton), L"< >") << number;
+    }
+    Run(L":click 10001\n:click 2");
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"Position", L"MaxDial"), L"1");
 }
 
 TEST_F(PosDialog, AnAutomaticNumberIsMadeOfProfileAndLength) {

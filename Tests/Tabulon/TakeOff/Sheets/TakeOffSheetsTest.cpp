@@ -13,6 +13,7 @@
 #include "Platform/Os/Shell.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Os/TextFile.h"
+#include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/MassPrecision.h"
 #include "Shared/Foundation/SystemUtil.h"
@@ -250,9 +251,9 @@ TEST_F(TakeOffSheets, OneUndoTakesBackTheDrawnSheetUnderTheCommandsName) {
     EXPECT_TRUE(Texts().empty());
 }
 
-// Esc at the insertion point draws nothing and must not lose the take-off: the window stays with its unsaved rows,
-// and a later placement draws the sheet and closes it. The element schedule is placed by a path of its own.
-TEST_F(TakeOffSheets, ACancelledPlacementKeepsTheWindowAndItsRows) {
+// Esc at the insertion point draws nothing, and the take-off goes all the same, after the question about its rows: the
+// next TSM_QN opens a new one, which offers the file just saved. The element schedule is placed by a path of its own.
+TEST_F(TakeOffSheets, ACancelledPlacementClosesTheTakeOffAfterTheQuestionAboutItsRows) {
     for (const bool schedule : {false, true}) {
         SCOPED_TRACE(schedule ? "element schedule" : "technical specification");
         if (schedule) {
@@ -262,20 +263,23 @@ TEST_F(TakeOffSheets, ACancelledPlacementKeepsTheWindowAndItsRows) {
         }
         Do([&] { Table().modified = true; });  // rows typed and not saved yet
         const size_t rows = Table().Children(kRootRow).size();
+        const std::wstring path = L"C:\\Users\\User\\Documents\\колонны.tsm";
         const std::wstring confirm = schedule ? L":answer yes\n" : L"";
-        Run(L":click 1\n:answer no\n" + confirm + L":key Esc");
-        ASSERT_NE(gTsmDialog, nullptr);
-        EXPECT_TRUE(gTsmDialog->IsWindow());
-        EXPECT_TRUE(gTsmDialog->IsWindowVisible());
-        EXPECT_TRUE(Table().modified);
-        EXPECT_EQ(Table().Children(kRootRow).size(), rows);
+        Run(L":click 1\n:answer yes\n:answer " + path + L"\n" + confirm + L":key Esc");
+        EXPECT_EQ(gTsmDialog, nullptr);
+        EXPECT_FALSE(GetOpenQuestion());
         EXPECT_TRUE(All<GcDbLine>().empty());
         EXPECT_TRUE(Texts().empty());
 
-        Run(L":click 1\n:answer no\n" + confirm + L"0,0");
+        Open();
+        ASSERT_TRUE(GetOpenQuestion());
+        Run(L":answer " + path);
+        EXPECT_EQ(Table().Children(kRootRow).size(), rows);
+        Run(L":click 1\n" + confirm + L"0,0");
         EXPECT_EQ(gTsmDialog, nullptr);
         EXPECT_FALSE(All<GcDbLine>().empty());
         Run(L"ERASE\nALL\n\n");
+        Do([] { CDrawEntity::WriteDictString(L"", L"File_TSM"); });  // or the next take-off would offer it
     }
 }
 
