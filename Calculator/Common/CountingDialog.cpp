@@ -4,6 +4,7 @@
 #include "Platform/Database/Entity.h"
 #include "Platform/Editor/Controls/PropertyCombos.h"
 #include "Shared/Controls/DialogQuorin.h"
+#include "Shared/Controls/PenControls.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SettingsExchange.h"
 
@@ -132,8 +133,8 @@ void CCountingDialog::ShowFilter() {
 void CCountingDialog::SelectProperties(const PropertyFilter& properties) {
     if (properties.layer) SelectName(Item<CComboBox>(kLayer), *properties.layer);
     if (properties.linetype) SelectName(Item<CComboBox>(kLinetype), LinetypeName(*properties.linetype));
-    if (properties.color) m_colorCombo.SelectColor(*properties.color);
-    if (properties.lineWeight) m_weightCombo.SelectLineWeight(*properties.lineWeight);
+    if (properties.color) SelectPenValue(m_colorCombo, *properties.color);
+    if (properties.lineWeight) SelectPenValue(m_weightCombo, *properties.lineWeight);
 }
 
 void CCountingDialog::EnableCombos() {

@@ -1,11 +1,11 @@
 #include "Calculator/Counting/DialogCalcBlock.h"
 
 #include "Calculator/Common/Measures.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/DialogTemplate.h"
 #include "Shared/Controls/DialogQuorin.h"
 #include "Shared/Foundation/BlockUtil.h"
+#include "Shared/Foundation/SystemUtil.h"
 
 namespace calculator {
 namespace {
@@ -80,7 +80,7 @@ void CDialogCalcBlock::Count(const SelectionSet& selection) {
         if (name.starts_with(L'*') || (m_mode != kAllBlocks && !EqualsNoCase(name, m_blockName))) continue;
         if (m_mode == kByPosition) {
             AddResult(BlockValue(id, m_positionAttribute),
-                      m_sumQuantity ? ToDoubleWithComma(BlockValue(id, m_quantityAttribute)) : 1);
+                      m_sumQuantity ? SystemUtil::TextToDouble(BlockValue(id, m_quantityAttribute)) : 1);
         } else {
             AddResult(name, 1);
         }

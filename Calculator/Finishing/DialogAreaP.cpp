@@ -5,9 +5,9 @@
 #include "Platform/Editor/Display.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Prompts.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Windows/Controls/ListBox.h"
 #include "Platform/Windows/Desktop.h"
+#include "Shared/Foundation/SystemUtil.h"
 #include "Shared/Jigs/Ent.h"
 
 namespace calculator {
@@ -43,7 +43,7 @@ public:
         OnChange(kDecimals, &CDialogAreaP::ShowTotals);
         for (int surface = 0; surface < kSurfaceCount; ++surface) {
             OnChange(kResultEdits[surface], [this, surface] {
-                if (!showing_) totals_[surface] = ToDoubleWithComma(GetDlgItemText(kResultEdits[surface]));
+                if (!showing_) totals_[surface] = SystemUtil::TextToDouble(GetDlgItemText(kResultEdits[surface]));
             });
         }
     }
@@ -60,7 +60,7 @@ public:
         arcStart_.reset();
         CheckDlgButton(kArc, 0);
         if (const auto* segment = Peek<GcDbCurve>(trace_.back()))
-            totals_.AddWall(segment->length() * ToDoubleWithComma(GetDlgItemText(kFactor)), Heights());
+            totals_.AddWall(segment->length() * SystemUtil::TextToDouble(GetDlgItemText(kFactor)), Heights());
         ShowTotals();
     }
 

@@ -7,7 +7,6 @@
 #include "Calculator/Rooms/Rooms.h"
 #include "Platform/Database/Database.h"
 #include "Platform/Editor/CommandLine.h"
-#include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Platform/Windows/Controls/ListBox.h"
@@ -134,7 +133,9 @@ CDialogAreaPL::CDialogAreaPL(GcDbObjectId contour) : CFinishDialog(kTemplate, nu
 bool CDialogAreaPL::OnInitDialog() {
     CFinishDialog::OnInitDialog();
     CDrawEntity::FillLayerCombo(Item<CComboBox>(kLayer));
-    SetDlgItemText(kLayer, gcedGetVarString(L"CLAYER"));
+    std::wstring currentLayer;
+    CDrawEntity::GetSysVarString(L"CLAYER", currentLayer);
+    SetDlgItemText(kLayer, currentLayer);
     EnableDlgItem(kLayer, false);
     GetData();
     finish_.ReadAreaXData(contour_);
@@ -207,7 +208,8 @@ GcDbObjectId CDialogAreaPL::PickContourObject() {
 }
 
 void CDialogAreaPL::CreateContour() {
-    const std::wstring currentLayer = gcedGetVarString(L"CLAYER");
+    std::wstring currentLayer;
+    CDrawEntity::GetSysVarString(L"CLAYER", currentLayer);
     const std::wstring layer = GetDlgItemText(kLayer);
     if (IsDlgButtonChecked(kOwnLayer) && CDrawEntity::GetOrCreateLayer(layer)) CDrawEntity::SetCurrentLayer(layer);
     const GcDbObjectId last = CDrawEntity::GetLastEntityId();

@@ -1,8 +1,8 @@
 #include "Calculator/Finishing/DialogItemA.h"
 
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Controls/DialogQuorin.h"
+#include "Shared/Foundation/SystemUtil.h"
 
 namespace calculator {
 namespace {
@@ -25,7 +25,9 @@ public:
     }
 
     std::wstring Record() const {
-        const auto isGiven = [](const std::wstring& size) { return !size.empty() && ToDoubleWithComma(size) >= 0; };
+        const auto isGiven = [](const std::wstring& size) {
+            return !size.empty() && SystemUtil::TextToDouble(size) >= 0;
+        };
         std::wstring record = sizes_[0] + L"*" + sizes_[1];
         if (isGiven(sizes_[2]) || isGiven(sizes_[3])) record += L"*" + (isGiven(sizes_[2]) ? sizes_[2] : L"0");
         if (isGiven(sizes_[3])) record += L"*" + sizes_[3];
@@ -37,8 +39,8 @@ protected:
         auto size = sizes_.begin();
         for (const int edit : {kWidth, kHeight, kSill, kReveal}) DDX_Text(dx, edit, *size++);
         if (!dx.IsSaving()) return;
-        if (ToDoubleWithComma(sizes_[0]) <= 0) return dx.Fail(kWidth, L"Не задана ширина проёма");
-        if (ToDoubleWithComma(sizes_[1]) <= 0) dx.Fail(kHeight, L"Не задана высота проёма");
+        if (SystemUtil::TextToDouble(sizes_[0]) <= 0) return dx.Fail(kWidth, L"Не задана ширина проёма");
+        if (SystemUtil::TextToDouble(sizes_[1]) <= 0) dx.Fail(kHeight, L"Не задана высота проёма");
     }
 
 private:

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
+#include "Shared/Foundation/SystemUtil.h"
 
 namespace calculator {
 namespace {
@@ -12,10 +12,10 @@ struct Opening {
     explicit Opening(std::wstring_view record) {
         std::vector<std::wstring> numbers = Split(Replace(Replace(record, L"x", L"*"), L"х", L"*"), L'*');
         numbers.resize(4);
-        width = ToDoubleWithComma(numbers[0]);
-        height = ToDoubleWithComma(numbers[1]);
-        sill = ToDoubleWithComma(numbers[2]);
-        reveal = ToDoubleWithComma(numbers[3]);
+        width = SystemUtil::TextToDouble(numbers[0]);
+        height = SystemUtil::TextToDouble(numbers[1]);
+        sill = SystemUtil::TextToDouble(numbers[2]);
+        reveal = SystemUtil::TextToDouble(numbers[3]);
     }
 
     double LayerOverlap(double bottom, double top) const {

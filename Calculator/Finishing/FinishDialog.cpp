@@ -9,6 +9,7 @@
 #include "Platform/Windows/DataExchange.h"
 #include "Shared/Controls/DialogQuorin.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
 
 namespace calculator {
 namespace {
@@ -66,14 +67,14 @@ void CFinishDialog::SaveSettings() {
 
 LayerHeights CFinishDialog::Heights() const {
     LayerHeights heights;
-    for (size_t i = 0; i < heights.size(); ++i) heights[i] = ToDoubleWithComma(GetDlgItemText(kHeightEdits[i]));
+    for (size_t i = 0; i < heights.size(); ++i) heights[i] = SystemUtil::TextToDouble(GetDlgItemText(kHeightEdits[i]));
     return heights;
 }
 
 bool CFinishDialog::SizesFit() {
     for (const int id : {kHeightEdits[0], kHeightEdits[1], kHeightEdits[2], int(kFactor)}) {
         const std::wstring text = GetDlgItemText(id);
-        if (std::abs(ToDoubleWithComma(text)) <= kLargestFieldReal && !IsBeyondDouble(text)) continue;
+        if (std::abs(SystemUtil::TextToDouble(text)) <= kLargestFieldReal && !IsBeyondDouble(text)) continue;
         GotoDlgCtrl(id);
         return Refuse(kTooLargeReal);
     }

@@ -4,6 +4,7 @@
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
 
 namespace calculator {
 namespace {
@@ -45,9 +46,9 @@ void RoomFinish::WriteAreaXData(GcDbObjectId contour) {
 }
 
 SurfaceAreas RoomFinish::ComputeFinish(GcDbObjectId contour) const {
-    const LayerHeights layers{ToDoubleWithComma(heights[0]), ToDoubleWithComma(heights[1]),
-                              ToDoubleWithComma(heights[2])};
-    const double lengthFactor = ToDoubleWithComma(factor);
+    const LayerHeights layers{SystemUtil::TextToDouble(heights[0]), SystemUtil::TextToDouble(heights[1]),
+                              SystemUtil::TextToDouble(heights[2])};
+    const double lengthFactor = SystemUtil::TextToDouble(factor);
     SurfaceAreas areas;
     areas.AddWall(Perimeter(contour) * (lengthFactor > 0 ? lengthFactor : 1), layers);
     for (const std::wstring& opening : Split(openings, L';')) areas.DeductOpening(opening, layers);

@@ -3,7 +3,6 @@
 #include "Calculator/Common/PrecisionControls.h"
 #include "Platform/Database/Layout.h"
 #include "Platform/Editor/DocManager.h"
-#include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
@@ -89,7 +88,9 @@ std::wstring CDialogSText::FieldCode() const {
 }
 
 void CDialogSText::GoToChosenLayout() const {
-    if (m_layoutName != gcedGetVarString(L"CTAB")) curDoc()->setCurrentLayout(m_layoutName);
+    std::wstring current;
+    CDrawEntity::GetSysVarString(L"CTAB", current);
+    if (m_layoutName != current) curDoc()->setCurrentLayout(m_layoutName);
 }
 
 void CDialogSText::ExchangeSettings(const SettingsExchange& settings) {
@@ -161,7 +162,12 @@ void CDialogSText::OnOK() {
     UpdateData();
     // The list shows the model by the workbench's name; the drawing knows it by its own.
     const auto* layout = Peek<GcDbLayout>(CDrawEntity::GetSelectedComboId(Item<CComboBox>(kLayout)));
-    m_layoutName = layout ? layout->layoutName() : gcedGetVarString(L"CTAB");
+    m_layoutName.clear();
+    if (layout) {
+        m_layoutName = layout->layoutName();
+    } else {
+        CDrawEntity::GetSysVarString(L"CTAB", m_layoutName);
+    }
     if (!m_isPreset) ExchangeSettings(SettingsExchange::Saving(true));
     EndDialog(IDOK);
 }

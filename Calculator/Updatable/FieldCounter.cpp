@@ -15,10 +15,10 @@
 #include "Platform/Database/Entities/Spline.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Database/Tables/LinetypeTableRecord.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
 
 namespace calculator {
 namespace {
@@ -109,7 +109,7 @@ private:
             return std::nullopt;
         if (field_.attribute2.empty() || !field_.value2.empty()) return 1;
         const std::wstring& quantity = ValueOf(block, field_.attribute2);
-        return quantity.empty() ? std::nullopt : std::optional(ToDoubleWithComma(quantity));
+        return quantity.empty() ? std::nullopt : std::optional(SystemUtil::TextToDouble(quantity));
     }
 
     const CQuorinField& field_;

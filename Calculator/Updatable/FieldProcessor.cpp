@@ -7,7 +7,6 @@
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Format.h"
-#include "Platform/Os/Numbers.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/SystemUtil.h"
@@ -71,7 +70,7 @@ std::map<GcDbObjectId, double> CFieldProcessor::SumProperties() const {
     std::map<GcDbObjectId, double> totals;
     for (const auto& [id, property] : properties_) {
         if (const auto value = EvaluateProperty(id, property))
-            totals[CDrawEntity::HandleTextToId(property.objectLabel)] += ToDoubleWithComma(value->formatted);
+            totals[CDrawEntity::HandleTextToId(property.objectLabel)] += SystemUtil::TextToDouble(value->formatted);
     }
     return totals;
 }

@@ -89,7 +89,7 @@ std::wstring EvaluateSlot(std::wstring_view slot, const std::wstring& value, Res
                           const MassPrecision& rules) {
     std::wstring formula = TrimLeft(slot, L"=");
     if (formula.empty()) return value;
-    SystemUtil::SubstitutePlaceholder(formula, ToDoubleWithComma(value));
+    SystemUtil::SubstitutePlaceholder(formula, SystemUtil::TextToDouble(value));
     const std::optional<double> result = SystemUtil::EvaluateExpression(formula);
     format.coefficient = L"1";
     return result ? FormatResult(*result, format, rules) : value;

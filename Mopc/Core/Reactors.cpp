@@ -5,8 +5,8 @@
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Editor/DocManager.h"
-#include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Text.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
 
 namespace mopc {
@@ -67,7 +67,9 @@ void qnEditorReactor::commandCancelled(const std::wstring& command) {
 }
 
 void qnEditorReactor::saveComplete(GcDbDatabase* database, const std::wstring& fileName) {
-    if (!IsSaveCommand(gcedGetVarString(L"CMDNAMES"))) rescue_.Copy(fileName, database);
+    std::wstring command;
+    CDrawEntity::GetSysVarString(L"CMDNAMES", command);
+    if (!IsSaveCommand(command)) rescue_.Copy(fileName, database);
 }
 
 }  // namespace mopc

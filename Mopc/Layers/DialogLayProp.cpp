@@ -1,6 +1,7 @@
 #include "Mopc/Layers/DialogLayProp.h"
 
 #include "Platform/Editor/Controls/PropertyCombos.h"
+#include "Shared/Controls/PenControls.h"
 #include "Shared/Foundation/DrawEntity.h"
 
 namespace mopc {
@@ -41,8 +42,8 @@ void CDialogLayProp::DoDataExchange(CDataExchange& dx) {
         properties_.lineWeight = lineWeights_.GetCurrentItemLineWeight();
         return;
     }
-    if (properties_.color != kKeepCurrent) colors_.SelectColor(properties_.color);
-    if (properties_.lineWeight != kKeepCurrent) lineWeights_.SelectLineWeight(properties_.lineWeight);
+    SelectPenValue(colors_, properties_.color);
+    SelectPenValue(lineWeights_, properties_.lineWeight);
 }
 
 bool CDialogLayProp::OnInitDialog() {

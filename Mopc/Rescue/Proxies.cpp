@@ -52,7 +52,8 @@ void ExplodeProxies() {
 void DeleteProxies() {
     const GcDbDatabase& drawing = *gcdbWorkingDatabase();
     gcutPrint(Format(L"\nПервая метка объекта: <%s>, последняя метка объекта: <%s>",
-                     CDrawEntity::IdToHandleText(drawing.blockTable().objectId()), drawing.handseed().text()));
+                     CDrawEntity::IdToHandleText(drawing.blockTable().objectId()),
+                     CDrawEntity::HandleToText(drawing.handseed())));
 
     GcDbObjectIdArray entities;
     GcDbObjectIdArray objects;

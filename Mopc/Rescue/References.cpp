@@ -33,7 +33,8 @@ std::vector<const Foreign*> AllOfType(std::wstring_view type) {
 // Nothing when the path stays as it is.
 std::optional<std::wstring> ConvertPath(const std::wstring& path) {
     if (os::IsRelativePath(path)) return std::nullopt;
-    const std::wstring beside = os::JoinPath(os::ParentFolder(SystemUtil::GetDrawingFileName()), os::FileName(path));
+    const std::wstring beside =
+        os::JoinPath(CDrawEntity::GetParentFolder(SystemUtil::GetDrawingFileName()), CDrawEntity::SplitFileName(path));
     const std::wstring& file = os::FileExists(path) ? path : beside;
     const std::wstring relative = SystemUtil::MakePathRelativeToDrawing(file);
     if (!os::FileExists(file) || relative == file) return std::nullopt;

@@ -73,7 +73,7 @@ void FixTickBlocks() {
 
 void DisassociateDimensions() {
     gcutPrint(L"\nУдаление ассоциативности размеров....");
-    gcedSetVar(L"DIMASSOC", 1);
+    CDrawEntity::SetSysVarInt(L"DIMASSOC", 1);
     gcedCommand({L"_DIMDISASSOCIATE", L"_all", kEnterInput});
 }
 

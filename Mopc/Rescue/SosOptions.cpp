@@ -1,6 +1,5 @@
 #include "Mopc/Rescue/SosOptions.h"
 
-#include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Path.h"
@@ -43,7 +42,8 @@ SosOptions SosOptions::Load() {
     if (!flags) return options;
     for (int step = 0; step < kStepCount; ++step)
         if (const wchar_t flag = CharAt(*flags, step); flag == L'0' || flag == L'1') options.steps[step] = flag == L'1';
-    options.autoSaveMinutes = gcedGetVarInt(L"SAVETIME");
+    options.autoSaveMinutes = 0;
+    CDrawEntity::GetSysVarInt(L"SAVETIME", options.autoSaveMinutes);
     if (options.autoSaveMinutes == 0) {
         options.autoSaveMinutes = kMinutesWhenOff;
         options.steps[kAutoSave] = true;

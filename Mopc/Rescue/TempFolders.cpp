@@ -1,6 +1,5 @@
 #include "Mopc/Rescue/TempFolders.h"
 
-#include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Clock.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Home.h"
@@ -35,8 +34,9 @@ int64_t AgeInWholeDays(int64_t writeTime) {
 }
 
 void CleanTempFolders(int days) {
-    std::vector folders{os::CanonicalPath(gcedGetVarString(L"TEMPPREFIX")),
-                        os::JoinPath(CDrawEntity::GetWindowsFolder(), L"Temp")};
+    std::wstring prefix;
+    CDrawEntity::GetSysVarString(L"TEMPPREFIX", prefix);
+    std::vector folders{os::CanonicalPath(prefix), os::JoinPath(CDrawEntity::GetWindowsFolder(), L"Temp")};
     if (!os::SamePath(folders.front(), os::kTempFolder)) folders.emplace_back(os::kTempFolder);
     for (const std::wstring& folder : folders)
         if (MayBeCleaned(folder)) CleanFolder(folder, days);

@@ -76,7 +76,7 @@ void FitAttributeText(GcDbAttribute& attribute, const StampField& field, double 
 // A scale of 0 leaves the height alone.
 void SetProperties(GcDbText& text, const StampTextProperties& properties, double scale) {
     if (properties.widthFactor > 0) text.setWidthFactor(properties.widthFactor);
-    if (properties.oblique >= 0) text.setOblique(ToRadians(properties.oblique));
+    if (properties.oblique >= 0) text.setOblique(CDrawEntity::DegToRad(properties.oblique));
     if (properties.height * scale > 0) text.setHeight(properties.height * scale);
     if (properties.styleId) text.setTextStyle(properties.styleId);
 }

@@ -16,6 +16,7 @@
 #include "Platform/Windows/Menu.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Controls/DialogQuorin.h"
+#include "Shared/Foundation/SystemUtil.h"
 
 namespace mopc {
 namespace {
@@ -344,7 +345,7 @@ void CDialogTextEditor::OnStyleChosen() {
 void CDialogTextEditor::BindValue(int id, std::wstring_view refusal, void (EditedText::*set)(LineRange, double)) {
     OnChange(id, [this, id, set] {
         const std::wstring text = GetDlgItemText(id);
-        const double value = ToDoubleWithComma(text);
+        const double value = SystemUtil::TextToDouble(text);
         if (filling_ || value <= 0 || value > kLargestFieldReal) return;
         if (const DocumentLock lock; lock) (edited_.*set)(SelectedLines(), value);
     });
@@ -352,7 +353,7 @@ void CDialogTextEditor::BindValue(int id, std::wstring_view refusal, void (Edite
         const std::wstring text = GetDlgItemText(id);
         if (text.empty()) return;
         // The number the text begins with is taken, so beside a value not above 0 only its size refuses it.
-        const double value = ToDoubleWithComma(text);
+        const double value = SystemUtil::TextToDouble(text);
         const bool tooLarge = value > kLargestFieldReal || IsBeyondDouble(text);
         if (value > 0 && !tooLarge) return;
         ShowValues();

@@ -8,7 +8,7 @@
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/Prompts.h"
 #include "Platform/Editor/Selection.h"
-#include "Platform/Editor/SystemVariables.h"
+#include "Shared/Foundation/DrawEntity.h"
 
 namespace mopc {
 namespace {
@@ -16,8 +16,10 @@ namespace {
 std::unique_ptr<EditedText> StartNewText() {
     const auto point = gcedGetPoint(L"\nУкажите точку вставки нового текста:");
     if (!point) return nullptr;
+    double drawingHeight = 0;
+    CDrawEntity::GetSysVarReal(L"TEXTSIZE", drawingHeight);
     const TextProperties properties{
-        .height = CDrawEntity::GetSettingDouble(kEditorSection, kNewHeightKey, gcedGetVarReal(L"TEXTSIZE")),
+        .height = CDrawEntity::GetSettingDouble(kEditorSection, kNewHeightKey, drawingHeight),
         .widthFactor = CDrawEntity::GetSettingDouble(kEditorSection, kNewWidthFactorKey, 1)};
     const GcDbObjectId text = CDrawEntity().AddText(*point, L"Новый", properties);
     return text ? MakeEditedLines({text}) : nullptr;

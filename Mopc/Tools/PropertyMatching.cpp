@@ -6,7 +6,6 @@
 #include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Editor/Prompts.h"
-#include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/DataExchange.h"
 #include "Platform/Windows/Dialog.h"
@@ -26,24 +25,24 @@ void TakeTextStyle(const GcDbEntity& entity) {
 void TakeDimStyle(const GcDbEntity& entity) {
     const auto* dimension = entity.as<GcDbDimension>();
     if (!dimension) return;
-    gcedSetVar(L"DIMSTYLE", SymbolName(dimension->dimensionStyle()));
+    CDrawEntity::SetSysVarString(L"DIMSTYLE", SymbolName(dimension->dimensionStyle()));
     dimension->dimVars().makeCurrent(*entity.database());
 }
 
 void TakeDimScale(const GcDbEntity& entity) {
     const auto* dimension = entity.as<GcDbDimension>();
     if (!dimension) return;
-    gcedSetVar(L"DIMSCALE", dimension->dimVar(kDimscale));
-    gcedSetVar(L"DIMLFAC", dimension->dimVar(kDimlfac));
+    CDrawEntity::SetSysVarReal(L"DIMSCALE", dimension->dimVar(kDimscale));
+    CDrawEntity::SetSysVarReal(L"DIMLFAC", dimension->dimVar(kDimlfac));
 }
 
 void TakeHatch(const GcDbEntity& entity) {
     const auto* hatch = entity.as<GcDbHatch>();
     if (!hatch) return;
-    gcedSetVar(L"HPNAME", hatch->patternName());
-    gcedSetVar(L"HPANG", hatch->patternAngle());
-    gcedSetVar(L"HPSCALE", hatch->patternScale());
-    gcedSetVar(L"HPSPACE", hatch->patternSpace());
+    CDrawEntity::SetSysVarString(L"HPNAME", hatch->patternName());
+    CDrawEntity::SetSysVarReal(L"HPANG", hatch->patternAngle());
+    CDrawEntity::SetSysVarReal(L"HPSCALE", hatch->patternScale());
+    CDrawEntity::SetSysVarReal(L"HPSPACE", hatch->patternSpace());
 }
 
 void TakeProductScale(const GcDbEntity& entity) {
@@ -63,9 +62,10 @@ constexpr Property kProperties[] = {
      [](const GcDbEntity& entity) {
          entity.database()->setVariable(L"CECOLOR", {kDxfColor, entity.colorIndex()});
      }},
-    {L"Тип линии", [](const GcDbEntity& entity) { gcedSetVar(L"CELTYPE", entity.linetype()); }},
-    {L"Вес линии", [](const GcDbEntity& entity) { gcedSetVar(L"CELWEIGHT", entity.lineWeight()); }},
-    {L"Масштаб линии", [](const GcDbEntity& entity) { gcedSetVar(L"CELTSCALE", entity.linetypeScale()); }},
+    {L"Тип линии", [](const GcDbEntity& entity) { CDrawEntity::SetSysVarString(L"CELTYPE", entity.linetype()); }},
+    {L"Вес линии", [](const GcDbEntity& entity) { CDrawEntity::SetSysVarInt(L"CELWEIGHT", entity.lineWeight()); }},
+    {L"Масштаб линии",
+     [](const GcDbEntity& entity) { CDrawEntity::SetSysVarReal(L"CELTSCALE", entity.linetypeScale()); }},
     {L"Стиль текста", TakeTextStyle},
     {L"Размерный стиль", TakeDimStyle},
     {L"Масштаб размера", TakeDimScale},

@@ -31,7 +31,8 @@ CDialogOtmPlan::CDialogOtmPlan(TemplateRef dialogTemplate, std::wstring blockFil
 }
 
 GcGePoint2d CDialogOtmPlan::Measure(std::wstring_view measured, double scale) const {
-    return CDrawEntity::GetTextExtents(measured, m_idTextStyle, m_dTHeigh * scale, ToRadians(m_dOblique), m_dWFactor);
+    return CDrawEntity::GetTextExtents(measured, m_idTextStyle, m_dTHeigh * scale, CDrawEntity::DegToRad(m_dOblique),
+                                       m_dWFactor);
 }
 
 void CDialogOtmPlan::DoDataExchange(CDataExchange& dx) {

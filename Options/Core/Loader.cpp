@@ -12,7 +12,7 @@
 namespace options {
 
 std::wstring ProductFolder() {
-    return os::ParentFolder(CDrawEntity::GetModuleFolder());
+    return CDrawEntity::GetParentFolder(CDrawEntity::GetModuleFolder());
 }
 
 void Quorin_LoadQuorin(bool loadModules) {

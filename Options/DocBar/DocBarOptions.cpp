@@ -1,7 +1,7 @@
 #include "Options/DocBar/DocBarOptions.h"
 
 #include "Platform/Windows/DialogTemplate.h"
-#include "Platform/Windows/Questions.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SettingsExchange.h"
 
 namespace options {
@@ -79,8 +79,9 @@ void CDocBarOptions::EnableControls() {
 }
 
 void CDocBarOptions::OnBrowse() {
-    if (const auto folder = AskFolder(L"Укажите папку для версий", GetDlgItemText(kVersionFolder)))
-        ShowPath(Item(kVersionFolder), *folder);
+    const std::wstring folder =
+        CDrawEntity::BrowseForFolder(L"Укажите папку для версий", GetDlgItemText(kVersionFolder));
+    if (!folder.empty()) ShowPath(Item(kVersionFolder), folder);
 }
 
 }  // namespace options

@@ -8,19 +8,19 @@
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Path.h"
-#include "Platform/Os/Shell.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Controls/DialogQuorin.h"
+#include "Shared/Foundation/DrawEntity.h"
 
 namespace options {
 namespace {
 
 std::wstring VersionFolder(const std::wstring& file, const DocBarSettings& settings) {
-    const std::wstring parent = os::ParentFolder(file);
+    const std::wstring parent = CDrawEntity::GetParentFolder(file);
     std::wstring base = os::JoinPath(parent, L"Versions");
     if (settings.versionsInFolder) {
-        base = os::JoinPath(settings.versionFolder, os::ComputerName());
+        base = os::JoinPath(settings.versionFolder, CDrawEntity::GetComputerName());
         for (const std::wstring& part : Tokenize(RemoveChars(parent, L":"), L"\\")) base = os::JoinPath(base, part);
     }
     return os::JoinPath(base, os::FileStem(file));

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Platform/Editor/CommandLine.h"
-#include "Platform/Editor/SystemVariables.h"
+#include "Shared/Foundation/DrawEntity.h"
 
 namespace options {
 namespace {
@@ -25,7 +25,8 @@ GcEdJig::DragStatus qnEntVynIzm::Drag() {
 }
 
 bool qnEntVynIzm::DrawRevisionCloud() const {
-    const std::wstring previousLayer = gcedGetVarString(L"CLAYER");
+    std::wstring previousLayer;
+    CDrawEntity::GetSysVarString(L"CLAYER", previousLayer);
     const std::wstring& layer = dialog_.m_strLayer;
     if (!layer.empty() && !CDrawEntity::IsCurrentLayerName(layer)) {
         CDrawEntity::GetOrCreateLayer(layer, kCloudLayerColor);

@@ -7,10 +7,9 @@
 #include "Platform/Database/Graphics/WorldDraw.h"
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/Prompts.h"
-#include "Platform/Editor/SystemVariables.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/BlockUtil.h"
+#include "Shared/Foundation/SystemUtil.h"
 #include "Shared/Jigs/Ent.h"
 
 namespace options {
@@ -51,7 +50,7 @@ private:
     GcGeVector3d Span() const { return ToUcs(secondPoint) - ToUcs(firstPoint); }
 
     CDialogOtm& otmDialog = CreateSettingsDialog<CDialogOtm>();
-    const double dimlfac = std::abs(gcedGetVarReal(L"DIMLFAC"));
+    const double dimlfac = std::abs(DrawingLengthFactor());
     GcGePoint3d firstPoint;   // the marked point
     GcGePoint3d secondPoint;  // gives the side of the shelf and the place of the arrow
     bool pickingBase_ = false;
@@ -131,13 +130,13 @@ std::optional<std::wstring> qnEntOtm::AskBaseValue() const {
         gcutPrint(L"\nСлишком длинное значение.");
         return {};
     }
-    return typed->empty() ? usual : CDrawEntity::FormatLevelValue(ToDoubleWithComma(*typed), otmDialog.Sign());
+    return typed->empty() ? usual : CDrawEntity::FormatLevelValue(SystemUtil::TextToDouble(*typed), otmDialog.Sign());
 }
 
 std::wstring qnEntOtm::LevelText() const {
     if (!otmDialog.fromBase) return CDrawEntity::FormatLevelText(otmDialog.text, otmDialog.Sign());
     const double height = ToUcs(firstPoint).y - positionUcs.y;
-    return CDrawEntity::FormatLevelValue(ToDoubleWithComma(BaseText()) + height * dimlfac / kUnitsPerLevel,
+    return CDrawEntity::FormatLevelValue(SystemUtil::TextToDouble(BaseText()) + height * dimlfac / kUnitsPerLevel,
                                          otmDialog.Sign());
 }
 
@@ -190,7 +189,7 @@ void qnEntOtm::InsertMark() {
         UpdateLevelFromBase(otmDialog.baseMarkId, mark, true);
         SetLevelVisibility(mark, LevelState::kTied);
     } else if (!UpdateWorkingLevel(mark)) {
-        WriteLevelXData(mark, {}, {gcedGetVarReal(L"DIMLFAC"), otmDialog.decimals});
+        WriteLevelXData(mark, {}, {DrawingLengthFactor(), otmDialog.decimals});
     }
 }
 

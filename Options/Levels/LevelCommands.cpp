@@ -5,12 +5,12 @@
 #include "Options/Levels/LevelLinks.h"
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Editor/Prompts.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/DataExchange.h"
 #include "Platform/Windows/Dialog.h"
 #include "Platform/Windows/DialogTemplate.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
 
 namespace options {
 namespace {
@@ -56,7 +56,7 @@ std::optional<double> ReadLevel(std::wstring_view text) {
         if (StartsWithNoCase(number, plusMinus)) number.erase(0, plusMinus.size());
     const size_t digit = number.find_first_not_of(L"+-.,");
     if (digit == std::wstring::npos || !std::iswdigit(number[digit])) return {};
-    return ToDoubleWithComma(number);
+    return SystemUtil::TextToDouble(number);
 }
 
 }  // namespace

@@ -6,11 +6,10 @@
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Editor/Selection.h"
-#include "Platform/Editor/SystemVariables.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
 
 namespace options {
 namespace {
@@ -58,7 +57,7 @@ std::optional<std::wstring> ComputeLevelFromBase(GcDbObjectId base, GcDbObjectId
     const std::wstring baseText = BlockUtil::GetAttributeText(base, kLevelTag);
     const auto height = HeightAboveBase(base, mark);
     if (baseText.empty() || !height) return {};
-    const double level = ToDoubleWithComma(baseText) + *height * format.factor / kUnitsPerLevel;
+    const double level = SystemUtil::TextToDouble(baseText) + *height * format.factor / kUnitsPerLevel;
     return CDrawEntity::FormatLevelValue(level, kPlusFromSettings, format.decimals);
 }
 
@@ -133,10 +132,16 @@ GcDbObjectId PickBaseMark() {
     }
 }
 
+double DrawingLengthFactor() {
+    double factor = 0;
+    CDrawEntity::GetSysVarReal(L"DIMLFAC", factor);
+    return factor;
+}
+
 bool UpdateLevelFromBase(GcDbObjectId base, GcDbObjectId mark, bool useBase) {
     std::optional<LevelFormat> format = ReadLevelXData(useBase ? base : mark);
     if (!format) {
-        format = LevelFormat{std::abs(gcedGetVarReal(L"DIMLFAC"))};
+        format = LevelFormat{std::abs(DrawingLengthFactor())};
         if (useBase) format->decimals = CDrawEntity::GetSettingInt(kGeneralSection, L"Otm_KZnak", format->decimals);
     }
     const auto text = ComputeLevelFromBase(base, mark, *format);
@@ -149,8 +154,8 @@ bool UpdateLevelFromBase(GcDbObjectId base, GcDbObjectId mark, bool useBase) {
 bool UpdateWorkingLevel(GcDbObjectId mark) {
     const std::wstring design = BlockUtil::GetAttributeText(mark, kDesignLevelTag);
     if (design.empty()) return false;
-    const double level =
-        ToDoubleWithComma(design) - ToDoubleWithComma(BlockUtil::GetAttributeText(mark, kExistingLevelTag));
+    const double level = SystemUtil::TextToDouble(design) -
+                         SystemUtil::TextToDouble(BlockUtil::GetAttributeText(mark, kExistingLevelTag));
     const qnDatabaseReactor::Pause pause;
     return !BlockUtil::SetAttributeValue(mark, kLevelTag, CDrawEntity::FormatLevelValue(level)).isNull();
 }

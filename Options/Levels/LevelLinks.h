@@ -26,6 +26,9 @@ struct LevelFormat {
     int decimals = 3;
 };
 
+// DIMLFAC of the drawing, 0 when there is none.
+double DrawingLengthFactor();
+
 bool IsLevelBlockName(std::wstring_view name);
 bool IsLevelMark(GcDbObjectId id);
 

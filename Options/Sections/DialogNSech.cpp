@@ -31,8 +31,8 @@ const DialogTemplate kChooserTemplate{
     Column{ListBox(kAttributes).Chars(32).Lines(10), Row{Stretch(), DefaultButton(IDOK, L"OK")}}};
 
 std::optional<std::wstring> TextOf(GcDbObjectId id) {
-    if (const auto* text = Peek<GcDbText>(id)) return text->textString();
-    if (const auto* text = Peek<GcDbMText>(id)) return text->contents();
+    if (const auto* text = Peek<GcDbText>(id)) return CDrawEntity::GetTextString(*text);
+    if (const auto* text = Peek<GcDbMText>(id)) return CDrawEntity::GetMTextContents(*text);
     return {};
 }
 

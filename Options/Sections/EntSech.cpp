@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Options/Sections/SectionName.h"
+#include "Shared/Foundation/DrawEntity.h"
 
 namespace options {
 
@@ -62,7 +63,7 @@ void qnEntSech::DrawEnd(GcGiWorldDraw* draw, const SectionEnd& end) {
     } else {
         const SectionNumberPlace place = PlaceSectionNumber(end, dialog_.sizes, dialog_.textGap, scale);
         TextProperties properties = DialogTextProperties(place.horizontalMode, place.verticalMode);
-        if (dialog_.rotateNumber) properties.rotation = ToDegrees(place.angle);
+        if (dialog_.rotateNumber) properties.rotation = CDrawEntity::RadToDeg(place.angle);
         UseTextProperties(draw);
         resultId = DrawText(draw, dialog_.text, place.position, properties);
     }

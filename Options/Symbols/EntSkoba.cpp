@@ -1,6 +1,7 @@
 #include "Options/Symbols/EntSkoba.h"
 
 #include "Options/Annotations/DialogOtmPlan.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Jigs/Ent3Point.h"
 
 namespace options {
@@ -79,7 +80,7 @@ private:
     void AddLabel(const GcGePoint3d& point, bool onTheLeft) {
         const bool reversed = baseAngle > kHalfPi && baseAngle <= kPi + kHalfPi;
         TextProperties properties = DialogTextProperties(kTextCenter, onTheLeft != reversed ? kTextBase : kTextTop);
-        properties.rotation = ToDegrees(reversed ? baseAngle - kPi : baseAngle);
+        properties.rotation = CDrawEntity::RadToDeg(reversed ? baseAngle - kPi : baseAngle);
         UseTextProperties(nullptr);
         DrawText(nullptr, dialog_.label, point, properties);
     }

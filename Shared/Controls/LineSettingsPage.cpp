@@ -70,7 +70,8 @@ void CLineSettingsPage::ExchangeLineSettings(const SettingsExchange& settings, s
     // A handle means nothing in another drawing.
     const std::wstring styleKey = L"TextStyleId" + suffix;
     if (settings.IsLoading()) {
-        m_idTextStyle = CDrawEntity::GetTextStyleIdFromDict(styleKey);
+        m_idTextStyle = IsWindow() ? CDrawEntity::SelectTextStyleFromDict(Item<CComboBox>(kTextStyle), true, styleKey)
+                                   : CDrawEntity::GetTextStyleIdFromDict(styleKey);
     } else if (!settings.IsSavingAsDefault()) {
         CDrawEntity::SetSettingInt64(kGeneralSection, styleKey, m_idTextStyle.handle().value());
     }

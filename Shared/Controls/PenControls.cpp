@@ -2,6 +2,7 @@
 
 #include "Platform/Windows/DataExchange.h"
 #include "Shared/Foundation/Conventions.h"
+#include "Shared/Foundation/DrawEntity.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ void ExchangePen(CDataExchange& dx, int radioId, CGcUiColorComboBox& combo, int&
     const bool other = ExchangeIsOther(dx, radioId, radioId + kComboOffset, color != kKeepCurrent);
     if (dx.IsSaving()) {
         color = other ? combo.GetCurrentItemColorIndex() : kKeepCurrent;
-    } else if (other) {
-        combo.SelectColor(color);
+    } else {
+        SelectPenValue(combo, color);
     }
 }
 
@@ -58,9 +59,15 @@ void ExchangePen(CDataExchange& dx, int radioId, CGcUiLineWeightComboBox& combo,
     const bool other = ExchangeIsOther(dx, radioId, radioId + kComboOffset, lineWeight != kKeepCurrent);
     if (dx.IsSaving()) {
         lineWeight = other ? combo.GetCurrentItemLineWeight() : kKeepCurrent;
-    } else if (other) {
-        combo.SelectLineWeight(lineWeight);
+    } else {
+        SelectPenValue(combo, lineWeight);
     }
+}
+
+void SelectPenValue(CGcUiMRUComboBox& combo, int value) {
+    bool found = false;
+    const int index = CDrawEntity::FindOrAddMRUComboItem(value, found, combo);
+    if (found) combo.SetCurSel(index);
 }
 
 void PenControls::BindTo(CWnd& dialog) const {

@@ -24,6 +24,8 @@ void EnableWithOther(CWnd& dialog, int radioId, int valueId);
 // kKeepCurrent stands for the current one.
 void ExchangePen(CDataExchange& dx, int radioId, CGcUiColorComboBox& combo, int& color);
 void ExchangePen(CDataExchange& dx, int radioId, CGcUiLineWeightComboBox& combo, int& lineWeight);
+// Selects the item of the colour or lineweight, added when the list lacks it; kKeepCurrent leaves the list alone.
+void SelectPenValue(CGcUiMRUComboBox& combo, int value);
 
 class PenControls {
 public:

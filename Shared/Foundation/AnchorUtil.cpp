@@ -169,7 +169,8 @@ std::wstring CAnchorUtil::GetObjectValue(GcDbObjectId id, ObjectKind kind) {
 std::optional<AnchorValue> CAnchorUtil::EvaluateAnchorValue(std::wstring_view value, std::wstring_view coefficient,
                                                             std::wstring_view formula, int precision) {
     if (value.empty()) return std::nullopt;
-    const double x = ToDoubleWithComma(value) * (coefficient.empty() ? 1 : ToDoubleWithComma(coefficient));
+    const double x =
+        SystemUtil::TextToDouble(value) * (coefficient.empty() ? 1 : SystemUtil::TextToDouble(coefficient));
 
     std::wstring expression = TrimLeft(formula, L"=");
     if (!SystemUtil::SubstitutePlaceholder(expression, x)) {
@@ -184,7 +185,7 @@ std::optional<AnchorValue> CAnchorUtil::EvaluateAnchorValue(std::wstring_view va
 
 std::wstring CAnchorUtil::FormatAnchorValue(std::wstring_view number, int precision, double factor) {
     const MassPrecision rules = SystemUtil::LoadMassPrecision();
-    std::wstring text = SystemUtil::FormatMass(ToDoubleWithComma(number) * factor, kComputedMass, rules,
+    std::wstring text = SystemUtil::FormatMass(SystemUtil::TextToDouble(number) * factor, kComputedMass, rules,
                                                precision >= 0 ? std::optional(precision) : std::nullopt);
     ApplyDecimalSeparator(text, rules.comma);
     return text;

@@ -317,6 +317,7 @@ public:
                                         std::wstring_view key, bool locale, bool lineBreaks);
     static std::wstring GetLocalAppDataFolder();
     static std::wstring GetTempFolder();
+    static std::wstring GetComputerName();           // this machine's name on the network
     static bool FileExists(std::wstring_view path);  // a file or a folder
     // Creates the file when it is missing.
     static bool CanAppendToFile(std::wstring_view path);
@@ -331,8 +332,8 @@ public:
     // Shows the folder in the desktop's file manager; a desktop that has none hears, in a box, where it lies on the
     // user's own system. Nothing for an empty path.
     static void OpenFolderInExplorer(std::wstring_view folder, std::wstring_view label = L"Папка");
-    // The desktop's folder picker; empty when the user cancels.
-    static std::wstring BrowseForFolder(std::wstring_view title);
+    // The desktop's folder picker, open on the start folder when one is given; empty when the user cancels.
+    static std::wstring BrowseForFolder(std::wstring_view title, std::wstring_view startFolder = {});
     // The name after the last backslash, the whole path when there is none or it ends the path. With `extension`,
     // a point that is not the name's last character begins the extension, which is moved out of the name.
     static std::wstring SplitFileName(std::wstring_view path, std::wstring* extension = nullptr);

@@ -5,6 +5,7 @@
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Editor/Ucs.h"
 #include "Shared/Controls/DialogQuorin.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Jigs/Ent.h"
 
 namespace {
@@ -64,7 +65,7 @@ void qnEnt::SetupAttText(GcDbText& attribute) {
     CDrawEntity::FillTextStyleDefaults(styleId, properties.oblique, properties.widthFactor);
     attribute.setHeight(properties.height);
     attribute.setRotation(0);
-    attribute.setOblique(ToRadians(properties.oblique));
+    attribute.setOblique(CDrawEntity::DegToRad(properties.oblique));
     attribute.setWidthFactor(properties.widthFactor);
     attribute.setTextStyle(styleId);
 }

@@ -7,6 +7,7 @@
 #include "Platform/Geometry/Matrix.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Controls/DialogQuorin.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Jigs/Ent.h"
 
 namespace {
@@ -210,7 +211,7 @@ TextProperties qnEnt::DialogTextProperties(int horizontalMode, int verticalMode)
 }
 
 double qnEnt::TextWidth(std::wstring_view text, const TextProperties& properties, bool withBlanks) {
-    const double oblique = ToRadians(properties.oblique);
+    const double oblique = CDrawEntity::DegToRad(properties.oblique);
     return CDrawEntity::GetTextExtents(text, properties.styleId, properties.height, oblique, properties.widthFactor,
                                        withBlanks)
         .x;

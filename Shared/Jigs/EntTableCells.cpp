@@ -3,6 +3,7 @@
 #include "Platform/Database/Text/MTextLayout.h"
 #include "Platform/Editor/Ucs.h"
 #include "Platform/Os/Text.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Jigs/EntTable.h"
 
 namespace {
@@ -37,7 +38,7 @@ GcDbObjectId qnEntTable::DrawTextCell(GcGiWorldDraw* draw, const TableCell& cell
     for (size_t i = 0; i < lines.size(); ++i, point.y -= pitch) {
         if (lines[i].empty()) continue;
         TextProperties properties = GetTextProperties(format.horizontalMode, format.verticalMode);
-        properties.rotation = format.rotation.value_or(ToDegrees((to - from).angle()));
+        properties.rotation = format.rotation.value_or(CDrawEntity::RadToDeg((to - from).angle()));
 
         // Where there will be no entity to narrow, or its field is not evaluated yet, the line is narrowed beforehand.
         const bool hasPlain = i < plainLines.size();

@@ -258,7 +258,7 @@ void CDialogSpecList::PutDataToAttRec(POSITION row, AttRec& record) {
     record.KonstrNumber = konstrNumber;
     if (const int code = m_List.GetFItemData(parent, kKolColumn); code < 0) {
         columnCode = -code;
-        multiplier = ToDoubleWithComma(m_List.GetFItemText(parent, kKolColumn));
+        multiplier = SystemUtil::TextToDouble(m_List.GetFItemText(parent, kKolColumn));
     } else if (const auto count = m_MapKonstrCount.find(konstrNumber);
                m_MapKonstrSeparate.contains(konstrNumber) && count != m_MapKonstrCount.end() && count->second != 0) {
         multiplier = count->second;

@@ -1,6 +1,5 @@
 #include "Tabulon/Assembly/KolExpression.h"
 
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/SystemUtil.h"
 
@@ -18,7 +17,7 @@ KolValue CalcKolExpression(std::wstring_view text) {
 }
 
 double KolNumber(std::wstring_view text) {
-    return ToDoubleWithComma(CalcKolExpression(Trim(text)).text);
+    return SystemUtil::TextToDouble(CalcKolExpression(Trim(text)).text);
 }
 
 std::optional<std::wstring> CheckNumberText(std::wstring_view text) {

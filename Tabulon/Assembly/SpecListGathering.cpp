@@ -88,7 +88,7 @@ bool CDialogSpecList::GetKol() {
         GatheredRow& row = gathered->second.rows[key];
         row.blocks.ids.push_back(id);
         row.blocks.suffixes.push_back(CDrawEntity::FormatIndexSuffix(set));
-        if (record.IsDynamic && !record.Length.empty() && !isArea) row.length = ToDoubleWithComma(record.Length);
+        if (record.IsDynamic && !record.Length.empty() && !isArea) row.length = SystemUtil::TextToDouble(record.Length);
         row.autoPos = record.AutoNumber;
         row.konstrNumber = record.KonstrNumber;
 
@@ -155,8 +155,8 @@ void CDialogSpecList::MultiplyByKonstrCount(std::wstring& quantity, int number, 
     const bool isCached = cached != m_MapKonstrCount.end();
     double factor = isCached ? cached->second : 0;
     if (const std::optional<KonstrRecord> record = FindKonstrRecord(number, dictionary);
-        record && (isCached || ToDoubleWithComma(record->columnText) < 0)) {
-        factor = ToDoubleWithComma(record->quantity);
+        record && (isCached || SystemUtil::TextToDouble(record->columnText) < 0)) {
+        factor = SystemUtil::TextToDouble(record->quantity);
         if (factor != 0) m_MapKonstrCount[number] = factor;
     }
     if (factor != 0) quantity = MultiplyQuantityText(quantity, factor);
@@ -226,9 +226,9 @@ int CDialogSpecList::ExpandBpcPosition(AttRec& record, int& component) {
         KonstrRecord owner;
         ReadKonstrOrGroup(GetKonstrKey(record), record.KonstrNumber, owner);
         const int factor = ToInt(owner.columnText) < 0 ? ToInt(owner.quantity) : 1;
-        composite->quantity += ToDoubleWithComma(PieceQuantity(record.Kol)) * factor;
+        composite->quantity += SystemUtil::TextToDouble(PieceQuantity(record.Kol)) * factor;
     }
-    if (component < std::ssize(composite->counts) && ToDoubleWithComma(composite->counts[component]) > 1)
+    if (component < std::ssize(composite->counts) && SystemUtil::TextToDouble(composite->counts[component]) > 1)
         record.Kol = ComponentQuantity(record.Kol, composite->counts[component]);
     ++component;
     return 1;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "Platform/Editor/Selection.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Controls/SmallDialogs.h"
 #include "Shared/Foundation/DocLock.h"
 #include "Shared/Foundation/Log.h"
+#include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Assembly/DialogSpecList.h"
 #include "Tabulon/Assembly/KolExpression.h"
 #include "Tabulon/Assembly/SpecQuantities.h"
@@ -120,7 +120,7 @@ bool CDialogSpecList::ApplyChangesForRow(POSITION row, bool takenCheck) {
     } else if (m_List.GetFItemCheck(row, kLengthColumn) == 1) {
         item.Length = CSpecItem::kInRunningMetres;
     } else {
-        item.Length = ToDoubleWithComma(m_List.GetFItemText(row, kLengthColumn));
+        item.Length = SystemUtil::TextToDouble(m_List.GetFItemText(row, kLengthColumn));
     }
     return item.Write(konstrNumber);
 }
@@ -359,7 +359,8 @@ void CDialogSpecList::OnRenumPos() {
 void CDialogSpecList::OnUncheckZero() {
     for (const POSITION top : m_List.GetFChildren(kRootRow)) {
         for (const POSITION row : m_List.GetFChildren(top)) {
-            if (ToDoubleWithComma(m_List.GetFItemText(row, kKolColumn)) == 0) m_List.SetFItemCheck(row, kPosColumn, 0);
+            if (SystemUtil::TextToDouble(m_List.GetFItemText(row, kKolColumn)) == 0)
+                m_List.SetFItemCheck(row, kPosColumn, 0);
         }
     }
 }

@@ -200,9 +200,9 @@ POSITION CDialogSpecList::AddRowFromAttRec(const std::wstring& key, const AttRec
 
     std::wstring quantity;
     if (m_bCableNeeds) {
-        quantity = ToDoubleWithComma(record.Kol) != 0 ? record.Kol : L"0";
+        quantity = SystemUtil::TextToDouble(record.Kol) != 0 ? record.Kol : L"0";
         for (const std::wstring& column : record.Quantities)
-            quantity += ToDoubleWithComma(column) != 0 ? L"+" + column : L"+0";
+            quantity += SystemUtil::TextToDouble(column) != 0 ? L"+" + column : L"+0";
     } else {
         if (quantityIndex < 0) {
             quantity = record.Kol;
@@ -332,7 +332,7 @@ void CDialogSpecList::MarkDuplicateRow(POSITION row) {
 }
 
 void CDialogSpecList::SetRowMass(POSITION row, const std::wstring& mass) {
-    if (ToDoubleWithComma(mass) != 0) m_MapMass[row] = mass;
+    if (SystemUtil::TextToDouble(mass) != 0) m_MapMass[row] = mass;
 }
 
 void CDialogSpecList::DeleteKonstrIfEmpty() {

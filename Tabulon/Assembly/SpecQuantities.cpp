@@ -32,21 +32,21 @@ void AddQuantityTexts(std::wstring& sum, std::wstring_view added) {
     const bool sumIsPair = Contains(sum, L"|");
     const bool addedIsPair = Contains(added, L"|");
     if (!sumIsPair && !addedIsPair) {
-        sum = SystemUtil::DoubleToText(ToDoubleWithComma(sum) + ToDoubleWithComma(added));
+        sum = SystemUtil::DoubleToText(SystemUtil::TextToDouble(sum) + SystemUtil::TextToDouble(added));
         return;
     }
     const Sides a = sumIsPair ? SplitSides(sum) : Sides{sum, {}};
     const Sides b = addedIsPair ? SplitSides(added) : Sides{{}, std::wstring(added)};
-    sum = SystemUtil::DoubleToText(ToDoubleWithComma(a.left) + ToDoubleWithComma(b.left)) + kBar +
-          SystemUtil::DoubleToText(ToDoubleWithComma(a.right) + ToDoubleWithComma(b.right));
+    sum = SystemUtil::DoubleToText(SystemUtil::TextToDouble(a.left) + SystemUtil::TextToDouble(b.left)) + kBar +
+          SystemUtil::DoubleToText(SystemUtil::TextToDouble(a.right) + SystemUtil::TextToDouble(b.right));
 }
 
 std::wstring MultiplyQuantityText(std::wstring_view quantity, double factor) {
     if (factor == 0) return std::wstring(quantity);
-    if (!Contains(quantity, L"|")) return SystemUtil::DoubleToText(ToDoubleWithComma(quantity) * factor);
+    if (!Contains(quantity, L"|")) return SystemUtil::DoubleToText(SystemUtil::TextToDouble(quantity) * factor);
     const Sides sides = SplitSides(quantity);
-    return SystemUtil::DoubleToText(ToDoubleWithComma(sides.left) * factor) + kBar +
-           SystemUtil::DoubleToText(ToDoubleWithComma(sides.right) * factor);
+    return SystemUtil::DoubleToText(SystemUtil::TextToDouble(sides.left) * factor) + kBar +
+           SystemUtil::DoubleToText(SystemUtil::TextToDouble(sides.right) * factor);
 }
 
 std::wstring PieceQuantity(std::wstring_view quantity) {
@@ -55,16 +55,16 @@ std::wstring PieceQuantity(std::wstring_view quantity) {
 }
 
 std::wstring ComponentQuantity(std::wstring_view quantity, std::wstring_view count) {
-    const double times = ToDoubleWithComma(count);
+    const double times = SystemUtil::TextToDouble(count);
     const std::wstring piece = PieceQuantity(quantity);
     if (times <= 1) return piece;
-    return SystemUtil::DoubleToText(times * ToDoubleWithComma(piece));
+    return SystemUtil::DoubleToText(times * SystemUtil::TextToDouble(piece));
 }
 
 std::optional<AreaSizes> ParseAreaSizes(std::wstring_view length) {
     const int times = FindKolMultiplier(length);
     if (times <= 0) return std::nullopt;
-    return AreaSizes{ToDoubleWithComma(Left(length, times)), ToDoubleWithComma(Mid(length, times + 1))};
+    return AreaSizes{SystemUtil::TextToDouble(Left(length, times)), SystemUtil::TextToDouble(Mid(length, times + 1))};
 }
 
 void AddAreaPiece(AreaTally& tally, AreaSizes sizes, std::wstring_view pieceQuantity) {
@@ -74,8 +74,8 @@ void AddAreaPiece(AreaTally& tally, AreaSizes sizes, std::wstring_view pieceQuan
     if (isFirst) tally.firstSizes = sizes;
     if (!isFirst && !sameSizes) {
         // From now on the row counts the whole area once.
-        double total = *tally.area * ToDoubleWithComma(tally.quantity);
-        total += sizes.a * sizes.b * ToDoubleWithComma(pieceQuantity) * kSquareMillimetresPerMetre;
+        double total = *tally.area * SystemUtil::TextToDouble(tally.quantity);
+        total += sizes.a * sizes.b * SystemUtil::TextToDouble(pieceQuantity) * kSquareMillimetresPerMetre;
         tally.area = total;
         tally.quantity = L"1.0";
         tally.sizesDiffer = true;

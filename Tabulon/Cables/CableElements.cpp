@@ -58,11 +58,11 @@ std::optional<ElSectPiece> ParseSection(const PieceGeometry& geometry, const Key
     const std::wstring* area = Value(values, L"Area=");
     const std::wstring* height = Value(values, L"Height=");
     if (!type || !area || (geometry.kind == kVerticalPiece && !height)) return std::nullopt;
-    ElSectPiece piece{.geometry = geometry, .type = *type, .area = ToDoubleWithComma(*area)};
-    piece.length = geometry.kind == kVerticalPiece ? ToDoubleWithComma(*height) : geometry.length;
+    ElSectPiece piece{.geometry = geometry, .type = *type, .area = SystemUtil::TextToDouble(*area)};
+    piece.length = geometry.kind == kVerticalPiece ? SystemUtil::TextToDouble(*height) : geometry.length;
     if (const auto* pos = Value(values, L"Pos=")) piece.pos = *pos;
-    if (const auto* added = Value(values, L"DLen=")) piece.addedLength = ToDoubleWithComma(*added);
-    if (const auto* cableArea = Value(values, L"CArea=")) piece.cableArea = ToDoubleWithComma(*cableArea);
+    if (const auto* added = Value(values, L"DLen=")) piece.addedLength = SystemUtil::TextToDouble(*added);
+    if (const auto* cableArea = Value(values, L"CArea=")) piece.cableArea = SystemUtil::TextToDouble(*cableArea);
     if (const auto* count = Value(values, L"CCount=")) piece.cableCount = ToInt(*count);
     return piece;
 }

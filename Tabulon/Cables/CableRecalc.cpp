@@ -51,7 +51,7 @@ struct AttributeText {
 // "ВСЕГО" and "КОЛИЧЕСТВО": an empty or zero value shows as the settings say. So does "0.0": with decimals, the
 // empty text of a column that the last recalculation left would otherwise come back as a zero.
 AttributeText QuantityText(const std::wstring& value) {
-    if (value.empty() || ToDoubleWithComma(value) == 0) return {EmptyQuantityText(), true};
+    if (value.empty() || SystemUtil::TextToDouble(value) == 0) return {EmptyQuantityText(), true};
     return {SplitAtBarLocal(value, false)};
 }
 
@@ -113,12 +113,12 @@ std::wstring FormatCableLength(double value, const CableRounding& rounding) {
 }
 
 void FormatRowQuantities(AttRec& row, const CableRounding& rounding) {
-    if (!row.Kol.empty()) row.Kol = FormatCableLength(ToDoubleWithComma(row.Kol), rounding);
-    double total = ToDoubleWithComma(row.Kol);
+    if (!row.Kol.empty()) row.Kol = FormatCableLength(SystemUtil::TextToDouble(row.Kol), rounding);
+    double total = SystemUtil::TextToDouble(row.Kol);
     for (std::wstring& quantity : row.Quantities) {
         if (quantity.empty()) continue;
-        quantity = FormatCableLength(ToDoubleWithComma(quantity), rounding);
-        total += ToDoubleWithComma(quantity);
+        quantity = FormatCableLength(SystemUtil::TextToDouble(quantity), rounding);
+        total += SystemUtil::TextToDouble(quantity);
     }
     // Every addend has at most that many decimals, so the sum is shown with all of them.
     row.Total = WithoutTrailingZeros(FixedDecimals(total, std::clamp(rounding.decimals, 0, kMostLengthDecimals)));
@@ -297,7 +297,7 @@ void AddCableLength(const ElCablePiece& cable, const ElSectPiece& section, const
     double length = cable.Kind() == kVerticalPiece ? section.length : cable.geometry.length / 1000;
     length = (length + section.addedLength) * type.factor;
     std::wstring& target = typeIndex == 0 ? row.Kol : row.Quantities[typeIndex - 1];
-    double value = ToDoubleWithComma(target);
+    double value = SystemUtil::TextToDouble(target);
     if (value == 0) value += type.addTotal;
     target = SystemUtil::DoubleToText(value + length);
     AppendToNote(row.Note, section.pos);

@@ -100,7 +100,7 @@ bool CDialogElsectOptions::GetData() {
         const std::wstring name = list_.GetFItemText(row, kNameColumn);
         const auto cell = [&](int column, const wchar_t* empty) {
             const std::wstring text = Trim(list_.GetFItemText(row, column));
-            return ToDoubleWithComma(text.empty() ? empty : text);
+            return SystemUtil::TextToDouble(text.empty() ? empty : text);
         };
         const double fill = cell(kFillColumn, L"100");
         const double factor = cell(kFactorColumn, L"1");

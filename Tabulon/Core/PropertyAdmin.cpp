@@ -75,7 +75,7 @@ Text BlockValue(Kind kind, GcDbObjectId id) {
     switch (kind) {
         case kScale: return SystemUtil::DoubleToText(scale);
         case kTextHeight: return SystemUtil::DoubleToText(first->height() / scale);
-        case kTextOblique: return SystemUtil::DoubleToText(ToDegrees(first->oblique()));
+        case kTextOblique: return SystemUtil::DoubleToText(CDrawEntity::RadToDeg(first->oblique()));
         case kTextWidth: return SystemUtil::DoubleToText(first->widthFactor());
         case kUpperOffset: return offset(reference->position(), first->alignmentPoint());
         case kLowerOffset: {
@@ -252,7 +252,7 @@ PaletteProperty Result() {
                 const auto value = CAnchorUtil::EvaluateAnchorValue(
                     CAnchorUtil::GetObjectValue(id, property->objectKind), property->coefficient, property->formula,
                     ToInt(property->precision));
-                return SystemUtil::DoubleToText(ToDoubleWithComma(value ? value->formatted : L""));
+                return SystemUtil::DoubleToText(SystemUtil::TextToDouble(value ? value->formatted : L""));
             },
             {},
             {},

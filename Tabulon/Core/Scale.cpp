@@ -5,8 +5,6 @@
 #include "Platform/Database/Entities/Dimension.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Selection.h"
-#include "Platform/Editor/SystemVariables.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DocLock.h"
@@ -65,8 +63,8 @@ void setscale_qn(double scale, bool applyLinked, GcApDocument* activated) {
 
     const int linked = applyLinked ? LinkedSetting() : kNothing;
     if (linked == kNothing) return;
-    gcedSetVar(L"DIMSCALE", scale);
-    if (linked > kObjects) gcedSetVar(L"CELTSCALE", scale);
+    CDrawEntity::SetSysVarReal(L"DIMSCALE", scale);
+    if (linked > kObjects) CDrawEntity::SetSysVarReal(L"CELTSCALE", scale);
     PostScaleSetForSelection();
 }
 
@@ -91,7 +89,7 @@ void scale_qn() {
 
     // The scale is set with what has followed it so far. The boxes, stored after it, count from the next change on,
     // and for the re-scaling of the selection that this change sends to the command line.
-    setscale_qn(ToDoubleWithComma(dialog.text), true);
+    setscale_qn(SystemUtil::TextToDouble(dialog.text), true);
     CDrawEntity::SaveStringList(dialog.phrases, kListSection, kListItemKey, kListSection, kListCountKey);
     const int linked = !dialog.centreBox ? kNothing : dialog.extraBox ? kObjectsAndLinetypes : kObjects;
     CDrawEntity::SetSettingInt(kGeneralSection, kLinkedKey, linked, true);

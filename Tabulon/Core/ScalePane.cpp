@@ -3,7 +3,6 @@
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Reactors.h"
 #include "Platform/Editor/StatusBar.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Windows/Menu.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -26,7 +25,7 @@ CMenu ScaleMenu(const std::vector<std::wstring>& scales) {
                MenuItem::Separator(), {kOther, L"Другой"},         {kMovePane, L"Переместить панель"}};
     int command = kFirstScale;
     for (const std::wstring& scale : scales) {
-        menu.InsertMenu(0, {command++, scale, true, ToDoubleWithComma(scale) == CDrawEntity::GetQuorinScale()});
+        menu.InsertMenu(0, {command++, scale, true, SystemUtil::TextToDouble(scale) == CDrawEntity::GetQuorinScale()});
     }
     return menu;
 }
@@ -61,7 +60,7 @@ private:
                 CDrawEntity::WriteUserIni(kGeneralSection, L"PanePos", IsPaneFirst() ? L"0" : L"1");
                 MessageBox(L"Перезапустите приложение, панель Quorin++ будет перемещена.");
                 break;
-            default: setscale_qn(ToDoubleWithComma(scales.at(command - kFirstScale)), true);
+            default: setscale_qn(SystemUtil::TextToDouble(scales.at(command - kFirstScale)), true);
         }
     }
 };

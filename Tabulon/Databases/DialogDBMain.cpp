@@ -2,7 +2,6 @@
 
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Ini.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
@@ -212,7 +211,7 @@ void CDialogDBMain::OnSelChangeElement() {
     std::vector<std::wstring> fields = Split(row.tail, L'$');
     fields.resize(kCableFieldCount);
     if (!row.area.empty())
-        SetDlgItemText(kArea, SystemUtil::DoubleToText(ToDoubleWithComma(fields[kCrossSectionField])));
+        SetDlgItemText(kArea, SystemUtil::DoubleToText(SystemUtil::TextToDouble(fields[kCrossSectionField])));
     SetDlgItemText(kR1, fields[kR1Field]);
     SetDlgItemText(kX1, fields[kX1Field]);
 }
@@ -377,8 +376,8 @@ void CDialogDBMain::SendToRowEditor(const MaterialBase& base, const BaseClass& b
     ShowRowStatus();
 
     row.UnitMass.clear();
-    const double areaValue = ToDoubleWithComma(area);
-    const bool massless = chosen && ToDoubleWithComma(chosen->mass) == 0;
+    const double areaValue = SystemUtil::TextToDouble(area);
+    const bool massless = chosen && SystemUtil::TextToDouble(chosen->mass) == 0;
     if (areaValue != 0 && !Contains(area, L"$") && (!baseClass.IsParametricClass() || !massless)) row.UnitMass = area;
     if (!baseClass.IsParametricClass() && row.Prim.empty() && setDesignationAndNote) row.Prim = baseClass.formulaOrNote;
 }

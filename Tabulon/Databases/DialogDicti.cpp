@@ -1,11 +1,11 @@
 #include "Tabulon/Databases/DialogDicti.h"
 
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ListBox.h"
 #include "Platform/Windows/DataExchange.h"
 #include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Questions.h"
+#include "Shared/Foundation/SystemUtil.h"
 
 namespace tabulon {
 namespace {
@@ -60,7 +60,8 @@ bool CDialogDicti::OnInitDialog() {
 void CDialogDicti::AddPhrase(std::wstring_view phrase) {
     auto& list = Item<CListBox>(kPhrases);
     int row = numericOrder ? 0 : list.GetCount();
-    while (row < list.GetCount() && ToDoubleWithComma(list.GetText(row)) <= ToDoubleWithComma(phrase)) ++row;
+    while (row < list.GetCount() && SystemUtil::TextToDouble(list.GetText(row)) <= SystemUtil::TextToDouble(phrase))
+        ++row;
     list.InsertString(row, phrase);
 }
 

@@ -4,7 +4,6 @@
 
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Ini.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Os/TextFile.h"
@@ -75,7 +74,7 @@ std::vector<BaseClass> ParseClasses(const std::vector<std::wstring>& lines) {
 }  // namespace
 
 double BaseRow::UnitMass() const {
-    const double value = ToDoubleWithComma(mass);
+    const double value = SystemUtil::TextToDouble(mass);
     return perPiece && value != 0 ? -value : value;
 }
 

@@ -26,7 +26,7 @@ double TakeFactor(std::wstring_view factor, std::wstring& element) {
     if (!factor.starts_with(L'[')) return ToDouble(factor);
     if (element.empty()) return 1;
     const std::wstring delimiter(1, CharAt(factor, 1));
-    const double value = ToDoubleWithComma(Before(element, delimiter));
+    const double value = SystemUtil::TextToDouble(Before(element, delimiter));
     element = After(element, delimiter);
     return value;
 }

@@ -3,7 +3,6 @@
 #include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Os/Format.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/DataExchange.h"
@@ -246,14 +245,14 @@ void CDialogAddIzd::RecalcTotals() {
         if (IsDrawingFile(component.source)) {
             const std::wstring source = EqualsNoCase(component.source, kSameItemFile) ? file : component.source;
             const auto totals = FindMasAndOboz(source, component.profile);
-            const double count = ToDoubleWithComma(component.amount);
+            const double count = SystemUtil::TextToDouble(component.amount);
             if (totals) {
                 mass += totals->mass * count;
                 area += totals->area * count;
             }
         } else {
-            if (!IsUncountedMass(component.amount)) mass += ToDoubleWithComma(component.amount);
-            area += ToDoubleWithComma(component.area);
+            if (!IsUncountedMass(component.amount)) mass += SystemUtil::TextToDouble(component.amount);
+            area += SystemUtil::TextToDouble(component.area);
         }
     }
     if (mass == massTotal && area == areaTotal) return;

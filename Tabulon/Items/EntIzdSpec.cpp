@@ -7,6 +7,7 @@
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Databases/Items/ItemWriter.h"
 #include "Tabulon/Items/EntIzdelie.h"
@@ -128,7 +129,7 @@ void qnEntIzdSpec::DrawContent(GcGiWorldDraw* draw) {
         }
         for (AttRec& row : rows) {
             const double unitMass = editor->AddBlockFromPos(row, scale, 0);
-            if (unitMass != -1) totalMass += unitMass * ToDoubleWithComma(row.Kol);
+            if (unitMass != -1) totalMass += unitMass * SystemUtil::TextToDouble(row.Kol);
         }
         end = editor->InsertPointMap[key];
     }
@@ -155,7 +156,7 @@ void qnEntIzdSpec::DrawTitle(const GcGePoint3d& point, std::wstring_view text) {
     properties.horizontalMode = kTextCenter;
     properties.verticalMode = kTextVertMid;
     const double width = CDrawEntity::GetTextExtents(text, properties.styleId, properties.height,
-                                                     ToRadians(properties.oblique), properties.widthFactor)
+                                                     CDrawEntity::DegToRad(properties.oblique), properties.widthFactor)
                              .x;
     if (width / scale > kTitleWidth) properties.widthFactor *= kTitleWidth / (width / scale);
     DrawText(nullptr, text, point, properties);

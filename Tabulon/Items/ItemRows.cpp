@@ -4,6 +4,7 @@
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/Log.h"
+#include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Assembly/DialogSpecList.h"
 #include "Tabulon/Core/Markers.h"
 #include "Tabulon/Core/UpkeepLinks.h"
@@ -45,7 +46,7 @@ void AppendMeshRows(std::vector<std::wstring>& rows, const AttRec& record, doubl
     if (!mesh.ParseRecord({.record = record.Idd, .bars = record.Class})) return;
     for (const MeshBars* bars : {&mesh.crossBars, &mesh.longBars}) {
         Append(rows, {bars->className, bars->standard, L"%%c" + GetElementText(bars->text, bars->className),
-                      Mass(quantity * ToDoubleWithComma(bars->mass)), L""});
+                      Mass(quantity * SystemUtil::TextToDouble(bars->mass)), L""});
     }
 }
 
@@ -55,9 +56,9 @@ void AppendSteelRow(std::vector<std::wstring>& rows, const AttRec& record, doubl
         profile = MakeDashNumber(record.Idd);
     else if (StartsWithNoCase(record.Class, L"ПОЛОСА"))
         profile = L"-" + record.Idd;
-    const std::wstring mass = Mass(quantity * ToDoubleWithComma(record.Mass));
+    const std::wstring mass = Mass(quantity * SystemUtil::TextToDouble(record.Mass));
     const std::wstring& areaSource = record.UnitMass.empty() ? record.Note : record.UnitMass;
-    const double area = ToDouble(mass) / 1000 * ToDoubleWithComma(areaSource);
+    const double area = ToDouble(mass) / 1000 * SystemUtil::TextToDouble(areaSource);
     Append(rows, {record.Steel, record.Gost + L"$" + record.Class, profile, mass, Mass(area)});
 }
 
@@ -93,7 +94,7 @@ std::wstring BuildItemRows(std::vector<std::wstring>& rows, const AttRec& record
     } else if (record.Steel.empty() && record.DbFile.empty() && record.ItemFile == gMeshFileMarker) {
         AppendMeshRows(rows, record, quantity);
     } else if (record.Steel.empty() && !record.DbFile.empty()) {
-        const double mass = ToDoubleWithComma(record.Mass);
+        const double mass = SystemUtil::TextToDouble(record.Mass);
         const bool rebar = StartsWithNoCase(record.DbFile, L"АРМАТУРА");
         Append(rows,
                {GetBracketName(record.Class), record.Gost.empty() ? record.Designation : record.Gost,

@@ -153,7 +153,7 @@ std::wstring CDialogMS::GetCurrentGroupId() const {
 }
 
 double CDialogMS::GetScale() const {
-    const double scale = ToDoubleWithComma(GetDlgItemText(kScale));
+    const double scale = SystemUtil::TextToDouble(GetDlgItemText(kScale));
     return scale > 0 ? scale : 1;
 }
 

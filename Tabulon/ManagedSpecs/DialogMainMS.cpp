@@ -8,6 +8,7 @@
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
+#include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Assembly/DialogSpecList.h"
 #include "Tabulon/Assembly/Razdel.h"
 #include "Tabulon/Core/Markers.h"
@@ -156,7 +157,7 @@ std::unique_ptr<qnEntTable> CDialogMainMS::CreateEntTableEntityForBlankSpec() {
         const std::wstring name = Before(m_pSpec->m_strName, L"{");
         table->caption = HasBracketName(name) ? GetBracketName(name) : name;
     }
-    table->partGap = ToDoubleWithComma(m_pSpec->GetPartSpacing());
+    table->partGap = SystemUtil::TextToDouble(m_pSpec->GetPartSpacing());
     table->parts = m_arrPartBreaks;
     return table;
 }

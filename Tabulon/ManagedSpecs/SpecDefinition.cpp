@@ -51,7 +51,7 @@ int SpecDefinition::GetType() const {
 }
 
 double SpecDefinition::GetScaleParam() const {
-    return ToDoubleWithComma(GetParamValue(m_strParams, kParamScale, L"-1"));
+    return SystemUtil::TextToDouble(GetParamValue(m_strParams, kParamScale, L"-1"));
 }
 
 std::wstring SpecDefinition::GetHandle() const {

@@ -170,7 +170,7 @@ void CSpecUtil::ApplyKonstrToSpecList(const SpecDefinition& spec, CDialogSpecLis
         const int number = ToInt(Mid(item, 1));
         const std::optional<KonstrRecord> record = FindKonstrRecord(number);
         if (separate) list.m_MapKonstrSeparate[number] = 0;
-        if (counted) list.m_MapKonstrCount[number] = record ? ToDoubleWithComma(record->quantity) : 0;
+        if (counted) list.m_MapKonstrCount[number] = record ? SystemUtil::TextToDouble(record->quantity) : 0;
     }
 }
 

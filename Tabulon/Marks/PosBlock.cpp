@@ -9,6 +9,7 @@
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Editor/Ucs.h"
 #include "Shared/Foundation/BlockUtil.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
 
 namespace tabulon {
@@ -65,7 +66,7 @@ std::unique_ptr<GcDbAttribute> MakeAttribute(const GcDbAttributeDefinition& defi
     CDrawEntity::FillTextStyleDefaults(styleId, oblique, widthFactor);
     attribute->setRotation(0);
     attribute->setHeight(settings.textHeight * scale);
-    attribute->setOblique(ToRadians(oblique));
+    attribute->setOblique(CDrawEntity::DegToRad(oblique));
     attribute->setWidthFactor(widthFactor);
     attribute->setTextStyle(styleId);
     attribute->setHorizontalMode(definition.horizontalMode());

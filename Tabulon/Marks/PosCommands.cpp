@@ -6,11 +6,11 @@
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/Selection.h"
 #include "Platform/Editor/Ucs.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Core/Markers.h"
 #include "Tabulon/Marks/PosEntityReactor.h"
 #include "Tabulon/Marks/PosLeader.h"
@@ -26,7 +26,7 @@ Answer<SelectionSet> SelectBlocks(std::wstring_view namePrefix) {
 
 double LengthOfRow(const AttRec& row) {
     if (row.RunningMetres) return CSpecItem::kInRunningMetres;
-    return row.Length.empty() ? CSpecItem::kUndecidedLength : ToDoubleWithComma(row.Length);
+    return row.Length.empty() ? CSpecItem::kUndecidedLength : SystemUtil::TextToDouble(row.Length);
 }
 
 CSpecItem ItemOfRow(const AttRec& row) {

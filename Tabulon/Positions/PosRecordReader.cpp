@@ -262,7 +262,7 @@ private:
 std::optional<AttRec> ReadPosRecord(GcDbObjectId id, const ReadOptions& options) {
     const auto* reference = Peek<GcDbBlockReference>(id);
     if (!reference) return std::nullopt;
-    if (options.highlight) reference->highlight();
+    if (options.highlight) CDrawEntity::HighlightEntity(id);
     return Reader(*reference, options).Read();
 }
 

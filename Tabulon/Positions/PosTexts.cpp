@@ -1,11 +1,11 @@
 #include "Tabulon/Positions/PosTexts.h"
 
-#include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/AttRec.h"
 #include "Shared/Foundation/Conventions.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Assembly/KolExpression.h"
 
@@ -39,7 +39,9 @@ std::wstring FormatKolText(std::wstring_view quantity, int mode, bool comma) {
 }
 
 std::wstring FormatTakenLength(double length, const AutoPosSettings& settings) {
-    if (const double factor = gcedGetVarReal(L"DIMLFAC"); settings.useDimlfac && factor != 0) length *= factor;
+    double factor = 0;
+    CDrawEntity::GetSysVarReal(L"DIMLFAC", factor);
+    if (settings.useDimlfac && factor != 0) length *= factor;
     const double step = !settings.rounding ? 1 : settings.unit == AutoPosSettings::kDecimetres ? 100 : 10;
     return Format(L"%d", std::trunc(length / step + 0.5) * step);
 }

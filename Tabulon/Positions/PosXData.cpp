@@ -1,10 +1,10 @@
 #include "Tabulon/Positions/PosXData.h"
 
 #include "Platform/Editor/Selection.h"
-#include "Platform/Os/Numbers.h"
 #include "Shared/Foundation/DocLock.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
+#include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Positions/PosRecordReader.h"
 #include "Tabulon/Positions/PosTexts.h"
 #include "Tabulon/Positions/SpecItem.h"
@@ -48,8 +48,8 @@ bool PassesFilter(GcDbObjectId id, std::wstring_view filter) {
     if (filter.empty()) return true;
     const auto position = ReadPosRecord(id);
     if (!position) return false;
-    if (filter == kWithoutQuantity) return ToDoubleWithComma(position->Kol) == 0;
-    if (filter == kWithQuantity) return ToDoubleWithComma(position->Kol) != 0;
+    if (filter == kWithoutQuantity) return SystemUtil::TextToDouble(position->Kol) == 0;
+    if (filter == kWithQuantity) return SystemUtil::TextToDouble(position->Kol) != 0;
     return SplitPosNumber(position->Pos).number == filter;
 }
 

@@ -1,7 +1,6 @@
 #include "Tabulon/Rows/RowTexts.h"
 
 #include "Platform/Database/Entities/Text.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
@@ -26,8 +25,9 @@ bool IsFixedForm(int form) {
 
 double SumBarredQuantity(std::wstring_view quantity, double factor) {
     const int bar = Find(quantity, L'|');
-    if (bar < 0) return ToDoubleWithComma(quantity) * factor;
-    return (ToDoubleWithComma(quantity.substr(bar + 1)) + ToDoubleWithComma(quantity.substr(0, bar))) * factor;
+    if (bar < 0) return SystemUtil::TextToDouble(quantity) * factor;
+    return (SystemUtil::TextToDouble(quantity.substr(bar + 1)) + SystemUtil::TextToDouble(quantity.substr(0, bar))) *
+           factor;
 }
 
 bool EnsureSpecLayer(std::wstring_view layer) {

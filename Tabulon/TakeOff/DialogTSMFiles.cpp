@@ -8,7 +8,6 @@
 #include "Platform/Os/FileErrors.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Home.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Questions.h"
@@ -237,7 +236,7 @@ int CDialogTSM::ReadMassRecords(std::wstring_view path, bool linked) {
     }
     std::map<std::wstring, double> counts;
     for (const KonstrRecord& konstr : KonstrList::ReadAll(kKonstrDict, database.get())) {
-        counts[konstr.name] = ToDoubleWithComma(konstr.quantity);
+        counts[konstr.name] = SystemUtil::TextToDouble(konstr.quantity);
     }
     AddMassRecords(records, counts, linked);
     return 1;

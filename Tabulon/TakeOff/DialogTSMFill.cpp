@@ -1,7 +1,6 @@
 // Rows taken from the drawing: records of picked row blocks or positions, filed under the construction group of
 // their construction, merged into a matching row or added as new ones.
 #include "Platform/Editor/Selection.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Questions.h"
@@ -35,7 +34,7 @@ std::wstring KonstrName(const AttRec& record) {
 std::wstring ConvertLength(const AttRec& record) {
     if (record.RunningMetres) return L"1";
     if (Trim(record.Length).empty()) return {};
-    double length = ToDoubleWithComma(record.Length);
+    double length = SystemUtil::TextToDouble(record.Length);
     if (record.XDataCode == 0 && !IsAreaQuantityName(record.Pos)) length /= 1000;
     return FormatDoubleLocal(length);
 }

@@ -118,7 +118,7 @@ void CDialogTSMOptions::ParseOptString() {
     const auto has = [&](size_t index) { return index < pieces.size(); };
     double* reals[] = {&m_dHText, &m_dHTextH, &m_dHMText, &m_dLSpace, &m_dDMText};
     for (size_t i = 0; i < 5; ++i) {
-        if (has(i)) *reals[i] = ToDoubleWithComma(pieces[i]);
+        if (has(i)) *reals[i] = SystemUtil::TextToDouble(pieces[i]);
     }
     int* ints[] = {&m_bItRows,    &m_bItRowMK, &m_bArea,     &m_nKolLen,    &m_bAddRow,
                    &m_bSteelGost, &m_bZvezd,   &m_bNumEmpty, &m_bSteelLine, &m_bCaption};

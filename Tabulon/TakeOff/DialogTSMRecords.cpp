@@ -1,6 +1,5 @@
 // Records out of the take-off's rows, from which the sheets are made: one for a plain row, the two kinds of bars of
 // a welded mesh, the materials of an item. Each gets the table of the steel-consumption sheet that it belongs to.
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DrawEntity.h"
@@ -134,7 +133,7 @@ void CDialogTSM::SplitMeshRow(POSITION row, AttRecArray& records) const {
         record.Steel = bars.className;
         record.Gost = bars.standard;
         record.Idd = GetLeadingDigits(bars.text);
-        double total = count * ToDoubleWithComma(mass);
+        double total = count * SystemUtil::TextToDouble(mass);
         if (UsesTonnes()) total /= 1000;
         record.Mass = table_.FormatNumber(total, false);
         records.push_back(std::move(record));
@@ -155,7 +154,7 @@ void CDialogTSM::CreateAttRecArrayFromKGI(POSITION row, AttRecArray& records) co
     const int mode = SplitExclusionList(filter);
     for (AttRec record : *materials) {
         if (MatchFilterList(filter, mode, record.Gost) || IsExcludedByCategory(record)) continue;
-        if (UsesTonnes()) record.Mass = table_.FormatNumber(ToDoubleWithComma(record.Mass) / 1000, false);
+        if (UsesTonnes()) record.Mass = table_.FormatNumber(SystemUtil::TextToDouble(record.Mass) / 1000, false);
         records.push_back(std::move(record));
     }
 }

@@ -26,7 +26,7 @@ std::wstring Reversed(std::wstring text) {
 }
 
 double CellNumber(std::wstring_view text) {
-    return ToDoubleWithComma(text);
+    return SystemUtil::TextToDouble(text);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void TakeOffTable::SetHiddenNumber(std::wstring_view text, POSITION row, HiddenN
     const std::wstring trimmed = Trim(text);
     std::wstring fixed = trimmed;
     if (!trimmed.empty()) {
-        const double value = ToDoubleWithComma(trimmed);
+        const double value = SystemUtil::TextToDouble(trimmed);
         fixed = Format(L"%.*f", kFractionDigits, value);
         if (Contains(fixed, L".")) fixed = TrimRight(TrimRight(fixed, L"0"), L".");
         if (std::abs(value) >= 2147483647.0) fixed = value < 0 ? L"-2147483647" : L"2147483647";

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "Platform/Editor/Prompts.h"
-#include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
@@ -96,7 +95,10 @@ void ShowBlockInsertDialog(const std::wstring& subFolder) {
     const std::vector<BlockRecord> blocks = GetBlocksFolderList(folder);
     const DialogTemplate layout{10015, L"Выбор блока", Layout(blocks)};
     CDialogItemBlock dialog(layout, blocks, folder);
-    if (dialog.DoModal() == IDOK) CDrawEntity::InsertBlockFile(dialog.chosen->entry, {}, gcedGetVarString(L"CMDNAMES"));
+    if (dialog.DoModal() != IDOK) return;
+    std::wstring command;
+    CDrawEntity::GetSysVarString(L"CMDNAMES", command);
+    CDrawEntity::InsertBlockFile(dialog.chosen->entry, {}, command);
 }
 
 void binsert_qn() {

@@ -228,11 +228,11 @@ void CDialogList::AddFile() {
 }
 
 void CDialogList::OnAddFolder() {
-    const auto folder = AskFolder(L"Укажите папку для добавления листов");
-    if (!folder) return;
+    const std::wstring folder = CDrawEntity::BrowseForFolder(L"Укажите папку для добавления листов");
+    if (folder.empty()) return;
     const int answer = MessageBox(L"Обрабатывать вложенные папки?", MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDCANCEL) return;
-    AddFolder(*folder, answer == IDYES);
+    AddFolder(folder, answer == IDYES);
     m_bGrouped = 0;
     ToggleGrouping();
 }

@@ -170,7 +170,8 @@ void CDialogSpecTable::FillList() {
                 if (column == m_nNumColumn) numberIds_[row].push_back(found[i]->id);
             }
         }
-        const double sum = ToDoubleWithComma(m_List.GetFItemText(row, m_nQtyColumn)) + ToDoubleWithComma(quantity);
+        const double sum =
+            SystemUtil::TextToDouble(m_List.GetFItemText(row, m_nQtyColumn)) + SystemUtil::TextToDouble(quantity);
         m_List.SetFItemText(row, m_nQtyColumn, SystemUtil::DoubleToText(sum));
     }
     m_List.Sort(m_nNumColumn, kRootRow, true);

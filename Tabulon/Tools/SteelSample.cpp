@@ -3,7 +3,6 @@
 #include "Platform/Database/Open.h"
 #include "Platform/Database/Tables/TextStyleTableRecord.h"
 #include "Platform/Editor/DocManager.h"
-#include "Platform/Editor/SystemVariables.h"
 #include "Platform/Lisp/Quote.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
@@ -67,9 +66,9 @@ std::wstring BuildSteelSampleExpression(int cmdEcho) {
 }
 
 void calcvyb_qn() {
-    const std::optional<SysVarValue> echo = gcedGetVar(L"CMDECHO");
-    const int cmdEcho = echo && std::holds_alternative<int>(*echo) ? std::get<int>(*echo) : 1;
-    gcedSetVar(L"CMDECHO", 0);
+    int cmdEcho = 1;
+    CDrawEntity::GetSysVarInt(L"CMDECHO", cmdEcho);
+    CDrawEntity::SetSysVarInt(L"CMDECHO", 0);
     gcDocManager().sendStringToExecute(curDoc(), BuildSteelSampleExpression(cmdEcho));
 }
 

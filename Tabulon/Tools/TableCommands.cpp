@@ -2,10 +2,10 @@
 
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Fields/Evaluation.h"
-#include "Platform/Os/Numbers.h"
 #include "Shared/Controls/Dialog1.h"
 #include "Shared/Controls/SmallDialogs.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
 #include "Shared/Jigs/EntTable.h"
 #include "Tabulon/Tools/DialogList.h"
 #include "Tabulon/Tools/DialogSpecTable.h"
@@ -51,8 +51,8 @@ void AddSheetListColumns(qnEntTable& table, const SheetListKind& kind) {
     for (size_t i = 0; i < kind.columns.size(); ++i) {
         const SheetListColumn& column = kind.columns[i];
         const std::wstring n = std::to_wstring(i + 1);
-        TableColumn& added =
-            table.AddColumn(read(L"COLUMN" + n, column.caption), ToDoubleWithComma(read(L"WCOLUMN" + n, column.width)));
+        TableColumn& added = table.AddColumn(read(L"COLUMN" + n, column.caption),
+                                             SystemUtil::TextToDouble(read(L"WCOLUMN" + n, column.width)));
         added.alignment = column.centred ? kTextCenter : kTextLeft;
         added.multiline = column.multiline;
     }

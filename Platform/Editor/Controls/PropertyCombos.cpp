@@ -1,5 +1,7 @@
 #include "Platform/Editor/Controls/PropertyCombos.h"
 
+#include <limits>
+
 #include "Platform/Database/Color.h"
 #include "Platform/Editor/Controls/ColorDialog.h"
 #include "Platform/Os/Format.h"
@@ -7,7 +9,8 @@
 
 namespace {
 
-constexpr LPARAM kOtherColor = -1;
+// Beyond every number that a caller may look for among the colours.
+constexpr LPARAM kOtherColor = std::numeric_limits<LPARAM>::min();
 constexpr const wchar_t* kNamedColors[] = {L"Красный", L"Желтый",     L"Зеленый", L"Голубой",
                                            L"Синий",   L"Фиолетовый", L"Белый"};
 
@@ -55,13 +58,18 @@ int CGcUiColorComboBox::GetCurrentItemColorIndex() const {
 }
 
 void CGcUiColorComboBox::SelectColor(int colorIndex) {
-    if (colorIndex < kColorByBlock || colorIndex > kColorByLayer) colorIndex = kColorByLayer;
-    int index = FindItemData(colorIndex);
-    if (index < 0) {
-        index = InsertString(FindItemData(kOtherColor), ColorName(colorIndex), colorIndex);
-        if (colorIndex != kColorByLayer && colorIndex != kColorByBlock) SetItemSwatch(index, IndexColor(colorIndex));
+    const int index = FindItemByCargo(colorIndex);
+    SetCurSel(index >= 0 ? index : AddItemToList(ColorName(colorIndex), colorIndex));
+}
+
+int CGcUiColorComboBox::AddItemToList(std::wstring_view, int colorIndex) {
+    if (colorIndex < kColorByBlock || colorIndex > kColorByLayer) {
+        const int byLayer = FindItemByCargo(kColorByLayer);
+        return byLayer >= 0 ? byLayer : AddItemToList({}, kColorByLayer);
     }
-    SetCurSel(index);
+    const int index = InsertString(FindItemData(kOtherColor), ColorName(colorIndex), colorIndex);
+    if (colorIndex != kColorByLayer && colorIndex != kColorByBlock) SetItemSwatch(index, IndexColor(colorIndex));
+    return index;
 }
 
 void CGcUiColorComboBox::UserSelect(int index) {
@@ -89,4 +97,8 @@ int CGcUiLineWeightComboBox::GetCurrentItemLineWeight() const {
 void CGcUiLineWeightComboBox::SelectLineWeight(int lineWeight) {
     const int index = FindItemByCargo(lineWeight);
     SetCurSel(index >= 0 ? index : AddItemToList(LineWeightName(lineWeight), lineWeight));
+}
+
+int CGcUiLineWeightComboBox::AddItemToList(std::wstring_view, int lineWeight) {
+    return InsertString(-1, LineWeightName(lineWeight), lineWeight);
 }

@@ -8,15 +8,18 @@
 class CGcUiMRUComboBox : public CComboBox {
 public:
     int FindItemByCargo(int cargo) const { return FindItemData(cargo); }  // -1 when none has it
-    int AddItemToList(std::wstring_view text, int cargo) { return InsertString(-1, text, cargo); }
+    // The index of the new item. The lists of colours and lineweights show a value by its own name, whatever the text.
+    virtual int AddItemToList(std::wstring_view text, int cargo) { return InsertString(-1, text, cargo); }
 };
 
 class CGcUiColorComboBox : public CGcUiMRUComboBox {
 public:
     // ByLayer while nothing is selected.
     int GetCurrentItemColorIndex() const;
-    // Adds the colour to the list if need be.
+    // Adds the colour to the list if need be; a number that is no colour selects ByLayer.
     void SelectColor(int colorIndex);
+    // Before "Выбор цвета...", with its swatch; a number that is no colour adds nothing and gives ByLayer's item.
+    int AddItemToList(std::wstring_view text, int colorIndex) override;
 
     // The last item opens the colour dialog.
     void UserSelect(int index) override;
@@ -29,6 +32,7 @@ class CGcUiLineWeightComboBox : public CGcUiMRUComboBox {
 public:
     int GetCurrentItemLineWeight() const;
     void SelectLineWeight(int lineWeight);
+    int AddItemToList(std::wstring_view text, int lineWeight) override;
 
 protected:
     void PreSubclassWindow() override;

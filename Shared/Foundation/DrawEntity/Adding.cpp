@@ -233,7 +233,7 @@ GcGePoint3d CDrawEntity::OffsetPoint(const GcGePoint3d& point, double dx, double
 
 GcGePoint3d CDrawEntity::PolarFromDirection(const GcGePoint3d& base, const GcGePoint3d& towards, double extraDegrees,
                                             double distance) {
-    return base.polar((towards - base).angle() + ToRadians(extraDegrees), distance);
+    return base.polar((towards - base).angle() + CDrawEntity::DegToRad(extraDegrees), distance);
 }
 
 void CDrawEntity::ApplyEntityProperties(GcDbEntity& entity) const {

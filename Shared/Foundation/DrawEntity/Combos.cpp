@@ -7,6 +7,7 @@
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
 
 namespace {
 
@@ -87,6 +88,6 @@ void CDrawEntity::FillBlockCombo(CComboBox& combo, bool withAnonymous) {
 
 void CDrawEntity::FillBlockFileCombo(std::wstring_view prefix, CComboBox& combo, BlockListMode mode) {
     for (const std::wstring& item : ListBlockFiles(prefix, mode)) {
-        combo.AddString(mode == BlockListMode::kEntries ? Mid(item, ReverseFind(item, L'\\') + 1) : item);
+        combo.AddString(mode == BlockListMode::kEntries ? SystemUtil::GetFileName(item) : item);
     }
 }

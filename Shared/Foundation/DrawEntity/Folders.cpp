@@ -85,6 +85,10 @@ std::wstring CDrawEntity::GetTempFolder() {
     return TrimRight(prefix, L"\\") + L"\\Orsamix";
 }
 
+std::wstring CDrawEntity::GetComputerName() {
+    return os::ComputerName();
+}
+
 bool CDrawEntity::FileExists(std::wstring_view path) {
     return os::GetFileInfo(path).has_value();
 }
@@ -123,8 +127,8 @@ void CDrawEntity::OpenFolderInExplorer(std::wstring_view folder, std::wstring_vi
         MB_ICONINFORMATION);
 }
 
-std::wstring CDrawEntity::BrowseForFolder(std::wstring_view title) {
-    return AskFolder(title).value_or(L"");
+std::wstring CDrawEntity::BrowseForFolder(std::wstring_view title, std::wstring_view startFolder) {
+    return AskFolder(title, startFolder).value_or(L"");
 }
 
 std::wstring CDrawEntity::SplitFileName(std::wstring_view path, std::wstring* extension) {

@@ -2,9 +2,9 @@
 #include "Platform/Database/Entities/MText.h"
 #include "Platform/Os/Clock.h"
 #include "Platform/Os/Format.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
 
 namespace {
 
@@ -25,7 +25,9 @@ std::wstring CDrawEntity::ConvertMTextBreaks(std::wstring_view text, BreakDirect
 }
 
 std::wstring CDrawEntity::GetFirstWord(std::wstring_view text) {
-    return Trim(Before(text, L" "));
+    std::wstring word(text);
+    SystemUtil::CutAtFirstSpace(word);
+    return Trim(word);
 }
 
 std::wstring CDrawEntity::StripUnderlineCodes(std::wstring_view text) {
@@ -41,7 +43,7 @@ double CDrawEntity::TextToNumberSum(std::wstring_view text) {
     }
     double sum = 0;
     for (const std::wstring& number : Tokenize(numbers, L"\\/+\n")) {
-        sum += ToDoubleWithComma(WithoutDecoration(number));
+        sum += SystemUtil::TextToDouble(WithoutDecoration(number));
     }
     return sum;
 }
@@ -80,7 +82,7 @@ std::wstring CDrawEntity::FormatLevelValue(double value, int sign, int decimals)
 std::wstring CDrawEntity::FormatLevelText(std::wstring_view text, int sign) {
     const size_t firstDigit = text.starts_with(L'-') || text.starts_with(L'+') ? 1 : 0;
     if (text.find_first_not_of(L"0123456789.,", firstDigit) != std::wstring_view::npos) return std::wstring(text);
-    return FormatLevelValue(ToDoubleWithComma(text), sign);
+    return FormatLevelValue(SystemUtil::TextToDouble(text), sign);
 }
 
 std::wstring CDrawEntity::MakeTimeStamp(int hundredthsOffset) {

@@ -79,7 +79,7 @@ bool CDrawEntity::EraseObjects(GcDbObjectIdArray& ids) {
 }
 
 std::wstring CDrawEntity::IdToHandleText(GcDbObjectId id) {
-    return id ? id.handle().text() : L"";
+    return id ? HandleToText(id.handle()) : L"";
 }
 
 std::wstring CDrawEntity::HandleToText(const GcDbHandle& handle) {

@@ -38,7 +38,8 @@ GcDbObjectId CDrawEntity::ResolveTextStyleId(GcDbObjectId styleId) {
 std::optional<TextStyleInfo> CDrawEntity::GetTextStyleData(GcDbObjectId styleId) {
     const auto* style = Peek<GcDbTextStyleTableRecord>(ResolveTextStyleId(styleId));
     if (!style) return std::nullopt;
-    return TextStyleInfo{style->name(), style->textSize(), style->xScale(), ToDegrees(style->obliquingAngle())};
+    return TextStyleInfo{style->name(), style->textSize(), style->xScale(),
+                         CDrawEntity::RadToDeg(style->obliquingAngle())};
 }
 
 bool CDrawEntity::FillTextStyleDefaults(GcDbObjectId styleId, double& obliqueDegrees, double& widthFactor) {

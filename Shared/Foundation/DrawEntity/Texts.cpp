@@ -19,7 +19,7 @@ void CDrawEntity::SetTextProperties(GcDbText& text, const GcGePoint3d& position,
     text.setTextString(std::wstring(string));
     text.setTextStyle(ResolveTextStyleId(properties.styleId));
     text.setHeight(properties.height);
-    text.setRotation(ToRadians(properties.rotation));
+    text.setRotation(CDrawEntity::DegToRad(properties.rotation));
     text.setHorizontalMode(static_cast<TextHorzMode>(std::clamp<int>(properties.horizontalMode, kTextLeft, kTextFit)));
     text.setVerticalMode(static_cast<TextVertMode>(std::clamp<int>(properties.verticalMode, kTextBase, kTextTop)));
     if (!text.isDefaultAlignment()) text.setAlignmentPoint(position);
@@ -27,7 +27,7 @@ void CDrawEntity::SetTextProperties(GcDbText& text, const GcGePoint3d& position,
     const TextStyleInfo style = GetTextStyleData(text.textStyle()).value_or(TextStyleInfo{});
     const bool hasOblique = properties.oblique != kNotSet && properties.oblique != kFromTextStyle;
     const bool hasWidthFactor = properties.widthFactor != kNotSet && properties.widthFactor >= 0;
-    text.setOblique(ToRadians(hasOblique ? properties.oblique : style.oblique));
+    text.setOblique(CDrawEntity::DegToRad(hasOblique ? properties.oblique : style.oblique));
     text.setWidthFactor(hasWidthFactor ? properties.widthFactor : style.widthFactor);
 }
 

@@ -50,6 +50,6 @@ bool SystemUtil::SubstitutePlaceholder(std::wstring& formula, double value) {
 double SystemUtil::ApplyFormula(std::wstring_view formula, double value) {
     if (formula.empty()) return 0;
     std::wstring text(formula);
-    if (!SubstitutePlaceholder(text, value) && !text.starts_with(L'=')) return value + ToDoubleWithComma(text);
+    if (!SubstitutePlaceholder(text, value) && !text.starts_with(L'=')) return value + SystemUtil::TextToDouble(text);
     return EvaluateExpression(TrimLeft(text, L"=")).value_or(0);
 }

@@ -5,7 +5,6 @@
 #include "Platform/Editor/Environment.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Home.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ProgressBar.h"
@@ -271,7 +270,7 @@ void CDialogDBIzd::SendData(bool newRow) {
     row.IZD = row.NProf = chosenItem;
     if (newRow) row.Name.clear();
     if (row.Oboz.empty() || newRow || !designation.empty()) row.Oboz = designation;
-    row.Mas = SystemUtil::FormatMass(ToDoubleWithComma(mass), kItemMass);
+    row.Mas = SystemUtil::FormatMass(SystemUtil::TextToDouble(mass), kItemMass);
     if (hasWindow) {
         row.SetDlgItemReadOnly(kEditSteel, true);
         row.CheckDlgButton(kCheckRunningMetres, BST_UNCHECKED);

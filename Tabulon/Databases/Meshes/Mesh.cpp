@@ -89,7 +89,7 @@ std::optional<int> CalcBars(MeshBars& bars, const MeshBars& other, double side, 
     const double mass = bars.unitMass * barLength / kCentimetresPerMetre * count;
     bars.remainder = remainder == 0 ? L"" : Format(L"(%d)", remainder);
     bars.mass = SystemUtil::FormatMass(mass);
-    meshMass = SystemUtil::FormatMass(mass + ToDoubleWithComma(other.mass));
+    meshMass = SystemUtil::FormatMass(mass + SystemUtil::TextToDouble(other.mass));
     return count;
 }
 
@@ -111,8 +111,8 @@ bool Mesh::ParseRecord(const MeshTexts& texts) {
         ParseSpacing(spacings->second, crossBars);
     }
     if (const auto sizes = Cut(fields[2], gMeshSizeSeparator)) {
-        width = ToDoubleWithComma(sizes->first);
-        length = ToDoubleWithComma(sizes->second);
+        width = SystemUtil::TextToDouble(sizes->first);
+        length = SystemUtil::TextToDouble(sizes->second);
     }
     if (const auto outlets = Cut(fields[3], L'/')) {
         ParseOutlets(outlets->first, longBars);

@@ -5,7 +5,6 @@
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/Prompts.h"
 #include "Platform/Editor/Selection.h"
-#include "Platform/Editor/SystemVariables.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
@@ -205,8 +204,13 @@ bool CDialogPosTab::OnInitDialog() {
     if (!settingsOnly) {
         CDrawEntity::FillLayerCombo(layers);
         const bool current = layerName.empty() || CDrawEntity::IsCurrentLayerName(layerName);
-        const int index = layers.FindStringExact(-1, current ? gcedGetVarString(L"CLAYER") : layerName);
-        layers.SetCurSel(index);
+        std::wstring shown;
+        if (current) {
+            CDrawEntity::GetSysVarString(L"CLAYER", shown);
+        } else {
+            shown = layerName;
+        }
+        layers.SetCurSel(layers.FindStringExact(-1, shown));
     }
     EnableDlgItem(kLayerCombo, layerFlag && !settingsOnly);
 

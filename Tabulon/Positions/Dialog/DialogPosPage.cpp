@@ -5,7 +5,6 @@
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Tables/LayerTableRecord.h"
 #include "Platform/Editor/Selection.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Questions.h"
@@ -77,7 +76,7 @@ bool IsLabelInfo(std::wstring_view info) {
 
 // The number at the start of a text, with "," read as ".".
 double LeadingNumber(std::wstring_view text) {
-    return ToDoubleWithComma(text);
+    return SystemUtil::TextToDouble(text);
 }
 
 void SetMixed(std::wstring& value, std::wstring_view other) {

@@ -63,7 +63,8 @@ void CDialogPosVyn::ExchangeSettings(const SettingsExchange& exchange) {
         widthByStyle = storedWidth == kFromTextStyle;
         oblique = storedOblique;
         obliqueByStyle = storedOblique == kFromTextStyle;
-        textStyle = CDrawEntity::GetTextStyleIdFromDict(kStyleKey);
+        textStyle = GetSafeHwnd() ? CDrawEntity::SelectTextStyleFromDict(Item<CComboBox>(kStyle), true, kStyleKey)
+                                  : CDrawEntity::GetTextStyleIdFromDict(kStyleKey);
     } else if (!settings.IsSavingAsDefault()) {
         CDrawEntity::SetSettingInt64(kSection, kStyleKey, static_cast<int64_t>(textStyle.handle().value()));
     }
@@ -116,11 +117,7 @@ void CDialogPosVyn::DoDataExchange(CDataExchange& dx) {
 
 bool CDialogPosVyn::OnInitDialog() {
     CDialog::OnInitDialog();
-    auto& styles = Item<CComboBox>(kStyle);
-    CDrawEntity::FillTextStyleCombo(styles, true);
-    styles.SetCurSel(0);
-    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));
-    CDrawEntity::SelectComboItemById(styles, textStyle);
+    ExchangeSettings(SettingsExchange(SettingsExchange::kLoad));  // fills the list of styles and shows the stored one
     UpdateData(false);
     ApplyStyleValues();
     return true;

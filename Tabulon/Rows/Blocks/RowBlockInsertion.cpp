@@ -38,7 +38,7 @@ void SetTextProperties(GcDbAttribute& attribute, const RowInsertion& insertion) 
     }
     const SpecTableSettings& text = insertion.text;
     attribute.setHeight(text.textHeight);
-    if (text.oblique != kFromTextStyle) attribute.setOblique(ToRadians(text.oblique));
+    if (text.oblique != kFromTextStyle) attribute.setOblique(CDrawEntity::DegToRad(text.oblique));
     if (text.widthFactor != kFromTextStyle) attribute.setWidthFactor(text.widthFactor);
     attribute.setTextStyle(CDrawEntity::ResolveTextStyleId(text.textStyleId));
 }

@@ -2,9 +2,9 @@
 
 #include "Platform/Windows/DataExchange.h"
 #include "Platform/Windows/DialogTemplate.h"
-#include "Platform/Windows/Questions.h"
 #include "Shared/Controls/Dialog1.h"
 #include "Shared/Controls/DialogQuorin.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/FileUtil.h"
 #include "Tabulon/Core/MessageFilter.h"
 #include "Tabulon/Rows/Layouts/DialogColumns.h"
@@ -97,8 +97,8 @@ bool CDialogOptions::Apply(bool writeIni) {
 
 // The browser opens on the folder that the bases are read from now, so that a neighbour is one step away.
 void CDialogOptions::OnBrowse() {
-    if (const auto folder = AskFolder(L"Укажите путь доступа к базам", GetDlgItemText(kDbPath)))
-        ShowPath(Item(kDbPath), *folder);
+    const std::wstring folder = CDrawEntity::BrowseForFolder(L"Укажите путь доступа к базам", GetDlgItemText(kDbPath));
+    if (!folder.empty()) ShowPath(Item(kDbPath), folder);
 }
 
 // ---- The dialog.

@@ -6,7 +6,6 @@
 #include "Platform/Editor/Display.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Selection.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/Button.h"
 #include "Platform/Windows/Controls/ComboBox.h"
@@ -14,6 +13,7 @@
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
+#include "Shared/Foundation/SystemUtil.h"
 #include "Shared/Jigs/EntBlankSpec.h"
 #include "Tabulon/Core/Markers.h"
 #include "Tabulon/Databases/DialogDB.h"
@@ -183,7 +183,7 @@ bool CDialogMain::ValidateLength() {
     if (PickedIds.size() > 1) return true;
     const CWnd& length = Item(kEditLen);
     const bool lengthLocked = length.HasStyle(ES_READONLY) || !length.IsWindowEnabled();
-    if (!IsDlgButtonChecked(kCheckRunningMetres) && !lengthLocked && ToDoubleWithComma(Len) <= 0 && MasL >= 0) {
+    if (!IsDlgButtonChecked(kCheckRunningMetres) && !lengthLocked && SystemUtil::TextToDouble(Len) <= 0 && MasL >= 0) {
         MessageBox(L"Не задана длина.", MB_OK);
         return false;
     }

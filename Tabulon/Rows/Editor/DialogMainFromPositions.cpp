@@ -12,12 +12,12 @@
 #include "Platform/Editor/Display.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Ucs.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/Log.h"
+#include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Assembly/DialogSpecList.h"
 #include "Tabulon/Core/Markers.h"
 #include "Tabulon/Positions/PosRecordReader.h"
@@ -290,7 +290,7 @@ double CDialogMain::AddBlockFromPos(AttRec& row, double scale, int) {
             AddBlock(point, kAddFromPositions);
             if (scale != -1.0) SetTableScale(before);
         }
-        return ToDoubleWithComma(Mas);
+        return SystemUtil::TextToDouble(Mas);
     }
     const std::wstring text = L"Внимание!!! Позиция: " + Pos + L" - Элемент не найден в базе: " + row.DbFile + L" -- " +
                               row.Class + L" -- " + row.Idd;

@@ -3,10 +3,10 @@
 // already drawn are rewritten first and the user is asked before the new ones are added.
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Selection.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/Log.h"
+#include "Shared/Foundation/SystemUtil.h"
 #include "Shared/Jigs/EntTable.h"
 #include "Tabulon/Assembly/DialogSpecList.h"
 #include "Tabulon/Positions/Dialog/DialogPosNoFind.h"
@@ -203,7 +203,7 @@ bool CDialogMain::AddKonstrNameOrRazdelForSpec(const AttRecArray& rows, const Sp
             GcGePoint3d massAt = at;
             massAt.x = point.x + s * cell.middle;
             massTextId = draw.AddText(massAt, L"0", text);
-        } else if (names && ToDoubleWithComma(row.Total) > 0) {
+        } else if (names && SystemUtil::TextToDouble(row.Total) > 0) {
             title += L" (шт. " + row.Total + L")";
         }
     }

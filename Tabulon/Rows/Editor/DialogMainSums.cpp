@@ -6,6 +6,7 @@
 #include "Platform/Editor/Selection.h"
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Shared/Jigs/EntText.h"
@@ -136,7 +137,7 @@ void CDialogMain::ChangeRowTextParams() {
         const auto* attribute = Peek<GcDbAttribute>(reference->attributeIds().front());
         if (!attribute) continue;
         const double height = attribute->height();
-        const double oblique = ToDegrees(attribute->oblique());
+        const double oblique = CDrawEntity::RadToDeg(attribute->oblique());
         const double widthFactor = attribute->widthFactor();
         if (first) {
             dialog.height = height, dialog.oblique = oblique, dialog.widthFactor = widthFactor;
@@ -160,7 +161,7 @@ void CDialogMain::ChangeRowTextParams() {
                     auto attribute = Open<GcDbAttribute>(id, kForWrite);
                     if (!attribute) continue;
                     if (dialog.height != -1) attribute->setHeight(dialog.height);
-                    if (dialog.oblique != -1) attribute->setOblique(ToRadians(dialog.oblique));
+                    if (dialog.oblique != -1) attribute->setOblique(CDrawEntity::DegToRad(dialog.oblique));
                     if (dialog.widthFactor != -1) attribute->setWidthFactor(dialog.widthFactor);
                     if (dialog.textStyle) attribute->setTextStyle(dialog.textStyle);
                 }

@@ -12,6 +12,7 @@
 #include "Shared/Controls/SmallDialogs.h"
 #include "Shared/Controls/TreeList/FListCtrl.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Shared/Foundation/SystemUtil.h"
 
 namespace tabulon {
 namespace {
@@ -102,7 +103,7 @@ bool CDialogColumns::OnInitDialog() {
     blanks = CDrawEntity::ListBlockFiles(L"qnTable", BlockListMode::kEntries);
     auto& list = Item<CListBox>(kLayoutList);
     for (size_t index = 0; index < blanks.size(); ++index) {
-        list.AddString(Mid(blanks[index], ReverseFind(blanks[index], L'\\') + 1), static_cast<LPARAM>(index + 1));
+        list.AddString(SystemUtil::GetFileName(blanks[index]), static_cast<LPARAM>(index + 1));
     }
     return true;
 }

@@ -35,7 +35,7 @@ std::wstring TextAfterFirstSpace(std::wstring_view text) {
 }
 
 std::wstring NormalizeSteelName(std::wstring_view text, bool cyrillic) {
-    std::wstring grade = Trim(Before(text, L" "));
+    std::wstring grade = CDrawEntity::GetFirstWord(text);
     if (cyrillic && grade.size() >= 3 && grade.front() == L'C') grade.front() = L'С';
     return grade;
 }

@@ -17,10 +17,6 @@ namespace {
 constexpr std::wstring_view kNameToken = L"[НАИМЕНОВАНИЕ]";
 constexpr std::wstring_view kLengthToken = L"[ДЛИНА]";
 
-std::wstring SteelGrade(std::wstring_view steel) {
-    return Trim(Before(steel, L" "));
-}
-
 std::wstring SteelStandard(std::wstring_view steel) {
     return Trim(steel.find(L' ') == std::wstring_view::npos ? steel : After(steel, L" "));
 }
@@ -32,7 +28,7 @@ std::optional<std::wstring> TokenValue(std::wstring_view token, const RowFields&
     if (token == L"[ОБОЗНАЧЕНИЕ]") return row.Oboz;
     if (token == L"[ГОСТ]") return row.GOST;
     if (token == L"[ПРИМЕЧАНИЕ]") return row.Prim;
-    if (token == L"[СТАЛЬ]") return SteelGrade(row.Steel);
+    if (token == L"[СТАЛЬ]") return CDrawEntity::GetFirstWord(row.Steel);
     if (token == L"[ГОСТ_СТАЛЬ]") return SteelStandard(row.Steel);
     if (token == L"[ПРОФИЛЬ]") return row.Name;
     if (token == L"[РАЗРЫВ]") return std::wstring(kParagraphBreak);

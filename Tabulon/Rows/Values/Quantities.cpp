@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Rows/Values/FieldTexts.h"
@@ -10,7 +9,7 @@
 namespace tabulon {
 
 double ReadLength(std::wstring_view text) {
-    return ToDoubleWithComma(text);
+    return SystemUtil::TextToDouble(text);
 }
 
 UnitMass ComputeUnitMass(const RowFields& row) {
@@ -24,7 +23,7 @@ UnitMass ComputeUnitMass(const RowFields& row) {
         if (!row.Mas.empty() && Trim(row.Len).empty()) return {m, kComputedMass};
         return {m * length / 1000, kComputedMass};
     }
-    if (m == 0) return {ToDoubleWithComma(row.Mas), kDatabaseMass};
+    if (m == 0) return {SystemUtil::TextToDouble(row.Mas), kDatabaseMass};
     return {byArea ? -m * length : -m, kDatabaseMass};
 }
 
@@ -44,7 +43,7 @@ std::wstring SumQuantityColumns(std::wstring_view first, const std::vector<std::
 }
 
 double RowMassTotal(std::wstring_view quantity, std::wstring_view unitMass) {
-    return ToDoubleWithComma(unitMass) * EvaluateQuantity(quantity);
+    return SystemUtil::TextToDouble(unitMass) * EvaluateQuantity(quantity);
 }
 
 std::wstring FormatRowMassTotal(double total) {

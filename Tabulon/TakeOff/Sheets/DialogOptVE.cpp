@@ -58,7 +58,7 @@ void CDialogOptVE::ParseOptString() {
     if (has(2)) m_nIPrim = ToInt(items[2]);
     if (has(3)) m_bCaption = ToInt(items[3]);
     if (has(4)) m_strCaption = items[4];
-    if (has(5)) m_dHTextH = ToDoubleWithComma(items[5]);
+    if (has(5)) m_dHTextH = SystemUtil::TextToDouble(items[5]);
     if (has(6)) m_strExludeRazdel = items[6];
     if (has(7)) m_bAlign = ToInt(items[7]);
 }

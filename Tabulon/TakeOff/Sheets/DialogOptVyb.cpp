@@ -116,7 +116,7 @@ void CDialogOptVyb::ParseOptString() {
         if (has(index)) value = items[index];
     };
     number(0, m_nInsPt);
-    if (has(1)) m_dHTextH = ToDoubleWithComma(items[1]);
+    if (has(1)) m_dHTextH = SystemUtil::TextToDouble(items[1]);
     number(2, m_bCaption);
     text(3, m_strCaption);
     text(4, m_strExludeRazdel);

@@ -6,7 +6,6 @@
 #include "Platform/Database/Open.h"
 #include "Platform/Database/Text/MTextLayout.h"
 #include "Platform/Os/Format.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Controls/Dialog1.h"
 #include "Shared/Foundation/SystemUtil.h"
@@ -67,7 +66,7 @@ constexpr FixedColumn kFixedColumns[3][6] = {
 }  // namespace
 
 double SheetNumber(std::wstring_view text) {
-    return ToDoubleWithComma(Trim(text));
+    return SystemUtil::TextToDouble(Trim(text));
 }
 
 // The cursor of the body: Y is the top left corner of the next row.

@@ -2,7 +2,6 @@
 
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Database/Open.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/SystemUtil.h"
@@ -130,7 +129,7 @@ void qnEntTableVrs::DrawExtra(GcGiWorldDraw* draw) {
         if (b < 1) continue;
         const double y = y0 - H - (b - 1) * R;
         const std::wstring countText = unitCounts && b - 1 < std::ssize(*unitCounts) ? (*unitCounts)[b - 1] : L"";
-        const double count = ToDoubleWithComma(countText);
+        const double count = SystemUtil::TextToDouble(countText);
         if (unitCaptions && b - 1 < std::ssize(*unitCaptions))
             DrawCentredCell(draw, At(x0, y), At(x1, y), R, GetBracketName((*unitCaptions)[b - 1]));
         if (withCountColumn) DrawCentredCell(draw, At(x1, y), At(countEnd, y), R, count > 0 ? countText : L"1");

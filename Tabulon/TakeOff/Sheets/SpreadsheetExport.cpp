@@ -152,7 +152,7 @@ os::Spreadsheet ExportCableNeedsToSpreadsheet(CDialogTSM& takeOff) {
             const std::vector<std::wstring> pieces = SystemUtil::SplitText(table.Text(entry, kLengthColumn), L'+');
             double length = 0;
             for (int k = 0; k < n && k < std::ssize(pieces); ++k) {
-                const double piece = ToDoubleWithComma(pieces[k]);
+                const double piece = SystemUtil::TextToDouble(pieces[k]);
                 sheet.SetNumber(row, 4 + k, sheet.Number(row, 4 + k) + piece);
                 length += piece;
             }
@@ -243,7 +243,7 @@ std::wstring CopyVolumesToClipboard(CDialogTSM& takeOff) {
                 continue;
             }
             const std::wstring total = table.Text(row, table.TotalColumn());
-            if (ToDoubleWithComma(total) == 0) continue;
+            if (SystemUtil::TextToDouble(total) == 0) continue;
             std::wstring note = table.Text(row, table.NoteColumn());
             std::wstring unit = takeOff.SheetKind() == kSteelSheet ? L"кг" : L"т.";
             if (note.starts_with(L"м.")) {
@@ -255,7 +255,7 @@ std::wstring CopyVolumesToClipboard(CDialogTSM& takeOff) {
         }
         text += L"\r\n";
     }
-    CDrawEntity::CopyTextToClipboard(text);
+    CDrawEntity::CopyStringToClipboard(text);
     return text;
 }
 
