@@ -39,14 +39,14 @@ std::string_view FirstBlock(std::string_view rest) {
 }
 
 PictureFrame DecodeFrame(std::string_view header, std::string_view control, std::string_view image) {
-    PictureFrame frame{.offset = {Word(image, 1), Word(image, 3)}};
-    const CSize size{Word(image, 5), Word(image, 7)};
+    PictureFrame frame{.sizeFrame = {Word(image, 5), Word(image, 7)}, .ptOffset = {Word(image, 1), Word(image, 3)}};
+    const CSize size = frame.sizeFrame;
     if (std::max(size.cx, size.cy) > kLargestSide) return frame;
     const CBitmap screen = DecodePicture(std::string(header).append(control).append(image) + char{kTrailer});
-    if (!screen.IsEmpty()) frame.picture = screen.Cropped({frame.offset, size});
+    if (!screen.IsEmpty()) frame.pPicture = screen.Cropped({frame.ptOffset, size});
     if (control.size() == kGraphicControlSize) {
-        frame.delay = Word(control, 4);
-        frame.disposal = Byte(control, 3) >> 2 & 7;
+        frame.nDelay = Word(control, 4);
+        frame.nDisposal = Byte(control, 3) >> 2 & 7;
     }
     return frame;
 }
@@ -54,7 +54,7 @@ PictureFrame DecodeFrame(std::string_view header, std::string_view control, std:
 }  // namespace
 
 std::chrono::milliseconds PictureFrame::Duration() const {
-    return std::chrono::milliseconds(delay < 5 ? 100 : std::min(delay * 10, 10'000));
+    return std::chrono::milliseconds(nDelay < 5 ? 100 : std::min(nDelay * 10, 10'000));
 }
 
 bool IsGif(std::string_view data) {
@@ -71,7 +71,7 @@ FramedPicture ReadGifFrames(std::string_view data) {
         rest.remove_prefix(block.size());
         if (Byte(block, 0) == kImage) {
             PictureFrame frame = DecodeFrame(header, control, block);
-            if (!frame.picture.IsEmpty()) gif.frames.push_back(std::move(frame));
+            if (!frame.pPicture.IsEmpty()) gif.frames.push_back(std::move(frame));
             control = {};
         } else if (Byte(block, 1) == kGraphicControl) {
             control = block;
@@ -84,19 +84,19 @@ FramedPicture ReadPictureFrames(std::string_view data) {
     if (IsGif(data)) return ReadGifFrames(data);
     const CBitmap picture = DecodePicture(data);
     if (picture.IsEmpty()) return {};
-    return {picture.Size(), {PictureFrame{.picture = picture}}};
+    return {picture.Size(), {PictureFrame{.pPicture = picture, .sizeFrame = picture.Size()}}};
 }
 
 std::vector<CBitmap> ComposeFrames(const FramedPicture& picture) {
     std::vector<CBitmap> shown;
     CBitmap canvas(picture.size);
     for (const PictureFrame& frame : picture.frames) {
-        const CRect place{frame.offset, frame.picture.Size()};
+        const CRect place{frame.ptOffset, frame.pPicture.Size()};
         const CBitmap covered = canvas.Cropped(place);
-        CDC(canvas).BitBlt(frame.offset, frame.picture);
+        CDC(canvas).BitBlt(frame.ptOffset, frame.pPicture);
         shown.push_back(canvas);
-        if (frame.disposal == PictureFrame::kRestoreBackground) canvas.Clear(place);
-        if (frame.disposal == PictureFrame::kRestorePrevious) canvas.Paste(frame.offset, covered);
+        if (frame.nDisposal == PictureFrame::kRestoreBackground) canvas.Clear(place);
+        if (frame.nDisposal == PictureFrame::kRestorePrevious) canvas.Paste(frame.ptOffset, covered);
     }
     return shown;
 }

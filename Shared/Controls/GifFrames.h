@@ -10,10 +10,11 @@
 struct PictureFrame {
     enum Disposal { kRestoreBackground = 2, kRestorePrevious = 3 };
 
-    CBitmap picture{};
-    CPoint offset{};
-    int delay = -1;  // in hundredths of a second; -1 when the file gives none
-    int disposal = 0;
+    CBitmap pPicture{};  // empty when the frame could not be decoded
+    CSize sizeFrame{};   // as the frame's description gives it
+    CPoint ptOffset{};   // within the picture
+    int nDelay = -1;     // in hundredths of a second; -1 when the file gives none
+    int nDisposal = 0;
 
     // How long the frame stays: 100 ms instead of a very short delay or none, and at most 10 s.
     std::chrono::milliseconds Duration() const;

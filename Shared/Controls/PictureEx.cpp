@@ -48,7 +48,7 @@ bool CPictureEx::Draw() {
     if (frames_.empty()) return false;
     Stop();
     CBitmap canvas(size_, GetSysColor(COLOR_MENU));
-    CDC(canvas).BitBlt(frames_.front().offset, frames_.front().picture);
+    CDC(canvas).BitBlt(frames_.front().ptOffset, frames_.front().pPicture);
     ShowSurface(canvas);
     Invalidate();
     if (IsAnimatedGif()) {
@@ -79,15 +79,15 @@ void CPictureEx::ThreadAnimation(const std::stop_token& stop, HWND window) {
     while (true) {
         CBitmap canvas(size_, GetSysColor(COLOR_MENU));
         for (const PictureFrame& frame : frames_) {
-            const CRect place{frame.offset, frame.picture.Size()};
+            const CRect place{frame.ptOffset, frame.pPicture.Size()};
             const CBitmap covered = canvas.Cropped(place);
             CDC dc(canvas);
-            dc.BitBlt(frame.offset, frame.picture);
+            dc.BitBlt(frame.ptOffset, frame.pPicture);
             ShowSurface(canvas);
             ::PostMessage({window, kFrameReady});
             if (!Pause(stop, frame.Duration())) return;
-            if (frame.disposal == PictureFrame::kRestoreBackground) dc.FillRect(place, GetSysColor(COLOR_BTNFACE));
-            if (frame.disposal == PictureFrame::kRestorePrevious) dc.BitBlt(frame.offset, covered);
+            if (frame.nDisposal == PictureFrame::kRestoreBackground) dc.FillRect(place, GetSysColor(COLOR_BTNFACE));
+            if (frame.nDisposal == PictureFrame::kRestorePrevious) dc.BitBlt(frame.ptOffset, covered);
         }
     }
 }
