@@ -31,7 +31,8 @@ struct Replacement {
     // either gets the usual ones.
     const struct stat* like = nullptr;
     bool ownerWrites = false;  // the new file's owner may change it, whatever the model's mode says
-    // Where the replaced file is kept; a file there is replaced, unless this user may not write it. Empty: nowhere.
+    // Where the replaced file is kept; a file there is replaced, unless this user may not write it, and a link there
+    // is replaced itself, never the file it names. Empty: nowhere.
     std::string backup;
     bool backupRequired = false;  // without the backup, the target stays as it was
     int backupError = 0;          // set on return: why the replaced file was not kept, or 0

@@ -31,6 +31,11 @@ extern char** environ;
 
 namespace {
 
+std::string Slurp(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 // Some 16 MB, mostly in long texts, which the host reads and writes quickly, while the disk takes its time.
 std::string BigDrawing() {
     GcDbDatabase database;
@@ -293,14 +298,77 @@ TEST_F(SaveToDisk, AKillAtAnyStepOfASaveLeavesEachOfItsFilesWhole) {
                        " " + host);
             // The old files are whole drawings as well: what is not whole is cut, or missing.
             for (const std::string& file : files) EXPECT_TRUE(whole(file)) << file << " is neither old nor new";
-            // A draft can stay only from the moment its name is given to the moment it takes the place of its file.
+            // A draft can stay only from the moment its name is given to the moment it takes the place of its file,
+            // and the older backup's second name until the new drawing has taken its place.
             for (const std::string& name : names()) {
                 if (left.contains(name)) continue;
-                EXPECT_TRUE(call == "rename" && name.ends_with(".new") && whole(name)) << "left: " << name;
+                EXPECT_TRUE((call == "rename" || name.find("/plan.bak.older.") != name.npos) && name.ends_with(".new") &&
+                            whole(name))
+                    << "left: " << name;
             }
             // The next save takes such a draft away.
             ASSERT_EQ(RunProgram(host).status, 0);
             EXPECT_EQ(names(), left);
+        }
+    }
+}
+
+// The old drawing takes the backup's name before the new one takes the drawing's: a save that fails at that last
+// step puts the older backup back. The backup's name is replaced even where it is a link, which may name any file.
+TEST_F(SaveToDisk, ASaveThatFailsAtItsLastStepLeavesTheOlderBackupAndALinkInItsPlaceIsNotFollowed) {
+    const std::string original = SerializeDrawing(GcDbDatabase());
+    const std::string older = "the older backup\n";
+    const std::string victim = home.NativeFolder() + "/victim";
+    std::ofstream(script) << "LINE\n0,0\n5,5\n\nQSAVE\n";
+    const std::string host = BuildPath("bin/quorin") + " --home " + home.NativeFolder() + " --script " + script + " " +
+                             plan + " 2>&1";
+    const std::string bak = folder + "/plan.bak";
+    // The leak checker of a sanitizer build cannot work under a tracer.
+    const std::string tracer = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -f -qq "
+                               "-s 4096 -e trace=rename ";
+    const auto prepare = [&](bool link) {
+        for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+        std::ofstream(plan, std::ios::binary) << original;
+        std::ofstream(link ? victim : bak, std::ios::binary) << older;
+        if (link) fs::create_symlink(victim, bak);
+    };
+
+    // The first run writes the settings too.
+    prepare(false);
+    ASSERT_EQ(RunProgram(host).status, 0);
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "the backup's name is a link" : "an older backup");
+        prepare(link);
+        // The rename that puts the new drawing in its place fails: the how-manieth it is, a save traced first says.
+        const std::string log = home.NativeFolder() + "/calls";
+        ASSERT_EQ(RunProgram(tracer + "-o " + log + " " + host).status, 0);
+        int nth = 0;
+        bool found = false;
+        {
+            std::ifstream calls(log);
+            for (std::string line; !found && std::getline(calls, line);) {
+                found = line.find(", \"" + plan + "\")") != line.npos;
+                nth += !found && line.find("rename(") != line.npos;
+            }
+        }
+        ASSERT_TRUE(found) << "the drawing was not renamed into its place";
+        prepare(link);
+        const ProgramResult failed = RunProgram(tracer + "-o /dev/null -e inject=rename:error=EIO:when=" +
+                                                std::to_string(nth + 1) + " " + host);
+        EXPECT_THAT(failed.output, testing::HasSubstr("Чертеж " + plan + " не сохранен. Ошибка ввода-вывода на диске."));
+        EXPECT_THAT(Folder(), testing::ElementsAre("plan.bak", "plan.dxf"));
+        EXPECT_TRUE(Slurp(plan) == original);
+        EXPECT_EQ(Slurp(bak), older);
+        EXPECT_EQ(fs::is_symlink(bak), link);
+
+        const ProgramResult saved = RunProgram(host);
+        ASSERT_EQ(saved.status, 0) << saved.output;
+        EXPECT_THAT(Folder(), testing::ElementsAre("plan.bak", "plan.dxf"));
+        EXPECT_FALSE(fs::is_symlink(bak));
+        EXPECT_TRUE(Slurp(bak) == original);
+        EXPECT_FALSE(Slurp(plan) == original);
+        if (link) {
+            EXPECT_EQ(Slurp(victim), older) << "the file that the link named was replaced";
         }
     }
 }
@@ -317,11 +385,6 @@ std::string DrawingOfSize(size_t size) {
         database.appendToCurrentSpace(
             std::make_unique<GcDbText>(GcGePoint3d(0, i * 10.0), std::wstring(kText, L'a' + i % 26), 2.5));
     return SerializeDrawing(database);
-}
-
-std::string Slurp(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 // Who may read and write the drawing and its backup after a QSAVE, and the room on the disk that the save needs. Each
