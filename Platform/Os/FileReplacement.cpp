@@ -167,6 +167,8 @@ int KeepReplaced(const std::string& target, const struct stat& old, const std::s
         if (!S_ISREG(found.st_mode)) return EPERM;
         if (IsReadOnlyFor(backup, found)) return EACCES;
     }
+    // Refused before anything is linked: a second name of another user's file could not be taken away either.
+    if (replaces && IsHeldInSharedFolder(backup)) return EPERM;
     // The older backup keeps a second name until the new file has taken the target's place, so that a replacement
     // that fails after all can put it back. Where no hard link can be made, it cannot be kept so.
     kept.wasFree = !replaces;
@@ -222,6 +224,12 @@ void Release(const KeptBackup& kept) {
 
 bool IsReadOnlyFor(const std::string& path, const struct stat& state) {
     return !(state.st_mode & S_IWUSR) || MayNotWriteAsUser(path);
+}
+
+bool IsHeldInSharedFolder(const std::string& path) {
+    struct stat file, folder;
+    return geteuid() != 0 && lstat(path.c_str(), &file) == 0 && file.st_uid != geteuid() &&
+           stat(FolderOf(path).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && folder.st_uid != geteuid();
 }
 
 bool ReplaceFileContents(const std::string& target, std::string_view bytes, Draft draft) {

@@ -47,4 +47,8 @@ struct Replacement {
 // permission for this user, or no write bit for the owner, the read-only mark that the product's files know.
 bool IsReadOnlyFor(const std::string& path, const struct stat& state);
 
+// Whether the file lies in a folder where each user may replace only his own files, and is another user's: the
+// system then refuses to replace it though its mode lets this user write it.
+bool IsHeldInSharedFolder(const std::string& path);
+
 }  // namespace os

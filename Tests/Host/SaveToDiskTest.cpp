@@ -395,6 +395,7 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
     struct File {
         std::string access;  // "MODE OWNER GROUP"
         bool old = true;     // the file as it was before the save, else the new drawing
+        bool older = false;  // for the backup: the older one, as it was, though the save succeeded
     };
     struct Case {
         std::string what;
@@ -404,6 +405,8 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
         int disk = 0;                          // KiB, 0 for the usual disk
         std::string message;                   // for a save that fails
         std::optional<File> saved, kept;       // plan.dxf and plan.bak afterwards; none for no file
+        std::string folderMode = "0777";
+        std::string said;  // a line of the output of a save that succeeds
     };
     const std::string nobody = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
     const std::string readOnly = "Файл только для чтения.";
@@ -427,6 +430,11 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
          File{"644 root root", false}, File{"644 root root"}},
         {"a disk without room for the new drawing", "644 root root", "644 root root", "", 3 * 1024,
          "На диске нет места.", File{"644 root root"}, File{"644 root root"}},
+        // Each user may replace only his own files there, whatever their mode; the older backup stays.
+        {"another user's backup in a folder shared by all", "644 nobody nogroup", "666 root root", nobody, 0, "",
+         File{"644 nobody nogroup", false}, File{"666 root root", true, true}, "1777",
+         "Резервная копия " + folder + "/plan.bak не записана. Файл принадлежит другому пользователю, а в этой "
+         "общей папке его может заменить только владелец."},
     };
     const std::string original = DrawingOfSize(1'800'000);
     const std::string olderBackup = SerializeDrawing(GcDbDatabase());
@@ -451,7 +459,7 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
         const std::string setUp =
             "chmod -R a+rwX " + home.NativeFolder() + " && " +
             (test.disk ? "mount -t tmpfs -o size=" + std::to_string(test.disk) + "k,mode=0777 none " + folder + " && "
-                       : "chmod 0777 " + folder + " && ") +
+                       : "chmod " + test.folderMode + " " + folder + " && ") +
             give("plan.dxf", test.drawing) + (test.backup.empty() ? "" : give("plan.bak", test.backup)) +
             "stat -c %i " + plan + " > " + out + "/inode && " + test.user + BuildPath("bin/quorin") + " --home " +
             home.NativeFolder() + " --script " + script + " " + plan + " > " + out + "/output 2>&1; " +
@@ -462,6 +470,7 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
         const std::string output = Slurp(out + "/output");
         if (test.message.empty()) {
             EXPECT_THAT(output, testing::Not(testing::HasSubstr("не сохранен"))) << output;
+            EXPECT_THAT(output, testing::HasSubstr(test.said)) << output;
         } else {
             EXPECT_THAT(output, testing::HasSubstr("Чертеж " + plan + " не сохранен. " + test.message)) << output;
         }
@@ -485,7 +494,7 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
             if (!file->old) {
                 EXPECT_FALSE(bytes == original) << name << " is the old drawing";
                 EXPECT_TRUE(bytes.substr(0, bytes.find_last_not_of("\r\n") + 1).ends_with("\nEOF")) << name;
-            } else if (name == std::string("plan.dxf") || test.message.empty()) {
+            } else if (name == std::string("plan.dxf") || (test.message.empty() && !file->older)) {
                 // The old drawing itself, under the backup's name too: a save costs no copy of it.
                 EXPECT_TRUE(bytes == original) << name << " is not the old drawing";
                 EXPECT_EQ(after[name].second, oldInode) << name;
