@@ -226,6 +226,7 @@ bool IsReadOnlyFor(const std::string& path, const struct stat& state) {
     return !(state.st_mode & S_IWUSR) || MayNotWriteAsUser(path);
 }
 
+// The administrator may replace anybody's files there.
 bool IsHeldInSharedFolder(const std::string& path) {
     struct stat file, folder;
     return geteuid() != 0 && lstat(path.c_str(), &file) == 0 && file.st_uid != geteuid() &&
@@ -288,13 +289,13 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Repl
         if (!placed) {
             unlink(named.c_str());
             if (!Link(file, named)) {
-                // Without /proc and the right to link by descriptor, a named draft still serves; the backup, made
-                // already, is found in its place.
+                // Without /proc and the right to link by descriptor, a named draft still serves; the backup is made
+                // already.
                 close(file);
                 how.draft = Draft::kNamed;
-                const int error = how.backupError;
-                const bool replaced = ReplaceFileContents(target, bytes, how);
-                how.backupError = error;
+                Replacement rest = how;
+                rest.backup.clear();
+                const bool replaced = ReplaceFileContents(target, bytes, rest);
                 if (replaced) {
                     Release(kept);
                 } else {
