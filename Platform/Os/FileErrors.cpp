@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "Platform/Os/FileReplacement.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Mapping.h"
 
 namespace os {
@@ -30,6 +32,9 @@ std::wstring WriteErrorText(std::wstring_view path, int error) {
         case EPERM: {
             const auto file = GetFileInfo(path);
             if (file && !file->isFolder && file->isReadOnly) return L"Файл только для чтения.";
+            if (file && IsHeldInSharedFolder(NativePath(path, Access::kWrite)))
+                return L"Файл принадлежит другому пользователю, а в этой общей папке его может заменить только "
+                       L"владелец.";
             return L"Нет прав на запись в эту папку.";
         }
         case EROFS: return L"Диск доступен только для чтения.";

@@ -142,38 +142,95 @@ std::optional<std::string> ReadAll(const std::string& path) {
     return bytes;
 }
 
+// What keeping the replaced file did to the backup's name, so that a replacement that fails can undo it.
+struct KeptBackup {
+    bool made = false;  // `backup` is now the replaced file
+    bool wasFree = false;  // no file had the backup's name
+    std::string older;  // the file that was `backup` before, linked here until the replacement has succeeded
+};
+
+// The older backup's second name, beside the draft of the new one.
+std::string OlderDraftOf(const std::string& backup) {
+    return DraftOf(backup + ".older", getpid());
+}
+
 // Puts the file `target`, which is `old`, under the name `backup` too. Returns 0, or the error number that says why
-// not. A file system without hard links gets a copy with the old file's owner, group and mode.
-int KeepReplaced(const std::string& target, const struct stat& old, const std::string& backup) {
-    struct stat kept;
-    const bool replaces = stat(backup.c_str(), &kept) == 0;
-    if (replaces) {
-        if (SameFile(kept, old)) return 0;
-        if (S_ISDIR(kept.st_mode)) return EISDIR;
-        if (!S_ISREG(kept.st_mode)) return EPERM;
-        if (IsReadOnlyFor(backup, kept)) return EACCES;
+// not; the backup's name is then as it was. A file system without hard links gets a copy with the old file's owner,
+// group and mode. A link under the backup's name is replaced itself, never the file that it names: in a folder that
+// others may write, it could name any file.
+int KeepReplaced(const std::string& target, const struct stat& old, const std::string& backup, KeptBackup& kept) {
+    struct stat found;
+    const bool replaces = lstat(backup.c_str(), &found) == 0;
+    if (replaces && !S_ISLNK(found.st_mode)) {
+        if (SameFile(found, old)) return 0;
+        if (S_ISDIR(found.st_mode)) return EISDIR;
+        if (!S_ISREG(found.st_mode)) return EPERM;
+        if (IsReadOnlyFor(backup, found)) return EACCES;
     }
+    // Refused before anything is linked: a second name of another user's file could not be taken away either.
+    if (replaces && IsHeldInSharedFolder(backup)) return EPERM;
+    // The older backup keeps a second name until the new file has taken the target's place, so that a replacement
+    // that fails after all can put it back. Where no hard link can be made, it cannot be kept so.
+    kept.wasFree = !replaces;
+    if (replaces) {
+        kept.older = OlderDraftOf(backup);
+        unlink(kept.older.c_str());
+        if (link(backup.c_str(), kept.older.c_str()) != 0) kept.older.clear();
+    }
+    const auto failed = [&](int error) {
+        if (!kept.older.empty()) unlink(kept.older.c_str());
+        kept.older.clear();
+        return error;
+    };
     // A link cannot take the place of a file, so it takes a draft's name first.
     const std::string name = replaces ? DraftOf(backup, getpid()) : backup;
     if (replaces) unlink(name.c_str());
     if (link(target.c_str(), name.c_str()) == 0) {
-        if (!replaces || rename(name.c_str(), backup.c_str()) == 0) return 0;
+        if (!replaces || rename(name.c_str(), backup.c_str()) == 0) {
+            kept.made = true;
+            return 0;
+        }
         const int error = errno;
         unlink(name.c_str());
-        return error;
+        return failed(error);
     }
     // The old file is read whole while the new one is held as well; only such file systems pay for that.
     const auto bytes = ReadAll(target);
-    if (!bytes) return errno;
+    if (!bytes) return failed(errno);
     Replacement copy;
     copy.like = &old;
-    return ReplaceFileContents(backup, *bytes, copy) ? 0 : errno;
+    if (!ReplaceFileContents(backup, *bytes, copy)) return failed(errno);
+    kept.made = true;
+    return 0;
+}
+
+// Puts the backup's name back as it was before KeepReplaced, as far as it can be: an older backup that had no second
+// name is gone already, and the replaced file stays in its place rather than nothing.
+void Restore(const std::string& backup, const KeptBackup& kept) {
+    const int error = errno;
+    if (!kept.older.empty()) {
+        rename(kept.older.c_str(), backup.c_str());
+    } else if (kept.made && kept.wasFree) {
+        unlink(backup.c_str());
+    }
+    errno = error;
+}
+
+void Release(const KeptBackup& kept) {
+    if (!kept.older.empty()) unlink(kept.older.c_str());
 }
 
 }  // namespace
 
 bool IsReadOnlyFor(const std::string& path, const struct stat& state) {
     return !(state.st_mode & S_IWUSR) || MayNotWriteAsUser(path);
+}
+
+// The administrator may replace anybody's files there.
+bool IsHeldInSharedFolder(const std::string& path) {
+    struct stat file, folder;
+    return geteuid() != 0 && lstat(path.c_str(), &file) == 0 && file.st_uid != geteuid() &&
+           stat(FolderOf(path).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && folder.st_uid != geteuid();
 }
 
 bool ReplaceFileContents(const std::string& target, std::string_view bytes, Draft draft) {
@@ -213,8 +270,13 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Repl
     if (!WriteAll(file, bytes) || !Sync(file)) return fail();
     // The old file is kept only now that the new one is whole: a save that fails leaves the old backup.
     const bool keeps = replaces && !how.backup.empty();
+    KeptBackup kept;
+    const auto undo = [&] {
+        Restore(how.backup, kept);
+        return fail();
+    };
     if (keeps) {
-        how.backupError = KeepReplaced(target, old, how.backup);
+        how.backupError = KeepReplaced(target, old, how.backup, kept);
         if (how.backupError != 0 && how.backupRequired) {
             errno = how.backupError;
             return fail();
@@ -227,23 +289,33 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Repl
         if (!placed) {
             unlink(named.c_str());
             if (!Link(file, named)) {
-                // Without /proc and the right to link by descriptor, a named draft still serves; the backup, made
-                // already, is found in its place.
+                // Without /proc and the right to link by descriptor, a named draft still serves; the backup is made
+                // already.
                 close(file);
                 how.draft = Draft::kNamed;
-                return ReplaceFileContents(target, bytes, how);
+                Replacement rest = how;
+                rest.backup.clear();
+                const bool replaced = ReplaceFileContents(target, bytes, rest);
+                if (replaced) {
+                    Release(kept);
+                } else {
+                    Restore(how.backup, kept);
+                }
+                return replaced;
             }
             isNamed = true;
         }
     }
     close(file);  // after fsync, closing can report nothing that matters
     file = -1;
-    if (!placed && rename(named.c_str(), target.c_str()) != 0) return fail();
+    if (!placed && rename(named.c_str(), target.c_str()) != 0) return undo();
+    Release(kept);
     SyncFolder(folder);
     RemoveStaleDrafts(target);
     if (keeps) {
         if (FolderOf(how.backup) != folder) SyncFolder(FolderOf(how.backup));
         RemoveStaleDrafts(how.backup);
+        RemoveStaleDrafts(how.backup + ".older");
     }
     return true;
 }

@@ -31,7 +31,8 @@ struct Replacement {
     // either gets the usual ones.
     const struct stat* like = nullptr;
     bool ownerWrites = false;  // the new file's owner may change it, whatever the model's mode says
-    // Where the replaced file is kept; a file there is replaced, unless this user may not write it. Empty: nowhere.
+    // Where the replaced file is kept; a file there is replaced, unless this user may not write it, and a link there
+    // is replaced itself, never the file it names. Empty: nowhere.
     std::string backup;
     bool backupRequired = false;  // without the backup, the target stays as it was
     int backupError = 0;          // set on return: why the replaced file was not kept, or 0
@@ -45,5 +46,9 @@ struct Replacement {
 // Whether this user may not change the file, though the system may let the folder's owner replace it: no write
 // permission for this user, or no write bit for the owner, the read-only mark that the product's files know.
 bool IsReadOnlyFor(const std::string& path, const struct stat& state);
+
+// Whether the file lies in a folder where each user may replace only his own files, and is another user's: the
+// system then refuses to replace it though its mode lets this user write it.
+bool IsHeldInSharedFolder(const std::string& path);
 
 }  // namespace os

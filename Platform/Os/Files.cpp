@@ -108,7 +108,8 @@ bool Replace(std::wstring_view path, std::string_view bytes, KeepReplaced& previ
     if (replaces && !S_ISREG(old.st_mode)) return Refused(S_ISDIR(old.st_mode) ? EISDIR : EPERM);
     if (replaces && IsReadOnlyFor(target, old)) return Refused(EACCES);
     if (!previous.path.empty()) {
-        how.backup = FollowLinks(NativePath(previous.path, Access::kWrite));
+        // The backup's own name is replaced, even where it is a link: a link there may name anybody's file.
+        how.backup = NativePath(previous.path, Access::kWrite);
         how.backupRequired = previous.required;
         if (how.backup.empty()) {
             previous.error = EINVAL;

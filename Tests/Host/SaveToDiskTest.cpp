@@ -31,6 +31,11 @@ extern char** environ;
 
 namespace {
 
+std::string Slurp(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 // Some 16 MB, mostly in long texts, which the host reads and writes quickly, while the disk takes its time.
 std::string BigDrawing() {
     GcDbDatabase database;
@@ -293,14 +298,77 @@ TEST_F(SaveToDisk, AKillAtAnyStepOfASaveLeavesEachOfItsFilesWhole) {
                        " " + host);
             // The old files are whole drawings as well: what is not whole is cut, or missing.
             for (const std::string& file : files) EXPECT_TRUE(whole(file)) << file << " is neither old nor new";
-            // A draft can stay only from the moment its name is given to the moment it takes the place of its file.
+            // A draft can stay only from the moment its name is given to the moment it takes the place of its file,
+            // and the older backup's second name until the new drawing has taken its place.
             for (const std::string& name : names()) {
                 if (left.contains(name)) continue;
-                EXPECT_TRUE(call == "rename" && name.ends_with(".new") && whole(name)) << "left: " << name;
+                EXPECT_TRUE((call == "rename" || name.find("/plan.bak.older.") != name.npos) && name.ends_with(".new") &&
+                            whole(name))
+                    << "left: " << name;
             }
             // The next save takes such a draft away.
             ASSERT_EQ(RunProgram(host).status, 0);
             EXPECT_EQ(names(), left);
+        }
+    }
+}
+
+// The old drawing takes the backup's name before the new one takes the drawing's: a save that fails at that last
+// step puts the older backup back. The backup's name is replaced even where it is a link, which may name any file.
+TEST_F(SaveToDisk, ASaveThatFailsAtItsLastStepLeavesTheOlderBackupAndALinkInItsPlaceIsNotFollowed) {
+    const std::string original = SerializeDrawing(GcDbDatabase());
+    const std::string older = "the older backup\n";
+    const std::string victim = home.NativeFolder() + "/victim";
+    std::ofstream(script) << "LINE\n0,0\n5,5\n\nQSAVE\n";
+    const std::string host = BuildPath("bin/quorin") + " --home " + home.NativeFolder() + " --script " + script + " " +
+                             plan + " 2>&1";
+    const std::string bak = folder + "/plan.bak";
+    // The leak checker of a sanitizer build cannot work under a tracer.
+    const std::string tracer = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -f -qq "
+                               "-s 4096 -e trace=rename ";
+    const auto prepare = [&](bool link) {
+        for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+        std::ofstream(plan, std::ios::binary) << original;
+        std::ofstream(link ? victim : bak, std::ios::binary) << older;
+        if (link) fs::create_symlink(victim, bak);
+    };
+
+    // The first run writes the settings too.
+    prepare(false);
+    ASSERT_EQ(RunProgram(host).status, 0);
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "the backup's name is a link" : "an older backup");
+        prepare(link);
+        // The rename that puts the new drawing in its place fails: the how-manieth it is, a save traced first says.
+        const std::string log = home.NativeFolder() + "/calls";
+        ASSERT_EQ(RunProgram(tracer + "-o " + log + " " + host).status, 0);
+        int nth = 0;
+        bool found = false;
+        {
+            std::ifstream calls(log);
+            for (std::string line; !found && std::getline(calls, line);) {
+                found = line.find(", \"" + plan + "\")") != line.npos;
+                nth += !found && line.find("rename(") != line.npos;
+            }
+        }
+        ASSERT_TRUE(found) << "the drawing was not renamed into its place";
+        prepare(link);
+        const ProgramResult failed = RunProgram(tracer + "-o /dev/null -e inject=rename:error=EIO:when=" +
+                                                std::to_string(nth + 1) + " " + host);
+        EXPECT_THAT(failed.output, testing::HasSubstr("Чертеж " + plan + " не сохранен. Ошибка ввода-вывода на диске."));
+        EXPECT_THAT(Folder(), testing::ElementsAre("plan.bak", "plan.dxf"));
+        EXPECT_TRUE(Slurp(plan) == original);
+        EXPECT_EQ(Slurp(bak), older);
+        EXPECT_EQ(fs::is_symlink(bak), link);
+
+        const ProgramResult saved = RunProgram(host);
+        ASSERT_EQ(saved.status, 0) << saved.output;
+        EXPECT_THAT(Folder(), testing::ElementsAre("plan.bak", "plan.dxf"));
+        EXPECT_FALSE(fs::is_symlink(bak));
+        EXPECT_TRUE(Slurp(bak) == original);
+        EXPECT_FALSE(Slurp(plan) == original);
+        if (link) {
+            EXPECT_EQ(Slurp(victim), older) << "the file that the link named was replaced";
         }
     }
 }
@@ -319,11 +387,6 @@ std::string DrawingOfSize(size_t size) {
     return SerializeDrawing(database);
 }
 
-std::string Slurp(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
 // Who may read and write the drawing and its backup after a QSAVE, and the room on the disk that the save needs. Each
 // case runs in a mount table of its own, where a disk of a fixed size can be mounted on the drawing's folder, and saves
 // as the administrator or as an ordinary user; what the folder holds afterwards is copied out before the disk goes.
@@ -332,6 +395,7 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
     struct File {
         std::string access;  // "MODE OWNER GROUP"
         bool old = true;     // the file as it was before the save, else the new drawing
+        bool older = false;  // for the backup: the older one, as it was, though the save succeeded
     };
     struct Case {
         std::string what;
@@ -341,6 +405,8 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
         int disk = 0;                          // KiB, 0 for the usual disk
         std::string message;                   // for a save that fails
         std::optional<File> saved, kept;       // plan.dxf and plan.bak afterwards; none for no file
+        std::string folderMode = "0777";
+        std::string said;  // a line of the output of a save that succeeds
     };
     const std::string nobody = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
     const std::string readOnly = "Файл только для чтения.";
@@ -364,6 +430,11 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
          File{"644 root root", false}, File{"644 root root"}},
         {"a disk without room for the new drawing", "644 root root", "644 root root", "", 3 * 1024,
          "На диске нет места.", File{"644 root root"}, File{"644 root root"}},
+        // Each user may replace only his own files there, whatever their mode; the older backup stays.
+        {"another user's backup in a folder shared by all", "644 nobody nogroup", "666 root root", nobody, 0, "",
+         File{"644 nobody nogroup", false}, File{"666 root root", true, true}, "1777",
+         "Резервная копия " + folder + "/plan.bak не записана. Файл принадлежит другому пользователю, а в этой "
+         "общей папке его может заменить только владелец."},
     };
     const std::string original = DrawingOfSize(1'800'000);
     const std::string olderBackup = SerializeDrawing(GcDbDatabase());
@@ -388,7 +459,7 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
         const std::string setUp =
             "chmod -R a+rwX " + home.NativeFolder() + " && " +
             (test.disk ? "mount -t tmpfs -o size=" + std::to_string(test.disk) + "k,mode=0777 none " + folder + " && "
-                       : "chmod 0777 " + folder + " && ") +
+                       : "chmod " + test.folderMode + " " + folder + " && ") +
             give("plan.dxf", test.drawing) + (test.backup.empty() ? "" : give("plan.bak", test.backup)) +
             "stat -c %i " + plan + " > " + out + "/inode && " + test.user + BuildPath("bin/quorin") + " --home " +
             home.NativeFolder() + " --script " + script + " " + plan + " > " + out + "/output 2>&1; " +
@@ -399,6 +470,7 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
         const std::string output = Slurp(out + "/output");
         if (test.message.empty()) {
             EXPECT_THAT(output, testing::Not(testing::HasSubstr("не сохранен"))) << output;
+            EXPECT_THAT(output, testing::HasSubstr(test.said)) << output;
         } else {
             EXPECT_THAT(output, testing::HasSubstr("Чертеж " + plan + " не сохранен. " + test.message)) << output;
         }
@@ -422,7 +494,7 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
             if (!file->old) {
                 EXPECT_FALSE(bytes == original) << name << " is the old drawing";
                 EXPECT_TRUE(bytes.substr(0, bytes.find_last_not_of("\r\n") + 1).ends_with("\nEOF")) << name;
-            } else if (name == std::string("plan.dxf") || test.message.empty()) {
+            } else if (name == std::string("plan.dxf") || (test.message.empty() && !file->older)) {
                 // The old drawing itself, under the backup's name too: a save costs no copy of it.
                 EXPECT_TRUE(bytes == original) << name << " is not the old drawing";
                 EXPECT_EQ(after[name].second, oldInode) << name;
