@@ -338,24 +338,29 @@ TEST_F(SaveToDisk, ASaveThatFailsAtItsLastStepLeavesTheOlderBackupAndALinkInItsP
     ASSERT_EQ(RunProgram(host).status, 0);
     for (const bool link : {false, true}) {
         SCOPED_TRACE(link ? "the backup's name is a link" : "an older backup");
-        prepare(link);
         // The rename that puts the new drawing in its place fails: the how-manieth it is, a save traced first says.
-        const std::string log = home.NativeFolder() + "/calls";
-        ASSERT_EQ(RunProgram(tracer + "-o " + log + " " + host).status, 0);
-        int nth = 0;
-        bool found = false;
-        {
-            std::ifstream calls(log);
-            for (std::string line; !found && std::getline(calls, line);) {
-                found = line.find(", \"" + plan + "\")") != line.npos;
-                nth += !found && line.find("rename(") != line.npos;
+        // The settings' writes may differ from one run to the next, so the count is taken again when it missed.
+        const std::string failure = "Чертеж " + plan + " не сохранен. Ошибка ввода-вывода на диске.";
+        ProgramResult failed;
+        for (int attempt = 0; attempt < 3 && failed.output.find(failure) == std::string::npos; ++attempt) {
+            prepare(link);
+            const std::string log = home.NativeFolder() + "/calls";
+            ASSERT_EQ(RunProgram(tracer + "-o " + log + " " + host).status, 0);
+            int nth = 0;
+            bool found = false;
+            {
+                std::ifstream calls(log);
+                for (std::string line; !found && std::getline(calls, line);) {
+                    found = line.find(", \"" + plan + "\")") != line.npos;
+                    nth += !found && line.find("rename(") != line.npos;
+                }
             }
+            ASSERT_TRUE(found) << "the drawing was not renamed into its place";
+            prepare(link);
+            failed = RunProgram(tracer + "-o /dev/null -e inject=rename:error=EIO:when=" + std::to_string(nth + 1) +
+                                " " + host);
         }
-        ASSERT_TRUE(found) << "the drawing was not renamed into its place";
-        prepare(link);
-        const ProgramResult failed = RunProgram(tracer + "-o /dev/null -e inject=rename:error=EIO:when=" +
-                                                std::to_string(nth + 1) + " " + host);
-        EXPECT_THAT(failed.output, testing::HasSubstr("Чертеж " + plan + " не сохранен. Ошибка ввода-вывода на диске."));
+        EXPECT_THAT(failed.output, testing::HasSubstr(failure));
         EXPECT_THAT(Folder(), testing::ElementsAre("plan.bak", "plan.dxf"));
         EXPECT_TRUE(Slurp(plan) == original);
         EXPECT_EQ(Slurp(bak), older);
