@@ -1,12 +1,15 @@
 // One text of 300,000 characters should be drawn in well under a second, and one of 30 million in under 2 s and
 // 500 MiB: the cost follows what is seen of a text, not its length. So should a multi-line text of 30 million
-// characters, in paragraphs that wrap or on one line, with no more memory than a few times its own.
+// characters, in paragraphs that wrap or on one line, with no more memory than a few times its own. Saving such a
+// text costs what writing its characters does: the extents in the header take the box that measuring or drawing the
+// text has kept.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 
 #include "Benchmarks/Support/HugeTexts.h"
 #include "Benchmarks/Support/PeakMemory.h"
+#include "Platform/Database/Dxf/DrawingFile.h"
 #include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Editor/Overlay.h"
@@ -72,6 +75,18 @@ void ViewOne(benchmark::State& state) {
     state.counters["peak_MiB"] = PeakMemory() / kMebibyte;
 }
 
+// The drawing written to its file, as SAVEAS writes it.
+template <Views (*AddText)(benchmark::State&)>
+void SaveOne(benchmark::State& state) {
+    const ScriptedHost host;
+    AddText(state);
+    ResetPeakMemory();
+    for (auto _ : state) {
+        if (WriteDrawing(Db(), L"C:\\huge.dwg")) return state.SkipWithError("the drawing was not written");
+    }
+    state.counters["peak_MiB"] = PeakMemory() / kMebibyte;
+}
+
 BENCHMARK(RenderOne<AddHugeText>)
     ->Name("RenderOneHugeText")
     ->Arg(300'000)
@@ -85,6 +100,12 @@ BENCHMARK(RenderOne<AddHugeMText>)
     ->Iterations(1);
 BENCHMARK(ViewOne<AddHugeMText>)
     ->Name("ViewOneHugeMText")
+    ->ArgsProduct({{10'000'000, 30'000'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+BENCHMARK(SaveOne<AddHugeMText>)
+    ->Name("SaveOneHugeMText")
     ->ArgsProduct({{10'000'000, 30'000'000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
