@@ -50,14 +50,22 @@ Views AddHugeMText(benchmark::State& state) {
     return {{box.center(), height}, {{box.maxPoint().x - 100, box.minPoint().y + 30, 0}, 60}};
 }
 
-// The picture of the whole drawing, as ":render" writes it.
-template <Views (*AddText)(benchmark::State&)>
-void RenderOne(benchmark::State& state) {
+// The picture of the whole drawing, as ":render" writes it, or the drawing's file, as SAVEAS writes it. True when it
+// was written.
+bool WritePicture() {
+    return SaveDrawingPicture(Db(), L"C:\\huge.png");
+}
+bool WriteDrawingFile() {
+    return !WriteDrawing(Db(), L"C:\\huge.dwg");
+}
+
+template <Views (*AddText)(benchmark::State&), bool (*Write)()>
+void WriteOne(benchmark::State& state) {
     const ScriptedHost host;
     AddText(state);
     ResetPeakMemory();
     for (auto _ : state) {
-        if (!SaveDrawingPicture(Db(), L"C:\\huge.png")) return state.SkipWithError("the picture was not written");
+        if (!Write()) return state.SkipWithError("the file was not written");
     }
     state.counters["peak_MiB"] = PeakMemory() / kMebibyte;
 }
@@ -75,25 +83,13 @@ void ViewOne(benchmark::State& state) {
     state.counters["peak_MiB"] = PeakMemory() / kMebibyte;
 }
 
-// The drawing written to its file, as SAVEAS writes it.
-template <Views (*AddText)(benchmark::State&)>
-void SaveOne(benchmark::State& state) {
-    const ScriptedHost host;
-    AddText(state);
-    ResetPeakMemory();
-    for (auto _ : state) {
-        if (WriteDrawing(Db(), L"C:\\huge.dwg")) return state.SkipWithError("the drawing was not written");
-    }
-    state.counters["peak_MiB"] = PeakMemory() / kMebibyte;
-}
-
-BENCHMARK(RenderOne<AddHugeText>)
+BENCHMARK(WriteOne<AddHugeText, WritePicture>)
     ->Name("RenderOneHugeText")
     ->Arg(300'000)
     ->Arg(30'000'000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(ViewOne<AddHugeText>)->Name("ViewOneHugeText")->Arg(300'000)->Arg(30'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(RenderOne<AddHugeMText>)
+BENCHMARK(WriteOne<AddHugeMText, WritePicture>)
     ->Name("RenderOneHugeMText")
     ->ArgsProduct({{10'000'000, 30'000'000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
@@ -104,7 +100,7 @@ BENCHMARK(ViewOne<AddHugeMText>)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-BENCHMARK(SaveOne<AddHugeMText>)
+BENCHMARK(WriteOne<AddHugeMText, WriteDrawingFile>)
     ->Name("SaveOneHugeMText")
     ->ArgsProduct({{10'000'000, 30'000'000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
