@@ -1,12 +1,15 @@
 // One text of 300,000 characters should be drawn in well under a second, and one of 30 million in under 2 s and
 // 500 MiB: the cost follows what is seen of a text, not its length. So should a multi-line text of 30 million
-// characters, in paragraphs that wrap or on one line, with no more memory than a few times its own.
+// characters, in paragraphs that wrap or on one line, with no more memory than a few times its own. Saving such a
+// text costs what writing its characters does: the extents in the header take the box that measuring or drawing the
+// text has kept.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 
 #include "Benchmarks/Support/HugeTexts.h"
 #include "Benchmarks/Support/PeakMemory.h"
+#include "Platform/Database/Dxf/DrawingFile.h"
 #include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Editor/Overlay.h"
@@ -47,14 +50,22 @@ Views AddHugeMText(benchmark::State& state) {
     return {{box.center(), height}, {{box.maxPoint().x - 100, box.minPoint().y + 30, 0}, 60}};
 }
 
-// The picture of the whole drawing, as ":render" writes it.
-template <Views (*AddText)(benchmark::State&)>
-void RenderOne(benchmark::State& state) {
+// The picture of the whole drawing, as ":render" writes it, or the drawing's file, as SAVEAS writes it. True when it
+// was written.
+bool WritePicture() {
+    return SaveDrawingPicture(Db(), L"C:\\huge.png");
+}
+bool WriteDrawingFile() {
+    return !WriteDrawing(Db(), L"C:\\huge.dwg");
+}
+
+template <Views (*AddText)(benchmark::State&), bool (*Write)()>
+void WriteOne(benchmark::State& state) {
     const ScriptedHost host;
     AddText(state);
     ResetPeakMemory();
     for (auto _ : state) {
-        if (!SaveDrawingPicture(Db(), L"C:\\huge.png")) return state.SkipWithError("the picture was not written");
+        if (!Write()) return state.SkipWithError("the file was not written");
     }
     state.counters["peak_MiB"] = PeakMemory() / kMebibyte;
 }
@@ -72,19 +83,25 @@ void ViewOne(benchmark::State& state) {
     state.counters["peak_MiB"] = PeakMemory() / kMebibyte;
 }
 
-BENCHMARK(RenderOne<AddHugeText>)
+BENCHMARK(WriteOne<AddHugeText, WritePicture>)
     ->Name("RenderOneHugeText")
     ->Arg(300'000)
     ->Arg(30'000'000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(ViewOne<AddHugeText>)->Name("ViewOneHugeText")->Arg(300'000)->Arg(30'000'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(RenderOne<AddHugeMText>)
+BENCHMARK(WriteOne<AddHugeMText, WritePicture>)
     ->Name("RenderOneHugeMText")
     ->ArgsProduct({{10'000'000, 30'000'000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(ViewOne<AddHugeMText>)
     ->Name("ViewOneHugeMText")
+    ->ArgsProduct({{10'000'000, 30'000'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+BENCHMARK(WriteOne<AddHugeMText, WriteDrawingFile>)
+    ->Name("SaveOneHugeMText")
     ->ArgsProduct({{10'000'000, 30'000'000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -1,5 +1,7 @@
 #include "Platform/Database/Dxf/SpaceExtents.h"
 
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +12,14 @@
 
 namespace dxf {
 namespace {
+
+// Nothing derives from a block reference, so one is told by its type alone: a cast would cost more than measuring
+// most entities does.
+static_assert(std::is_final_v<GcDbBlockReference>);
+const GcDbBlockReference* AsReference(const GcDbEntity* entity) {
+    return entity && typeid(*entity) == typeid(GcDbBlockReference) ? static_cast<const GcDbBlockReference*>(entity)
+                                                                   : nullptr;
+}
 
 class Measure {
 public:
@@ -27,9 +37,9 @@ public:
                 continue;
             }
             const auto* entity = Peek<GcDbEntity>(step.ids[step.next]);
-            const auto* reference = entity ? entity->as<GcDbBlockReference>() : nullptr;
+            const auto* reference = AsReference(entity);
             if (reference && begin(reference->blockTableRecord(), steps)) continue;  // comes back here when it is done
-            if (entity && entity->isVisible()) step.box.addExt(extentsOf(*entity));
+            if (entity && entity->isVisible()) step.box.addExt(extentsOf(*entity, reference));
             ++step.next;
         }
         return boxes_.at(spaceId_);
@@ -52,9 +62,9 @@ private:
         return true;
     }
 
-    GcGeExtents extentsOf(const GcDbEntity& entity) const {
+    // `reference` is the entity as a block reference, if it is one.
+    GcGeExtents extentsOf(const GcDbEntity& entity, const GcDbBlockReference* reference) const {
         GcGeExtents box;
-        const auto* reference = entity.as<GcDbBlockReference>();
         if (!reference) {
             if (const auto own = entity.geomExtents()) box = *own;
             return box;

@@ -32,7 +32,7 @@ struct BlockReferenceData {
     void visitIds(const IdVisitor& visit) { visit(blockId, IdRole::kNeeded); }
 };
 
-class GcDbBlockReference : public GcDbClass<GcDbBlockReference, GcDbEntity, BlockReferenceData> {
+class GcDbBlockReference final : public GcDbClass<GcDbBlockReference, GcDbEntity, BlockReferenceData> {
 public:
     GcDbBlockReference() = default;
     GcDbBlockReference(const GcGePoint3d& position, GcDbObjectId blockId);

@@ -80,12 +80,18 @@ void GcDbMText::setBackgroundFill(bool on) {
     edit().backgroundFlags = on ? data().backgroundFlags | kMask : data().backgroundFlags & ~kMask;
 }
 
+struct GcDbMText::MeasuredBox {
+    SharedText::Token contents;
+    MTextFrame frame;
+    GcGeExtents box;
+};
+
 double GcDbMText::actualWidth() const {
-    return measures().box.width();
+    return layoutBox().width();
 }
 
 double GcDbMText::actualHeight() const {
-    return measures().box.height();
+    return layoutBox().height();
 }
 
 MTextFrame GcDbMText::frame() const {
@@ -104,8 +110,16 @@ MTextLayout GcDbMText::layout() const {
     return LayOutMText(contents(), frame());
 }
 
-MTextLayout GcDbMText::measures() const {
-    return LayOutMText(contents(), frame(), std::nullopt, {});
+GcGeExtents GcDbMText::layoutBox() const {
+    const MTextFrame frame = this->frame();
+    if (measured_ && measured_->frame == frame && data().contents.is(measured_->contents)) return measured_->box;
+    const GcGeExtents box = MeasureMText(contents(), frame).box;
+    keepLayoutBox(frame, box);
+    return box;
+}
+
+void GcDbMText::keepLayoutBox(const MTextFrame& frame, const GcGeExtents& box) const {
+    measured_.reset(new MeasuredBox{data().contents.token(), frame, box});
 }
 
 GcGeMatrix3d GcDbMText::layoutTransform() const {
@@ -119,7 +133,7 @@ void GcDbMText::setDatabaseDefaults(const GcDbDatabase& database) {
 }
 
 std::optional<GcGeExtents> GcDbMText::geomExtents() const {
-    return measures().box.transformedBy(layoutTransform());
+    return layoutBox().transformedBy(layoutTransform());
 }
 
 ErrorStatus GcDbMText::transformBy(const GcGeMatrix3d& matrix) {
@@ -178,7 +192,7 @@ std::vector<GcGePoint3d> GcDbMText::gripPoints() const {
 
 // A text may be far too long to be held as pieces: they are drawn as they are laid out, and only those that may be
 // seen. What has to be drawn under them, the background and the bars of fractions, takes a round of its own when there
-// is any.
+// is any. The layout's box is kept, so that measuring the text after it has been drawn costs nothing.
 void GcDbMText::subWorldDraw(GcGiWorldDraw& draw) const {
     const GcGiWorldDraw::Transformed placed(draw, layoutTransform());
     const std::optional<GcGeExtents> shown = draw.shownArea();
@@ -190,12 +204,15 @@ void GcDbMText::subWorldDraw(GcGiWorldDraw& draw) const {
     bool isPartial = false;
     if (data().backgroundFlags != 0 || contents().find(kStackCode) != std::wstring::npos) {
         const MTextLayout under = LayOutMText(contents(), frame, shown, {});
+        keepLayoutBox(frame, under.box);
         if (!under.hasPieces) return;
         if (data().backgroundFlags != 0) DrawBackground(draw, data(), under.box);
         draw.setColor(color());
         for (const TextOutline::Rule& bar : under.fractionBars) draw.line(GcGePoint3d(bar.from), GcGePoint3d(bar.to));
         isPartial = under.isPartial;
     }
-    isPartial = LayOutMText(contents(), frame, shown, drawPiece).isPartial || isPartial;
-    if (isPartial) draw.leftOutUnseen();
+    const MTextLayout drawn = LayOutMText(contents(), frame, shown, drawPiece);
+    // The box is that of the whole text, whatever was left out.
+    keepLayoutBox(frame, drawn.box);
+    if (drawn.isPartial || isPartial) draw.leftOutUnseen();
 }

@@ -1,6 +1,8 @@
 // Multi-line text: paragraphs with formatting codes (Text/MTextCodes.h), wrapped to a width.
 #pragma once
 
+#include <memory>
+
 #include "Platform/Database/Fields/FieldHolder.h"
 #include "Platform/Database/Text/SharedText.h"
 
@@ -98,7 +100,14 @@ protected:
     void storeText(std::wstring text) override { edit().contents = std::move(text); }
 
 private:
+    // The box of the layout as it was last measured or drawn, with what it was measured for.
+    struct MeasuredBox;
+
     MTextFrame frame() const;
-    // The layout without its pieces, which a long text could not hold.
-    MTextLayout measures() const;
+    // The box of the layout, in its own coordinates. It is measured only when the contents or the frame have changed
+    // since it was last measured or drawn.
+    GcGeExtents layoutBox() const;
+    void keepLayoutBox(const MTextFrame& frame, const GcGeExtents& box) const;
+
+    mutable NotCopied<std::shared_ptr<const MeasuredBox>> measured_;
 };

@@ -146,6 +146,14 @@ private:
     std::vector<Atom> word_;
 };
 
+// What the box of the layout needs of a line placed: where it starts follows from the column's width.
+struct Span {
+    double rightIndent = 0;
+    double width = 0;
+    double alignment = 0;  // 0 at the left, 1 at the right
+    double baseline = 0;   // below the line, stacks included
+};
+
 // Stacks lines from the top down and gives their pieces, moved by `offset` for the attachment point.
 class LinePlacer {
 public:
@@ -167,8 +175,8 @@ public:
         baseline_ -= (layout_.lineCount++ == 0 ? height : pitch) + overhang;
         widest_ = std::max(widest_, line.width);
 
-        const double spare = columnWidth_ - line.format->rightIndent * unit_ - line.width;
-        const GcGePoint2d start(spare * line.format->alignment.value_or(frame_.across), baseline_);
+        Span span{line.format->rightIndent * unit_, line.width, line.format->alignment.value_or(frame_.across)};
+        const GcGePoint2d start(startOf(span), baseline_);
         if (!layout_.hasPieces) layout_.hasPieces = std::ranges::any_of(line.atoms, &Atom::makesPiece);
         if (mayBeSeen(baseline_ + offset_.y, height + overhang))
             addPieces(line, start, height);
@@ -176,13 +184,30 @@ public:
             layout_.isPartial = true;
 
         baseline_ -= overhang;
-        layout_.box.addPoint({start.x, 0});
-        layout_.box.addPoint({start.x + line.width, baseline_});
+        span.baseline = baseline_;
+        addToBox(span, start.x);
+        if (spans_ && spans_->size() < kMostSpans)
+            spans_->push_back(span);
+        else
+            spans_.reset();
     }
 
     // Of the lines placed so far.
     double baseline() const { return baseline_; }
     double widest() const { return widest_; }
+
+    // Keeps what the box needs of each line, so that another placer can find its box without the lines being laid
+    // out anew; up to a number of lines, past which nothing is kept.
+    void keepSpans() { spans_.emplace(); }
+    bool hasKeptSpans() const { return spans_.has_value(); }
+
+    // The measures of the lines that `measured` placed, as this placer, of its own column width and offset, gives
+    // them.
+    void measureAs(const LinePlacer& measured) {
+        for (const Span& span : *measured.spans_) addToBox(span, startOf(span));
+        layout_.lineCount = measured.layout_.lineCount;
+        layout_.hasPieces = measured.layout_.hasPieces;
+    }
 
     MTextLayout finish() {
         const GcGeVector3d offset(offset_);
@@ -191,6 +216,15 @@ public:
     }
 
 private:
+    static constexpr size_t kMostSpans = 4096;
+
+    double startOf(const Span& span) const { return (columnWidth_ - span.rightIndent - span.width) * span.alignment; }
+
+    void addToBox(const Span& span, double startX) {
+        layout_.box.addPoint({startX, 0});
+        layout_.box.addPoint({startX + span.width, span.baseline});
+    }
+
     double heightOf(const Line& line) const {
         double height = 0;
         for (const Atom& atom : line.atoms) height = std::max(height, atom.run->look.style.textSize);
@@ -267,6 +301,7 @@ private:
     const GcGeVector2d offset_;
     const std::optional<GcGeExtents> shown_;
     const Visitor visit_;
+    std::optional<std::vector<Span>> spans_;
     double baseline_ = 0;
     double widest_ = 0;
     std::wstring coded_;  // the text of the last piece, when it needs codes
@@ -275,24 +310,44 @@ private:
 
 }  // namespace
 
-MTextLayout LayOutMText(std::wstring_view contents, const MTextFrame& frame, const std::optional<GcGeExtents>& shown,
-                        const std::function<void(const MTextPieceView&)>& visit) {
+namespace {
+
+// The column's width and the offset of the attachment point follow from all the lines: a first round finds them
+// when the frame does not give them. Where only the measures are wanted, what that round keeps of the lines is
+// enough, unless they are too many to keep.
+MTextLayout LayOut(std::wstring_view contents, const MTextFrame& frame, const std::optional<GcGeExtents>& shown,
+                   const std::function<void(const MTextPieceView&)>& visit, bool measuresOnly) {
     LineBreaker lines(frame);
-    // The column's width and the offset of the attachment point follow from all the lines: a first round finds them
-    // when the frame does not give them.
     double columnWidth = frame.width;
     GcGeVector2d offset;
     if (frame.width <= 0 || frame.down != 0) {
         LinePlacer measure(frame, 0, {}, GcGeExtents(), {});
+        if (measuresOnly) measure.keepSpans();
         lines.run(contents, [&](const Line& line) { measure.place(line); });
         if (frame.width <= 0) columnWidth = std::max(columnWidth, measure.widest());
         offset.y = -frame.down * measure.baseline();
+        if (measure.hasKeptSpans()) {
+            LinePlacer placer(frame, columnWidth, {-frame.across * columnWidth, offset.y}, std::nullopt, {});
+            placer.measureAs(measure);
+            return placer.finish();
+        }
     }
     offset.x = -frame.across * columnWidth;
 
     LinePlacer placer(frame, columnWidth, offset, shown, visit);
     lines.run(contents, [&](const Line& line) { placer.place(line); });
     return placer.finish();
+}
+
+}  // namespace
+
+MTextLayout LayOutMText(std::wstring_view contents, const MTextFrame& frame, const std::optional<GcGeExtents>& shown,
+                        const std::function<void(const MTextPieceView&)>& visit) {
+    return LayOut(contents, frame, shown, visit, false);
+}
+
+MTextLayout MeasureMText(std::wstring_view contents, const MTextFrame& frame) {
+    return LayOut(contents, frame, std::nullopt, {}, true);
 }
 
 MTextLayout LayOutMText(std::wstring_view contents, const MTextFrame& frame) {

@@ -22,6 +22,8 @@ struct MTextFrame {
     double down = 0;
     double lineSpacingFactor = 1;
     bool exactSpacing = false;  // larger letters do not push the lines apart
+
+    bool operator==(const MTextFrame&) const = default;
 };
 
 struct MTextLayout {
@@ -56,3 +58,6 @@ struct MTextPieceView {
 // text, and where something is laid out it is where the whole layout has it.
 MTextLayout LayOutMText(std::wstring_view contents, const MTextFrame& frame, const std::optional<GcGeExtents>& shown,
                         const std::function<void(const MTextPieceView&)>& visit);
+
+// The box, line count and whether there are pieces, as above, without pieces or bars.
+MTextLayout MeasureMText(std::wstring_view contents, const MTextFrame& frame);

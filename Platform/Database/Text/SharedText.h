@@ -17,6 +17,12 @@ public:
         return text_ ? *text_ : kEmpty;
     }
 
+    // A token that tells later whether a text is still this very one: a text given anew never is, even if it is equal.
+    // It does not keep the characters.
+    using Token = std::weak_ptr<const std::wstring>;
+    Token token() const { return text_; }
+    bool is(const Token& token) const { return !token.owner_before(text_) && !text_.owner_before(token); }
+
 private:
     std::shared_ptr<const std::wstring> text_;
 };

@@ -33,6 +33,8 @@ struct GcGiTextStyle {
     bool upsideDown = false;      // mirrored about the baseline
     Typeface typeface{};          // of a run of multi-line text
 
+    bool operator==(const GcGiTextStyle&) const = default;
+
     // The settings of a text style record. A record without a fixed height leaves the size at 1, and an id that
     // cannot be opened gives the defaults.
     static GcGiTextStyle fromRecord(GcDbObjectId textStyleId);

@@ -1,9 +1,15 @@
+#include <functional>
 #include <random>
 
 #include "Platform/Database/Entities/MText.h"
 #include "Platform/Database/Entities/Text.h"
+#include "Platform/Database/Graphics/Picture.h"
+#include "Platform/Database/Open.h"
+#include "Platform/Database/Tables/TextStyleTableRecord.h"
 #include "Platform/Database/Text/MTextCodes.h"
 #include "Platform/Database/Text/MTextLayout.h"
+#include "Platform/Database/UndoHistory.h"
+#include "Platform/Os/Encoding.h"
 #include "Tests/Platform/Database/Text/TextFixture.h"
 
 namespace {
@@ -124,6 +130,79 @@ TEST(MText, AnyJumbleOfCodesIsLaidOut) {
         const MTextLayout layout = LayOutMText(contents, {.width = 5});
         ASSERT_TRUE(std::isfinite(layout.box.width() + layout.box.height()));
     }
+}
+
+// Measuring keeps what the box needs of each line instead of laying the lines out again for the column's width found;
+// the box must be the layout's to the last bit, for it is written into files. Past some thousands of lines measuring
+// lays them out again.
+TEST(MText, MeasuresAreThoseOfTheLayoutExactly) {
+    std::wstring manyLines;
+    for (int i = 0; i < 5000; ++i) manyLines += i % 7 ? L"Н\\P" : L"\\pxqr;ННН НН\\P";
+    std::vector<std::wstring> contents = {
+        L"НН\\PН", L"\\pxqr;Н\\PНННН\\pxqc;\\PНН", L"\\pxi-2,l3,r1.5;НН НН НН\\P\\S1/2; Н\\P\\H2x;ННН", L"", manyLines,
+    };
+    const std::wstring alphabet = L"\\\\\\{};PHWSQApx^/#%U+-01.rlq \tН";
+    std::mt19937 random(1);
+    for (int round = 0; round < 300; ++round) {
+        std::wstring jumble;
+        for (int i = 0; i < 40; ++i) jumble += alphabet[random() % alphabet.size()];
+        contents.push_back(jumble);
+    }
+    for (const std::wstring& text : contents) {
+        for (const double width : {0.0, 7.5}) {
+            for (const int cell : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
+                const MTextFrame frame{.style = {.textSize = 2.5},
+                                       .width = width,
+                                       .across = cell % 3 / 2.0,
+                                       .down = cell / 3 / 2.0,
+                                       .lineSpacingFactor = 1.25};
+                const MTextLayout laidOut = LayOutMText(text, frame, std::nullopt, {});
+                const MTextLayout measured = MeasureMText(text, frame);
+                const GcGePoint3d &min = measured.box.minPoint(), &max = measured.box.maxPoint();
+                EXPECT_TRUE(min.x == laidOut.box.minPoint().x && min.y == laidOut.box.minPoint().y &&
+                            max.x == laidOut.box.maxPoint().x && max.y == laidOut.box.maxPoint().y)
+                    << "«" << ToUtf8(text.substr(0, 40)) << "» width " << width << ", cell " << cell;
+                EXPECT_EQ(measured.lineCount, laidOut.lineCount);
+                EXPECT_EQ(measured.hasPieces, laidOut.hasPieces);
+            }
+        }
+    }
+}
+
+// A text is measured once and drawn many times: what either found of its box serves until the contents or the frame
+// change, whether by the text itself, by its style or by undo.
+TEST_F(TextFixture, AMultiLineTextIsMeasuredAnewOnlyAfterAChange) {
+    UndoHistory& history = database.undoHistory();
+    history.setRecording(true);
+    const GcDbObjectId style = database.textStyleTable().add(L"Узкий").id();
+    const GcDbObjectId id = Add(std::make_unique<GcDbMText>(
+        MTextData{.contents = L"НН НН\\PН", .height = 3, .styleId = style, .attachment = kMiddleCenter}));
+    const auto expectFresh = [&](const std::string& after) {
+        const auto& text = *Peek<GcDbMText>(id);
+        const GcGeExtents kept = text.geomExtents().value(), fresh = GcDbMText(text.data()).geomExtents().value();
+        EXPECT_TRUE(kept.minPoint() == fresh.minPoint() && kept.maxPoint() == fresh.maxPoint()) << after;
+    };
+    const std::pair<const char*, std::function<void(GcDbMText&)>> edits[] = {
+        {"contents", [](GcDbMText& text) { text.setContents(L"НННН НН\\PН"); }},
+        {"height", [](GcDbMText& text) { text.setTextHeight(5); }},
+        {"width", [](GcDbMText& text) { text.setWidth(4); }},
+        {"attachment", [](GcDbMText& text) { text.setAttachment(kBottomRight); }},
+        {"spacing", [](GcDbMText& text) { text.setLineSpacingFactor(2); }},
+        {"turn", [](GcDbMText& text) { text.transformBy(GcGeMatrix3d::rotation(1, GcGeVector3d::kZAxis, {})); }},
+    };
+    for (const auto& [name, edit] : edits) {
+        GcGiPicture::of(*Peek<GcDbMText>(id));
+        history.beginGroup(L"EDIT");
+        edit(*Open<GcDbMText>(id, kForWrite));
+        history.endGroup();
+        expectFresh(name);
+        history.undo();
+        expectFresh(std::string("undo of ") + name);
+        history.redo();
+        expectFresh(std::string("redo of ") + name);
+    }
+    Open<GcDbTextStyleTableRecord>(style, kForWrite)->edit().xScale = 0.5;
+    expectFresh("a narrower style");
 }
 
 }  // namespace
