@@ -36,6 +36,8 @@ bool HasModelerGeometry(const Record& record) {
 DrawingReader::DrawingReader(std::string_view text, GcDbDatabase& database)
     : text_(text), database_(database), tags_(text), symbols_(database), records_(symbols_), version_(kR12) {
     kept_.version = kR2013;
+    // Every record has a handle, and none is shorter than a few dozen bytes: room for them all at once.
+    handleLines_.reserve(text.size() / 128);
     tags_.recogniseTypes([](std::string_view type) {
         return IsKnownType(type) ||
                IsAnyOf(type, {"SECTION", "ENDSEC", "TABLE", "ENDTAB", "BLOCK", "ENDBLK", "SEQEND", "CLASS", "EOF"});
