@@ -84,10 +84,10 @@ std::wstring ComposePosText(std::wstring_view number, std::wstring_view currentT
 }
 
 std::wstring CalcBarsByPitch(const AttRec& position, bool runningMetres) {
-    const double pitch = ToDouble(position.LowerText);
+    const double pitch = SystemUtil::TextToDouble(position.LowerText);
     if (pitch == 0) return {};
-    const double count = std::trunc(ToDouble(position.Width) / pitch + 0.5) + 1;
-    return SystemUtil::DoubleToText(runningMetres ? count * ToDouble(position.Length) / 1000 : count);
+    const double count = std::trunc(SystemUtil::TextToDouble(position.Width) / pitch + 0.5) + 1;
+    return SystemUtil::DoubleToText(runningMetres ? count * SystemUtil::TextToDouble(position.Length) / 1000 : count);
 }
 
 std::wstring MakeAutoPosNumber(const AutoPosInput& input, const AutoPosSettings& settings) {

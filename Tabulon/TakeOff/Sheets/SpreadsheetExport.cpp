@@ -41,7 +41,7 @@ constexpr os::CellFont kBoldItalic{.bold = true, .italic = true};
 // "+5", ".5", "1e3"; not "-", "+" or "."), with "." as its point; from the position column on, "," counts as a point
 // too. A text that begins with "=" stays a text: a drawing's texts never become formulas.
 std::optional<double> ListNumber(std::wstring_view text, int column) {
-    return ParseDouble(column >= kPosColumn ? Replace(text, L",", L".") : std::wstring(text));
+    return column >= kPosColumn ? ParseDoubleWithComma(text) : ParseDouble(text);
 }
 
 void CollectCableEntries(const TakeOffTable& table, POSITION group, std::vector<POSITION>& entries) {
