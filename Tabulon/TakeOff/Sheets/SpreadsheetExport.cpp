@@ -262,7 +262,7 @@ std::wstring CopyVolumesToClipboard(CDialogTSM& takeOff) {
 std::optional<std::wstring> SaveAndShowWorkbook(const os::Spreadsheet& sheet, std::wstring_view title) {
     std::wstring folder(os::kDocumentsFolder);
     if (const GcApDocument* document = curDoc(); document && document->isNamed())
-        folder = os::ParentFolder(document->fileName());
+        folder = CDrawEntity::GetParentFolder(document->fileName());
     auto path = sheet.SaveAsNew(folder, title);
     const std::wstring why = path ? L"" : os::WriteErrorText(folder);  // told of the folder the user expects
     if (!path && folder != os::kDocumentsFolder) path = sheet.SaveAsNew(os::kDocumentsFolder, title);
