@@ -27,9 +27,8 @@ std::wstring CSpecItem::GetNumberedDictName(int konstrNumber) {
 
 std::optional<CSpecItem> CSpecItem::ReadByKey(std::wstring_view key, int konstrNumber, bool createMissingKonstr) {
     const auto xrecord = CDrawEntity::OpenDictXrecord(StoredKey(key), GetDictName(konstrNumber, createMissingKonstr));
-    if (!xrecord || xrecord->values().empty()) return std::nullopt;
     CSpecItem item{.Key = std::wstring(key), .KonstrNumber = konstrNumber};
-    item.FromRbChain(xrecord->values());
+    if (!xrecord || !item.ReadFromXrecord(*xrecord)) return std::nullopt;
     return item;
 }
 
@@ -38,7 +37,7 @@ std::vector<CSpecItem> CSpecItem::ReadAll(std::wstring_view dictionary, GcDbData
     if (const auto opened = CDrawEntity::OpenNamedDictionary(dictionary, kForRead, database)) {
         for (const DictionaryEntry& entry : opened->entries()) {
             const auto* xrecord = Peek<GcDbXrecord>(entry.id);
-            if (xrecord) items.emplace_back(CSpecItem{.Key = entry.key}).FromRbChain(xrecord->values());
+            if (xrecord) items.emplace_back(CSpecItem{.Key = entry.key}).ReadFromXrecord(*xrecord);
         }
     }
     return items;
@@ -79,7 +78,8 @@ ValueList CSpecItem::ToRbChain() const {
             {kDxfText, Steel},     {kDxfReal, Length}, {kDxfText, ClassAlt}};
 }
 
-void CSpecItem::FromRbChain(const ValueList& chain) {
+bool CSpecItem::ReadFromXrecord(const GcDbXrecord& xrecord) {
+    const ValueList& chain = xrecord.values();
     const auto text = [&](size_t place) {
         return place < chain.size() && chain[place].code == kDxfText ? chain[place].asText() : std::wstring();
     };
@@ -89,6 +89,7 @@ void CSpecItem::FromRbChain(const ValueList& chain) {
     Steel = text(4);
     if (chain.size() > 5 && chain[5].code == kDxfReal) Length = chain[5].asReal();
     ClassAlt = text(6);
+    return !chain.empty();
 }
 
 std::wstring CSpecItem::StoredKey(std::wstring_view key) {

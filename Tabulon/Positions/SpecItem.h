@@ -9,6 +9,8 @@
 
 #include "Platform/Database/TypedValue.h"
 
+class GcDbXrecord;
+
 namespace tabulon {
 
 struct CSpecItem {
@@ -51,7 +53,9 @@ struct CSpecItem {
 
 private:
     ValueList ToRbChain() const;
-    void FromRbChain(const ValueList& chain);
+    // Takes the items by their place; those that are missing or of another kind leave their fields. False when the
+    // record holds nothing.
+    bool ReadFromXrecord(const GcDbXrecord& xrecord);
 };
 
 }  // namespace tabulon
