@@ -73,13 +73,17 @@ std::vector<std::wstring> CSpecItem::FindSimilar(int konstrNumber, double tolera
     return found;
 }
 
+bool CSpecItem::ReadFromXrecord(const GcDbXrecord& xrecord) {
+    FromRbChain(xrecord.values());
+    return !xrecord.values().empty();
+}
+
 ValueList CSpecItem::ToRbChain() const {
     return {{kDxfInt16, kVersion}, {kDxfText, Idd},    {kDxfText, Class},   {kDxfText, DbFile},
             {kDxfText, Steel},     {kDxfReal, Length}, {kDxfText, ClassAlt}};
 }
 
-bool CSpecItem::ReadFromXrecord(const GcDbXrecord& xrecord) {
-    const ValueList& chain = xrecord.values();
+void CSpecItem::FromRbChain(const ValueList& chain) {
     const auto text = [&](size_t place) {
         return place < chain.size() && chain[place].code == kDxfText ? chain[place].asText() : std::wstring();
     };
@@ -89,7 +93,6 @@ bool CSpecItem::ReadFromXrecord(const GcDbXrecord& xrecord) {
     Steel = text(4);
     if (chain.size() > 5 && chain[5].code == kDxfReal) Length = chain[5].asReal();
     ClassAlt = text(6);
-    return !chain.empty();
 }
 
 std::wstring CSpecItem::StoredKey(std::wstring_view key) {

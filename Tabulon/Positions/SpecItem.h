@@ -52,10 +52,11 @@ struct CSpecItem {
     std::vector<std::wstring> FindSimilar(int konstrNumber, double tolerance) const;
 
 private:
-    ValueList ToRbChain() const;
-    // Takes the items by their place; those that are missing or of another kind leave their fields. False when the
-    // record holds nothing.
+    // False when the record holds nothing.
     bool ReadFromXrecord(const GcDbXrecord& xrecord);
+    ValueList ToRbChain() const;
+    // Takes the items by their place; those that are missing or of another kind leave their fields.
+    void FromRbChain(const ValueList& chain);
 };
 
 }  // namespace tabulon
