@@ -208,6 +208,17 @@ TEST_F(CoolListBox, ATipShowsAnItemThatDoesNotFit) {
     EXPECT_GT(Tip()->GetClientRect().Width(), CFont().TextExtent(list.GetText(1)).cx);
     EXPECT_EQ(Picture(*Tip()).GetPixel({0, 0}), GetSysColor(COLOR_WINDOWTEXT));
     EXPECT_TRUE(list.HasFocus());
+    // The desktop may say the mouse has left when the tip comes up under it; it has left only when it is elsewhere.
+    list.SendMessage(WM_MOUSELEAVE);
+    EXPECT_NE(Tip(), nullptr);
+    SetCursorPos(list.ClientToScreen(CPoint{-5, 5}));
+    list.SendMessage(WM_MOUSELEAVE);
+    EXPECT_EQ(Tip(), nullptr);
+    Mouse(list, WM_MOUSEMOVE, On(1));
+    SetCursorPos(list.ClientToScreen(CPoint{-5, 5}));
+    Wait(55ms);
+    EXPECT_EQ(Tip(), nullptr) << "without a word from the desktop, the timer finds the mouse gone";
+    Mouse(list, WM_MOUSEMOVE, On(1));
     Mouse(list, WM_MOUSEMOVE, On(0));
     EXPECT_EQ(Tip(), nullptr);
 
