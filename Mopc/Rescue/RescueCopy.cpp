@@ -39,6 +39,10 @@ void RescueCopier::Copy(const std::wstring& fileName, const GcDbDatabase* databa
         if (!os::CopyFile(target, title + L"-bak.dwg")) return;
     }
     if (!os::CopyFile(fileName, target)) return;
+    if (os::LastWriteCaveats().narrowed)
+        gcutPrint(L"\nКопия чертежа " + os::ShownPath(target, os::Access::kWrite) +
+                  L" открыта меньшему кругу пользователей, чем чертеж: в папке копий нельзя сохранить его список "
+                  L"доступа (ACL).");
     if (EqualsNoCase(extension, L".SV$") && curDoc() && database == curDoc()->database())
         gcutPrint(L"\nСохраненный файл скопирован в папку " + os::ShownPath(folder));
     gcedPostCommandPrompt();

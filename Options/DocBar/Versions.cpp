@@ -73,6 +73,11 @@ bool KeepVersion(const std::wstring& file, const DocBarSettings& settings) {
     if (!os::CopyFile(file, target))
         return Refuse(L"Не удалось сохранить версию:\n" + os::ShownPath(target, os::Access::kWrite) + L"\n" +
                       os::WriteErrorText(target));
+    if (os::LastWriteCaveats().narrowed)
+        MessageBox(L"Версия " + os::ShownPath(target, os::Access::kWrite) +
+                       L" открыта меньшему кругу пользователей, чем чертеж: в папке версий нельзя сохранить его "
+                       L"список доступа (ACL).",
+                   MB_ICONWARNING);
 
     for (; std::ssize(older) >= std::max(settings.versionsKept, 1); older.erase(older.begin()))
         os::DeleteFile(older.begin()->second);
