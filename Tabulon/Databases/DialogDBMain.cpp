@@ -13,6 +13,7 @@
 #include "Tabulon/Databases/DialogItemIni.h"
 #include "Tabulon/Databases/DialogSteel.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 #include "Tabulon/Rows/Values/RowFields.h"
 
 namespace tabulon {
@@ -351,7 +352,7 @@ void CDialogDBMain::SendToRowEditor(const MaterialBase& base, const BaseClass& b
     }
     const std::wstring text = chosen ? base.GetDesignation(baseClass, *chosen, steel) : baseClass.title;
     if (setDesignationAndNote && chosen) row.Oboz = text;
-    row.GOST = Before(text, L"|");
+    row.GOST = SplitAtBar(text, false);
     row.CLASS = className;
     row.NameT = baseClass.nameTemplate;
 

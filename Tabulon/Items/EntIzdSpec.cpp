@@ -140,10 +140,8 @@ void qnEntIzdSpec::DrawContent(GcGiWorldDraw* draw) {
     SetDrawProperties(nullptr, std::nullopt, gTableSettings.texts.color, gTableSettings.texts.lineWeight);
     GcGePoint3d point(end.x - 7.5 * scale, end.y / 2, 0);
     DrawTitle(point, GetColumnTitle(mark));
-    std::wstring massText = SystemUtil::FormatMass(totalMass, kItemMass);
-    ApplyDecimalSeparator(massText);
     point.x += kMassColumnX * scale;
-    DrawTitle(point, SplitAtBarLocal(massText, false));
+    DrawTitle(point, SplitAtBarLocal(NumberToText(totalMass, kItemMass), false));
 }
 
 // Centred on the point, and narrowed to the width of the column when it is too wide.

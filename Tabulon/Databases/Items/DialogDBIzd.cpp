@@ -22,6 +22,7 @@
 #include "Tabulon/Databases/Items/ItemFile.h"
 #include "Tabulon/Databases/Items/ItemTotals.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 #include "Tabulon/Rows/Values/RowFields.h"
 
 namespace tabulon {
@@ -270,7 +271,7 @@ void CDialogDBIzd::SendData(bool newRow) {
     row.IZD = row.NProf = chosenItem;
     if (newRow) row.Name.clear();
     if (row.Oboz.empty() || newRow || !designation.empty()) row.Oboz = designation;
-    row.Mas = SystemUtil::FormatMass(SystemUtil::TextToDouble(mass), kItemMass);
+    row.Mas = NumberToText(SystemUtil::TextToDouble(mass), kItemMass);
     if (hasWindow) {
         row.SetDlgItemReadOnly(kEditSteel, true);
         row.CheckDlgButton(kCheckRunningMetres, BST_UNCHECKED);

@@ -103,7 +103,7 @@ void CDialogMain::SumSelectedRows() {
 
     CDialogKolMas dialog(this);
     dialog.quantity = SystemUtil::DoubleToText(quantitySum);
-    dialog.mass = SystemUtil::FormatMass(massSum, kItemMass);
+    dialog.mass = NumberToText(massSum, kItemMass);
     ApplyDecimalSeparator(dialog.quantity);
     ApplyDecimalSeparator(dialog.mass);
     const int result = dialog.DoModal();
