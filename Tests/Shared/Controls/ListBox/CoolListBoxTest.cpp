@@ -494,6 +494,22 @@ TEST_F(CoolListBox, TheMessagesOfAListBoxAreAnsweredFromItsOwnItems) {
     send(LB_ADDSTRING, 0, text(L"а\tб"));
     EXPECT_GT(list.GetItemWidth(0), 100);
     EXPECT_EQ(send(LB_SETTABSTOPS, 0, 0), 0);
+
+    // The searches of a stock list box: from the item after the start round to it, without regard to case.
+    EXPECT_EQ(ControlText(kList), L"а\tб\nбалка\nПрогон\nРигель\nСтойка") << "sorted again before the addition";
+    const struct {
+        UINT message;
+        WPARAM startAfter;
+        const wchar_t* text;
+        LRESULT result;
+    } searches[] = {{LB_FINDSTRING, 3, L"риг", 3},
+                    {LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), L"стойка", 4},
+                    {LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), L"стой", -1},
+                    {LB_SELECTSTRING, static_cast<WPARAM>(-1), L"Прог", 2}};
+    for (const auto& [message, startAfter, searched, result] : searches) {
+        EXPECT_EQ(send(message, startAfter, text(searched)), result) << message;
+    }
+    EXPECT_EQ(send(LB_GETCURSEL), 2);
     EXPECT_EQ(send(LB_RESETCONTENT), 0);
     EXPECT_EQ(send(LB_GETCOUNT), 0);
     EXPECT_EQ(send(LB_GETCURSEL), -1);
