@@ -277,6 +277,19 @@ TEST_F(TreeList, InRowSelectModeOnlyTheDoubleClickIsReported) {
     EXPECT_FALSE(list.GetEditor());
     EXPECT_EQ(list.GetFocusFColumn(), -1);
     EXPECT_THAT(columns, ElementsAre(kCount));
+
+    // Only the bits of the mask change, and a mask of 0 lets all of them.
+    const struct {
+        int remove, add, mask;
+        bool rowSelect;
+    } changes[] = {{FLS_ROWSELECT, 0, FLS_NOINDENT, true},
+                   {FLS_ROWSELECT, 0, 0, false},
+                   {0, FLS_ROWSELECT, FLS_NOINDENT, false},
+                   {0, FLS_ROWSELECT, FLS_ROWSELECT, true}};
+    for (const auto& [remove, add, mask, rowSelect] : changes) {
+        list.ModifyFStyle(remove, add, mask);
+        EXPECT_EQ(list.IsRowSelect(), rowSelect) << remove << " " << add << " " << mask;
+    }
 }
 
 TEST_F(TreeList, ProfilesKeepTheirKindCheckPicturesChoicesAndStartingItem) {
