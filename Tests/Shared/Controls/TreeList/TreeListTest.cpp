@@ -190,6 +190,12 @@ TEST_F(TreeList, TheOwnerMayRefuseOrRewriteAnEdit) {
     On(FLN_BEGINEDIT, [](XFList_Notify&) { return kFListCancel; });
     Click(row, kCount, FLRC_FITEM_TEXT, WM_LBUTTONDBLCLK);
     EXPECT_FALSE(list.GetEditor());
+    // Enter then falls back to the cell's button, and F2 does not.
+    int pressed = 0;
+    On(FLN_BUTTONCLICK, [&pressed](XFList_Notify&) { ++pressed; });
+    Play({L":key Enter", L":key F2"});
+    EXPECT_FALSE(list.GetEditor());
+    EXPECT_EQ(pressed, 1);
 }
 
 TEST_F(TreeList, AnEditorReportsHowItEndedAndTheAnswerSaysWhetherItStays) {
