@@ -179,8 +179,9 @@ void CFListCtrl::SetRowSelect(bool rowSelect) {
     ModifyFStyle(FLS_ROWSELECT, rowSelect ? FLS_ROWSELECT : 0);
 }
 
-void CFListCtrl::ModifyFStyle(int remove, int add) {
-    style_ = (style_ & ~remove) | add;
+void CFListCtrl::ModifyFStyle(int remove, int add, int mask) {
+    const int bits = mask == 0 ? ~0 : mask;
+    style_ = (style_ & ~(remove & bits)) | (add & bits);
     if (IsRowSelect()) DiscardEditor();
     ContentChanged();
 }

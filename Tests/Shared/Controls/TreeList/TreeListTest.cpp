@@ -273,7 +273,9 @@ TEST_F(TreeList, CheckBoxesButtonsAndDropDownsWriteTheirCells) {
 }
 
 TEST_F(TreeList, InRowSelectModeOnlyTheDoubleClickIsReported) {
-    list.SetRowSelect(true);
+    list.ModifyFStyle(0, FLS_ROWSELECT | FLS_NOINDENT, FLS_NOINDENT);
+    EXPECT_FALSE(list.IsRowSelect());
+    list.ModifyFStyle(0, FLS_ROWSELECT);
     const POSITION row = Add(L"1");
     std::vector<int> columns;
     On(FLN_DBLCLK, [&](XFList_Notify& record) { columns.push_back(record.column); });
