@@ -165,9 +165,8 @@ void qnEntIzdSpec::SaveToItemFile() {
     // The rows of the table now carry the masses that the bases give.
     CollectItemRows(LinkedSpecification(itemId));
     ItemDraft draft{.name = mark, .designation = link};
-    for (AttRec& row : rows) {
-        row.Mass = Replace(row.Mass, L",", L".");
-        const double amount = ToDouble(row.Kol) * ToDouble(row.Mass);
+    for (const AttRec& row : rows) {
+        const double amount = SystemUtil::TextToDouble(row.Kol) * SystemUtil::TextToDouble(row.Mass);
         draft.components.push_back({row.Class, row.Gost, L"%%C" + row.Idd, SystemUtil::DoubleToText(amount), L""});
     }
     AddIzd(itemFile.empty() ? std::wstring(kDrawingItemFile) : itemFile, draft, ItemWriteMode::kInteractive);

@@ -66,7 +66,7 @@ const DialogTemplate kTemplate{
 
 std::wstring GetItemFileDisplayName(std::wstring_view file) {
     if (EqualsNoCase(file, kDrawingItemFile)) return std::wstring(kCurrentDrawingEntry);
-    return os::FileName(file);
+    return CDrawEntity::SplitFileName(file);
 }
 
 // A file of the list is shown where the user finds it on their system, and saving the list keeps the name of each
@@ -148,7 +148,7 @@ bool CDialogDBIzd::OpenData(std::wstring_view file, bool search) {
     names.clear();
     // A file that has moved may still lie on the support path.
     if (!lines && search) {
-        if (const auto onPath = gcedFindFile(os::FileName(file))) {
+        if (const auto onPath = gcedFindFile(CDrawEntity::SplitFileName(file))) {
             lines = ReadQorLines(*onPath);
             if (lines) currentFile = found = *onPath;
         }

@@ -33,7 +33,7 @@ std::wstring FormatUnitMass(const UnitMass& mass) {
 }
 
 double EvaluateQuantity(std::wstring_view text) {
-    return EvalExpression(Replace(Replace(text, L",", L"."), L"|", L"+"), true);
+    return EvalExpression(Replace(text, L"|", L"+"), true);
 }
 
 std::wstring SumQuantityColumns(std::wstring_view first, const std::vector<std::wstring>& extra) {
