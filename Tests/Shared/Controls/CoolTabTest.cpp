@@ -198,6 +198,7 @@ TEST_F(CoolTab, TextIsEditedInPlace) {
     const CRect tab = tabs.GetTabRect(0);
     EXPECT_EQ(tabs.GetDlgItem(CCoolTab::kLabelEditId)->GetRectInParent(),
               CRect(tab.left + 4, tab.top + 4, tab.right - 4, tab.bottom - 2));
+    SaveForReview(dialog, L"tabs-label-edit");
     Run(L":key Esc");
     EXPECT_EQ(Text(0), L"Основные");
     EXPECT_EQ(ended, L"Основные");
