@@ -407,8 +407,10 @@ TEST_F(TreeList, CellsArePaintedInTheColourOfSelectionRowOrColumn) {
     list.SetFItemCheck(plain, kName, 1);
     list.SetFItemText(plain, kCount, L"12");
     list.SetFItemText(group, kFile, L"Арматура");
-    list.SetColor(FLCF_COLUMN, {}, kCount, FLCOLOR_NOCHANGE, kColumnColor);
+    // Of two scopes the column's counts; no scope sets nothing.
+    list.SetColor(FLCF_ROW | FLCF_COLUMN, plain, kCount, FLCOLOR_NOCHANGE, kColumnColor);
     list.SetColor(FLCF_ROW, marked, -1, FLCOLOR_NOCHANGE, kRowColor);
+    list.SetColor(0, marked, -1, FLCOLOR_NOCHANGE, kColumnColor);
     list.Select(group, kFile);
 
     CBitmap picture(list.GetClientRect().Size());
