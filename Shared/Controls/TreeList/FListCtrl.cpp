@@ -190,8 +190,8 @@ void CFListCtrl::SetRowSelect(bool rowSelect) {
 }
 
 void CFListCtrl::ModifyFStyle(int remove, int add, int mask) {
-    const int bits = mask == 0 ? ~0 : mask;
-    style_ = (style_ & ~(remove & bits)) | (add & bits);
+    if (mask == 0) mask = ~0;
+    style_ = (style_ & ~(remove & mask)) | (add & mask);
     if (IsRowSelect()) DiscardEditor();
     ContentChanged();
 }

@@ -103,7 +103,7 @@ public:
     // On at first: whole rows take the focus, and check boxes, buttons and editors do not react.
     bool IsRowSelect() const { return style_ & FLS_ROWSELECT; }
     void SetRowSelect(bool rowSelect);
-    // Only the bits of `mask` change; 0 stands for all of them.
+    // Only the bits of `mask` change; a mask of 0 lets every bit change.
     void ModifyFStyle(int remove, int add, int mask = 0);
     // False when there is no such cell on a line; without a column it still scrolls to the row.
     bool EnsureVisible(POSITION row, int column);

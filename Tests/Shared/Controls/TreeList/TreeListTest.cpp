@@ -273,9 +273,7 @@ TEST_F(TreeList, CheckBoxesButtonsAndDropDownsWriteTheirCells) {
 }
 
 TEST_F(TreeList, InRowSelectModeOnlyTheDoubleClickIsReported) {
-    list.ModifyFStyle(0, FLS_ROWSELECT | FLS_NOINDENT, FLS_NOINDENT);
-    EXPECT_FALSE(list.IsRowSelect());
-    list.ModifyFStyle(0, FLS_ROWSELECT);
+    list.SetRowSelect(true);
     const POSITION row = Add(L"1");
     std::vector<int> columns;
     On(FLN_DBLCLK, [&](XFList_Notify& record) { columns.push_back(record.column); });
@@ -285,6 +283,19 @@ TEST_F(TreeList, InRowSelectModeOnlyTheDoubleClickIsReported) {
     EXPECT_FALSE(list.GetEditor());
     EXPECT_EQ(list.GetFocusFColumn(), -1);
     EXPECT_THAT(columns, ElementsAre(kCount));
+
+    // Only the bits of the mask change, and a mask of 0 lets all of them.
+    const struct {
+        int remove, add, mask;
+        bool rowSelect;
+    } changes[] = {{FLS_ROWSELECT, 0, FLS_NOINDENT, true},
+                   {FLS_ROWSELECT, 0, 0, false},
+                   {0, FLS_ROWSELECT, FLS_NOINDENT, false},
+                   {0, FLS_ROWSELECT, FLS_ROWSELECT, true}};
+    for (const auto& [remove, add, mask, rowSelect] : changes) {
+        list.ModifyFStyle(remove, add, mask);
+        EXPECT_EQ(list.IsRowSelect(), rowSelect) << remove << " " << add << " " << mask;
+    }
 }
 
 TEST_F(TreeList, ProfilesKeepTheirKindCheckPicturesChoicesAndStartingItem) {
