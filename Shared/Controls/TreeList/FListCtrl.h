@@ -139,7 +139,7 @@ public:
     // `reset` releases all. Calls nest.
     void SetFRedraw(bool redraw, bool reset = false);
     // `row` and `column` matter only for their own scopes.
-    void SetColor(FListColorScope scope, POSITION row, int column, COLORREF text, COLORREF background);
+    void SetColor(int scope, POSITION row, int column, COLORREF text, COLORREF background);
     COLORREF GetColor(FListColorKind kind, POSITION row, int column) const;
     // Empty when the cell has no such part. The parts of rows and columns ask for no cell.
     CRect GetFRect(POSITION row, int column, FListPart part);
