@@ -240,6 +240,10 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Draf
 }
 
 bool ReplaceFileContents(const std::string& target, std::string_view bytes, Replacement& how) {
+    return ReplaceFileContents(target, WholeContents(bytes), how);
+}
+
+bool ReplaceFileContents(const std::string& target, const FileContents& contents, Replacement& how) {
     how.backupError = 0;
     struct stat old;
     const bool replaces = stat(target.c_str(), &old) == 0;
@@ -267,7 +271,13 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Repl
     };
 
     if (model) KeepAccess(file, *model, how.ownerWrites);
-    if (!WriteAll(file, bytes) || !Sync(file)) return fail();
+    int writeError = 0;
+    const auto write = [&](std::string_view piece) { return WriteAll(file, piece) || (writeError = errno, false); };
+    if (!contents(write)) {
+        errno = writeError != 0 ? writeError : EIO;
+        return fail();
+    }
+    if (!Sync(file)) return fail();
     // The old file is kept only now that the new one is whole: a save that fails leaves the old backup.
     const bool keeps = replaces && !how.backup.empty();
     KeptBackup kept;
@@ -295,7 +305,7 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Repl
                 how.draft = Draft::kNamed;
                 Replacement rest = how;
                 rest.backup.clear();
-                const bool replaced = ReplaceFileContents(target, bytes, rest);
+                const bool replaced = ReplaceFileContents(target, contents, rest);
                 if (replaced) {
                     Release(kept);
                 } else {

@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "Platform/Os/FileContents.h"
+
 namespace os {
 
 enum class Draft {
@@ -38,7 +40,9 @@ struct Replacement {
     int backupError = 0;          // set on return: why the replaced file was not kept, or 0
 };
 
-// On failure the target and the backup are as they were, nothing is left behind, and errno tells why.
+// On failure the target and the backup are as they were, nothing is left behind, and errno tells why. The contents
+// go into the draft as they are made.
+[[nodiscard]] bool ReplaceFileContents(const std::string& target, const FileContents& contents, Replacement& how);
 [[nodiscard]] bool ReplaceFileContents(const std::string& target, std::string_view bytes, Replacement& how);
 [[nodiscard]] bool ReplaceFileContents(const std::string& target, std::string_view bytes,
                                        Draft draft = Draft::kUnnamed);

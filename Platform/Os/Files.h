@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Os/FileContents.h"
+
 namespace os {
 
 struct FileInfo {
@@ -45,6 +47,9 @@ struct KeepReplaced {
     int error = 0;           // set by WriteFile: why the file was not kept, 0 when it was or when there was none
 };
 [[nodiscard]] bool WriteFile(std::wstring_view path, std::string_view bytes, KeepReplaced& previous);
+// The same with contents made as they are written.
+[[nodiscard]] bool WriteFile(std::wstring_view path, const FileContents& contents);
+[[nodiscard]] bool WriteFile(std::wstring_view path, const FileContents& contents, KeepReplaced& previous);
 
 bool CreateFolder(std::wstring_view path);  // with its parents; true when it exists afterwards
 // Keeps the write time, and the owner, group and mode as WriteFile keeps them, with the right to change the copy.
