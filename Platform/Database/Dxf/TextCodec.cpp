@@ -183,7 +183,9 @@ size_t EncodeText(std::wstring_view text, size_t from, size_t until, TextUse use
             replace(i, {caret, sizeof caret});
         } else if (c == kWordJoiner) {
             replace(i, "\\U+2060");
-        } else if (c == L'\\' && use == TextUse::kData && EscapedCharacter(text.substr(i))) {
+        } else if (c != L'\\') {
+            continue;  // what follows starts with a backslash
+        } else if (use == TextUse::kData && EscapedCharacter(text.substr(i))) {
             replace(i, "\\U+005C");
         } else if (const auto escaped = use == TextUse::kShown ? EscapedCharacter(text.substr(i)) : std::nullopt;
                    escaped && *escaped >= 0x80 && !IsSurrogate(*escaped) && *escaped != kWordJoiner &&
