@@ -53,7 +53,11 @@ void RecordWriter::writeOnSheet(const GcDbEntity& entity, GcDbHandle handle, GcD
 }
 
 bool RecordWriter::isInPaperSpace(const GcDbEntity& entity) const {
-    return &entity == onSheet_ || Filer::isInPaperSpace(entity);
+    if (&entity == onSheet_) return true;
+    // Entities come block by block.
+    if (const GcDbObjectId blockId = entity.blockId(); blockId != spaceOfLast_.first)
+        spaceOfLast_ = {blockId, Filer::isInPaperSpace(entity)};
+    return spaceOfLast_.second;
 }
 
 void RecordWriter::writeBracedGroups(const GcDbObject& object) {

@@ -69,6 +69,7 @@ private:
     // few asked about, an entity's block, its layer's table.
     mutable std::array<GcDbObjectId, 4> savedOwners_{};
     mutable size_t nextSavedOwner_ = 0;
+    mutable std::pair<GcDbObjectId, bool> spaceOfLast_;  // the block of the entity asked about last, in paper space
 };
 
 }  // namespace dxf

@@ -173,8 +173,14 @@ void TagWriter::pieces(int pieceCode, int lastCode, std::wstring_view value) {
 }
 
 void TagWriter::real(int code, double value) {
+    // Below this a whole number's shortest form is its digits; most coordinates and factors are such numbers, and
+    // an integer prints in a fraction of the time.
+    constexpr double kWholeDigits = 100'000;
     Digits digits;
-    word(code, Print(digits, std::isfinite(value) ? value : 0.0));  // no reader takes "nan" or "inf"
+    if (!std::isfinite(value)) value = 0;  // no reader takes "nan" or "inf"
+    if (std::abs(value) < kWholeDigits && value == std::trunc(value) && !(value == 0 && std::signbit(value)))
+        return word(code, Print(digits, static_cast<std::int64_t>(value)));
+    word(code, Print(digits, value));
 }
 
 void TagWriter::integer(int code, std::int64_t value) {
