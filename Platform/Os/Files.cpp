@@ -25,6 +25,8 @@ namespace fs = std::filesystem;
 namespace os {
 namespace {
 
+thread_local WriteCaveats lastCaveats;
+
 std::optional<FileInfo> Describe(const std::string& nativePath, std::wstring_view path, bool shipped = false) {
     struct stat state;
     if (lstat(nativePath.c_str(), &state) != 0) return std::nullopt;
@@ -101,6 +103,7 @@ std::string UnescapedLabel(const std::string& name) {
 // WriteFile, and CopyFile with the source's access in `how`.
 bool Replace(std::wstring_view path, const FileContents& contents, KeepReplaced& previous, Replacement& how) {
     previous.error = 0;
+    lastCaveats = {};
     const std::string target = FollowLinks(NativePath(path, Access::kWrite));
     if (target.empty()) return Refused(EINVAL);
     struct stat old;
@@ -118,6 +121,10 @@ bool Replace(std::wstring_view path, const FileContents& contents, KeepReplaced&
     }
     const bool written = ReplaceFileContents(target, contents, how);
     if (!how.backup.empty()) previous.error = how.backupError;
+    if (written) {
+        lastCaveats = {how.given.narrowed, how.given.attributesLost, how.syncError, FromUtf8(how.leftOver),
+                       how.leftOverError};
+    }
     return written && Changed(true);
 }
 
@@ -134,6 +141,10 @@ std::wstring VolumeLabel(std::wstring_view path) {
             return FromUtf8(UnescapedLabel(entry->path().filename().native()));
     }
     return {};
+}
+
+const WriteCaveats& LastWriteCaveats() {
+    return lastCaveats;
 }
 
 std::optional<FileInfo> GetFileInfo(std::wstring_view path) {
@@ -231,11 +242,11 @@ bool CopyFile(std::wstring_view from, std::wstring_view to, bool overwrite) {
     if (!overwrite && GetFileInfo(to)) return Refused(EEXIST);
     const auto info = GetFileInfo(from);
     const auto bytes = ReadFile(from);
-    struct stat source;
-    if (!info || !bytes || stat(NativePath(from).c_str(), &source) != 0) return false;
+    const auto source = ReadAccess(NativePath(from));
+    if (!info || !bytes || !source) return false;
     KeepReplaced nothing;
     Replacement how;
-    how.like = &source;
+    how.like = &*source;
     how.ownerWrites = true;
     return Replace(to, WholeContents(*bytes), nothing, how) && SetWriteTime(to, info->writeTime);
 }

@@ -84,7 +84,7 @@ std::wstring BuildItemRows(std::vector<std::wstring>& rows, const AttRec& record
     const std::wstring quantityText =
         choice.column > 1 && extra < record.Quantities.size() ? record.Quantities[extra] : record.Kol;
     const std::wstring quantityDotted = Replace(quantityText, L",", L".");
-    const double quantity = ToDouble(quantityDotted);
+    const double quantity = SystemUtil::TextToDouble(quantityText);
 
     if (record.Steel.empty() && record.DbFile.empty() && IsDrawingFile(record.ItemFile)) {
         std::wstring group = GetGroupName(record.GroupNumber);
