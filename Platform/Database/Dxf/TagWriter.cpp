@@ -144,19 +144,16 @@ void TagWriter::text(int code, std::wstring_view value, TextUse use) {
 }
 
 void TagWriter::pieces(int pieceCode, int lastCode, std::wstring_view value) {
+    // Encoded a part at a time: the pieces are cut where the whole text encoded at once would be cut. A spelling of
+    // the file's comes whole.
+    encoded_.clear();
+    size_t next = 0;  // of the characters
     if (const std::string* spelt = spelling(value)) {
         encoded_ = *spelt;
-        std::string_view rest = encoded_;
-        for (size_t size; (size = EncodedPrefixSize(rest, kPieceLength)) < rest.size(); rest.remove_prefix(size)) {
-            word(pieceCode, rest.substr(0, size));
-        }
-        word(lastCode, rest);
-        return;
+        next = value.size();
     }
-    // Encoded a part at a time: the pieces are cut where the whole text encoded at once would be cut.
-    encoded_.clear();
     size_t used = 0;  // bytes of `encoded_` written already
-    for (size_t next = 0;;) {
+    for (;;) {
         if (next < value.size() && encoded_.size() - used < kPieceReach) {
             encoded_.erase(0, used);
             used = 0;
