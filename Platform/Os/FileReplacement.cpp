@@ -283,7 +283,14 @@ bool ReplaceFileContents(const std::string& target, const FileContents& contents
     if (model) how.given = GiveAccess(file, *model, how.ownerWrites);
     int writeError = 0;
     const auto write = [&](std::string_view piece) { return WriteAll(file, piece) || (writeError = errno, false); };
-    if (!contents(write)) {
+    bool written = false;
+    try {
+        written = contents(write);
+    } catch (...) {
+        fail();  // the draft goes, and the caller hears of what went wrong in making the contents
+        throw;
+    }
+    if (!written) {
         errno = writeError != 0 ? writeError : EIO;
         return fail();
     }

@@ -137,6 +137,11 @@ TEST_F(Files, ContentsWrittenPieceByPieceReplaceTheFileWholeOrNotAtAll) {
     ASSERT_TRUE(os::WriteFile(L"C:\\a.txt", "old"));
     EXPECT_FALSE(os::WriteFile(L"C:\\a.txt", pieces(2, true)));
     EXPECT_EQ(errno, EIO);
+    const os::FileContents throws = [](const std::function<bool(std::string_view)>& write) -> bool {
+        write("new");
+        throw std::runtime_error("out of memory");
+    };
+    EXPECT_THROW((void)os::WriteFile(L"C:\\a.txt", throws), std::runtime_error);
 
     rlimit usual;
     getrlimit(RLIMIT_FSIZE, &usual);
