@@ -37,18 +37,19 @@ void AuditNestedBlocks(benchmark::State& state) {
     }
 }
 
-// The median time of a few AUDITs of a chain of that many blocks, in seconds; 0 when one found a fault.
+// The shortest time of a few AUDITs of a chain of that many blocks, in seconds, which what else the machine does
+// lengthens least; 0 when one found a fault.
 double AuditTime(int64_t length) {
     ScriptedHost host;
     AddChainOfBlocks(length);
-    std::vector<double> times;
-    for (int round = 0; round < 5; ++round) {
+    double shortest = 0;
+    for (int round = 0; round < 9; ++round) {
         const auto start = std::chrono::steady_clock::now();
         if (host.Run(L"AUDIT\nN").find(L"Найдено ошибок: 0") == std::wstring::npos) return 0;
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double time = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        shortest = round == 0 ? time : std::min(shortest, time);
     }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    return shortest;
 }
 
 // The argument is the shorter chain; the ratio is that of the chain four times as long to it.
