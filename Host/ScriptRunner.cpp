@@ -20,6 +20,7 @@ void ScriptRunner::Load(std::wstring_view script) {
     lineNumber_ = 0;
     ended_ = false;
     failure_.reset();
+    failureBeforeLines_.reset();
 }
 
 bool ScriptRunner::DeliverNext(std::optional<std::chrono::milliseconds> /*timeout*/) {
@@ -59,7 +60,8 @@ void ScriptRunner::OnTextPrinted(std::wstring_view text) {
 }
 
 void ScriptRunner::OnFailure(std::wstring_view message) {
-    if (!failure_) failure_ = {lineNumber_, std::wstring(message)};
+    std::optional<ScriptFailure>& first = lineNumber_ == 0 ? failureBeforeLines_ : failure_;
+    if (!first) first = {lineNumber_, std::wstring(message)};
 }
 
 void ScriptRunner::PrintOnOwnLine(std::wstring_view text) {

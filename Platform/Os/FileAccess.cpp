@@ -111,6 +111,23 @@ mode_t KeptMode(const struct stat& old, const struct stat& now) {
     return newOwner << 6 | newGroup << 3 | newOther;
 }
 
+// The rights of a list's classes of users, and what each of the named users and groups has at least.
+struct Classes {
+    uint16_t owner = 0, group = 0, mask = 7, other = 0, named = 7;
+};
+
+Classes ClassesOf(const std::vector<AclEntry>& list) {
+    Classes classes;
+    for (const AclEntry& entry : list) {
+        if (entry.tag == ACL_USER_OBJ) classes.owner = entry.rights;
+        if (entry.tag == ACL_GROUP_OBJ) classes.group = entry.rights;
+        if (entry.tag == ACL_MASK) classes.mask = entry.rights;
+        if (entry.tag == ACL_OTHER) classes.other = entry.rights;
+        if (IsNamed(entry)) classes.named &= entry.rights;
+    }
+    return classes;
+}
+
 // The list itself where the new file has the old one's owner and group. Otherwise the reasoning of KeptMode, with
 // the named users and groups as further classes whose members may now fall into the group or among the others: each
 // class of the new file gets only what every user who may fall into it had before. The named entries keep naming the
@@ -119,15 +136,8 @@ std::vector<AclEntry> KeptList(std::vector<AclEntry> list, const struct stat& ol
     const bool sameOwner = now.st_uid == old.st_uid;
     const bool sameGroup = now.st_gid == old.st_gid;
     if (sameOwner && sameGroup) return list;
-    uint16_t owner = 0, group = 0, mask = 7, other = 0, named = 7;
-    for (const AclEntry& entry : list) {
-        if (entry.tag == ACL_USER_OBJ) owner = entry.rights;
-        if (entry.tag == ACL_GROUP_OBJ) group = entry.rights;
-        if (entry.tag == ACL_MASK) mask = entry.rights;
-        if (entry.tag == ACL_OTHER) other = entry.rights;
-        if (IsNamed(entry)) named &= entry.rights;
-    }
-    named &= mask;
+    const auto [owner, group, mask, other, least] = ClassesOf(list);
+    const uint16_t named = least & mask;
     // What this user, now the owner, had: its own named entry, else the groups it is in, else the others' rights.
     uint16_t before = other, groups = 0;
     bool own = false, inGroups = false;
@@ -157,14 +167,7 @@ std::vector<AclEntry> KeptList(std::vector<AclEntry> list, const struct stat& ol
 
 // The mode that a file without its list gets: the named users and groups fall into the group or among the others.
 mode_t ModeWithout(const std::vector<AclEntry>& list) {
-    uint16_t owner = 0, group = 0, mask = 7, other = 0, named = 7;
-    for (const AclEntry& entry : list) {
-        if (entry.tag == ACL_USER_OBJ) owner = entry.rights;
-        if (entry.tag == ACL_GROUP_OBJ) group = entry.rights;
-        if (entry.tag == ACL_MASK) mask = entry.rights;
-        if (entry.tag == ACL_OTHER) other = entry.rights;
-        if (IsNamed(entry)) named &= entry.rights;
-    }
+    const auto [owner, group, mask, other, named] = ClassesOf(list);
     return owner << 6 | (group & mask & named) << 3 | (other & named & mask);
 }
 

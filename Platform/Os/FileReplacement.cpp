@@ -23,9 +23,10 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Letters that nobody can foresee, so that no other user can take a draft's name before this process does.
+// What a draft's name holds after its process's number.
 constexpr std::string_view kLetters = "0123456789abcdefghijklmnopqrstuvwxyz";
 
+// Letters that nobody can foresee, so that no other user can take a draft's name before this process does.
 std::string RandomLetters() {
     unsigned char bytes[12];
     if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {

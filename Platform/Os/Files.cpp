@@ -1,14 +1,18 @@
 #include "Platform/Os/Files.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
+#include <limits>
 #include <map>
+#include <new>
 
 #include "Platform/Os/Clock.h"
 #include "Platform/Os/Encoding.h"
@@ -82,6 +86,19 @@ bool Changed(bool succeeded) {
 bool Refused(int error) {
     errno = error;
     return false;
+}
+
+// For a failure to read: leaves `error` in errno.
+std::nullopt_t Unread(int error) {
+    errno = error;
+    return std::nullopt;
+}
+
+// Why a file of that state is not read: anything but a plain file may block the read or never end it.
+int ReadRefusal(const struct stat& state, int64_t largest) {
+    if (S_ISDIR(state.st_mode)) return EISDIR;
+    if (!S_ISREG(state.st_mode)) return ENODEV;
+    return state.st_size > largest ? EFBIG : 0;
 }
 
 // The names under /dev/disk/by-label write a blank and other characters as "\x20".
@@ -193,18 +210,47 @@ std::vector<FileInfo> ListFiles(std::wstring_view folder, std::wstring_view mask
     return list;
 }
 
+int64_t LargestReadableFile() {
+    const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+    int64_t largest = pages > 0 && pageSize > 0 ? int64_t{pages} * pageSize : std::numeric_limits<int64_t>::max();
+    for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        struct rlimit limit;
+        if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+            largest = std::min(largest, static_cast<int64_t>(limit.rlim_cur));
+    }
+    return largest;
+}
+
 std::optional<std::string> ReadFile(std::wstring_view path) {
-    const int file = open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    const std::string native = NativePath(path);
+    // Looked at before it is opened, since opening a device may do something of its own.
+    struct stat state;
+    if (stat(native.c_str(), &state) != 0) return std::nullopt;
+    const int64_t largest = LargestReadableFile();
+    if (const int error = ReadRefusal(state, largest)) return Unread(error);
+    // Without waiting for a writer, should a channel have taken the file's place since.
+    const int file = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (file < 0) return std::nullopt;
+    const auto fail = [file](int error) {
+        close(file);
+        return Unread(error);
+    };
+    if (fstat(file, &state) != 0) return fail(errno);
+    if (const int error = ReadRefusal(state, largest)) return fail(error);
     std::string bytes;
-    if (struct stat state; fstat(file, &state) == 0) bytes.reserve(state.st_size);
     char buffer[65536];
     ssize_t count;
-    while ((count = read(file, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)) {
-        if (count > 0) bytes.append(buffer, count);
+    try {
+        bytes.reserve(state.st_size);
+        while ((count = read(file, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)) {
+            if (count > 0) bytes.append(buffer, count);
+            if (static_cast<int64_t>(bytes.size()) > largest) return fail(EFBIG);  // it grows while it is read
+        }
+    } catch (const std::bad_alloc&) {
+        return fail(ENOMEM);
     }
+    if (count < 0) return fail(errno);
     close(file);
-    if (count < 0) return std::nullopt;
     return bytes;
 }
 

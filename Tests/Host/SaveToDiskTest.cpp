@@ -474,6 +474,23 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
          .before = R"-(setfacl -m u:daemon:r plan.dxf && python3 -c "import os; os.setxattr(\"plan.dxf\", )-"
                    R"-(\"user.note\", b\"kept\")" && )-",
          .copy = File{"640 root root", false, false, "user::rw-,group::r--,other::---"}},
+        // The new file is the user's: the owner's entry is what the user had as one of the group.
+        {.what = "another user's drawing with an access list, written through the group",
+         .drawing = "664 root users",
+         .user = "setpriv --reuid=nobody --regid=nogroup --groups=users ",
+         .saved = File{"664 nobody users", false, false, "user::rw-,user:daemon:r--,group::rw-,mask::rw-,other::r--"},
+         .kept = File{"664 root users", true, false, "user::rw-,user:daemon:r--,group::rw-,mask::rw-,other::r--"},
+         .before = "setfacl -m u:daemon:r plan.dxf && "},
+        {.what = "a disk that refuses the new file's access list and attributes",
+         .drawing = "640 root root",
+         .saved = File{"640 root root", false, false, "user::rw-,group::r--,other::---"},
+         .kept = File{"640 root root", true, false, daemonsList + " user.note=kept"},
+         .said = "Список доступа (ACL) чертежа " + plan + " не удалось перенести на новый файл: теперь файл открыт "
+                 "лишь тем, кому это позволяют его права.\nРасширенные атрибуты чертежа " + plan +
+                 " не удалось перенести на новый файл.",
+         .before = R"-(setfacl -m u:daemon:r plan.dxf && python3 -c "import os; os.setxattr(\"plan.dxf\", )-"
+                   R"-(\"user.note\", b\"kept\")" && )-",
+         .tracer = tracer + "-e trace=fsetxattr -e inject=fsetxattr:error=EOPNOTSUPP "},
         {.what = "a drawing in a folder whose default access list opens new files to another user",
          .drawing = "640 root root",
          .saved = File{"640 root root", false, false, "user::rw-,group::r--,other::---"},

@@ -62,6 +62,9 @@ std::vector<std::wstring> DrawingReader::read() {
     symbols_.decoder = {format.codePage != 0 ? format.codePage : GuessCodePage(text_), version_ >= kR2007 || isUtf8,
                         &kept_.spellings};
     if (isUtf8) symbols_.decoder.onBrokenUtf8 = [this](int line) { noteBrokenText(line != 0 ? line : record_.line); };
+    symbols_.onNameClash = [this](TableKind table, const std::wstring& name, const std::wstring& ownName) {
+        noteNameClash(table, name, ownName);
+    };
 
     if (!readRecords()) {
         if (!reachedEntities_) throw FormatError{tags_.line(), L"файл оборван"};
@@ -214,7 +217,8 @@ void DrawingReader::readTablePart() {
     if (!entry) reject(kMisplaced);
     const Identity identity = records_.read(record_, *entry);
     const GcDbHandle handle = ownHandle(identity.handle);
-    if (symbols_.define(std::move(entry), handle)) return;
+    const Tag* name = record_.find(kNameCode);
+    if (symbols_.define(std::move(entry), handle, name ? name->value : std::string_view())) return;
     if (!handle.isNull()) handleLines_.erase(handle.value());
     reject(L"имя пусто или повторяется");
 }
@@ -337,6 +341,28 @@ void DrawingReader::noteBrokenText(int line) {
     if (!brokenTextLines_.insert(line).second) return;
     warn(Format(L"Строка %d: в тексте есть испорченные буквы; они заменены знаком «\uFFFD», остальное прочитано.",
                 line));
+}
+
+// The record of this line, or the one that it names, is the one that took a name of its own.
+void DrawingReader::noteNameClash(TableKind table, const std::wstring& name, const std::wstring& ownName) {
+    struct Words {
+        std::wstring_view two, thisOneIsNamed;
+    };
+    // In the order of TableKind.
+    static constexpr std::array<Words, kTableKindCount> kWords = {{
+        {L"два видовых экрана", L"видовой экран этой строки назван"},
+        {L"два типа линий", L"тип линий этой строки назван"},
+        {L"два слоя", L"слой этой строки назван"},
+        {L"два текстовых стиля", L"стиль этой строки назван"},
+        {L"два вида", L"вид этой строки назван"},
+        {L"две ПСК", L"ПСК этой строки названа"},
+        {L"два приложения", L"приложение этой строки названо"},
+        {L"два размерных стиля", L"размерный стиль этой строки назван"},
+        {L"два блока", L"блок этой строки назван"},
+    }};
+    const Words& words = kWords[static_cast<size_t>(table)];
+    warn(Format(L"Строка %d: %s, чьи имена испорчены по-разному, читаются одинаково: «%s»; %s «%s».", record_.line,
+                words.two, name, words.thisOneIsNamed, ownName));
 }
 
 void DrawingReader::finish() {
