@@ -94,6 +94,29 @@ GcDbObjectIdArray ObjectStore::objectIds() const {
     return ids;
 }
 
+void ObjectStore::setHighlighted(GcDbObjectId id, bool on) {
+    const std::uint32_t index = IndexOf(id);
+    if (index >= slots_.size() || (!on && index >= highlighted_.size())) return;
+    if (index >= highlighted_.size()) highlighted_.resize(slots_.size());
+    if (highlighted_[index] == on) return;
+    highlighted_[index] = on;
+    on ? ++highlightedCount_ : --highlightedCount_;
+}
+
+bool ObjectStore::isHighlighted(GcDbObjectId id) const {
+    const std::uint32_t index = IndexOf(id);
+    return index < highlighted_.size() && highlighted_[index];
+}
+
+GcDbObjectIdArray ObjectStore::highlightedIds() const {
+    GcDbObjectIdArray ids;
+    ids.reserve(highlightedCount_);
+    for (std::size_t index = 0; ids.size() < highlightedCount_ && index < highlighted_.size(); ++index) {
+        if (highlighted_[index]) ids.push_back(idAt(index));
+    }
+    return ids;
+}
+
 void ObjectStore::raiseSeed(std::uint64_t seed) {
     if (seed < kSeedLimit) seed_ = std::max(seed_, seed);
 }

@@ -1,10 +1,9 @@
 // The prompt at which the user gathers a selection set.
 
-#include <unordered_set>
-
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Entities/Viewport.h"
 #include "Platform/Database/Entity.h"
+#include "Platform/Database/ObjectIdSet.h"
 #include "Platform/Database/Open.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Internal/Asking.h"
@@ -96,6 +95,7 @@ private:
         if (!found) return false;
         int count = 0;
         int locked = 0;
+        if (!remove) members_.reserve(members_.size() + found->size());
         for (const GcDbObjectId id : *found) {
             const auto* entity = Peek<GcDbEntity>(id);
             const auto* viewport = entity ? entity->as<GcDbViewport>() : nullptr;
@@ -114,7 +114,7 @@ private:
     }
 
     void SetSelected(GcDbObjectId id, bool selected) {
-        if (selected && members_.insert(id).second) selected_.push_back(id);
+        if (selected && members_.insert(id)) selected_.push_back(id);
         if (!selected) members_.erase(id);
         Highlight(id, selected);
     }
@@ -126,7 +126,7 @@ private:
     const ValueList& filter_;
     const SelectOptions& options_;
     SelectionSet selected_;
-    std::unordered_set<GcDbObjectId> members_;
+    ObjectIdSet members_;
     bool removing_ = false;
 };
 

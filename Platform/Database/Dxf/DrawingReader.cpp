@@ -12,6 +12,7 @@ namespace dxf {
 namespace {
 
 constexpr size_t kMostWarnings = 30;
+constexpr std::uint64_t kSmallHandleLimit = 1 << 22;
 constexpr size_t kMostRepeatedHandlesNamed = 3;  // the others are counted
 constexpr std::wstring_view kMisplaced = L"запись стоит не на своем месте";
 
@@ -36,8 +37,6 @@ bool HasModelerGeometry(const Record& record) {
 DrawingReader::DrawingReader(std::string_view text, GcDbDatabase& database)
     : text_(text), database_(database), tags_(text), symbols_(database), records_(symbols_), version_(kR12) {
     kept_.version = kR2013;
-    // Every record has a handle, and none is shorter than a few dozen bytes: room for them all at once.
-    handleLines_.reserve(text.size() / 128);
     tags_.recogniseTypes([](std::string_view type) {
         return IsKnownType(type) ||
                IsAnyOf(type, {"SECTION", "ENDSEC", "TABLE", "ENDTAB", "BLOCK", "ENDBLK", "SEQEND", "CLASS", "EOF"});
@@ -215,7 +214,7 @@ void DrawingReader::readTablePart() {
     const Identity identity = records_.read(record_, *entry);
     const GcDbHandle handle = ownHandle(identity.handle);
     if (symbols_.define(std::move(entry), handle)) return;
-    if (!handle.isNull()) handleLines_.erase(handle.value());
+    if (!handle.isNull()) lineOfHandle(handle.value()) = 0;
     reject(L"имя пусто или повторяется");
 }
 
@@ -282,13 +281,22 @@ void DrawingReader::keepMarkerHandle(GcDbObjectId ownerId, GcDbDatabase::Marker 
 // was most likely written for that one, and this record gets a new handle at the next save.
 GcDbHandle DrawingReader::ownHandle(GcDbHandle handle) {
     if (handle.isNull()) return handle;
-    const auto [holder, isFirst] = handleLines_.emplace(handle.value(), record_.line);
-    if (isFirst) return handle;
+    int& holderLine = lineOfHandle(handle.value());
+    if (holderLine == 0) {
+        holderLine = record_.line;
+        return handle;
+    }
     if (++repeatedHandles_ <= kMostRepeatedHandlesNamed) {
         warn(Format(L"Строка %d: запись %s повторяет метку %s записи со строки %d; она получила новую метку.",
-                    record_.line, record_.type, handle.text(), holder->second));
+                    record_.line, record_.type, handle.text(), holderLine));
     }
     return {};
+}
+
+int& DrawingReader::lineOfHandle(std::uint64_t handle) {
+    if (handle >= kSmallHandleLimit) return largeHandleLines_[handle];
+    if (handle >= smallHandleLines_.size()) smallHandleLines_.resize(std::min(handle + handle / 2 + 1, kSmallHandleLimit));
+    return smallHandleLines_[handle];
 }
 
 // The first object is the named-object dictionary, which the database already has.

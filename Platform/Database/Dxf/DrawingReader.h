@@ -38,6 +38,7 @@ private:
     void readEntity(GcDbBlockTableRecord* block);
     void keepMarkerHandle(GcDbObjectId ownerId, GcDbDatabase::Marker marker);
     GcDbHandle ownHandle(GcDbHandle handle);
+    int& lineOfHandle(std::uint64_t handle);
     void readObject();
     GcDbBlockTableRecord* blockNamed(std::string_view name);
     std::unique_ptr<GcDbObject> create(bool isEntity, const GcDbEntity* parent);
@@ -68,7 +69,10 @@ private:
     std::vector<std::wstring> warnings_;
     size_t unlistedWarnings_ = 0;
     std::unordered_set<int> brokenTextLines_;
-    std::unordered_map<std::uint64_t, int> handleLines_;  // the line of the record that holds each handle
+    // The line of the record that holds each handle, 0 for none. Handles are mostly small and close together, so
+    // those index an array, which costs a large drawing no allocation per record.
+    std::vector<int> smallHandleLines_;
+    std::unordered_map<std::uint64_t, int> largeHandleLines_;
     size_t repeatedHandles_ = 0;
 };
 

@@ -25,18 +25,21 @@ GcDbObjectId SymbolLoader::idOf(GcDbHandle handle) {
 
 GcDbObjectId SymbolLoader::symbolNamed(TableKind table, std::string_view rawName) {
     const auto index = static_cast<size_t>(table);
+    auto& [lastName, lastId] = lastNamed_[index];
+    if (lastId && lastName == rawName) return lastId;
     GcDbObjectId& id = idsByRawName_[index][rawName];
-    if (id) return id;
+    lastName = rawName;
+    if (id) return lastId = id;
 
     const std::wstring name = ModernName(table, decoder.decode(rawName));
     id = database_.table(table).getAt(name);
-    if (id) return id;
+    if (id) return lastId = id;
 
     auto record = Downcast<GcDbSymbolTableRecord>(CreateObject({kTableNames[index], 0, {}}));
     record->setSymbol({name});
     id = add(std::move(record), {});
     undefined_.insert(id);
-    return id;
+    return lastId = id;
 }
 
 bool SymbolLoader::define(std::unique_ptr<GcDbSymbolTableRecord> record, GcDbHandle handle) {

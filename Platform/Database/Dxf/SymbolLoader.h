@@ -32,6 +32,8 @@ private:
 
     GcDbDatabase& database_;
     std::array<std::unordered_map<std::string_view, GcDbObjectId>, kTableKindCount> idsByRawName_;
+    // Entity after entity names the same layer and linetype: the last name asked for spares the lookup.
+    std::array<std::pair<std::string_view, GcDbObjectId>, kTableKindCount> lastNamed_;
     std::unordered_set<GcDbObjectId> undefined_;
 };
 

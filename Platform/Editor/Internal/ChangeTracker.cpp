@@ -1,5 +1,7 @@
 #include "Platform/Editor/Internal/ChangeTracker.h"
 
+#include <algorithm>
+
 #include "Platform/Database/Database.h"
 #include "Platform/Database/DrawOrder.h"
 #include "Platform/Database/Entities/BlockReference.h"
@@ -57,10 +59,23 @@ void ChangeTracker::NoteEntity(const GcDbEntity& entity) {
     const auto* block = Peek<GcDbBlockTableRecord>(entity.blockId());
     if (!block) return;
     if (block->isLayout()) {
-        entities_.insert(entity.ownerId() == block->objectId() ? entity.objectId() : entity.ownerId());
+        Note(entity.ownerId() == block->objectId() ? entity.objectId() : entity.ownerId());
     } else {
         changedBlocks_.insert(block->objectId());
     }
+}
+
+// An entity changed again and again between two publications is kept once.
+void ChangeTracker::Note(GcDbObjectId entity) {
+    constexpr size_t kLeastCompacted = 1 << 16;
+    entities_.push_back(entity);
+    if (entities_.size() > 4 * distinctEntities_ + kLeastCompacted) Compact();
+}
+
+void ChangeTracker::Compact() {
+    std::ranges::sort(entities_);
+    entities_.erase(std::ranges::unique(entities_).begin(), entities_.end());
+    distinctEntities_ = entities_.size();
 }
 
 void ChangeTracker::Publish() {
@@ -68,7 +83,9 @@ void ChangeTracker::Publish() {
     changedBlocks_.clear();
     newBlocks_.clear();
 
-    const std::set<GcDbObjectId> entities = std::exchange(entities_, {});
+    Compact();
+    const std::vector<GcDbObjectId> entities = std::exchange(entities_, {});
+    distinctEntities_ = 0;
     if (std::exchange(everything_, false)) {
         index_.Forget();
         NotifyObservers(&EditorObserver::OnDrawingChanged, document_);
@@ -90,7 +107,7 @@ void ChangeTracker::NoteReferencesToChangedBlocks() {
         const auto* space = Peek<GcDbBlockTableRecord>(Peek<GcDbLayout>(layoutId)->blockTableRecordId());
         if (!space) continue;
         for (const GcDbObjectId entity : space->entityIds())
-            if (ShowsChangedBlock(entity, knownBlocks)) entities_.insert(entity);
+            if (ShowsChangedBlock(entity, knownBlocks)) Note(entity);
     }
 }
 

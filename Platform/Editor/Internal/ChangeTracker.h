@@ -4,6 +4,7 @@
 
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "Platform/Database/Reactors.h"
 #include "Platform/Editor/Internal/EntityIndex.h"
@@ -27,13 +28,17 @@ private:
     void headerSysVarChanged(GcDbDatabase& database, std::wstring_view name) override;
 
     void NoteEntity(const GcDbEntity& entity);
+    void Note(GcDbObjectId entity);
+    void Compact();
     void NoteReferencesToChangedBlocks();
     bool ShowsChangedBlock(GcDbObjectId entity, std::unordered_map<GcDbObjectId, bool>& knownBlocks) const;
 
     GcApDocument& document_;
     EntityIndex& index_;
     bool everything_ = false;
-    std::set<GcDbObjectId> entities_;
+    // Unsorted and with repeats until published: a change of the whole drawing costs no allocation per entity.
+    std::vector<GcDbObjectId> entities_;
+    size_t distinctEntities_ = 0;  // at the last compaction
     std::set<GcDbObjectId> changedBlocks_;
     std::set<GcDbObjectId> newBlocks_;
 };
