@@ -102,9 +102,9 @@ private:
             if (!entity || (viewport && viewport->isSheet()) || !MatchesFilter(*entity, filter_)) continue;
             const bool skipped = options_.skipLockedLayers && entity->isOnLockedLayer();
             ++(skipped ? locked : count);
-            if (!skipped) SetSelected(id, !remove);
+            if (!skipped) SetSelected(*entity, !remove);
         }
-        std::erase_if(selected_, [&](GcDbObjectId id) { return !members_.contains(id); });
+        if (remove) std::erase_if(selected_, [&](GcDbObjectId id) { return !members_.contains(id); });
         NotifyObservers(&EditorObserver::OnSelectionChanged);
 
         if (!IsCommandFed() || IsFedInputEchoed())
@@ -113,10 +113,11 @@ private:
         return true;
     }
 
-    void SetSelected(GcDbObjectId id, bool selected) {
+    void SetSelected(const GcDbEntity& entity, bool selected) {
+        const GcDbObjectId id = entity.objectId();
         if (selected && members_.insert(id)) selected_.push_back(id);
         if (!selected) members_.erase(id);
-        Highlight(id, selected);
+        entity.highlight(selected);
     }
 
     static void Highlight(GcDbObjectId id, bool on) {

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kSmaller = 25'000;
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
 
 // Ten entities of the kinds a plan is made of: lines, a circle, a polyline, a text and a block with attributes.
 void AddTenEntities(int number) {

@@ -1,7 +1,5 @@
 #include "Platform/Editor/Internal/ChangeTracker.h"
 
-#include <algorithm>
-
 #include "Platform/Database/Database.h"
 #include "Platform/Database/DrawOrder.h"
 #include "Platform/Database/Entities/BlockReference.h"
@@ -65,17 +63,9 @@ void ChangeTracker::NoteEntity(const GcDbEntity& entity) {
     }
 }
 
-// An entity changed again and again between two publications is kept once.
+// An entity changed again and again between two publications is passed on once.
 void ChangeTracker::Note(GcDbObjectId entity) {
-    constexpr size_t kLeastCompacted = 1 << 16;
-    entities_.push_back(entity);
-    if (entities_.size() > 4 * distinctEntities_ + kLeastCompacted) Compact();
-}
-
-void ChangeTracker::Compact() {
-    std::ranges::sort(entities_);
-    entities_.erase(std::ranges::unique(entities_).begin(), entities_.end());
-    distinctEntities_ = entities_.size();
+    if (notedEntities_.insert(entity)) entities_.push_back(entity);
 }
 
 void ChangeTracker::Publish() {
@@ -83,9 +73,8 @@ void ChangeTracker::Publish() {
     changedBlocks_.clear();
     newBlocks_.clear();
 
-    Compact();
     const std::vector<GcDbObjectId> entities = std::exchange(entities_, {});
-    distinctEntities_ = 0;
+    notedEntities_.clear();
     if (std::exchange(everything_, false)) {
         index_.Forget();
         NotifyObservers(&EditorObserver::OnDrawingChanged, document_);

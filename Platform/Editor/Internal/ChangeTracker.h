@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Platform/Database/ObjectIdSet.h"
 #include "Platform/Database/Reactors.h"
 #include "Platform/Editor/Internal/EntityIndex.h"
 
@@ -29,16 +30,15 @@ private:
 
     void NoteEntity(const GcDbEntity& entity);
     void Note(GcDbObjectId entity);
-    void Compact();
     void NoteReferencesToChangedBlocks();
     bool ShowsChangedBlock(GcDbObjectId entity, std::unordered_map<GcDbObjectId, bool>& knownBlocks) const;
 
     GcApDocument& document_;
     EntityIndex& index_;
     bool everything_ = false;
-    // Unsorted and with repeats until published: a change of the whole drawing costs no allocation per entity.
+    // In the order they were first noted; a change of the whole drawing costs no allocation per entity.
     std::vector<GcDbObjectId> entities_;
-    size_t distinctEntities_ = 0;  // at the last compaction
+    ObjectIdSet notedEntities_;
     std::set<GcDbObjectId> changedBlocks_;
     std::set<GcDbObjectId> newBlocks_;
 };
