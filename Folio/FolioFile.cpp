@@ -67,7 +67,7 @@ std::vector<std::wstring> CFolioFile::SectionLines(std::wstring_view name) const
 
 std::wstring CFolioFile::ResolvePath(std::wstring_view view, std::wstring_view key) const {
     const std::wstring name = os::ReadIni(path_, view, key).value_or(L"");
-    return name.empty() ? name : os::JoinPath(os::ParentFolder(path_), name);
+    return name.empty() ? name : os::JoinPath(CDrawEntity::GetParentFolder(path_), name);
 }
 
 }  // namespace folio

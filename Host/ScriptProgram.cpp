@@ -1,5 +1,6 @@
 #include "Host/ScriptProgram.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <thread>
 
@@ -8,6 +9,7 @@
 #include "Host/Workbench/Workbench.h"
 #include "Host/WorkbenchProgram.h"
 #include "Platform/Os/Encoding.h"
+#include "Platform/Os/FileErrors.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/TextFile.h"
@@ -71,7 +73,7 @@ int RunScriptProgram(const Arguments& arguments) {
     if (arguments.show && !RequireDisplay()) return 1;
     const std::wstring& path = *arguments.script;
     const auto script = os::ReadTextFile(path);
-    const auto failure = script ? RunScript(*script, arguments) : ScriptFailure{0, L"Файл не читается."};
+    const auto failure = script ? RunScript(*script, arguments) : ScriptFailure{0, os::ReadErrorText(path, errno)};
     if (!failure) return 0;
 
     const std::wstring shown = os::ShownPath(path);

@@ -1,6 +1,7 @@
 #include "Host/ScriptRunner.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Host/ScriptLines.h"
 #include "Platform/Editor/Quit.h"
@@ -20,6 +21,7 @@ void ScriptRunner::Load(std::wstring_view script) {
     lineNumber_ = 0;
     ended_ = false;
     failure_.reset();
+    failureBeforeLines_.reset();
 }
 
 bool ScriptRunner::DeliverNext(std::optional<std::chrono::milliseconds> /*timeout*/) {
@@ -32,6 +34,7 @@ bool ScriptRunner::DeliverNext(std::optional<std::chrono::milliseconds> /*timeou
         lines_.clear();
     }
     if (!HasNextLine()) {
+        if (!failure_) failure_ = std::exchange(failureBeforeLines_, std::nullopt);
         // Questions that come up later, while everything is being cancelled, are no fault of the script.
         if (!std::exchange(ended_, true) && GetOpenQuestion()) OnFailure(UnansweredQuestionMessage());
         return false;
@@ -59,7 +62,8 @@ void ScriptRunner::OnTextPrinted(std::wstring_view text) {
 }
 
 void ScriptRunner::OnFailure(std::wstring_view message) {
-    if (!failure_) failure_ = {lineNumber_, std::wstring(message)};
+    std::optional<ScriptFailure>& first = lineNumber_ == 0 ? failureBeforeLines_ : failure_;
+    if (!first) first = {lineNumber_, std::wstring(message)};
 }
 
 void ScriptRunner::PrintOnOwnLine(std::wstring_view text) {

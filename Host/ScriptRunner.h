@@ -25,7 +25,8 @@ public:
     // Replaces the lines that are left, and forgets the failure.
     void Load(std::wstring_view script);
 
-    // The first failure ends the script.
+    // The first failure of a line ends the script. One before the first line, such as a drawing of the command line
+    // that cannot be opened, does not: it is the failure of the script once its lines are done.
     bool HasNextLine() const { return !failure_ && !lines_.empty(); }
     const std::optional<ScriptFailure>& Failure() const { return failure_; }
 
@@ -44,4 +45,5 @@ private:
     bool ended_ = false;
     bool lineIsClosed_ = false;
     std::optional<ScriptFailure> failure_;
+    std::optional<ScriptFailure> failureBeforeLines_;
 };

@@ -46,7 +46,7 @@ SelectionSet CCalculator::Select(const ValueList& filter) {
 ValueList CCalculator::BuildFilter() const {
     const PropertyFilter& wanted = m_options.filter;
     ValueList filter;
-    if (const std::wstring types = EntityTypes(); !types.empty()) filter.emplace_back(kDxfStart, types);
+    AddPageFilter(filter);
     if (wanted.layer) filter.emplace_back(kDxfLayerName, LiteralPattern(*wanted.layer));
     if (wanted.linetype) filter.emplace_back(kDxfLinetypeName, LiteralPattern(*wanted.linetype));
     if (wanted.color) filter.emplace_back(kDxfColor, *wanted.color);

@@ -30,8 +30,8 @@ protected:
     // Gathers the results; false when there is nothing more to say. By default it selects and counts.
     virtual bool Gather();
     virtual SelectionSet Select(const ValueList& filter);
-    // The entity types to select, separated by commas; empty for any.
-    virtual std::wstring EntityTypes() const { return {}; }
+    // Appends the page's entity types to the selection filter; nothing means any type.
+    virtual void AddPageFilter(ValueList&) const {}
     virtual void Count(const SelectionSet& selection) = 0;
 
     ValueList BuildFilter() const;

@@ -17,7 +17,7 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     void Count(const SelectionSet& selection) override;
-    std::wstring EntityTypes() const override { return L"INSERT"; }
+    void AddPageFilter(ValueList& filter) const override { filter.emplace_back(kDxfStart, L"INSERT"); }
 
 private:
     enum Mode { kAllBlocks, kNamedBlock, kByPosition };

@@ -54,7 +54,7 @@ CCalculatorPage::Input CDialogCalcLength::GetInput() const {
 }
 
 bool CDialogCalcLength::CheckData() const {
-    return m_options[kByPoints] || !EntityTypes().empty() || Refuse(L"Не заданы подсчитываемые примитивы.");
+    return m_options[kByPoints] || !TickedTypes().empty() || Refuse(L"Не заданы подсчитываемые примитивы.");
 }
 
 void CDialogCalcLength::DoDataExchange(CDataExchange& dx) {
@@ -73,7 +73,11 @@ void CDialogCalcLength::EnableControls() {
     onInputChanged();
 }
 
-std::wstring CDialogCalcLength::EntityTypes() const {
+void CDialogCalcLength::AddPageFilter(ValueList& filter) const {
+    if (const std::wstring types = TickedTypes(); !types.empty()) filter.emplace_back(kDxfStart, types);
+}
+
+std::wstring CDialogCalcLength::TickedTypes() const {
     constexpr std::pair<Option, const wchar_t*> kTypes[] = {{kLines, L"LINE"},     {kArcs, L"ARC"},
                                                             {kCircles, L"CIRCLE"}, {kPolylines, L"*POLYLINE"},
                                                             {kSplines, L"SPLINE"}, {kMlines, L"MLINE"}};

@@ -17,7 +17,7 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     void Count(const SelectionSet& selection) override;
-    std::wstring EntityTypes() const override;
+    void AddPageFilter(ValueList& filter) const override;
     bool Gather() override;
 
 private:
@@ -26,6 +26,8 @@ private:
 
     bool MeasurePath();
     void EnableControls();
+    // The ticked kinds, as a filter names them: "LINE,ARC".
+    std::wstring TickedTypes() const;
 
     std::array<bool, kOptionCount> m_options{};
     double m_allowance = 0;  // added to each element

@@ -71,7 +71,7 @@ CCalculatorPage::Input CDialogCalcText::GetInput() const {
 }
 
 bool CDialogCalcText::CheckData() const {
-    return !EntityTypes().empty() || Refuse(L"Не заданы подсчитываемые примитивы.");
+    return !TickedTypes().empty() || Refuse(L"Не заданы подсчитываемые примитивы.");
 }
 
 void CDialogCalcText::DoDataExchange(CDataExchange& dx) {
@@ -90,7 +90,11 @@ void CDialogCalcText::EnableControls() {
     onInputChanged();
 }
 
-std::wstring CDialogCalcText::EntityTypes() const {
+void CDialogCalcText::AddPageFilter(ValueList& filter) const {
+    if (const std::wstring types = TickedTypes(); !types.empty()) filter.emplace_back(kDxfStart, types);
+}
+
+std::wstring CDialogCalcText::TickedTypes() const {
     std::vector<std::wstring> types;
     if (m_types[kTexts]) types.emplace_back(L"*TEXT");
     if (m_types[kDimensions] && m_mode != kProducts) types.emplace_back(L"*DIMENSION");

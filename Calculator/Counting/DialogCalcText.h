@@ -17,7 +17,7 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     void Count(const SelectionSet& selection) override;
-    std::wstring EntityTypes() const override;
+    void AddPageFilter(ValueList& filter) const override;
     SelectionSet Select(const ValueList& filter) override;
     bool Gather() override;
 
@@ -28,6 +28,8 @@ private:
     void CountSum(const SelectionSet& selection);
     void CountProducts(const SelectionSet& rightOperand);
     void EnableControls();
+    // The ticked kinds, as a filter names them: "*TEXT,*DIMENSION".
+    std::wstring TickedTypes() const;
 
     int m_mode = 0;
     std::array<bool, kTypeCount> m_types{};

@@ -40,7 +40,8 @@ public:
         SetPersistenceName(L"Quorin++:AreaP");
         OnClick(kClear, &CDialogAreaP::Clear);
         OnClick(kDeduct, &CDialogAreaP::OnDeduct);
-        OnChange(kDecimals, &CDialogAreaP::ShowTotals);
+        // The reveal totals keep the decimals they were written with.
+        OnChange(kDecimals, &CDialogAreaP::ShowLayerResults);
         for (int surface = 0; surface < kSurfaceCount; ++surface) {
             OnChange(kResultEdits[surface], [this, surface] {
                 if (!showing_) totals_[surface] = SystemUtil::TextToDouble(GetDlgItemText(kResultEdits[surface]));
@@ -61,7 +62,7 @@ public:
         CheckDlgButton(kArc, 0);
         if (const auto* segment = Peek<GcDbCurve>(trace_.back()))
             totals_.AddWall(segment->length() * SystemUtil::TextToDouble(GetDlgItemText(kFactor)), Heights());
-        ShowTotals();
+        ShowLayerResults();
     }
 
     void Finish() {
@@ -82,15 +83,20 @@ protected:
     bool OnKeepFocus() override { return GetWindowRect().PtInRect(GetCursorPos()); }
 
 private:
-    void ShowTotals() {
+    // Only what changed is written again, with the decimals of the moment.
+    void ShowTotal(int surface) {
         showing_ = true;
-        for (int surface = 0; surface < kSurfaceCount; ++surface) ShowResult(surface, totals_[surface]);
+        ShowResult(surface, totals_[surface]);
         showing_ = false;
+    }
+
+    void ShowLayerResults() {
+        for (const int surface : {kLayer1, kLayer2, kLayer3}) ShowTotal(surface);
     }
 
     void Clear() {
         totals_ = {};
-        ShowTotals();
+        for (int surface = 0; surface < kSurfaceCount; ++surface) ShowTotal(surface);
         const DocumentLock lock;
         for (const GcDbObjectId id : std::exchange(trace_, {}))
             if (auto segment = Open(id, kForWrite, kEvenIfLocked)) segment->erase();
@@ -98,8 +104,14 @@ private:
 
     void OnDeduct() {
         if (RequireSelection(kOpenings) < 0 || !SizesFit()) return;
-        totals_.DeductOpening(Item<CListBox>(kOpenings).GetCurText(), Heights());
-        ShowTotals();
+        DeductOpening(Item<CListBox>(kOpenings).GetCurText());
+    }
+
+    void DeductOpening(std::wstring_view record) {
+        const SurfaceChanges changes = OpeningEffects(record, Heights());
+        totals_.Add(changes);
+        for (int surface = 0; surface < kSurfaceCount; ++surface)
+            if (changes[surface]) ShowTotal(surface);
     }
 
     SurfaceAreas totals_;  // not rounded

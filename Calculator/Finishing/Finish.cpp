@@ -34,25 +34,34 @@ void SurfaceAreas::AddWall(double length, const LayerHeights& heights) {
     for (size_t layer = 0; layer < heights.size(); ++layer) at(layer) += length * heights[layer];
 }
 
-void SurfaceAreas::DeductOpening(std::wstring_view record, const LayerHeights& heights) {
+void SurfaceAreas::Add(const SurfaceChanges& changes) {
+    for (size_t surface = 0; surface < changes.size(); ++surface) at(surface) += changes[surface].value_or(0);
+}
+
+SurfaceChanges OpeningEffects(std::wstring_view record, const LayerHeights& heights) {
     const Opening opening(record);
+    SurfaceChanges changes;
     if (opening.height == 0) {
-        at(kLayer1) -= opening.width;
-        return;
+        changes[kLayer1] = -opening.width;
+        return changes;
     }
     double bottom = 0;
     for (size_t layer = 0; layer < heights.size(); bottom += heights[layer++])
-        at(layer) -= opening.LayerOverlap(bottom, bottom + heights[layer]) * opening.width;
+        changes[layer] = -opening.LayerOverlap(bottom, bottom + heights[layer]) * opening.width;
 
-    // A reveal is two jambs and the head.
+    // A reveal is two jambs and the head; the head of a door that rises above the lowest layer counts above it.
     if (opening.sill != 0) {
-        at(kWindowReveals) += (2 * opening.height + opening.width) * opening.reveal;
-        return;
+        changes[kWindowReveals] = (2 * opening.height + opening.width) * opening.reveal;
+        return changes;
     }
     const double low = opening.LayerOverlap(0, heights[kLayer1]);
-    at(kLowDoorReveals) += 2 * low * opening.reveal;
-    at(kHighDoorReveals) += 2 * (opening.height - low) * opening.reveal;
-    at(low >= opening.height ? kLowDoorReveals : kHighDoorReveals) += opening.width * opening.reveal;
+    if (low >= opening.height) {
+        changes[kLowDoorReveals] = (opening.width + 2 * low) * opening.reveal;
+    } else {
+        changes[kLowDoorReveals] = 2 * low * opening.reveal;
+        changes[kHighDoorReveals] = (2 * (opening.height - low) + opening.width) * opening.reveal;
+    }
+    return changes;
 }
 
 }  // namespace calculator

@@ -51,7 +51,7 @@ SurfaceAreas RoomFinish::ComputeFinish(GcDbObjectId contour) const {
     const double lengthFactor = SystemUtil::TextToDouble(factor);
     SurfaceAreas areas;
     areas.AddWall(Perimeter(contour) * (lengthFactor > 0 ? lengthFactor : 1), layers);
-    for (const std::wstring& opening : Split(openings, L';')) areas.DeductOpening(opening, layers);
+    for (const std::wstring& opening : Split(openings, L';')) areas.Add(OpeningEffects(opening, layers));
     return areas;
 }
 

@@ -53,7 +53,7 @@ protected:
         EndDialog(IDOK);
     }
 
-    std::wstring EntityTypes() const override { return L"INSERT"; }
+    void AddPageFilter(ValueList& filter) const override { filter.emplace_back(kDxfStart, L"INSERT"); }
     bool Gather() override { return CCalculator::Gather() && mode_ != kRenumber; }
 
     void Count(const SelectionSet& selection) override {

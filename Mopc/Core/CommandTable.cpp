@@ -35,6 +35,7 @@ constexpr Command kCommands[] = {
     {L"TV", [] { EditText({}); }},
     {L"FLAG_QN",
      [] {
+         // The flag that was just placed, by its id: the drawing may have appended something after it.
          if (const GcDbObjectId flag = PlaceFlag()) EditText(flag);
      }},
     {L"STE_QN", StampEditCommand},

@@ -37,7 +37,8 @@ void UnloadAddonsApplication() {
 
 // An office may keep a program of its own in the product folder, for every drawing to load.
 void LoadDocumentLisp() {
-    const std::wstring path = os::JoinPath(os::ParentFolder(CDrawEntity::GetModuleFolder()), L"qn_doc_load.lsp");
+    const std::wstring path =
+        os::JoinPath(CDrawEntity::GetParentFolder(CDrawEntity::GetModuleFolder()), L"qn_doc_load.lsp");
     if (os::FileExists(path)) SystemUtil::LoadLSP(path);
 }
 

@@ -29,7 +29,8 @@ void RescueCopier::Copy(const std::wstring& fileName, const GcDbDatabase* databa
 
     const auto source = os::GetFileInfo(fileName);
     if (days <= 0 || !source || !CDrawEntity::EnsureFolder(folder)) return;
-    const std::wstring title = os::JoinPath(folder, os::FileStem(fileName));
+    std::wstring extension;
+    const std::wstring title = os::JoinPath(folder, CDrawEntity::SplitFileName(fileName, &extension));
     const std::wstring target = title + L".dwg";
     // Each name holds a whole copy at every moment, so that a save cut short leaves the copies as they were: the
     // previous copy replaces the older one whole, and the new copy then replaces the previous one whole.
@@ -38,7 +39,11 @@ void RescueCopier::Copy(const std::wstring& fileName, const GcDbDatabase* databa
         if (!os::CopyFile(target, title + L"-bak.dwg")) return;
     }
     if (!os::CopyFile(fileName, target)) return;
-    if (EqualsNoCase(os::Extension(fileName), L".SV$") && curDoc() && database == curDoc()->database())
+    if (os::LastWriteCaveats().narrowed)
+        gcutPrint(L"\nКопия чертежа " + os::ShownPath(target, os::Access::kWrite) +
+                  L" открыта меньшему кругу пользователей, чем чертеж: в папке копий нельзя сохранить его список "
+                  L"доступа (ACL).");
+    if (EqualsNoCase(extension, L".SV$") && curDoc() && database == curDoc()->database())
         gcutPrint(L"\nСохраненный файл скопирован в папку " + os::ShownPath(folder));
     gcedPostCommandPrompt();
 }

@@ -27,7 +27,8 @@ void help_qn() {
     constexpr std::wstring_view kHelpFile = L"Quorin++.chm";
     const std::wstring folder = CDrawEntity::GetModuleFolder();
     // Earlier releases kept the file in the product folder.
-    if (EqualsNoCase(os::FileName(folder), L"App")) os::DeleteFile(os::JoinPath(ProductFolder(), kHelpFile));
+    if (EqualsNoCase(CDrawEntity::SplitFileName(folder), L"App"))
+        os::DeleteFile(os::JoinPath(ProductFolder(), kHelpFile));
     HtmlHelp(os::JoinPath(folder, kHelpFile));
 }
 

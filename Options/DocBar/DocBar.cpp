@@ -91,7 +91,7 @@ CDocBar::CDocBar() : CDialog(kTemplate) {
     OnClick(kSaveVersionAndClose, [this] { Send(L"_.MKVERC_QN "); });
     OnDocumentCommand(kCloseDocument, [](GcApDocument& document) { gcDocManager().closeDocument(&document); });
     OnDocumentCommand(kOpenDocumentFolder, [](GcApDocument& document) {
-        if (document.isNamed()) CDrawEntity::OpenFolderInExplorer(os::ParentFolder(document.fileName()));
+        if (document.isNamed()) CDrawEntity::OpenFolderInExplorer(CDrawEntity::GetParentFolder(document.fileName()));
     });
     OnDocumentCommand(kOpenVersionFolder, [this](GcApDocument& document) {
         if (const auto folder = MakeVersionFolder(document.fileName(), settings_))

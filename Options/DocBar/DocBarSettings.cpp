@@ -1,7 +1,7 @@
 #include "Options/DocBar/DocBarSettings.h"
 
-#include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SettingsExchange.h"
 
 namespace options {
@@ -54,7 +54,8 @@ DockEdge DocBarSettings::Edge() const {
 }
 
 std::wstring DocBarSettings::TabTitle(std::wstring_view fileName) const {
-    const std::wstring title = WithoutGeneratedFields(os::FileStem(fileName));
+    std::wstring extension;
+    const std::wstring title = WithoutGeneratedFields(CDrawEntity::SplitFileName(fileName, &extension));
     const bool shorten = shortenTitles && keptAtStart >= 0 && keptAtEnd >= 0 && keptAtStart < Length(title) - keptAtEnd;
     return shorten ? Left(title, keptAtStart) + L"..." + Right(title, keptAtEnd) : title;
 }

@@ -16,6 +16,12 @@
 namespace options {
 namespace {
 
+// The file's name without its folder and extension.
+std::wstring Title(std::wstring_view file) {
+    std::wstring extension;
+    return CDrawEntity::SplitFileName(file, &extension);
+}
+
 std::wstring VersionFolder(const std::wstring& file, const DocBarSettings& settings) {
     const std::wstring parent = CDrawEntity::GetParentFolder(file);
     std::wstring base = os::JoinPath(parent, L"Versions");
@@ -23,7 +29,7 @@ std::wstring VersionFolder(const std::wstring& file, const DocBarSettings& setti
         base = os::JoinPath(settings.versionFolder, CDrawEntity::GetComputerName());
         for (const std::wstring& part : Tokenize(RemoveChars(parent, L":"), L"\\")) base = os::JoinPath(base, part);
     }
-    return os::JoinPath(base, os::FileStem(file));
+    return os::JoinPath(base, Title(file));
 }
 
 // The paths by their numbers. Whatever else lies in the folder is not ours.
@@ -43,7 +49,7 @@ std::optional<std::wstring> MakeVersionFolder(const std::wstring& file, const Do
     const std::wstring folder = VersionFolder(file, settings);
     if (!os::FileExists(file)) {
         MessageBox(L"Файл '" + os::ShownPath(file) + L"' не существует");
-    } else if (os::FileStem(file).empty()) {
+    } else if (Title(file).empty()) {
         Refuse(L"Ошибка получения имени файла");
     } else if (settings.versionsInFolder && !Contains(settings.versionFolder, L"\\")) {
         Refuse(L"Не верно задана папка для версий");
@@ -60,13 +66,18 @@ bool KeepVersion(const std::wstring& file, const DocBarSettings& settings) {
     const auto folder = MakeVersionFolder(file, settings);
     if (!folder) return false;
 
-    const std::wstring prefix = os::FileStem(file) + L"-v";
+    const std::wstring prefix = Title(file) + L"-v";
     auto older = ListVersions(*folder, prefix);
     const int64_t number = older.empty() ? 1 : older.rbegin()->first + 1;
     const std::wstring target = os::JoinPath(*folder, prefix + std::to_wstring(number) + L".dwg");
     if (!os::CopyFile(file, target))
         return Refuse(L"Не удалось сохранить версию:\n" + os::ShownPath(target, os::Access::kWrite) + L"\n" +
                       os::WriteErrorText(target));
+    if (os::LastWriteCaveats().narrowed)
+        MessageBox(L"Версия " + os::ShownPath(target, os::Access::kWrite) +
+                       L" открыта меньшему кругу пользователей, чем чертеж: в папке версий нельзя сохранить его "
+                       L"список доступа (ACL).",
+                   MB_ICONWARNING);
 
     for (; std::ssize(older) >= std::max(settings.versionsKept, 1); older.erase(older.begin()))
         os::DeleteFile(older.begin()->second);

@@ -84,7 +84,10 @@ public:
 
 protected:
     bool TakeDirection(const GcGePoint3d& ucs) override { return ucs == directionPointUcs; }
-    GcGePoint3d GetDirectionBase() const override { return position; }
+    // The second leg starts at the corner too.
+    DragStatus AcquireDirectionPoint(const std::function<bool(const GcGePoint3d&)>& take) override {
+        return DragPoint({.prompt = directionPrompt, .allowEnter = true, .base = position}, take);
+    }
 
     void DrawContent(GcGiWorldDraw* draw) override {
         const GcGeVector3d first = LegDirection(kSecondPointStage, secondPointUcs, GcGeVector3d::kXAxis);

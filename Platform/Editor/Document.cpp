@@ -60,6 +60,24 @@ ShownViews ShownSpaces(const GcApDocument& document) {
     return shown;
 }
 
+// What a save that succeeded could not do as it should: the user is to know what the drawing's file now is.
+void ReportCaveats(const std::wstring& path, const os::WriteCaveats& caveats) {
+    const std::wstring shownPath = os::ShownPath(path, os::Access::kWrite);
+    if (caveats.narrowed)
+        PrintLine(Format(L"Список доступа (ACL) чертежа %s не удалось перенести на новый файл: теперь файл открыт лишь "
+                         L"тем, кому это позволяют его права.",
+                         shownPath));
+    if (caveats.attributesLost)
+        PrintLine(Format(L"Расширенные атрибуты чертежа %s не удалось перенести на новый файл.", shownPath));
+    if (caveats.syncError != 0)
+        PrintLine(Format(L"Чертеж %s сохранен, но диск не подтвердил запись: после отключения питания на его месте "
+                         L"может оказаться прежний файл. %s",
+                         shownPath, os::WriteErrorText(path, caveats.syncError)));
+    if (caveats.leftOverError != 0)
+        PrintLine(Format(L"Прежняя резервная копия чертежа осталась рядом под именем %s: удалить его не удалось. %s",
+                         caveats.leftOver, os::WriteErrorText(caveats.leftOver, caveats.leftOverError)));
+}
+
 // Reactors may change the drawing before it is written and after, so `onWritten` runs in between. `notes` gets what
 // other programs may not read whole.
 bool Write(const GcApDocument& document, const std::wstring& path, Backup backup, std::vector<std::wstring>* notes,
@@ -70,6 +88,7 @@ bool Write(const GcApDocument& document, const std::wstring& path, Backup backup
     os::KeepReplaced previous = PreviousFile(path, backup);
     const bool written = os::WriteFile(path, SerializeDrawing(*database, notes, &shown), previous);
     const int error = os::LastFileError();
+    const os::WriteCaveats caveats = os::LastWriteCaveats();
     const std::wstring shownPath = os::ShownPath(path, os::Access::kWrite);
     const std::wstring shownCopy = os::ShownPath(previous.path, os::Access::kWrite);
     if (!written && previous.error != 0 && previous.required) {
@@ -84,6 +103,7 @@ bool Write(const GcApDocument& document, const std::wstring& path, Backup backup
     if (previous.error != 0)
         PrintLine(Format(L"Резервная копия %s не записана. %s", shownCopy,
                          os::WriteErrorText(previous.path, previous.error)));
+    ReportCaveats(path, caveats);
     onWritten();
     NotifyReactors(EditorReactors(), &GcEditorReactor::saveComplete, database, path);
     return true;

@@ -1,9 +1,12 @@
 // The command line, system variables and the loading of programs.
+#include <cerrno>
+
 #include "Platform/Editor/Environment.h"
 #include "Platform/Editor/SystemVariables.h"
 #include "Platform/Lisp/HostFunctions.h"
 #include "Platform/Lisp/Interpreter.h"
 #include "Platform/Lisp/Printer.h"
+#include "Platform/Os/FileErrors.h"
 #include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
@@ -70,8 +73,10 @@ Value Load(Interpreter& lisp, Arguments args) {
     if (!path) path = gcedFindFile(name);
     const auto source = path ? os::ReadTextFile(*path) : std::nullopt;
     if (source) return lisp.evaluateSource(*source, *path);
+    // A file that is there but cannot be read is told by why.
+    const std::wstring reason = path ? L". " + os::ReadErrorText(*path, errno) : L"";
     if (args.size() > 1) return args[1];
-    throw Error{L"не удалось загрузить файл: " + shown};
+    throw Error{L"не удалось загрузить файл: " + shown + reason};
 }
 
 Function Printing(const wchar_t* name, std::wstring (*toText)(const Value&)) {

@@ -15,4 +15,9 @@ int LastFileError();
 // disk, no room on the disk, and so on. Looks at the file only to tell a read-only file from a closed folder.
 std::wstring WriteErrorText(std::wstring_view path, int error = LastFileError());
 
+// The same for a file that could not be read, with the error number that ReadFile (Files.h) left: no such file, no
+// right to read it, a folder or no file at all (a channel, socket or device, and where a link leads), a file too
+// large, with its size.
+std::wstring ReadErrorText(std::wstring_view path, int error);
+
 }  // namespace os

@@ -3,14 +3,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <optional>
-#include <vector>
+#include <random>
 
 namespace os {
 namespace {
@@ -23,8 +23,36 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string DraftOf(const std::string& target, pid_t process) {
-    return target + "." + std::to_string(process) + std::string(kDraftEnd);
+// What a draft's name holds after its process's number.
+constexpr std::string_view kLetters = "0123456789abcdefghijklmnopqrstuvwxyz";
+
+// Letters that nobody can foresee, so that no other user can take a draft's name before this process does.
+std::string RandomLetters() {
+    unsigned char bytes[12];
+    if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+        std::random_device device;
+        for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(device());
+    }
+    std::string letters;
+    for (const unsigned char byte : bytes) letters += kLetters[byte % kLetters.size()];
+    return letters;
+}
+
+std::string DraftOf(const std::string& target) {
+    return target + "." + std::to_string(getpid()) + "." + RandomLetters() + std::string(kDraftEnd);
+}
+
+// Makes a file under a new draft name of `base` by `make`, which fails with EEXIST where the name is taken, and
+// returns that name; empty where it failed, with errno telling why.
+template <typename Make>
+std::string UnderNewDraftName(const std::string& base, const Make& make) {
+    constexpr int kTries = 16;
+    for (int i = 0; i < kTries; ++i) {
+        std::string name = DraftOf(base);
+        if (make(name)) return name;
+        if (errno != EEXIST) break;
+    }
+    return {};
 }
 
 bool WriteAll(int file, std::string_view bytes) {
@@ -56,12 +84,28 @@ bool Sync(int file) {
     return fsync(file) == 0 || errno == EINVAL || errno == EOPNOTSUPP;
 }
 
-// A rename is on the disk only once its folder is. Some file systems cannot sync a folder, and need not.
-void SyncFolder(const std::string& folder) {
+// A rename is on the disk only once its folder is. Some file systems cannot sync a folder, and need not; a folder
+// that this user may not read cannot be synced by it. Returns why the disk did not sync the folder, or 0.
+int SyncFolder(const std::string& folder) {
     const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0) return;
-    fsync(handle);
+    if (handle < 0) return 0;
+    const int error = fsync(handle) == 0 || errno == EINVAL || errno == EOPNOTSUPP ? 0 : errno;
     close(handle);
+    return error;
+}
+
+// The process that made a draft, from the middle of its name: "<pid>.<letters>", or "<pid>" alone as older versions of
+// the product named them; 0 for a name that is no draft.
+pid_t DraftProcess(std::string_view middle) {
+    const size_t dot = middle.find('.');
+    const std::string_view number = middle.substr(0, dot);
+    if (dot != std::string_view::npos) {
+        const std::string_view letters = middle.substr(dot + 1);
+        if (letters.empty() || letters.find_first_not_of(kLetters) != std::string_view::npos) return 0;
+    }
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), process);
+    return error == std::errc() && end == number.data() + number.size() ? process : 0;
 }
 
 // A draft of the target whose process is gone was left by a write cut short: on a file system without unnamed files,
@@ -74,11 +118,8 @@ void RemoveStaleDrafts(const std::string& target) {
         const std::string_view name = entry->d_name;
         if (name.size() <= prefix.size() + kDraftEnd.size() || !name.starts_with(prefix) || !name.ends_with(kDraftEnd))
             continue;
-        const std::string_view number = name.substr(prefix.size(), name.size() - prefix.size() - kDraftEnd.size());
-        pid_t process = 0;
-        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), process);
-        if (error != std::errc() || end != number.data() + number.size() || process <= 0 || process == getpid())
-            continue;
+        const pid_t process = DraftProcess(name.substr(prefix.size(), name.size() - prefix.size() - kDraftEnd.size()));
+        if (process <= 0 || process == getpid()) continue;
         if (kill(process, 0) != 0 && errno == ESRCH) unlinkat(dirfd(entries), entry->d_name, 0);
     }
     closedir(entries);
@@ -87,38 +128,6 @@ void RemoveStaleDrafts(const std::string& target) {
 
 bool SameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-}
-
-bool IsInGroup(gid_t group) {
-    if (getegid() == group) return true;
-    const int count = getgroups(0, nullptr);
-    if (count <= 0) return false;
-    std::vector<gid_t> groups(count);
-    return std::ranges::find(groups.begin(), groups.begin() + getgroups(count, groups.data()), group) != groups.end();
-}
-
-// The mode of a file that should have been `old`'s owner's and group's but is `now`'s: each class of users of the new
-// file gets only what every user who may now fall into it had before. The old owner may now be in the group or among
-// the others, the old group's members among the others, and this user, now the owner, was in the group or among them.
-mode_t KeptMode(const struct stat& old, const struct stat& now) {
-    const bool sameOwner = now.st_uid == old.st_uid;
-    const bool sameGroup = now.st_gid == old.st_gid;
-    if (sameOwner && sameGroup) return old.st_mode & 07777;
-    const mode_t owner = old.st_mode >> 6 & 7, group = old.st_mode >> 3 & 7, other = old.st_mode & 7;
-    const mode_t formerOwner = sameOwner ? 7 : owner;
-    const mode_t formerGroup = sameGroup ? 7 : group;
-    const mode_t newOwner = sameOwner ? owner : IsInGroup(old.st_gid) ? group : other;
-    const mode_t newGroup = group & formerOwner & (sameGroup ? 7 : other);
-    const mode_t newOther = other & formerOwner & formerGroup;
-    return newOwner << 6 | newGroup << 3 | newOther;
-}
-
-// Gives the new file the model's owner and group, or its group alone, or neither, whatever the system allows this
-// user, and a mode to match. The file is made private, so that nobody opens it before it has them.
-void KeepAccess(int file, const struct stat& model, bool ownerWrites) {
-    if (fchown(file, model.st_uid, model.st_gid) != 0) (void)!fchown(file, -1, model.st_gid);
-    struct stat now;
-    if (fstat(file, &now) == 0) fchmod(file, KeptMode(model, now) | (ownerWrites ? S_IWUSR : 0));
 }
 
 // The kernel answers for the effective user with its capabilities: an administrator may write nearly anything.
@@ -149,20 +158,15 @@ struct KeptBackup {
     std::string older;  // the file that was `backup` before, linked here until the replacement has succeeded
 };
 
-// The older backup's second name, beside the draft of the new one.
-std::string OlderDraftOf(const std::string& backup) {
-    return DraftOf(backup + ".older", getpid());
-}
-
 // Puts the file `target`, which is `old`, under the name `backup` too. Returns 0, or the error number that says why
 // not; the backup's name is then as it was. A file system without hard links gets a copy with the old file's owner,
 // group and mode. A link under the backup's name is replaced itself, never the file that it names: in a folder that
 // others may write, it could name any file.
-int KeepReplaced(const std::string& target, const struct stat& old, const std::string& backup, KeptBackup& kept) {
+int KeepReplaced(const std::string& target, const FileAccess& old, const std::string& backup, KeptBackup& kept) {
     struct stat found;
     const bool replaces = lstat(backup.c_str(), &found) == 0;
     if (replaces && !S_ISLNK(found.st_mode)) {
-        if (SameFile(found, old)) return 0;
+        if (SameFile(found, old.state)) return 0;
         if (S_ISDIR(found.st_mode)) return EISDIR;
         if (!S_ISREG(found.st_mode)) return EPERM;
         if (IsReadOnlyFor(backup, found)) return EACCES;
@@ -173,9 +177,8 @@ int KeepReplaced(const std::string& target, const struct stat& old, const std::s
     // that fails after all can put it back. Where no hard link can be made, it cannot be kept so.
     kept.wasFree = !replaces;
     if (replaces) {
-        kept.older = OlderDraftOf(backup);
-        unlink(kept.older.c_str());
-        if (link(backup.c_str(), kept.older.c_str()) != 0) kept.older.clear();
+        kept.older = UnderNewDraftName(backup + ".older",
+                                       [&](const std::string& name) { return link(backup.c_str(), name.c_str()) == 0; });
     }
     const auto failed = [&](int error) {
         if (!kept.older.empty()) unlink(kept.older.c_str());
@@ -183,9 +186,9 @@ int KeepReplaced(const std::string& target, const struct stat& old, const std::s
         return error;
     };
     // A link cannot take the place of a file, so it takes a draft's name first.
-    const std::string name = replaces ? DraftOf(backup, getpid()) : backup;
-    if (replaces) unlink(name.c_str());
-    if (link(target.c_str(), name.c_str()) == 0) {
+    const auto linkTo = [&](const std::string& name) { return link(target.c_str(), name.c_str()) == 0; };
+    const std::string name = replaces ? UnderNewDraftName(backup, linkTo) : linkTo(backup) ? backup : std::string();
+    if (!name.empty()) {
         if (!replaces || rename(name.c_str(), backup.c_str()) == 0) {
             kept.made = true;
             return 0;
@@ -216,8 +219,10 @@ void Restore(const std::string& backup, const KeptBackup& kept) {
     errno = error;
 }
 
-void Release(const KeptBackup& kept) {
-    if (!kept.older.empty()) unlink(kept.older.c_str());
+// Removes the older backup's second name; returns why it could not, or 0.
+int Release(const KeptBackup& kept) {
+    if (kept.older.empty() || unlink(kept.older.c_str()) == 0 || errno == ENOENT) return 0;
+    return errno;
 }
 
 }  // namespace
@@ -241,21 +246,27 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Draf
 
 bool ReplaceFileContents(const std::string& target, std::string_view bytes, Replacement& how) {
     how.backupError = 0;
-    struct stat old;
-    const bool replaces = stat(target.c_str(), &old) == 0;
-    const struct stat* model = how.like ? how.like : replaces ? &old : nullptr;
+    how.given = {};
+    how.syncError = 0;
+    how.leftOver.clear();
+    how.leftOverError = 0;
+    const std::optional<FileAccess> old = ReadAccess(target);
+    const bool replaces = old.has_value();
+    const FileAccess* model = how.like ? how.like : replaces ? &*old : nullptr;
     const std::string folder = FolderOf(target);
-    const std::string named = DraftOf(target, getpid());
-    // Private until it has the model's owner and mode.
+    std::string named;
+    // Private until it has the model's access.
     const mode_t mode = model ? 0600 : 0666;
 
     int file = how.draft == Draft::kUnnamed ? open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode) : -1;
     const bool unnamed = file >= 0;
     if (!unnamed) {
         if (how.draft == Draft::kUnnamed && !LacksUnnamedFiles(errno)) return false;
-        unlink(named.c_str());
-        file = open(named.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (file < 0) return false;
+        named = UnderNewDraftName(target, [&](const std::string& name) {
+            file = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            return file >= 0;
+        });
+        if (named.empty()) return false;
     }
     bool isNamed = !unnamed;
     const auto fail = [&] {
@@ -266,7 +277,7 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Repl
         return false;
     };
 
-    if (model) KeepAccess(file, *model, how.ownerWrites);
+    if (model) how.given = GiveAccess(file, *model, how.ownerWrites);
     if (!WriteAll(file, bytes) || !Sync(file)) return fail();
     // The old file is kept only now that the new one is whole: a save that fails leaves the old backup.
     const bool keeps = replaces && !how.backup.empty();
@@ -276,19 +287,22 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Repl
         return fail();
     };
     if (keeps) {
-        how.backupError = KeepReplaced(target, old, how.backup, kept);
+        how.backupError = KeepReplaced(target, *old, how.backup, kept);
         if (how.backupError != 0 && how.backupRequired) {
             errno = how.backupError;
             return fail();
         }
     }
+    const auto release = [&] {
+        if ((how.leftOverError = Release(kept)) != 0) how.leftOver = kept.older;
+    };
     // A new file is linked under its own name at once; one that replaces another needs a name to rename.
     bool placed = false;
     if (unnamed) {
         placed = !replaces && Link(file, target);
         if (!placed) {
-            unlink(named.c_str());
-            if (!Link(file, named)) {
+            named = UnderNewDraftName(target, [&](const std::string& name) { return Link(file, name); });
+            if (named.empty()) {
                 // Without /proc and the right to link by descriptor, a named draft still serves; the backup is made
                 // already.
                 close(file);
@@ -296,8 +310,10 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Repl
                 Replacement rest = how;
                 rest.backup.clear();
                 const bool replaced = ReplaceFileContents(target, bytes, rest);
+                how.given = rest.given;
+                how.syncError = rest.syncError;
                 if (replaced) {
-                    Release(kept);
+                    release();
                 } else {
                     Restore(how.backup, kept);
                 }
@@ -309,11 +325,12 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Repl
     close(file);  // after fsync, closing can report nothing that matters
     file = -1;
     if (!placed && rename(named.c_str(), target.c_str()) != 0) return undo();
-    Release(kept);
-    SyncFolder(folder);
+    release();
+    how.syncError = SyncFolder(folder);
     RemoveStaleDrafts(target);
     if (keeps) {
-        if (FolderOf(how.backup) != folder) SyncFolder(FolderOf(how.backup));
+        const int backupSynced = FolderOf(how.backup) != folder ? SyncFolder(FolderOf(how.backup)) : 0;
+        if (how.syncError == 0) how.syncError = backupSynced;
         RemoveStaleDrafts(how.backup);
         RemoveStaleDrafts(how.backup + ".older");
     }

@@ -1,14 +1,17 @@
 #include "Platform/Os/Files.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <new>
 
 #include "Platform/Os/Clock.h"
 #include "Platform/Os/Encoding.h"
@@ -24,6 +27,8 @@ namespace fs = std::filesystem;
 
 namespace os {
 namespace {
+
+thread_local WriteCaveats lastCaveats;
 
 std::optional<FileInfo> Describe(const std::string& nativePath, std::wstring_view path, bool shipped = false) {
     struct stat state;
@@ -82,6 +87,19 @@ bool Refused(int error) {
     return false;
 }
 
+// For a failure to read: leaves `error` in errno.
+std::nullopt_t Unread(int error) {
+    errno = error;
+    return std::nullopt;
+}
+
+// Why a file of that state is not read: anything but a plain file may block the read or never end it.
+int ReadRefusal(const struct stat& state, int64_t largest) {
+    if (S_ISDIR(state.st_mode)) return EISDIR;
+    if (!S_ISREG(state.st_mode)) return ENODEV;
+    return state.st_size > largest ? EFBIG : 0;
+}
+
 // The names under /dev/disk/by-label write a blank and other characters as "\x20".
 std::string UnescapedLabel(const std::string& name) {
     std::string label;
@@ -101,6 +119,7 @@ std::string UnescapedLabel(const std::string& name) {
 // WriteFile, and CopyFile with the source's access in `how`.
 bool Replace(std::wstring_view path, std::string_view bytes, KeepReplaced& previous, Replacement& how) {
     previous.error = 0;
+    lastCaveats = {};
     const std::string target = FollowLinks(NativePath(path, Access::kWrite));
     if (target.empty()) return Refused(EINVAL);
     struct stat old;
@@ -118,6 +137,10 @@ bool Replace(std::wstring_view path, std::string_view bytes, KeepReplaced& previ
     }
     const bool written = ReplaceFileContents(target, bytes, how);
     if (!how.backup.empty()) previous.error = how.backupError;
+    if (written) {
+        lastCaveats = {how.given.narrowed, how.given.attributesLost, how.syncError, FromUtf8(how.leftOver),
+                       how.leftOverError};
+    }
     return written && Changed(true);
 }
 
@@ -134,6 +157,10 @@ std::wstring VolumeLabel(std::wstring_view path) {
             return FromUtf8(UnescapedLabel(entry->path().filename().native()));
     }
     return {};
+}
+
+const WriteCaveats& LastWriteCaveats() {
+    return lastCaveats;
 }
 
 std::optional<FileInfo> GetFileInfo(std::wstring_view path) {
@@ -182,18 +209,46 @@ std::vector<FileInfo> ListFiles(std::wstring_view folder, std::wstring_view mask
     return list;
 }
 
+int64_t LargestReadableFile() {
+    int64_t largest = int64_t{sysconf(_SC_PHYS_PAGES)} * sysconf(_SC_PAGESIZE);
+    for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        struct rlimit limit;
+        if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+            largest = std::min(largest, static_cast<int64_t>(limit.rlim_cur));
+    }
+    return largest;
+}
+
 std::optional<std::string> ReadFile(std::wstring_view path) {
-    const int file = open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    const std::string native = NativePath(path);
+    // Looked at before it is opened, since opening a device may do something of its own.
+    struct stat state;
+    if (stat(native.c_str(), &state) != 0) return std::nullopt;
+    const int64_t largest = LargestReadableFile();
+    if (const int error = ReadRefusal(state, largest)) return Unread(error);
+    // Without waiting for a writer, should a channel have taken the file's place since.
+    const int file = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (file < 0) return std::nullopt;
+    const auto fail = [file](int error) {
+        close(file);
+        return Unread(error);
+    };
+    if (fstat(file, &state) != 0) return fail(errno);
+    if (const int error = ReadRefusal(state, largest)) return fail(error);
     std::string bytes;
-    if (struct stat state; fstat(file, &state) == 0) bytes.reserve(state.st_size);
     char buffer[65536];
     ssize_t count;
-    while ((count = read(file, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)) {
-        if (count > 0) bytes.append(buffer, count);
+    try {
+        bytes.reserve(state.st_size);
+        while ((count = read(file, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)) {
+            if (count > 0) bytes.append(buffer, count);
+            if (static_cast<int64_t>(bytes.size()) > largest) return fail(EFBIG);  // it grows while it is read
+        }
+    } catch (const std::bad_alloc&) {
+        return fail(ENOMEM);
     }
+    if (count < 0) return fail(errno);
     close(file);
-    if (count < 0) return std::nullopt;
     return bytes;
 }
 
@@ -222,11 +277,11 @@ bool CopyFile(std::wstring_view from, std::wstring_view to, bool overwrite) {
     if (!overwrite && GetFileInfo(to)) return Refused(EEXIST);
     const auto info = GetFileInfo(from);
     const auto bytes = ReadFile(from);
-    struct stat source;
-    if (!info || !bytes || stat(NativePath(from).c_str(), &source) != 0) return false;
+    const auto source = ReadAccess(NativePath(from));
+    if (!info || !bytes || !source) return false;
     KeepReplaced nothing;
     Replacement how;
-    how.like = &source;
+    how.like = &*source;
     how.ownerWrites = true;
     return Replace(to, *bytes, nothing, how) && SetWriteTime(to, info->writeTime);
 }

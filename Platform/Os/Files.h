@@ -29,11 +29,16 @@ std::vector<FileInfo> ListFolder(std::wstring_view folder, std::wstring_view mas
 // The same without the folders.
 std::vector<FileInfo> ListFiles(std::wstring_view folder, std::wstring_view mask = L"*");
 
+// Reads a plain file whole. Anything else is refused, a link followed: a folder (errno EISDIR), and a channel, socket
+// or device (ENODEV), which might keep the read waiting for ever or never end it; so is a file larger than this process
+// can hold (EFBIG), and one that memory cannot be found for (ENOMEM). FileErrors.h says why in words.
 std::optional<std::string> ReadFile(std::wstring_view path);
+// The most memory that this process may have: the machine's, or less where a limit is set for it.
+int64_t LargestReadableFile();
 // Writes a new file and renames it over the old one once it is on the disk (see FileReplacement.h). The old one stays
 // whole on any failure, and nothing else is left behind. The folder must exist. A file that this user may not change
-// is not replaced, even where the folder would let it. The new file keeps the old one's owner, group and mode as far
-// as this user may set them, and is never open to more users than the old one.
+// is not replaced, even where the folder would let it. The new file keeps the old one's owner, group, mode, access
+// list and extended attributes as far as this user may set them, and is never open to more users than the old one.
 [[nodiscard]] bool WriteFile(std::wstring_view path, std::string_view bytes);
 
 // Where WriteFile keeps the file that it replaces. It is linked there once the new file is whole and on the disk, so
@@ -46,8 +51,20 @@ struct KeepReplaced {
 };
 [[nodiscard]] bool WriteFile(std::wstring_view path, std::string_view bytes, KeepReplaced& previous);
 
+// What the last WriteFile or CopyFile of this thread could not do as it should, though the new file is there, whole.
+struct WriteCaveats {
+    // The old file's access list could not be given to the new one (its disk holds none): the mode alone opens it, to
+    // fewer users than the old one.
+    bool narrowed = false;
+    bool attributesLost = false;  // an extended attribute that the user set could not be kept
+    int syncError = 0;            // the disk did not sync the folder: after a power cut the old file may be back
+    std::wstring leftOver;        // the older backup's second name, which could not be removed, as messages show it
+    int leftOverError = 0;
+};
+const WriteCaveats& LastWriteCaveats();
+
 bool CreateFolder(std::wstring_view path);  // with its parents; true when it exists afterwards
-// Keeps the write time, and the owner, group and mode as WriteFile keeps them, with the right to change the copy.
+// Keeps the write time, and the access as WriteFile keeps it, with the right to change the copy.
 bool CopyFile(std::wstring_view from, std::wstring_view to, bool overwrite = true);
 bool MoveFile(std::wstring_view from, std::wstring_view to);
 // Shipped files cannot be deleted. A link is removed, never what it points to.

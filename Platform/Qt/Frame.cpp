@@ -78,6 +78,12 @@ void Frame::Present(const CWnd& window, Frame* owner) {
         KeepPlaceTrue(*this);
         if (owner) windowHandle()->setTransientParent(owner->windowHandle());
         show();
+        // The toolkit loses the empty input shape of a window that lets the mouse through when it maps the window, and
+        // the click would end in the window instead of what lies beneath: it is set again each time.
+        if (windowFlags() & Qt::WindowTransparentForInput) {
+            windowHandle()->setFlag(Qt::WindowTransparentForInput, false);
+            windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
+        }
     }
     if (std::exchange(minimised_, window.IsIconic()) != window.IsIconic()) {
         setWindowState(windowState().setFlag(Qt::WindowMinimized, minimised_));

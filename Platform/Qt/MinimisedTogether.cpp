@@ -30,6 +30,14 @@ bool MinimisedTogether::IsDown() {
     return down_;
 }
 
+void MinimisedTogether::MinimiseAll() {
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (IsMinimisable(*window) && !window->isMinimized()) windows.emplace_back(window);
+    for (const QPointer<QWidget>& window : windows)
+        if (window) window->showMinimized();
+}
+
 void MinimisedTogether::OnStateChange(const QWidget& window, const std::function<void()>& wentDown,
                                       std::function<void()> cameBack) {
     if (!IsMinimisable(window) || window.isMinimized() == IsDown()) return;

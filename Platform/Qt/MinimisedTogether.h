@@ -17,6 +17,8 @@ public:
     void OnStateChange(const QWidget& window, const std::function<void()>& wentDown, std::function<void()> cameBack);
     // From the first window that goes down until one comes back.
     bool IsDown();
+    // Takes all of them down at once, for a task bar that asks the program for it.
+    static void MinimiseAll();
 
 private:
     bool down_ = false;

@@ -12,6 +12,7 @@
 #include "Platform/Qt/Keys.h"
 #include "Platform/Qt/Mouse.h"
 #include "Platform/Qt/Screen.h"
+#include "Platform/Qt/TaskBar.h"
 #include "Platform/Qt/Toolkit.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Menu.h"
@@ -52,6 +53,7 @@ public:
         timeout_.setSingleShot(true);
         timeout_.setTimerType(Qt::PreciseTimer);
         qApp->installEventFilter(this);
+        WatchKeyboardGrabs();
     }
 
     ~DesktopInput() override {
@@ -150,13 +152,21 @@ private:
     }
 
     void QueueActivation(QWidget& widget) {
+        if (!widget.isWindow()) return;  // its children hear of it too
+        // The keyboard goes from one of our windows straight to the next, or comes from another program's.
+        QPointer<QWidget> handedFrom;
+        if (widget.isActiveWindow()) {
+            handedFrom = std::exchange(keyboardWindow_, &widget);
+        } else if (!QApplication::activeWindow()) {
+            keyboardWindow_ = nullptr;
+        }
         const QPointer frame = dynamic_cast<Frame*>(&widget);
         if (!frame) return;
         if (frame->isActiveWindow()) screen_.OnFrameActivation(*frame);
-        QueueAction([this, frame] {
+        QueueAction([this, frame, handedFrom] {
             // A key released in another program's window is never reported.
             if (!QApplication::activeWindow()) SetModifierKeys({});
-            if (frame) screen_.OnFrameActivated(*frame);
+            if (frame) screen_.OnFrameActivated(*frame, handedFrom);
         });
     }
 
@@ -196,6 +206,7 @@ private:
     HWND lastPressedIn_;
     bool passingKey_ = false;
     Blocker blocker_;  // as the window under the pointer was last told
+    QPointer<QWidget> keyboardWindow_;  // the toolkit's active window, as its activations have told
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "Platform/Qt/DesktopFocus.h"
 #include "Platform/Qt/QuestionBoxes.h"
+#include "Platform/Qt/TaskBar.h"
 #include "Platform/Windows/Desktop.h"
 
 namespace view {
@@ -149,7 +150,7 @@ void Screen::KeepDesktopFocus(Frame& frame) {
 // the desktop has given the keyboard to the window the window layer chose, the activation of another frame is therefore
 // the manager's doing, not the user's, however late it comes; the user's click inside a window makes it the window
 // layer's choice by itself.
-void Screen::OnFrameActivated(const Frame& frame) {
+void Screen::OnFrameActivated(const Frame& frame, const QWidget* handedFrom) {
     checkFocus_ = true;
     CWnd* window = frame.Window().Get();
     const CWnd* active = GetActiveWindow();
@@ -160,9 +161,20 @@ void Screen::OnFrameActivated(const Frame& frame) {
         choice_ = Choice::kOverruled;
         return;
     }
-    // A click on a window that a modal dialog blocks leaves the dialog active: the keyboard goes back to it without the
-    // window manager's help, which would also bring back a window that the same click minimises.
-    if (!AcceptsInput(*window)) return;
+    const bool fromActive = active && handedFrom && handedFrom == FindFrame(active);
+    if (!AcceptsInput(*window)) {
+        // A modal dialog keeps the keyboard from the window it blocks, so a task bar never sees that window active
+        // and its button would only activate it, again and again: while the program has the keyboard, the click is
+        // taken for the minimising it is for the active window.
+        if (fromActive && IsTaskBarClick()) {
+            checkFocus_ = false;  // the dialog that would get the keyboard back goes down too
+            MinimisedTogether::MinimiseAll();
+        }
+        // A click on a window that a modal dialog blocks leaves the dialog active: the keyboard goes back to it
+        // without the window manager's help, which would also bring back a window that the same click minimises.
+        return;
+    }
+    if (fromActive) handOn_ = HandOn{active->GetSafeHwnd(), std::chrono::steady_clock::now()};
     active_ = frame.Window();
     SetActiveWindow(*window);
 }
@@ -173,9 +185,20 @@ void Screen::OnFrameActivation(const Frame& frame) {
 }
 
 void Screen::OnWindowStateChange(const QWidget& window) {
+    const auto* frame = dynamic_cast<const Frame*>(&window);
+    const HWND minimised = frame ? frame->Window() : HWND();
     minimised_.OnStateChange(
-        window, [this] { activeWhenMinimised_ = GetActiveWindow() ? GetActiveWindow()->GetSafeHwnd() : HWND(); },
+        window, [this, minimised] { activeWhenMinimised_ = ActiveWhenGoingDown(minimised); },
         [this] { OnWindowsBack(); });
+}
+
+// A window manager may hand the keyboard from a window that it minimises to another of the program's before it says
+// that the window has gone down: the window that went down was the active one.
+HWND Screen::ActiveWhenGoingDown(HWND minimised) {
+    const std::optional<HandOn> handOn = std::exchange(handOn_, std::nullopt);
+    if (handOn && minimised && handOn->from == minimised && std::chrono::steady_clock::now() - handOn->at < kChoiceTime)
+        return minimised;
+    return GetActiveWindow() ? GetActiveWindow()->GetSafeHwnd() : HWND();
 }
 
 // The window manager may give the keyboard to whichever window it brings back first; the one that was active when the

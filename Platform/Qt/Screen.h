@@ -23,8 +23,9 @@ public:
 
     void Show(const Question& question);
     void Show(const PopupMenu& popup);
-    // The desktop says that the user has brought this frame to the front.
-    void OnFrameActivated(const Frame& frame);
+    // The desktop says that the user has brought this frame to the front, handing the keyboard on from that window of
+    // the program, if any.
+    void OnFrameActivated(const Frame& frame, const QWidget* handedFrom);
     // The same as the toolkit learns it, before the window layer's turn.
     void OnFrameActivation(const Frame& frame);
     // A top-level window has been minimised or has come back, by the desktop or by the program.
@@ -37,6 +38,7 @@ private:
     void KeepDesktopFocus(Frame& frame);
     void OnWindowClosed();
     void OnWindowsBack();
+    HWND ActiveWhenGoingDown(HWND minimised);
 
     std::map<HWND, std::unique_ptr<WindowView>> views_;
     std::vector<QPointer<QWidget>> questions_;
@@ -55,6 +57,12 @@ private:
     bool toolkitWindowOpen_ = false;
     MinimisedTogether minimised_;
     HWND activeWhenMinimised_;  // gets the keyboard back when the windows come back
+    // The desktop's last move of the active window from one of the program's windows to another.
+    struct HandOn {
+        HWND from;
+        std::chrono::steady_clock::time_point at;
+    };
+    std::optional<HandOn> handOn_;
 };
 
 }  // namespace view

@@ -33,14 +33,19 @@ COLORREF CCoolEdit::SetColor(int index, COLORREF color) {
     return std::exchange(colors_[index], color);
 }
 
+CCoolEdit::Colors CCoolEdit::StandardColors() {
+    return {kFace, kWindow, kHighlight, kLight, kShadow, kDark, kHighlight, kLight, kShadow, kDark};
+}
+
 void CCoolEdit::SetColors(const Colors& colors) {
     colors_ = colors;
     RedrawBorder();
 }
 
 UINT CCoolEdit::ModifyCoolStyle(UINT remove, UINT add, bool removeWins) {
-    RedrawBorder();
-    return std::exchange(coolStyle_, ChangeStyleBits(coolStyle_, remove, add, removeWins));
+    const UINT former = std::exchange(coolStyle_, ChangeStyleBits(coolStyle_, remove, add, removeWins));
+    if (coolStyle_ != former) RedrawBorder();
+    return former;
 }
 
 bool CCoolEdit::EnableCoolLook(bool enable) {
@@ -50,17 +55,24 @@ bool CCoolEdit::EnableCoolLook(bool enable) {
 }
 
 UINT CCoolEdit::SetStandardLook() {
-    SetColors({kFace, kWindow, kHighlight, kLight, kShadow, kDark, kHighlight, kLight, kShadow, kDark});
-    return ModifyCoolStyle(kInnerEdge | kAlwaysHot, 0);
+    SetColors();
+    return ModifyCoolStyle(kInnerEdge | kAlwaysHot, 0, true);
 }
 
+// The standard table with the idle edges and the active inner ones plain.
 UINT CCoolEdit::SetDefaultLook() {
-    SetColors({kFace, kWindow, kFace, kShadow, kFace, kShadow, kHighlight, kFace, kShadow, kFace});
-    return ModifyCoolStyle(0, kInnerEdge | kAlwaysHot);
+    Colors colors = StandardColors();
+    colors[4] = colors[2] = colors[9] = colors[7] = kFace;
+    colors[5] = colors[3] = kShadow;
+    SetColors(colors);
+    return ModifyCoolStyle(0, kInnerEdge | kAlwaysHot, true);
 }
 
+// The caret is one border wide while inserting and two while overwriting, and shown only with the focus.
 bool CCoolEdit::SetInsertMode(bool insert) {
-    return std::exchange(insertMode_, insert);
+    const bool former = std::exchange(insertMode_, insert);
+    if (HasFocus()) SetCaretWidth(GetSystemMetrics(SM_CXBORDER) * (insert ? 1 : 2));
+    return former;
 }
 
 // The platform draws the edit's own border again at the same request when the look is off.
@@ -109,7 +121,7 @@ void CCoolEdit::OnMouseMove(UINT, CPoint point) {
 
 void CCoolEdit::OnKeyDown(UINT key) {
     const bool alone = !IsKeyDown(VK_MENU) && !IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_SHIFT);
-    if (key == VK_INSERT && alone && Has(kOverwriteKey)) insertMode_ = !insertMode_;
+    if (key == VK_INSERT && alone && Has(kOverwriteKey)) SetInsertMode(!insertMode_);
     CEdit::OnKeyDown(key);
 }
 
@@ -123,11 +135,13 @@ void CCoolEdit::OnChar(wchar_t character) {
 }
 
 void CCoolEdit::OnSetFocus(CWnd* previous) {
+    SetInsertMode(insertMode_);
     RedrawBorder();
     CEdit::OnSetFocus(previous);
 }
 
 void CCoolEdit::OnKillFocus(CWnd* next) {
+    SetCaretWidth(0);
     RedrawBorder();
     CEdit::OnKillFocus(next);
 }

@@ -24,7 +24,9 @@ public:
     // CLR_NONE for a bad index. The setters return the former value.
     COLORREF GetColor(int index) const;
     COLORREF SetColor(int index, COLORREF color);
-    void SetColors(const Colors& colors);
+    // Without a table, the standard one.
+    void SetColors(const Colors& colors = StandardColors());
+    static Colors StandardColors();
     UINT ModifyCoolStyle(UINT remove, UINT add, bool removeWins = false);
     bool EnableCoolLook(bool enable);
     UINT SetStandardLook();

@@ -51,9 +51,18 @@ bool CLineSettingsPage::OnInitDialog() {
     return true;
 }
 
+void CLineSettingsPage::LoadSettings() {
+    CDialogQuorin::LoadSettings();
+    LoadLineSettings(m_keySuffix);
+}
+
+void CLineSettingsPage::SaveSettings(bool asDefault) {
+    CDialogQuorin::SaveSettings(asDefault);
+    SaveLineSettings(asDefault, m_keySuffix);
+}
+
 void CLineSettingsPage::ExchangeSettings(const SettingsExchange& settings) {
     for (Layer& layer : m_layers) settings.Value(layer.key, layer.name, kCurrentEntry);
-    ExchangeLineSettings(settings, m_keySuffix);
 }
 
 void CLineSettingsPage::ExchangeLineSettings(const SettingsExchange& settings, std::wstring_view keySuffix) {

@@ -28,6 +28,9 @@ public:
     // the suffix of another set.
     void LoadLineSettings(std::wstring_view keySuffix);
     bool SaveLineSettings(bool asDefault, std::wstring_view keySuffix);
+    // The page's own keys and layers, then the shared part under the page's suffix.
+    void LoadSettings() override;
+    void SaveSettings(bool asDefault) override;
     // Takes the chosen style and reads every control; false, with the user told why, when a value is refused.
     bool ApplyTextStyleSelection();
     // Shows the style of the settings in the list of styles, when it is there.

@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Os/Text.h"
 #include "Platform/Windows/Dialog.h"
 #include "Shared/Controls/ListBox/CoolListBox.h"
 
 // The first item whose whole text is the given one, in any letter case; -1 if there is none.
 inline int FindComboStringNoCase(std::wstring_view text, const CCoolListBox& list) {
-    return list.FindString(-1, text);
+    for (int index = 0; index < list.GetCount(); ++index) {
+        if (EqualsNoCase(list.GetText(index), text)) return index;
+    }
+    return -1;
 }
 
 // One of up to four choices. A radio button or check box without a text is hidden.

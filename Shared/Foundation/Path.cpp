@@ -62,13 +62,25 @@ std::wstring CPath::GetExtension() const {
     return extension_.empty() ? L"" : L'.' + extension_;
 }
 
+std::vector<std::wstring> CPath::FolderParts() const {
+    // Every backslash after the root ends one part, so two in a row hold an empty one: "\a\\b\" is "a", "", "b".
+    // The root is one backslash, or two before the server of a network path.
+    const bool isNetwork = drive_.empty() && folder_.starts_with(L"\\\\");
+    const size_t start = isNetwork ? 2 : folder_.starts_with(L'\\') ? 1 : 0;
+    std::vector<std::wstring> parts;
+    for (size_t begin = start, end; (end = folder_.find(L'\\', begin)) != std::wstring::npos; begin = end + 1)
+        parts.push_back(folder_.substr(begin, end - begin));
+    return parts;
+}
+
 int CPath::GetFolderPartCount() const {
-    return static_cast<int>(Tokenize(folder_, L"\\").size());
+    return static_cast<int>(FolderParts().size());
 }
 
 std::wstring CPath::GetFolderPart(int index) const {
     if (index < 0) return folder_;
-    return index < GetFolderPartCount() ? Tokenize(folder_, L"\\")[index] : L"";
+    const std::vector<std::wstring> parts = FolderParts();
+    return index < static_cast<int>(parts.size()) ? parts[index] : L"";
 }
 
 bool CPath::FileExists() const {

@@ -72,6 +72,8 @@ public:
     void RemoveArgument(int index);
 
 private:
+    std::vector<std::wstring> FolderParts() const;
+
     std::wstring drive_;
     std::wstring folder_;  // ends with a backslash unless it is empty
     std::wstring title_;

@@ -34,8 +34,8 @@ public:
 
     static MassPrecision LoadMassPrecision();
     // Always with "."; without `decimals`, their number goes by the magnitude.
-    static std::wstring FormatMass(double mass, MassKind kind = kComputedMass,
-                                   const MassPrecision& precision = gMassPrecision, std::optional<int> decimals = {});
+    static std::wstring FormatMass(double mass, MassKind kind, const MassPrecision& precision,
+                                   std::optional<int> decimals = {});
 
     // ---- Formulas, as users type them: "," is a point, a small Latin or Cyrillic "x" multiplies and ":" divides.
 

@@ -21,14 +21,17 @@ GcEdJig::DragStatus qnEnt3Point::DragSecondPoint() {
 }
 
 GcEdJig::DragStatus qnEnt3Point::DragDirection() {
-    const PointRequest request{.prompt = directionPrompt, .allowEnter = true, .base = GetDirectionBase()};
-    return DragPoint(request, [this](const GcGePoint3d& point) {
+    return AcquireDirectionPoint([this](const GcGePoint3d& point) {
         const GcGePoint3d ucs = ToUcs(point);
         const bool isSame = TakeDirection(ucs);
         directionPoint = point;
         directionPointUcs = ucs;
         return !isSame;
     });
+}
+
+GcEdJig::DragStatus qnEnt3Point::AcquireDirectionPoint(const std::function<bool(const GcGePoint3d&)>& take) {
+    return DragPoint({.prompt = directionPrompt, .allowEnter = true, .base = secondPoint}, take);
 }
 
 void qnEnt3Point::SetSecondPoint(const GcGePoint3d& world) {

@@ -34,6 +34,6 @@ protected:
     // Sets `directionAngle`. By default only the side counts.
     virtual bool TakeDirection(const GcGePoint3d& ucs);
 
-    // Where the rubber band of the direction begins, in world coordinates.
-    virtual GcGePoint3d GetDirectionBase() const { return secondPoint; }
+    // Asks for the direction with a rubber band from the second point; `take` sees each point, as DragPoint's does.
+    virtual DragStatus AcquireDirectionPoint(const std::function<bool(const GcGePoint3d&)>& take);
 };

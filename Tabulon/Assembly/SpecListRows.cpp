@@ -16,6 +16,7 @@
 #include "Tabulon/Positions/PosTexts.h"
 #include "Tabulon/Positions/SpecItem.h"
 #include "Tabulon/Rows/BracketNames.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 
 namespace tabulon {
 namespace {
@@ -178,7 +179,7 @@ POSITION CDialogSpecList::AddRowFromAttRec(const std::wstring& key, const AttRec
         ShowFileOfRow(row, record.ItemFile);
         m_List.SetFItemText(row, kProfileColumn, record.ItemIdd);
         if (record.DesignationVisible && !record.Designation.empty())
-            m_List.SetFItemText(row, kGostColumn, Before(record.Designation, L"|"));
+            m_List.SetFItemText(row, kGostColumn, SplitAtBar(record.Designation, false));
     } else if (record.ItemFile == gMeshFileMarker) {
         m_List.SetFItemText(row, kGostColumn, L"");
         m_List.SetFItemText(row, kFileColumn, gMeshFileMarker);

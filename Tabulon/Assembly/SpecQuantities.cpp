@@ -87,13 +87,13 @@ void AddAreaPiece(AreaTally& tally, AreaSizes sizes, std::wstring_view pieceQuan
 
 std::wstring ResultQuantityText(std::wstring_view quantity, const ResultQuantityOptions& options) {
     if (Contains(quantity, L"|")) return std::wstring(quantity);
-    std::wstring text = Replace(quantity, L",", L".");
+    std::wstring text;
     if (options.takeOff && options.cableNeeds) {
-        // taken as it is
+        text = Replace(quantity, L",", L".");  // taken as it is, in the separator of the settings
     } else if (options.takeOff) {
-        text = SystemUtil::DoubleToText(ToDouble(text));
+        text = SystemUtil::DoubleToText(SystemUtil::TextToDouble(quantity));
     } else {
-        text = SystemUtil::DoubleToText(ToDouble(text) * std::max(options.multiplier, 1.0));
+        text = SystemUtil::DoubleToText(SystemUtil::TextToDouble(quantity) * std::max(options.multiplier, 1.0));
     }
     ApplyDecimalSeparator(text, options.decimalComma);
     return text;

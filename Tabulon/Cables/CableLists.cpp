@@ -210,8 +210,8 @@ void CDialogListElCable::FillList() {
 }
 
 void CDialogListElCable::FillRowColumns(POSITION row, const ListedRecord& record) {
-    m_List.SetFItemText(row, 1, Before(record.row.Steel, L"|"));
-    m_List.SetFItemText(row, 2, After(record.row.Steel, L"|"));
+    m_List.SetFItemText(row, 1, SplitAtBar(record.row.Steel, false));
+    m_List.SetFItemText(row, 2, SplitAtBar(record.row.Steel, true));
     const bool drawn =
         std::ranges::any_of(cables_, [&](const ElCablePiece& cable) { return cable.number == record.row.Pos; });
     if (drawn) SetBackground(m_List, row, kDrawnColor);

@@ -51,7 +51,7 @@ struct AttributeText {
 // "ВСЕГО" and "КОЛИЧЕСТВО": an empty or zero value shows as the settings say. So does "0.0": with decimals, the
 // empty text of a column that the last recalculation left would otherwise come back as a zero.
 AttributeText QuantityText(const std::wstring& value) {
-    if (value.empty() || SystemUtil::TextToDouble(value) == 0) return {EmptyQuantityText(), true};
+    if (value.empty() || SystemUtil::TextToDouble(value) == 0) return {GetEmptyKolText(), true};
     return {SplitAtBarLocal(value, false)};
 }
 
@@ -69,7 +69,7 @@ std::optional<AttributeText> RowAttributeText(const std::wstring& tag, const Att
     const int column = ToInt(tag.substr(kQuantityTag.size()));
     if (column < 1 || column > std::ssize(row.Quantities)) return std::nullopt;
     const std::wstring& value = row.Quantities[column - 1];
-    return value.empty() ? AttributeText{EmptyQuantityText()} : QuantityText(value);
+    return value.empty() ? AttributeText{GetEmptyKolText()} : QuantityText(value);
 }
 
 bool Changes(const GcDbAttribute& attribute, const std::optional<AttributeText>& text) {

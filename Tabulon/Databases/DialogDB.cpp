@@ -11,6 +11,7 @@
 #include "Tabulon/Databases/DialogDBMain.h"
 #include "Tabulon/Databases/Items/DialogDBIzd.h"
 #include "Tabulon/Databases/Meshes/DialogDBSetka.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 
 namespace tabulon {
 
@@ -80,7 +81,7 @@ void TakeChoice(CDialogDB& dialog, DbChoice& choice) {
                       .element = main.element,
                       .steel = main.steel,
                       .massKind = SignOf(main.unitMass),
-                      .designation = Before(main.designation, L"|"),
+                      .designation = SplitAtBar(main.designation, false),
                       .mass = main.mass,
                       .area = main.area};
         }

@@ -6,6 +6,7 @@
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Platform/Windows/Questions.h"
+#include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/FileUtil.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Core/Markers.h"
@@ -13,6 +14,7 @@
 #include "Tabulon/Databases/DialogItemIni.h"
 #include "Tabulon/Databases/DialogSteel.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 #include "Tabulon/Rows/Values/RowFields.h"
 
 namespace tabulon {
@@ -149,8 +151,11 @@ void CDialogDBMain::SetEnteredElement(const BaseRow& row) {
 
 void CDialogDBMain::RestoreSelection() {
     auto& folders = Item<CComboBox>(kFolders);
-    folders.SetCurSel(std::max(0, folders.FindStringExact(-1, os::ParentFolder(baseName))));
-    FillBaseList(os::FileName(baseName));
+    // A base of a sub-folder is named "folder\base".
+    const std::wstring base = CDrawEntity::SplitFileName(baseName);
+    const std::wstring folder = base.size() < baseName.size() ? CDrawEntity::GetParentFolder(baseName) : L"";
+    folders.SetCurSel(std::max(0, folders.FindStringExact(-1, folder)));
+    FillBaseList(base);
     const int index = base_->FindClass(className);
     if (index < 0) return;
     const bool isParametric = base_->classes[index].IsParametricClass();
@@ -351,7 +356,7 @@ void CDialogDBMain::SendToRowEditor(const MaterialBase& base, const BaseClass& b
     }
     const std::wstring text = chosen ? base.GetDesignation(baseClass, *chosen, steel) : baseClass.title;
     if (setDesignationAndNote && chosen) row.Oboz = text;
-    row.GOST = Before(text, L"|");
+    row.GOST = SplitAtBar(text, false);
     row.CLASS = className;
     row.NameT = baseClass.nameTemplate;
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/DialogTemplate.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 
 namespace tabulon {
 namespace {
@@ -35,8 +36,8 @@ bool CDialogDimension::OnInitDialog() {
     for (int row = 0; row < kRowCount; ++row) {
         ShowDlgItem({kFirstLabel + row, kFirstValue + row}, !rest.empty());
         const bool isLast = row == kRowCount - 1 || Find(rest, L'|') <= 0;
-        SetDlgItemText(kFirstLabel + row, isLast ? rest : Before(rest, L"|"));
-        rest = isLast ? L"" : After(rest, L"|");
+        SetDlgItemText(kFirstLabel + row, isLast ? rest : SplitAtBar(rest, false));
+        rest = isLast ? L"" : SplitAtBar(rest, true);
     }
     // The button moves up under the last row shown; the window loses the height of the rows hidden.
     const CRect rect = GetWindowRect();

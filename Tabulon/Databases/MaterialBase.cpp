@@ -9,6 +9,7 @@
 #include "Platform/Os/TextFile.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Databases/ParametricElement.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 
 namespace tabulon {
 namespace {
@@ -90,7 +91,7 @@ BaseRow BaseClass::ComputeParamMass(std::wstring_view element) const {
     BaseRow row{.name = std::wstring(element), .perPiece = IsPerPiece(), .designation = title};
     if (formulaOrNote.empty()) return row;
     const FormulaResult result = EvaluateMassFormula(formulaOrNote, element);
-    row.mass = row.perPiece ? SystemUtil::FormatMass(result.mass) : SystemUtil::DoubleToText(result.mass);
+    row.mass = row.perPiece ? NumberToText(result.mass, kComputedMass) : SystemUtil::DoubleToText(result.mass);
     if (result.area) row.area = SystemUtil::DoubleToText(*result.area);
     return row;
 }

@@ -196,7 +196,7 @@ void CDialogAddIzd::FillComponentsFromArray() {
         std::wstring source = texts[i];
         if (IsQorFile(source) && source != kDrawingItemFile && os::IsRelativePath(source)) {
             source = itemFile.empty() || inDrawing ? SystemUtil::MakePathAbsoluteFromDrawing(source)
-                                                   : os::JoinPath(os::ParentFolder(itemFile), source);
+                                                   : MakeAbsolutePath(source, itemFile);
         }
         const POSITION row = AddRow(FLIP_LAST, {source, texts[i + 1], texts[i + 2]});
         SetMassAreaCells(row, texts[i + 3] + L"$" + texts[i + 4]);

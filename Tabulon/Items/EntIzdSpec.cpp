@@ -140,10 +140,8 @@ void qnEntIzdSpec::DrawContent(GcGiWorldDraw* draw) {
     SetDrawProperties(nullptr, std::nullopt, gTableSettings.texts.color, gTableSettings.texts.lineWeight);
     GcGePoint3d point(end.x - 7.5 * scale, end.y / 2, 0);
     DrawTitle(point, GetColumnTitle(mark));
-    std::wstring massText = SystemUtil::FormatMass(totalMass, kItemMass);
-    ApplyDecimalSeparator(massText);
     point.x += kMassColumnX * scale;
-    DrawTitle(point, SplitAtBarLocal(massText, false));
+    DrawTitle(point, SplitAtBarLocal(NumberToText(totalMass, kItemMass), false));
 }
 
 // Centred on the point, and narrowed to the width of the column when it is too wide.
@@ -167,9 +165,8 @@ void qnEntIzdSpec::SaveToItemFile() {
     // The rows of the table now carry the masses that the bases give.
     CollectItemRows(LinkedSpecification(itemId));
     ItemDraft draft{.name = mark, .designation = link};
-    for (AttRec& row : rows) {
-        row.Mass = Replace(row.Mass, L",", L".");
-        const double amount = ToDouble(row.Kol) * ToDouble(row.Mass);
+    for (const AttRec& row : rows) {
+        const double amount = SystemUtil::TextToDouble(row.Kol) * SystemUtil::TextToDouble(row.Mass);
         draft.components.push_back({row.Class, row.Gost, L"%%C" + row.Idd, SystemUtil::DoubleToText(amount), L""});
     }
     AddIzd(itemFile.empty() ? std::wstring(kDrawingItemFile) : itemFile, draft, ItemWriteMode::kInteractive);

@@ -10,6 +10,7 @@
 #include "Platform/Os/Numbers.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/SettingsExchange.h"
+#include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Core/DatabaseReactor.h"
 #include "Tabulon/Items/DialogIzdelie.h"
 #include "Tabulon/Marks/EntPos.h"
@@ -540,7 +541,8 @@ void qnIzdelie::RebuildBarRecordsFromMarks() {
         found.emplace_back(*mark, bar);
     }
     for (const auto& [mark, bar] : found) {
-        AddBarRecord({bar.DbFile, bar.Class, bar.Idd}, ToDouble(bar.Length), mark.LowerText, ToDouble(mark.Kol));
+        AddBarRecord({bar.DbFile, bar.Class, bar.Idd}, ToDouble(bar.Length), mark.LowerText,
+                     SystemUtil::TextToDouble(mark.Kol));
     }
 }
 

@@ -83,8 +83,8 @@ std::wstring BuildItemRows(std::vector<std::wstring>& rows, const AttRec& record
     const size_t extra = static_cast<size_t>(std::max(choice.column - 2, 0));
     const std::wstring quantityText =
         choice.column > 1 && extra < record.Quantities.size() ? record.Quantities[extra] : record.Kol;
-    const std::wstring quantityDotted = Replace(quantityText, L",", L".");
-    const double quantity = ToDouble(quantityDotted);
+    const std::wstring quantityDotted = Replace(quantityText, L",", L".");  // the text an item row hands on
+    const double quantity = SystemUtil::TextToDouble(quantityText);
 
     if (record.Steel.empty() && record.DbFile.empty() && IsDrawingFile(record.ItemFile)) {
         std::wstring group = GetGroupName(record.GroupNumber);

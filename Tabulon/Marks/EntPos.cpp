@@ -96,12 +96,13 @@ bool qnEntPos::CreatePosition() {
     } else if (auto mark = Open<GcDbBlockReference>(blockId, kForWrite)) {
         mark->transformBy(GcGeMatrix3d::translation(inOwner ? half : gcedTrans(half, kUcs, kWcs)));
     }
-    const GcGePoint3dArray points{positionUcs, knee, knee + half * 2};
+    GcGePoint3dArray points{positionUcs, knee, knee + half * 2};
 
     UseLinePen(nullptr);
     drawEntity.ownerId = ownerId;
     const bool asHostLeader = settings.hostLeader && kind != kParallelBranch && kind != kTick;
-    leaderId = asHostLeader ? DrawLeader(nullptr, points) : Draw2dPolyline(nullptr, points);
+    // A host leader takes the drawing's current dimension style.
+    leaderId = asHostLeader ? drawEntity.AddLeaderFromArray(std::move(points), scale) : Draw2dPolyline(nullptr, points);
     if (leaderId) CDrawEntity::SetXDataTypeCode(leaderId, kTypePosLeader);
     resultId = leaderId;
     WritePosXData(blockId, settings);

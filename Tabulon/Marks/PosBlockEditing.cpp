@@ -39,7 +39,7 @@ void SetTextProperty(GcDbAttribute& attribute, int kind, const PosPropertyValue&
     if (!number) return;
     switch (kind) {
         case kPosTextHeight: attribute.setHeight(std::abs(*number * block.scaleFactors().sx)); break;
-        case kPosTextOblique: attribute.setOblique(*number / 180 * kPi); break;
+        case kPosTextOblique: attribute.setOblique(CDrawEntity::DegToRad(*number)); break;
         case kPosTextWidth: attribute.setWidthFactor(*number); break;
         case kPosUpperOffset:
             if (attribute.tag() == L"ПОЗИЦИЯ") PlaceAbove(attribute, block.position(), *number * scale);

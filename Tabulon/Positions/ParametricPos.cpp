@@ -19,17 +19,18 @@ double Rounded(double value) {
     return std::trunc(value + 0.5);
 }
 
-// The first of the dynamic properties that the block has, else the text of an attribute.
+// The first of the dynamic properties that the block has, else the text of an attribute. A property's value is the
+// block's own number, with a point; an attribute is typed, perhaps with a decimal comma.
 double Size(const AttRec& mark, std::initializer_list<const wchar_t*> properties, const std::wstring& attribute) {
     for (const wchar_t* name : properties) {
         if (const std::wstring value = BlockUtil::GetDynBlockPropertyValue(mark.RefId, name); !value.empty())
             return ToDouble(value);
     }
-    return ToDouble(attribute);
+    return SystemUtil::TextToDouble(attribute);
 }
 
 double ScaleOf(const AttRec& mark) {
-    return std::max(ToDouble(mark.Scale), 1.0);
+    return std::max(SystemUtil::TextToDouble(mark.Scale), 1.0);
 }
 
 // From the attribute of the pitch, else from "12 (200)" or "12 /200", else from the last word of the lower text.

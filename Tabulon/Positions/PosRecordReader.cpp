@@ -132,7 +132,7 @@ private:
         if (const int hyphen = ReverseFind(record_.BlockName, L'-'); count == kColumnsFromBlockName && hyphen >= 0) {
             count = ToInt(Mid(record_.BlockName, hyphen + 1)) - 1;
         }
-        if (count > 0) record_.Quantities.assign(std::min(count, kMostQuantityColumns), EmptyQuantityText());
+        if (count > 0) record_.Quantities.assign(std::min(count, kMostQuantityColumns), GetEmptyKolText());
     }
 
     bool Is(std::wstring_view tag, std::wstring_view name, Match match = Match::kIndexed) const {
@@ -271,7 +271,7 @@ bool MatchAttributeTag(std::wstring_view tag, std::wstring_view name, std::wstri
     return tag.size() == name.size() + suffix.size() && tag.starts_with(name) && tag.ends_with(suffix);
 }
 
-std::wstring EmptyQuantityText() {
+std::wstring GetEmptyKolText() {
     return CDrawEntity::GetSettingInt(L"Settings", L"EmtyKol", 1) ? L"-" : L"";
 }
 

@@ -30,7 +30,7 @@ std::optional<AttRec> ReadPosRecord(GcDbObjectId id, const ReadOptions& options 
 bool MatchAttributeTag(std::wstring_view tag, std::wstring_view name, std::wstring_view suffix = {});
 
 // What stands in a quantity column that has no quantity: "-" or nothing, as the user has set it.
-std::wstring EmptyQuantityText();
+std::wstring GetEmptyKolText();
 
 // The most quantity columns a row may have. A row block's name gives its count, and anyone can write a block name.
 inline constexpr int kMostQuantityColumns = 1000;

@@ -43,7 +43,10 @@ std::wstring FormatTakenLength(double length, const AutoPosSettings& settings) {
     CDrawEntity::GetSysVarReal(L"DIMLFAC", factor);
     if (settings.useDimlfac && factor != 0) length *= factor;
     const double step = !settings.rounding ? 1 : settings.unit == AutoPosSettings::kDecimetres ? 100 : 10;
-    return Format(L"%d", std::trunc(length / step + 0.5) * step);
+    const double rounded = std::trunc(length / step + 0.5) * step;
+    // Only a damaged drawing measures beyond a 64-bit integer; it is written as it is rather than wrapped round.
+    if (!(std::abs(rounded) < 9e18)) return SystemUtil::DoubleToText(rounded);
+    return SystemUtil::Int64ToText(static_cast<int64_t>(rounded));
 }
 
 std::wstring MakePosRecordKey(std::wstring_view profile, std::wstring_view length, const AutoPosSettings& settings) {
@@ -84,10 +87,10 @@ std::wstring ComposePosText(std::wstring_view number, std::wstring_view currentT
 }
 
 std::wstring CalcBarsByPitch(const AttRec& position, bool runningMetres) {
-    const double pitch = ToDouble(position.LowerText);
+    const double pitch = SystemUtil::TextToDouble(position.LowerText);
     if (pitch == 0) return {};
-    const double count = std::trunc(ToDouble(position.Width) / pitch + 0.5) + 1;
-    return SystemUtil::DoubleToText(runningMetres ? count * ToDouble(position.Length) / 1000 : count);
+    const double count = std::trunc(SystemUtil::TextToDouble(position.Width) / pitch + 0.5) + 1;
+    return SystemUtil::DoubleToText(runningMetres ? count * SystemUtil::TextToDouble(position.Length) / 1000 : count);
 }
 
 std::wstring MakeAutoPosNumber(const AutoPosInput& input, const AutoPosSettings& settings) {

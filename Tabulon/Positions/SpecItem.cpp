@@ -27,9 +27,8 @@ std::wstring CSpecItem::GetNumberedDictName(int konstrNumber) {
 
 std::optional<CSpecItem> CSpecItem::ReadByKey(std::wstring_view key, int konstrNumber, bool createMissingKonstr) {
     const auto xrecord = CDrawEntity::OpenDictXrecord(StoredKey(key), GetDictName(konstrNumber, createMissingKonstr));
-    if (!xrecord || xrecord->values().empty()) return std::nullopt;
     CSpecItem item{.Key = std::wstring(key), .KonstrNumber = konstrNumber};
-    item.FromRbChain(xrecord->values());
+    if (!xrecord || !item.ReadFromXrecord(*xrecord)) return std::nullopt;
     return item;
 }
 
@@ -38,7 +37,7 @@ std::vector<CSpecItem> CSpecItem::ReadAll(std::wstring_view dictionary, GcDbData
     if (const auto opened = CDrawEntity::OpenNamedDictionary(dictionary, kForRead, database)) {
         for (const DictionaryEntry& entry : opened->entries()) {
             const auto* xrecord = Peek<GcDbXrecord>(entry.id);
-            if (xrecord) items.emplace_back(CSpecItem{.Key = entry.key}).FromRbChain(xrecord->values());
+            if (xrecord) items.emplace_back(CSpecItem{.Key = entry.key}).ReadFromXrecord(*xrecord);
         }
     }
     return items;
@@ -72,6 +71,11 @@ std::vector<std::wstring> CSpecItem::FindSimilar(int konstrNumber, double tolera
                                             : NumberOfKey(item.Key));
     }
     return found;
+}
+
+bool CSpecItem::ReadFromXrecord(const GcDbXrecord& xrecord) {
+    FromRbChain(xrecord.values());
+    return !xrecord.values().empty();
 }
 
 ValueList CSpecItem::ToRbChain() const {

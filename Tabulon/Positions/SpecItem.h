@@ -9,6 +9,8 @@
 
 #include "Platform/Database/TypedValue.h"
 
+class GcDbXrecord;
+
 namespace tabulon {
 
 struct CSpecItem {
@@ -50,7 +52,10 @@ struct CSpecItem {
     std::vector<std::wstring> FindSimilar(int konstrNumber, double tolerance) const;
 
 private:
+    // False when the record holds nothing.
+    bool ReadFromXrecord(const GcDbXrecord& xrecord);
     ValueList ToRbChain() const;
+    // Takes the items by their place; those that are missing or of another kind leave their fields.
     void FromRbChain(const ValueList& chain);
 };
 

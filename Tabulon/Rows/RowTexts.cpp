@@ -7,6 +7,7 @@
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Positions/SpecItem.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 
 namespace tabulon {
 namespace {
@@ -72,9 +73,7 @@ void PropagateKonstrQuantity(std::wstring_view nameTemplate, std::wstring_view q
 
 std::wstring SetMassKonstr(GcDbObjectId textId, double mass, double specScale) {
     LogDebug("CDialogMain::SetMassKonstr");
-    std::wstring text = SystemUtil::FormatMass(mass, kItemMass);
-    ApplyDecimalSeparator(text);
-    text = Before(text, L"|");
+    const std::wstring text = SplitAtBarLocal(NumberToText(mass, kItemMass), false);
     if (!textId.isNull()) {
         CDrawEntity::SetTextOfObject(textId, text);
         CDrawEntity::FitTextWidth(textId, kMassColumnWidth * specScale);

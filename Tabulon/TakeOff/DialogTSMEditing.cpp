@@ -12,6 +12,7 @@
 #include "Tabulon/Core/Markers.h"
 #include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/Databases/DialogDicti.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 #include "Tabulon/TakeOff/DialogTSM.h"
 #include "Tabulon/TakeOff/TakeOffClipboard.h"
 
@@ -316,7 +317,7 @@ void CDialogTSM::SetParametersFromDatabase(CDialogDB& database, POSITION clicked
     const int result = SelectDbElement(database, choice, interactive);
     if (result != kDbChosen && (interactive || result != kDbCancelled)) return;
     if (result == kDbChosen) lastChoice_ = choice;
-    const std::wstring standard = Before(choice.designation, L"|");
+    const std::wstring standard = SplitAtBar(choice.designation, false);
     if (result == kDbChosen && !standard.empty() && !choice.file.empty()) m_mapDbText[standard] = choice.file;
     const bool countedByPiece = !IsMainDbFile(choice.file);
     for (POSITION row : rows) {

@@ -21,6 +21,7 @@ namespace {
 
 enum GatherMode { kGatherPositions = 1, kGatherRowBlocks = 2 };
 
+// Texts compared, not numbers read: "2,5" and "2.5" name the same size.
 bool SameText(std::wstring_view a, std::wstring_view b) {
     return EqualsNoCase(Replace(a, L",", L"."), Replace(b, L",", L"."));
 }

@@ -5,6 +5,7 @@
 #include "Platform/Windows/Controls/SpinButton.h"
 #include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Questions.h"
+#include "Shared/Controls/SmallDialogs.h"
 #include "Shared/Foundation/FileUtil.h"
 #include "Shared/Foundation/Path.h"
 #include "Tabulon/Core/ContextMenus.h"
@@ -45,11 +46,9 @@ void CDialogXRefManager::OnAdd() {
     const auto path =
         AskOpenFileName({.filter = L"Файлы данных (*.tsm;*.dwg)|*.tsm;*.dwg||", .defaultExtension = L"tsm"});
     if (!path) return;
-    for (int i = 0; i < m_List.GetCount(); ++i) {
-        if (EqualsNoCase(shownFiles_.Stored(m_List.GetText(i)), *path)) {
-            MessageBox(L"Файл " + os::ShownPath(*path) + L" уже присутствует в списке");
-            return;
-        }
+    if (FindComboStringNoCase(os::ShownPath(*path), m_List) >= 0) {
+        MessageBox(L"Файл " + os::ShownPath(*path) + L" уже присутствует в списке");
+        return;
     }
     m_List.AddString(shownFiles_.Show(*path));
 }

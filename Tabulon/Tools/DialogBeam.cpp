@@ -3,6 +3,7 @@
 #include "Platform/Editor/Selection.h"
 #include "Platform/Windows/Controls/ListCtrl.h"
 #include "Platform/Windows/DialogTemplate.h"
+#include "Shared/Foundation/DrawEntity.h"
 
 namespace tabulon {
 namespace {
@@ -23,7 +24,9 @@ void CDialogBeam::DoDataExchange(CDataExchange& dx) {
 }
 
 GcDbObjectIdArray CDialogBeam::BeamSelectInserts() {
-    return gcedSSGet({{0, L"INSERT"}}).value;
+    GcDbObjectIdArray ids;
+    CDrawEntity::SelectionSetToIds(gcedSSGet({{0, L"INSERT"}}).value, ids);
+    return ids;
 }
 
 void bcreate_qn() {

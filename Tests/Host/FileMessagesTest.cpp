@@ -1,8 +1,12 @@
 // What the user reads of files, through the real host and its modules: every message names a file or folder where the
 // user's own system has it, with its real name and extension, and a failed save says why, from the system's error.
 // The causes that a folder's mode cannot give (a read-only disk, a full one) are made in a mount namespace of the run.
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -14,11 +18,14 @@ namespace {
 struct FileMessages : testing::Test {
     FileMessages() { std::filesystem::create_directories(work); }
 
-    // The host run on the script; `prefix` starts it in a changed world, `setUp` is shell run there first.
-    ProgramResult Quorin(const std::string& script, const std::string& prefix = {}, const std::string& setUp = {}) {
+    // The host run on the script; `prefix` starts it in a changed world, `setUp` is shell run there first, and
+    // `drawings` are the drawings of its command line.
+    ProgramResult Quorin(const std::string& script, const std::string& prefix = {}, const std::string& setUp = {},
+                         const std::string& drawings = {}) {
         const std::string file = home.NativeFolder() + "/messages.script";
         std::ofstream(file) << script;
-        const std::string quorin = BuildPath("bin/quorin") + " --home " + home.NativeFolder() + " --script " + file;
+        const std::string quorin =
+            BuildPath("bin/quorin") + " --home " + home.NativeFolder() + " --script " + file + " " + drawings;
         if (setUp.empty()) return RunProgram(prefix + quorin);
         return RunProgram(prefix + "sh -c '" + setUp + " && exec " + quorin + "'");
     }
@@ -38,8 +45,38 @@ struct FileMessages : testing::Test {
 // A drawing, saved by the product, that another program would show the user as plan.dxf.
 constexpr const char* kDrawSomething = "LINE\n0,0\n100,0\n\n";
 
+// 100 GB, or more on a machine with more memory.
+uintmax_t HugeFileSize() {
+    const uintmax_t memory = uintmax_t(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
+    return std::max<uintmax_t>(uintmax_t{100} << 30, 2 * memory);
+}
+
+std::string ShownGigabytes(uintmax_t bytes) {
+    return std::to_string((bytes + (uintmax_t{1} << 29)) >> 30) + " ГБ";
+}
+
+// What is not a plain file: a channel, a socket, a link to a device, a folder, and a file far larger than the
+// machine's memory that begins with a real drawing. None of them may keep the program waiting or reading for ever.
+void MakeWhatIsNoDrawing(const std::string& folder, const std::string& drawing) {
+    ASSERT_EQ(mkfifo((folder + "/pipe.dxf").c_str(), 0644), 0);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = folder + "/socket.dxf";
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(socket);
+    std::filesystem::create_symlink("/dev/zero", folder + "/zero.dxf");
+    std::filesystem::create_directory(folder + "/folder.dxf");
+    std::filesystem::copy_file(drawing, folder + "/huge.dxf");
+    std::filesystem::resize_file(folder + "/huge.dxf", HugeFileSize());
+}
+
 TEST_F(FileMessages, OpeningNamesTheFileThatTheUserHas) {
     std::ofstream(work + "/old.dwg") << "AC1032 a drawing of another program";
+    ASSERT_EQ(Quorin(kDrawSomething + std::string("SAVEAS\n") + work + "/real.dxf\n").status, 0);
+    MakeWhatIsNoDrawing(work, work + "/real.dxf");
     struct Case {
         std::string script, expected;
     };
@@ -57,11 +94,57 @@ TEST_F(FileMessages, OpeningNamesTheFileThatTheUserHas) {
              // INSERT of a drawing file.
              Case{"-INSERT\n" + work + "/old.dwg\n",
                   "Чертеж " + work + "/old.dwg не открыт. Это чертеж в формате DWG."},
+             Case{"OPEN\n" + work + "/pipe.dxf\n",
+                  "Чертеж " + work + "/pipe.dxf не открыт. Это не файл, а именованный канал."},
+             Case{"OPEN\n" + work + "/socket.dxf\n", "Чертеж " + work + "/socket.dxf не открыт. Это не файл, а сокет."},
+             Case{"OPEN\n" + work + "/zero.dxf\n",
+                  "Чертеж " + work + "/zero.dxf не открыт. Это не файл, а устройство. Ссылка ведет на /dev/zero."},
+             Case{"OPEN\n" + work + "/folder.dxf\n",
+                  "Чертеж " + work + "/folder.dxf не открыт. На месте файла лежит папка."},
+             Case{"OPEN\n" + work + "/huge.dxf\n",
+                  "Чертеж " + work + "/huge.dxf не открыт. Файл слишком велик: " + ShownGigabytes(HugeFileSize()) +
+                      ", а памяти у программы не больше "},
+             Case{"-INSERT\n" + work + "/pipe.dxf\n",
+                  "Чертеж " + work + "/pipe.dxf не открыт. Это не файл, а именованный канал."},
+             Case{"(load \"" + work + "/pipe.dxf\")\n",
+                  "не удалось загрузить файл: " + work + "/pipe.dxf. Это не файл, а именованный канал."},
          }) {
-        const ProgramResult result = Quorin(test.script);
+        const ProgramResult result = Quorin(test.script, "timeout 60 ");
         EXPECT_THAT(result.output, HasSubstr(test.expected)) << test.script;
         EXPECT_THAT(result.output, Not(HasSubstr("Z:"))) << test.script;
     }
+}
+
+// A drawing of the command line that cannot be opened is named, and the script goes on in a new drawing; the run
+// ends with that failure. A script that is not a file is refused alike.
+TEST_F(FileMessages, ADrawingOfTheCommandLineThatCannotBeOpenedStopsNothing) {
+    ASSERT_EQ(Quorin(kDrawSomething + std::string("SAVEAS\n") + work + "/real.dxf\n").status, 0);
+    MakeWhatIsNoDrawing(work, work + "/real.dxf");
+    struct Case {
+        std::string drawing, expected;
+    };
+    for (const Case& test : {
+             Case{"pipe.dxf", "Это не файл, а именованный канал."},
+             Case{"zero.dxf", "Это не файл, а устройство. Ссылка ведет на /dev/zero."},
+             Case{"huge.dxf", "Файл слишком велик: " + ShownGigabytes(HugeFileSize())},
+             Case{"нет.dxf", "Файл не найден."},
+         }) {
+        const std::string path = work + "/" + test.drawing;
+        const ProgramResult result =
+            Quorin("(princ \"дальше\")\n" + std::string(kDrawSomething) + "SAVEAS\n" + work + "/after.dxf\n",
+                   "timeout 60 ", {}, "'" + path + "'");
+        EXPECT_EQ(result.status, 1) << result.output;
+        const std::string message = "Чертеж " + path + " не открыт. " + test.expected;
+        EXPECT_THAT(result.output, HasSubstr(message)) << result.output;
+        EXPECT_THAT(result.output, HasSubstr("\nдальше")) << result.output;
+        EXPECT_THAT(result.output, HasSubstr("messages.script: " + message)) << "the run's failure";
+        EXPECT_TRUE(std::filesystem::exists(work + "/after.dxf")) << test.drawing;
+        std::filesystem::remove(work + "/after.dxf");
+    }
+    const std::string script = BuildPath("bin/quorin") + " --home " + homeFolder + " --script ";
+    const ProgramResult piped = RunProgram("timeout 60 " + script + work + "/pipe.dxf");
+    EXPECT_EQ(piped.status, 1);
+    EXPECT_THAT(piped.output, HasSubstr(work + "/pipe.dxf: Это не файл, а именованный канал."));
 }
 
 TEST_F(FileMessages, AFailedSaveSaysWhereAndWhy) {
@@ -70,6 +153,8 @@ TEST_F(FileMessages, AFailedSaveSaysWhereAndWhy) {
     for (const char* folder : {"/disk", "/full"}) std::filesystem::create_directories(work + folder);
     std::ofstream(work + "/locked.dxf") << "0\nEOF\n";
     std::filesystem::permissions(work + "/locked.dxf", std::filesystem::perms(0444));
+    ASSERT_EQ(mkfifo((work + "/pipe.dxf").c_str(), 0666), 0);
+    std::filesystem::create_symlink("/dev/null", work + "/null.dxf");
     struct Case {
         std::string target, prefix, setUp, expected;
     };
@@ -80,6 +165,11 @@ TEST_F(FileMessages, AFailedSaveSaysWhereAndWhy) {
              Case{work + "/ro/plan.dxf", WithoutOverride(), "",
                   "Чертеж " + work + "/ro/plan.dxf не сохранен. Нет прав на запись в эту папку."},
              Case{work + "/locked.dxf", "", "", "Чертеж " + work + "/locked.dxf не сохранен. Файл только для чтения."},
+             // The folder may be written, but what has the name is no file.
+             Case{work + "/pipe.dxf", "", "",
+                  "Чертеж " + work + "/pipe.dxf не сохранен. Это не файл, а именованный канал."},
+             Case{work + "/null.dxf", "", "",
+                  "Чертеж " + work + "/null.dxf не сохранен. Это не файл, а устройство. Ссылка ведет на /dev/null."},
              Case{work + "/disk/plan.dwg", InMountNamespace(), "mount --bind -o ro " + work + "/disk " + work + "/disk",
                   "Чертеж " + work + "/disk/plan.dxf не сохранен. Диск доступен только для чтения."},
              // A saved drawing is far more than one page.
@@ -103,8 +193,9 @@ TEST_F(FileMessages, APictureThatCannotBeWrittenSaysWhy) {
     for (const Case& test : {
              Case{":render " + work + "/нет/чертеж.png", "",
                   "строка 5: Не удалось записать рисунок \"" + work + "/нет/чертеж.png\". Нет такой папки."},
-             Case{":shot " + work + "/ro/окно.png", WithoutOverride(),
-                  "строка 5: Не удалось записать рисунок \"" + work + "/ro/окно.png\". Нет прав на запись в эту папку."},
+             Case{
+                 ":shot " + work + "/ro/окно.png", WithoutOverride(),
+                 "строка 5: Не удалось записать рисунок \"" + work + "/ro/окно.png\". Нет прав на запись в эту папку."},
              Case{":shot", "", "строка 5: Ожидается :shot ФАЙЛ.png"},
          }) {
         const ProgramResult result = Quorin(kDrawSomething + test.line + "\n", test.prefix);
@@ -149,8 +240,8 @@ TEST_F(FileMessages, AFailedWriteOfTheSettingsIsReportedOnce) {
 // The modules' own settings file lies beside them, among the user's files of the product folder.
 TEST_F(FileMessages, AFailedWriteOfTheModulesSettingsIsReportedOnce) {
     const std::string folder = homeFolder + "/C/Quorin/App";
-    const std::string message = "Настройки не сохранены: не удалось записать файл " + folder +
-                                "/Quorin++.ini. Нет прав на запись в эту папку.";
+    const std::string message =
+        "Настройки не сохранены: не удалось записать файл " + folder + "/Quorin++.ini. Нет прав на запись в эту папку.";
     const ProgramResult result = Quorin("OPTIONS_QN\n:click 3\n:click 2\nOPTIONS_QN\n:click 3\n:click 2\n",
                                         WithoutOverride(), "mkdir -p " + folder + " && chmod 555 " + folder);
     std::filesystem::permissions(folder, std::filesystem::perms(0755));

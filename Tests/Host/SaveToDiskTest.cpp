@@ -392,15 +392,19 @@ std::string DrawingOfSize(size_t size) {
     return SerializeDrawing(database);
 }
 
-// Who may read and write the drawing and its backup after a QSAVE, and the room on the disk that the save needs. Each
-// case runs in a mount table of its own, where a disk of a fixed size can be mounted on the drawing's folder, and saves
-// as the administrator or as an ordinary user; what the folder holds afterwards is copied out before the disk goes.
+// Who may read and write the drawing, its backup and its rescue copy after a QSAVE, the room on the disk that the save
+// needs, the names of its drafts and what it says of the last steps that fail. Each case runs in a mount table of its
+// own, where a disk of a fixed size can be mounted on the drawing's folder, and saves as the administrator or as an
+// ordinary user; what the folder holds afterwards is copied out before the disk goes.
 TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) {
     if (geteuid() != 0) GTEST_SKIP() << "only the administrator can give the files to other users and mount disks";
     struct File {
         std::string access;  // "MODE OWNER GROUP"
         bool old = true;     // the file as it was before the save, else the new drawing
         bool older = false;  // for the backup: the older one, as it was, though the save succeeded
+        // The access list as getfacl writes it, its lines joined by commas, and the user's extended attributes, each
+        // after a blank as NAME=VALUE; empty for no check.
+        std::string list;
     };
     struct Case {
         std::string what;
@@ -412,7 +416,18 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
         std::optional<File> saved, kept;       // plan.dxf and plan.bak afterwards; none for no file
         std::string folderMode = "0777";
         std::string said;  // a line of the output of a save that succeeds
+        // Run in the drawing's folder by the administrator's shell that then becomes the saving process, whose
+        // number is "$$" there.
+        std::string before;
+        std::string tracer;  // strace's options that inject a fault into the save
+        std::string beside;  // what the names that stay beside the drawing and its backup look like
+        int besides = 0;
+        std::optional<File> copy;  // the rescue copy, made on a disk that holds no access lists
     };
+    const std::string canonical = fs::canonical(folder);
+    const std::string tracer = "env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq "
+                               "-o /dev/null ";
+    const std::string daemonsList = "user::rw-,user:daemon:r--,group::r--,mask::r--,other::---";
     const std::string nobody = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
     const std::string readOnly = "Файл только для чтения.";
     const std::vector<Case> cases = {
@@ -440,7 +455,72 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
          File{"644 nobody nogroup", false}, File{"666 root root", true, true}, "1777",
          "Резервная копия " + folder + "/plan.bak не записана. Файл принадлежит другому пользователю, а в этой "
          "общей папке его может заменить только владелец."},
+        // The other user names the drafts by the number of the saving process, which every user can see.
+        {.what = "drafts' names taken first by another user in a folder shared by all",
+         .drawing = "644 nobody nogroup",
+         .backup = "644 nobody nogroup",
+         .user = nobody,
+         .saved = File{"644 nobody nogroup", false},
+         .kept = File{"644 nobody nogroup"},
+         .folderMode = "1777",
+         .before = "for name in plan.dxf plan.bak plan.bak.older; do setpriv --reuid=daemon --regid=daemon "
+                   "--clear-groups touch $name.$$.new; done; ",
+         .beside = R"(plan\.(dxf|bak|bak\.older)\.\d+\.new)",
+         .besides = 3},
+        {.what = "a drawing that another user may read by its access list",
+         .drawing = "640 root root",
+         .saved = File{"640 root root", false, false, daemonsList + " user.note=kept"},
+         .kept = File{"640 root root", true, false, daemonsList + " user.note=kept"},
+         .before = R"-(setfacl -m u:daemon:r plan.dxf && python3 -c "import os; os.setxattr(\"plan.dxf\", )-"
+                   R"-(\"user.note\", b\"kept\")" && )-",
+         .copy = File{"640 root root", false, false, "user::rw-,group::r--,other::---"}},
+        // The new file is the user's: the owner's entry is what the user had as one of the group.
+        {.what = "another user's drawing with an access list, written through the group",
+         .drawing = "664 root users",
+         .user = "setpriv --reuid=nobody --regid=nogroup --groups=users ",
+         .saved = File{"664 nobody users", false, false, "user::rw-,user:daemon:r--,group::rw-,mask::rw-,other::r--"},
+         .kept = File{"664 root users", true, false, "user::rw-,user:daemon:r--,group::rw-,mask::rw-,other::r--"},
+         .before = "setfacl -m u:daemon:r plan.dxf && "},
+        {.what = "a disk that refuses the new file's access list and attributes",
+         .drawing = "640 root root",
+         .saved = File{"640 root root", false, false, "user::rw-,group::r--,other::---"},
+         .kept = File{"640 root root", true, false, daemonsList + " user.note=kept"},
+         .said = "Список доступа (ACL) чертежа " + plan + " не удалось перенести на новый файл: теперь файл открыт "
+                 "лишь тем, кому это позволяют его права.\nРасширенные атрибуты чертежа " + plan +
+                 " не удалось перенести на новый файл.",
+         .before = R"-(setfacl -m u:daemon:r plan.dxf && python3 -c "import os; os.setxattr(\"plan.dxf\", )-"
+                   R"-(\"user.note\", b\"kept\")" && )-",
+         .tracer = tracer + "-e trace=fsetxattr -e inject=fsetxattr:error=EOPNOTSUPP "},
+        {.what = "a drawing in a folder whose default access list opens new files to another user",
+         .drawing = "640 root root",
+         .saved = File{"640 root root", false, false, "user::rw-,group::r--,other::---"},
+         .kept = File{"640 root root", true, false, "user::rw-,group::r--,other::---"},
+         .before = "setfacl -d -m u:daemon:rw . && "},
+        {.what = "a disk that does not sync the folder after the rename",
+         .drawing = "644 root root",
+         .saved = File{"644 root root", false},
+         .kept = File{"644 root root"},
+         .said = "Чертеж " + plan + " сохранен, но диск не подтвердил запись: после отключения питания на его месте "
+                 "может оказаться прежний файл. Ошибка ввода-вывода на диске.",
+         .tracer = tracer + "-P " + canonical + " -e trace=fsync -e inject=fsync:error=EIO "},
+        // The save unlinks nothing else.
+        {.what = "a disk that fails to remove the older backup's second name",
+         .drawing = "644 root root",
+         .backup = "644 root root",
+         .saved = File{"644 root root", false},
+         .kept = File{"644 root root"},
+         .said = "Прежняя резервная копия чертежа осталась рядом под именем " + folder + "/plan.bak.older.",
+         .tracer = tracer + "-e trace=unlink -e inject=unlink:error=EIO ",
+         .beside = R"(plan\.bak\.older\.\d+\.[0-9a-z]+\.new)",
+         .besides = 1},
     };
+    const std::string copies = home.NativeFolder() + "/C/Users/User/AppData/Local/Temp/Orsamix";
+    const std::string registry = home.NativeFolder() + "/C/Users/User/Registry.ini";
+    // Each file's access list and user's attributes, as File::list has them.
+    const std::string listAccess =
+        R"-(for f in *; do printf '%s %s' "$f" "$(getfacl -cp "$f" | grep . | paste -sd, -)"; )-"
+        R"-(python3 -c 'import os, sys; print("".join(sorted(" " + n + "=" + os.getxattr(sys.argv[1], n).decode() )-"
+        R"-(for n in os.listxattr(sys.argv[1]) if n.startswith("user."))))' "$f"; done)-";
     const std::string original = DrawingOfSize(1'800'000);
     const std::string olderBackup = SerializeDrawing(GcDbDatabase());
     const std::string out = home.NativeFolder() + "/out";
@@ -452,8 +532,14 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
         SCOPED_TRACE(test.what);
         fs::remove_all(folder);
         fs::remove_all(out);
+        fs::remove_all(copies);
+        fs::remove(registry);
         fs::create_directories(folder);
         fs::create_directories(out);
+        if (test.copy) {
+            fs::create_directories(copies);
+            std::ofstream(registry, std::ios::binary) << "[Software\\Orsamix\\SOS]\r\nSAVESAVE=3\r\n";
+        }
         const auto give = [&](const std::string& name, const std::string& access) {
             std::istringstream parts(access);
             std::string mode, owner, group;
@@ -465,11 +551,18 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
             "chmod -R a+rwX " + home.NativeFolder() + " && " +
             (test.disk ? "mount -t tmpfs -o size=" + std::to_string(test.disk) + "k,mode=0777 none " + folder + " && "
                        : "chmod " + test.folderMode + " " + folder + " && ") +
-            give("plan.dxf", test.drawing) + (test.backup.empty() ? "" : give("plan.bak", test.backup)) +
-            "stat -c %i " + plan + " > " + out + "/inode && " + test.user + BuildPath("bin/quorin") + " --home " +
-            home.NativeFolder() + " --script " + script + " " + plan + " > " + out + "/output 2>&1; " +
-            "cd " + folder + " && stat -c '%n %a %U %G %i' * > " + out + "/after && cp * " + out;
-        const ProgramResult run = RunProgram("unshare -m sh -c \"" + setUp + "\"");
+            (test.copy ? "mount -t ramfs -o mode=0777 none " + copies + " && " : "") + give("plan.dxf", test.drawing) +
+            (test.backup.empty() ? "" : give("plan.bak", test.backup)) + "stat -c %i " + plan + " > " + out +
+            "/inode && cd " + folder + " && sh -c '" + test.before + "exec " + test.tracer + test.user +
+            BuildPath("bin/quorin") + " --home " + home.NativeFolder() + " --script " + script + " " + plan + "' > " +
+            out + "/output 2>&1; " + "stat -c '%n %a %U %G %i' * > " + out + "/after && " + listAccess + " > " +
+            out + "/access && cp * " + out +
+            (test.copy ? " && cd " + copies + " && stat -c '%n %a %U %G %i' * > " + out + "/copy && " + listAccess +
+                             " > " + out + "/copy-access"
+                       : "");
+        const std::string setUpFile = home.NativeFolder() + "/set-up";
+        std::ofstream(setUpFile) << setUp << "\n";
+        const ProgramResult run = RunProgram("unshare -m sh " + setUpFile);
         ASSERT_EQ(run.status, 0) << run.output;
 
         const std::string output = Slurp(out + "/output");
@@ -483,6 +576,14 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
         std::istringstream lines(Slurp(out + "/after"));
         for (std::string name, mode, owner, group, inode; lines >> name >> mode >> owner >> group >> inode;)
             after[name] = {mode + " " + owner + " " + group, inode};
+        const auto lists = [](const std::string& listing) {
+            std::map<std::string, std::string> found;  // name: list
+            std::istringstream lines(listing);
+            for (std::string line; std::getline(lines, line);)
+                found[line.substr(0, line.find(' '))] = line.substr(line.find(' ') + 1);
+            return found;
+        };
+        std::map<std::string, std::string> access = lists(Slurp(out + "/access"));
         std::string oldInode = Slurp(out + "/inode");
         oldInode.erase(oldInode.find_last_not_of('\n') + 1);
 
@@ -490,12 +591,23 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
         if (test.saved) expected.insert("plan.dxf");
         if (test.kept) expected.insert("plan.bak");
         std::set<std::string> found;
-        for (const auto& [name, state] : after) found.insert(name);
+        int besides = 0;
+        for (const auto& [name, state] : after) {
+            if (!test.beside.empty() && std::regex_match(name, std::regex(test.beside))) {
+                ++besides;
+            } else {
+                found.insert(name);
+            }
+        }
         EXPECT_EQ(found, expected) << "nothing else is left behind";
+        EXPECT_EQ(besides, test.besides);
         for (const auto& [name, file] : {std::pair{"plan.dxf", test.saved}, std::pair{"plan.bak", test.kept}}) {
             if (!file || !after.contains(name)) continue;
             const std::string bytes = Slurp(out + "/" + name);
             EXPECT_EQ(after[name].first, file->access) << name;
+            if (!file->list.empty()) {
+                EXPECT_EQ(access[name], file->list) << name;
+            }
             if (!file->old) {
                 EXPECT_FALSE(bytes == original) << name << " is the old drawing";
                 EXPECT_TRUE(bytes.substr(0, bytes.find_last_not_of("\r\n") + 1).ends_with("\nEOF")) << name;
@@ -506,6 +618,18 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
             } else {
                 EXPECT_TRUE(bytes == olderBackup) << name << " is not as it was";
             }
+        }
+        // A disk without access lists: the copy is open to fewer users, and the user is told.
+        if (test.copy) {
+            std::istringstream copy(Slurp(out + "/copy"));
+            std::string name, mode, owner, group;
+            copy >> name >> mode >> owner >> group;
+            EXPECT_EQ(name, "plan.dxf");
+            EXPECT_EQ(mode + " " + owner + " " + group, test.copy->access);
+            EXPECT_EQ(lists(Slurp(out + "/copy-access"))["plan.dxf"], test.copy->list);
+            EXPECT_THAT(output, testing::HasSubstr("Копия чертежа " + copies + "/plan.dxf открыта меньшему кругу "
+                                                   "пользователей, чем чертеж: в папке копий нельзя сохранить его "
+                                                   "список доступа (ACL)."));
         }
     }
 }

@@ -579,6 +579,76 @@ TEST_F(SavedDrawing, TheFirstSaveOverABinaryOriginalSaysWhyItAsks) {
     Run(L":answer no");
 }
 
+// Made by another program, as a binary file when the second argument is "bin": two layers and two blocks whose names
+// differ only in their last letters, "Ж" and "р", which a program cut to their first bytes, so that each pair reads
+// the same. A line on each layer, the first block a line and the second a circle, and a reference of each, the second
+// on the second layer.
+constexpr const char* kNamesCutAlike = R"(import ezdxf, sys
+drawing = ezdxf.new("R2018")
+space = drawing.modelspace()
+for layer in ("СтенЖ", "Стенр"):
+    drawing.layers.add(layer)
+drawing.blocks.new("БлокЖ").add_line((0, 0), (10, 0))
+drawing.blocks.new("Блокр").add_circle((0, 0), 5)
+space.add_line((0, 0), (100, 0), dxfattribs={"layer": "СтенЖ"})
+space.add_line((0, 10), (100, 10), dxfattribs={"layer": "Стенр"})
+space.add_blockref("БлокЖ", (0, 50))
+space.add_blockref("Блокр", (50, 50), dxfattribs={"layer": "Стенр"})
+if sys.argv[2] == "bin":
+    drawing.saveas(sys.argv[1], fmt="bin")
+else:
+    drawing.saveas(sys.argv[1], encoding="utf-8")
+with open(sys.argv[1], "rb") as file:
+    data = file.read()
+for whole in ("СтенЖ", "Стенр", "БлокЖ", "Блокр"):
+    data = data.replace(whole.encode(), whole[:-1].encode() + whole[-1].encode()[:1])
+with open(sys.argv[1], "wb") as file:
+    file.write(data)
+)";
+
+// Prints the layers and the blocks, then what model space holds, each followed by "|": a line's layer, a reference's
+// block and layer with what the block holds.
+constexpr const char* kPrintNames = R"(import ezdxf, sys
+sys.stdout.reconfigure(encoding="utf-8")
+drawing = ezdxf.readfile(sys.argv[1])
+found = [" ".join(sorted(layer.dxf.name for layer in drawing.layers)),
+         " ".join(sorted(block.name for block in drawing.blocks if not block.name.startswith("*")))]
+for entity in drawing.modelspace():
+    if entity.dxftype() == "INSERT":
+        shapes = ",".join(shape.dxftype() for shape in drawing.blocks[entity.dxf.name])
+        found.append(f"INSERT {entity.dxf.name} {entity.dxf.layer} {shapes}")
+    else:
+        found.append(f"{entity.dxftype()} {entity.dxf.layer}")
+print(*found, sep="|", end="|")
+)";
+
+// Two records whose names one broken letter makes equal stay two: the later one takes a name of its own, which what
+// names it follows, so each reference shows its own block; the open names both names, and the first save asks.
+TEST_F(SavedDrawing, TwoNamesThatABrokenLetterMakesEqualStayTwoRecords) {
+    for (const char* form : {"asc", "bin"}) {
+        SCOPED_TRACE(form);
+        Python(kNamesCutAlike, L"C:\\alike.dxf", os::Access::kWrite, form);
+        const std::wstring opened = Run(L"OPEN\nC:\\alike.dwg");
+        for (const auto& [two, name] :
+             {std::pair{L"два слоя", L"Стен\uFFFD"}, std::pair{L"два блока", L"Блок\uFFFD"}}) {
+            EXPECT_THAT(opened, HasSubstr(Format(L"%s, чьи имена испорчены по-разному, читаются одинаково: «%s»; "
+                                                 L"второй получил имя «%s (2)».",
+                                                 two, name, name)))
+                << ToUtf8(opened);
+        }
+        EXPECT_EQ(CountOf(opened, L"читаются одинаково"), 2u) << ToUtf8(opened);
+        EXPECT_THAT(Run(L"QSAVE"), HasSubstr(L"Заменить исходный файл?"));
+        Run(L":answer no\nSAVEAS\nC:\\kept.dwg");
+        EXPECT_EQ(Python(kPrintNames, L"C:\\kept.dxf", os::Access::kRead),
+                  "0 Defpoints Стен\uFFFD Стен\uFFFD (2)|Блок\uFFFD Блок\uFFFD (2)|LINE Стен\uFFFD|LINE Стен\uFFFD (2)|"
+                  "INSERT Блок\uFFFD 0 LINE|INSERT Блок\uFFFD (2) Стен\uFFFD (2) CIRCLE|");
+        EXPECT_THAT(Describe(L"C:\\kept.dxf"), HasSubstr("faults: 0\n"));
+        const std::wstring reopened = Run(L"CLOSE\nOPEN\nC:\\kept.dwg");
+        EXPECT_THAT(reopened, Not(HasSubstr(L"Строка"))) << ToUtf8(reopened);
+        Run(L"CLOSE");
+    }
+}
+
 // Made by another program, as a text file (the first argument) and as a binary one (the second): XData of the
 // application ACAD on the head of every table, after its count and all else, as some programs write it.
 constexpr const char* kTableHeadXData = R"(import io, sys

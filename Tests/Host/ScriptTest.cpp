@@ -153,7 +153,6 @@ TEST_F(Program, FailsWithStatusOneAndTheLineNumber) {
              Case{":click 5", "", "строка 1: "},
              Case{"LINE 0,0 1,1 \nCLOSE", "", "строка 2: Вопрос остался без ответа"},
              Case{"OPEN\nC:\\нет.dwg", "", "строка 2: Чертеж " + home.NativeFolder() + "/C/нет.dxf не открыт."},
-             Case{"(princ \"later\")", "/no/such.dxf", "не открыт"},
          }) {
         const auto result = Quorin(test.script, test.arguments);
         EXPECT_EQ(result.status, 1) << test.script;

@@ -1,5 +1,8 @@
 #include "Platform/Database/Dxf/DrawingFile.h"
 
+#include <cerrno>
+#include <new>
+
 #include "Platform/Database/Dxf/BinaryFile.h"
 #include "Platform/Database/Dxf/DrawingReader.h"
 #include "Platform/Database/Dxf/DrawingWriter.h"
@@ -74,8 +77,14 @@ LoadedDrawing ParseDrawing(std::string_view bytes) {
 
 LoadedDrawing ReadDrawing(const std::wstring& path) {
     const std::optional<std::string> bytes = os::ReadFile(path);
-    if (!bytes) return {nullptr, os::FileExists(path) ? L"Файл не читается." : L"Файл не найден.", {}};
-    LoadedDrawing drawing = ParseDrawing(*bytes);
+    if (!bytes) return {nullptr, os::ReadErrorText(path, errno), {}};
+    LoadedDrawing drawing;
+    try {
+        drawing = ParseDrawing(*bytes);
+    } catch (const std::bad_alloc&) {
+        // The file fits in memory, but what is made of it does not.
+        return {nullptr, os::ReadErrorText(path, ENOMEM), {}};
+    }
     if (drawing.database) drawing.database->setFileName(path);
     return drawing;
 }

@@ -61,6 +61,9 @@ std::vector<std::wstring> DrawingReader::read() {
     symbols_.decoder = {format.codePage != 0 ? format.codePage : GuessCodePage(text_), version_ >= kR2007 || isUtf8,
                         &kept_.spellings};
     if (isUtf8) symbols_.decoder.onBrokenUtf8 = [this](int line) { noteBrokenText(line != 0 ? line : record_.line); };
+    symbols_.onNameClash = [this](TableKind table, const std::wstring& name, const std::wstring& ownName) {
+        noteNameClash(table, name, ownName);
+    };
 
     if (!readRecords()) {
         if (!reachedEntities_) throw FormatError{tags_.line(), L"файл оборван"};
@@ -213,7 +216,8 @@ void DrawingReader::readTablePart() {
     if (!entry) reject(kMisplaced);
     const Identity identity = records_.read(record_, *entry);
     const GcDbHandle handle = ownHandle(identity.handle);
-    if (symbols_.define(std::move(entry), handle)) return;
+    const Tag* name = record_.find(kNameCode);
+    if (symbols_.define(std::move(entry), handle, name ? name->value : std::string_view())) return;
     if (!handle.isNull()) lineOfHandle(handle.value()) = 0;
     reject(L"имя пусто или повторяется");
 }
@@ -345,6 +349,25 @@ void DrawingReader::noteBrokenText(int line) {
     if (!brokenTextLines_.insert(line).second) return;
     warn(Format(L"Строка %d: в тексте есть испорченные буквы; они заменены знаком «\uFFFD», остальное прочитано.",
                 line));
+}
+
+void DrawingReader::noteNameClash(TableKind table, const std::wstring& name, const std::wstring& ownName) {
+    struct Words {
+        std::wstring_view two, secondGot;
+    };
+    // In the order of TableKind.
+    static constexpr std::array<Words, kTableKindCount> kWords = {{{L"два видовых экрана", L"второй получил"},
+                                                                   {L"два типа линий", L"второй получил"},
+                                                                   {L"два слоя", L"второй получил"},
+                                                                   {L"два текстовых стиля", L"второй получил"},
+                                                                   {L"два вида", L"второй получил"},
+                                                                   {L"две ПСК", L"вторая получила"},
+                                                                   {L"два приложения", L"второе получило"},
+                                                                   {L"два размерных стиля", L"второй получил"},
+                                                                   {L"два блока", L"второй получил"}}};
+    const Words& words = kWords[static_cast<size_t>(table)];
+    warn(Format(L"Строка %d: %s, чьи имена испорчены по-разному, читаются одинаково: «%s»; %s имя «%s».", record_.line,
+                words.two, name, words.secondGot, ownName));
 }
 
 void DrawingReader::finish() {

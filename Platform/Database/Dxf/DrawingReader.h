@@ -45,6 +45,7 @@ private:
     [[noreturn]] void reject(std::wstring_view reason) const;
     void warn(std::wstring message);
     void noteBrokenText(int line);
+    void noteNameClash(TableKind table, const std::wstring& name, const std::wstring& ownName);
     void finish();
 
     std::string_view text_;

@@ -3,10 +3,13 @@
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Dxf/Classes.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
+#include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
 
 namespace dxf {
 namespace {
+
+constexpr wchar_t kBrokenLetter = L'\uFFFD';
 
 // R12 writes the two spaces with "$", and R13 in capitals.
 std::wstring ModernName(TableKind table, std::wstring name) {
@@ -32,36 +35,76 @@ GcDbObjectId SymbolLoader::symbolNamed(TableKind table, std::string_view rawName
     if (id) return lastId = id;
 
     const std::wstring name = ModernName(table, decoder.decode(rawName));
-    id = database_.table(table).getAt(name);
+    id = namesake(table, name, rawName);
     if (id) return lastId = id;
 
     auto record = Downcast<GcDbSymbolTableRecord>(CreateObject({kTableNames[index], 0, {}}));
     record->setSymbol({name});
-    id = add(std::move(record), {});
+    keepApart(*record);
+    id = add(std::move(record), {}, rawName);
     undefined_.insert(id);
     return lastId = id;
 }
 
-bool SymbolLoader::define(std::unique_ptr<GcDbSymbolTableRecord> record, GcDbHandle handle) {
+bool SymbolLoader::define(std::unique_ptr<GcDbSymbolTableRecord> record, GcDbHandle handle, std::string_view rawName) {
     const TableKind kind = record->tableKind();
     record->setSymbol({ModernName(kind, record->name()), record->symbol().flags});
     // A style without a name stands for a file of shapes, and a split window is several viewports of one name.
     if (record->name().empty() && kind != TableKind::kTextStyle) return false;
-    const GcDbObjectId namesake = database_.table(kind).getAt(record->name());
-    if (!namesake || kind == TableKind::kViewport) {
-        add(std::move(record), idOf(handle));
+    if (kind == TableKind::kViewport) {
+        add(std::move(record), idOf(handle), rawName);
+        return true;
+    }
+    // A name that was used before it was defined has its record, perhaps under a name of its own already.
+    const auto& used = idsByRawName_[static_cast<size_t>(kind)];
+    const auto usedBefore = used.find(rawName);
+    const GcDbObjectId namesake =
+        usedBefore != used.end() ? usedBefore->second : this->namesake(kind, record->name(), rawName);
+    if (!namesake) {
+        keepApart(*record);
+        add(std::move(record), idOf(handle), rawName);
         return true;
     }
     if (undefined_.erase(namesake) == 0) return false;
-    ObjectAt(namesake)->assignState(*record);
+    auto* taken = static_cast<GcDbSymbolTableRecord*>(ObjectAt(namesake));
+    record->setSymbol({taken->name(), record->symbol().flags});
+    taken->assignState(*record);
     database_.assignHandle(namesake, handle);
     return true;
 }
 
-GcDbObjectId SymbolLoader::add(std::unique_ptr<GcDbSymbolTableRecord> record, GcDbObjectId id) {
-    GcDbSymbolTable& table = database_.table(record->tableKind());
+// The record that the name read from the file stands for, if there is one yet. A name with a broken letter stands
+// only for the record of the very same spelling.
+GcDbObjectId SymbolLoader::namesake(TableKind table, const std::wstring& name, std::string_view rawName) const {
+    const GcDbObjectId id = database_.table(table).getAt(name);
+    const auto spelling = id ? brokenSpellings_.find(id) : brokenSpellings_.end();
+    return spelling == brokenSpellings_.end() || spelling->second == rawName ? id : GcDbObjectId();
+}
+
+// A record whose name another record of its table has already, though spelt otherwise, gets a name nobody has.
+void SymbolLoader::keepApart(GcDbSymbolTableRecord& record) {
+    const std::wstring name = record.name();
+    if (name.find(kBrokenLetter) == std::wstring::npos) return;
+    const GcDbSymbolTable& table = database_.table(record.tableKind());
+    if (!table.getAt(name)) return;
+    std::wstring ownName;
+    for (int number = 2; ownName.empty() || table.getAt(ownName); ++number) ownName = Format(L"%s (%d)", name, number);
+    record.setSymbol({ownName, record.symbol().flags});
+    if (onNameClash) onNameClash(record.tableKind(), name, ownName);
+}
+
+GcDbObjectId SymbolLoader::add(std::unique_ptr<GcDbSymbolTableRecord> record, GcDbObjectId id,
+                               std::string_view rawName) {
+    const TableKind kind = record->tableKind();
+    const bool broken = record->name().find(kBrokenLetter) != std::wstring::npos;
+    GcDbSymbolTable& table = database_.table(kind);
     id = database_.adopt(std::move(record), id, table.objectId());
     table.attach(id);
+    // Its name may be one of its own, which only the spelling finds.
+    if (broken && !rawName.empty()) {
+        brokenSpellings_.emplace(id, rawName);
+        idsByRawName_[static_cast<size_t>(kind)].emplace(rawName, id);
+    }
     return id;
 }
 

@@ -2,9 +2,14 @@
 //
 // A file may use a layer, a style or a block before it defines it, or without ever doing so. Such a name gets a record
 // with default properties at once, and the definition, if one comes, takes that record over.
+//
+// A letter broken in the file reads as U+FFFD, so two names that differ only there ("Стен\xD0", "Стен\xD1") read the
+// same. They are still two records: each spelling stands for its own, and the later one gets a name of its own.
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -24,17 +29,26 @@ public:
     // The name must stay in memory as long as this loader.
     GcDbObjectId symbolNamed(TableKind table, std::string_view name) override;
 
-    // False, and the record is dropped, when it has no name or that name is already defined.
-    bool define(std::unique_ptr<GcDbSymbolTableRecord> record, GcDbHandle handle);
+    // False, and the record is dropped, when it has no name or that name is already defined. `rawName` is the name
+    // as the file has it, and must stay in memory as long as this loader.
+    bool define(std::unique_ptr<GcDbSymbolTableRecord> record, GcDbHandle handle, std::string_view rawName);
+
+    // Told when a record takes a name of its own because its name, read, is another record's: the name that both
+    // read as, and the new one.
+    std::function<void(TableKind table, const std::wstring& name, const std::wstring& ownName)> onNameClash;
 
 private:
-    GcDbObjectId add(std::unique_ptr<GcDbSymbolTableRecord> record, GcDbObjectId id);
+    GcDbObjectId namesake(TableKind table, const std::wstring& name, std::string_view rawName) const;
+    void keepApart(GcDbSymbolTableRecord& record);
+    GcDbObjectId add(std::unique_ptr<GcDbSymbolTableRecord> record, GcDbObjectId id, std::string_view rawName);
 
     GcDbDatabase& database_;
     std::array<std::unordered_map<std::string_view, GcDbObjectId>, kTableKindCount> idsByRawName_;
     // Entity after entity names the same layer and linetype: the last name asked for spares the lookup.
     std::array<std::pair<std::string_view, GcDbObjectId>, kTableKindCount> lastNamed_;
     std::unordered_set<GcDbObjectId> undefined_;
+    // How the file spells each name that has a broken letter.
+    std::unordered_map<GcDbObjectId, std::string_view> brokenSpellings_;
 };
 
 }  // namespace dxf

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 
 #include "Platform/Qt/Convert.h"
 #include "Platform/Qt/Mirrors/Canvas.h"
@@ -52,6 +53,20 @@ void TellEdit(CEdit& edit, const std::wstring& text, TextSelection selection) {
     edit.UserEdit(text, selection);
 }
 
+// The caret of one widget, wider than the style's.
+class CaretStyle : public QProxyStyle {
+public:
+    explicit CaretStyle(int width) : width_(width) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_TextCursorWidth) return width_;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    int width_;
+};
+
 class LineEditMirror : public MirrorOf<QLineEdit, CEdit> {
 public:
     explicit LineEditMirror(const CWnd& window) : MirrorOf(window) {
@@ -74,13 +89,25 @@ private:
                                                            : Qt::AlignLeft);
         }
         if (View().hasFrame() != HasBorder(edit)) View().setFrame(HasBorder(edit));
+        ShowCaretWidth(edit.GetCaretWidth());
         ShowInLineEdit(View(), edit, edit.GetSel());
         UpdateOverlay(View(), edit);
+    }
+
+    // The style is a child of the widget, so that it goes with it.
+    void ShowCaretWidth(int width) {
+        if (std::exchange(caretWidth_, width) == width) return;
+        QStyle* former = std::exchange(caretStyle_, width > 0 ? new CaretStyle(width) : nullptr);
+        if (caretStyle_) caretStyle_->setParent(&View());
+        View().setStyle(caretStyle_);
+        delete former;
     }
 
     void ReadBackControl(CEdit& edit) override { TellEdit(edit, FromQt(View().text()), SelectionOf(View())); }
 
     UINT style_ = 0;
+    int caretWidth_ = 0;
+    QStyle* caretStyle_ = nullptr;
 };
 
 // A text placed before the widget has its size, as when it is first shown, would be scrolled to for a size of

@@ -1,6 +1,7 @@
 #include "Platform/Windows/Controls/Edit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Platform/Os/Clipboard.h"
 #include "Platform/Os/Text.h"
@@ -16,6 +17,7 @@ constexpr std::wstring_view kLineEnd = L"\r\n";
 struct CEdit::Data : ControlState {
     TextSelection selection;
     int limit = 0;
+    int caretWidth = 0;
 };
 
 TextSelection TextSelection::Within(std::wstring_view text) const {
@@ -51,6 +53,14 @@ void CEdit::SetLimitText(int limit) {
 
 int CEdit::GetLimitText() const {
     return State<Data>().limit;
+}
+
+void CEdit::SetCaretWidth(int width) {
+    if (std::exchange(State<Data>().caretWidth, std::max(width, 0)) != std::max(width, 0)) Invalidate();
+}
+
+int CEdit::GetCaretWidth() const {
+    return State<Data>().caretWidth;
 }
 
 void CEdit::Copy() const {

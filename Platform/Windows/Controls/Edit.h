@@ -26,6 +26,9 @@ public:
     // The most characters the user may enter; 0 for no limit.
     void SetLimitText(int limit);
     int GetLimitText() const;
+    // How many pixels wide the caret is drawn; 0 is the usual width.
+    void SetCaretWidth(int width);
+    int GetCaretWidth() const;
 
     void Copy() const;
     void Cut();

@@ -74,8 +74,10 @@ LPARAM CItemList::GetItemData(int index) const {
     return IsIndex(index) ? Items()[index].data : -1;
 }
 
-void CItemList::SetItemData(int index, LPARAM data) {
-    if (IsIndex(index)) ListState().items[index].data = data;
+int CItemList::SetItemData(int index, LPARAM data) {
+    if (!IsIndex(index)) return -1;
+    ListState().items[index].data = data;
+    return index;
 }
 
 void CItemList::SetItemSwatch(int index, COLORREF color) {

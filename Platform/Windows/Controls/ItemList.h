@@ -24,7 +24,8 @@ public:
     virtual int GetCount() const;
     virtual std::wstring GetText(int index) const;  // empty for a bad index
     virtual LPARAM GetItemData(int index) const;    // -1 for a bad index
-    virtual void SetItemData(int index, LPARAM data);
+    // Returns the index, or -1 for a bad one.
+    virtual int SetItemData(int index, LPARAM data);
     void SetItemSwatch(int index, COLORREF color);
 
     virtual int GetCurSel() const;

@@ -1,5 +1,7 @@
 #include "Platform/Windows/Controls/ListBox.h"
 
+#include <utility>
+
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Desktop.h"
 
@@ -7,23 +9,27 @@ struct CListBox::ListBoxData : Data {
     int topIndex = 0;
 };
 
-bool CListBox::GetSel(int index) const {
-    return IsIndex(index) && (IsMultiSelect() ? Items()[index].selected : index == GetCurSel());
+int CListBox::GetSel(int index) const {
+    if (!IsIndex(index)) return -1;
+    return IsMultiSelect() ? Items()[index].selected : index == GetCurSel();
 }
 
-void CListBox::SetSel(int index, bool select) {
+int CListBox::SetSel(int index, bool select) {
+    int former = -1;
     if (index == -1) {
         for (ListItem& item : ListState().items) item.selected = select;
+        former = 0;
     } else if (IsIndex(index)) {
-        ListState().items[index].selected = select;
+        former = std::exchange(ListState().items[index].selected, select);
     }
     Invalidate();
+    return former;
 }
 
 std::vector<int> CListBox::GetSelItems() const {
     std::vector<int> selected;
     for (int index = 0; index < GetCount(); ++index) {
-        if (GetSel(index)) selected.push_back(index);
+        if (GetSel(index) == 1) selected.push_back(index);
     }
     return selected;
 }
@@ -33,8 +39,10 @@ int CListBox::GetTopIndex() const {
     return IsIndex(index) ? index : 0;
 }
 
-void CListBox::SetTopIndex(int index) {
-    if (IsIndex(index)) State<ListBoxData>().topIndex = index;
+int CListBox::SetTopIndex(int index) {
+    if (!IsIndex(index)) return -1;
+    State<ListBoxData>().topIndex = index;
+    return index;
 }
 
 void CListBox::UserSelect(int index) {

@@ -79,6 +79,8 @@ void CCoolListBox::OnLButtonDown(UINT, CPoint point) {
         if (!self) return;
     }
     SetCurSel(index);
+    // A click selects the item under it even when it is current already, as the successor of a deleted item is.
+    if (!IsMultiSelect()) SetSel(index, true);
     ToggleCurrent();
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Graphics/DeviceContext.h"
 #include "Platform/Windows/Graphics/TextFormat.h"
+#include "Shared/Controls/ControlDrawing.h"
 #include "Shared/Controls/ListBox/CoolListBox.h"
 
 namespace {
@@ -47,15 +48,17 @@ int CCoolListBox::GetItemHeight(int index) const {
     return m_nItemHeight ? *m_nItemHeight : GetFont().LineHeight() + 1;
 }
 
-void CCoolListBox::SetItemHeight(int index, int height) {
-    if (height < 1) return;
+// The bars follow too, though the heights change nothing else: they must still reach the last item.
+int CCoolListBox::SetItemHeight(int index, int height) {
+    if (height < 1 || (index != -1 && !IsIndex(index))) return -1;
     if (index == -1) {
         m_nItemHeight = height;
         for (const auto& item : m_arrItems) item->height.reset();
-    } else if (IsIndex(index)) {
+    } else {
         m_arrItems[index]->height = height;
     }
     ItemsChanged();
+    return index == -1 ? GetCount() : index;
 }
 
 // The topmost item from which all down to `last` fit into `room`; `last` itself counts even if it is too high.
@@ -68,19 +71,21 @@ int CCoolListBox::FirstFitting(int last, int room) const {
     return 0;
 }
 
-void CCoolListBox::SetTabStops(std::vector<int> stops) {
+int CCoolListBox::SetTabStops(std::vector<int> stops) {
     m_tabStops = std::move(stops);
     UpdateScrollBars();
+    return m_tabStops.empty() ? 0 : 1;
 }
 
 int CCoolListBox::GetItemWidth(int index) const {
+    if (!IsIndex(index)) return -1;
     const std::wstring& text = m_arrItems[index]->text;
     const int width = UsesTabStops() ? LayOutTabs(GetFont(), text, m_tabStops).width : GetFont().TextExtent(text).cx;
     return width + 2 * (kTextMargin + kItemFrame);
 }
 
 CRect CCoolListBox::InsideFrame() const {
-    const int frame = m_bFlat ? 1 : 2;
+    const int frame = Has(kFlat) ? 1 : 2;
     CRect rect = GetClientRect();
     rect.DeflateRect(frame, frame);
     return rect;
@@ -93,21 +98,25 @@ CRect CCoolListBox::ListArea() const {
     return area;
 }
 
-CRect CCoolListBox::GetItemRect(int index) const {
-    if (!IsIndex(index) || index < GetTopIndex()) return {};
-    const CRect area = ListArea();
-    int top = area.top;
-    for (int above = GetTopIndex(); above < index && top < area.bottom; ++above) top += GetItemHeight(above);
-    return top < area.bottom ? CRect(area.left, top, area.right, top + GetItemHeight(index)) : CRect();
+// The item after the last one in view still gets 1: painting and the hit test stop at the first 0.
+int CCoolListBox::GetItemRect(int index, CRect& rect) const {
+    rect = {};
+    if (!IsIndex(index) || !IsWindow()) return -1;
+    if (index < GetTopIndex()) return 0;
+    rect = ListArea();
+    const int bottom = rect.bottom;
+    for (int above = GetTopIndex(); above < index; ++above) {
+        if (rect.top >= bottom) return 0;
+        rect.top += GetItemHeight(above);
+    }
+    rect.bottom = rect.top + GetItemHeight(index);
+    return 1;
 }
 
 int CCoolListBox::ItemFromPoint(CPoint point) const {
-    const CRect area = ListArea();
-    if (!area.PtInRect(point)) return -1;
-    int bottom = area.top;
-    for (int index = GetTopIndex(); index < GetCount(); ++index) {
-        bottom += GetItemHeight(index);
-        if (point.y < bottom) return index;
+    CRect rect;
+    for (int index = GetTopIndex(); GetItemRect(index, rect) == 1; ++index) {
+        if (rect.PtInRect(point)) return index;
     }
     return -1;
 }
@@ -117,7 +126,7 @@ void CCoolListBox::EnsureChildren() {
     for (auto [bar, style] : {std::pair{&m_wndVScroll, SBS_VERT}, std::pair{&m_wndHScroll, SBS_HORZ}}) {
         if (bar->IsWindow()) continue;
         bar->Create(WS_CHILD | style, {}, this);
-        if (m_bFlat) bar->SetFlatColors();
+        if (Has(kFlat)) bar->SetFlatColors();
         bar->EnableWindow(IsWindowEnabled());
     }
     m_wndTip.CreateFor(*this);
@@ -143,22 +152,26 @@ void CCoolListBox::UpdateScrollBars() {
     Redraw();
 }
 
-void CCoolListBox::SetTopIndex(int index) {
-    if (!IsWindow() || !IsIndex(index)) return;
+// The top goes no further than the last page allows, so a list that is all in view stays at its first item.
+int CCoolListBox::SetTopIndex(int index) {
+    if (!IsIndex(index)) return -1;
+    if (!IsWindow()) return GetTopIndex();
     if (std::exchange(m_vertical.position, index) != index) m_nHotItem = -1;
     UpdateScrollBars();
+    return GetTopIndex();
 }
 
 void CCoolListBox::EnsureVisible(int index) {
     if (IsWindow()) SetTopIndex(std::clamp(GetTopIndex(), FirstFitting(index, ListArea().Height()), index));
 }
 
-void CCoolListBox::SetHorizontalExtent(int width) {
-    m_horizontal.total = std::max(width, 0);
+int CCoolListBox::SetHorizontalExtent(int width) {
+    const int former = std::exchange(m_horizontal.total, std::max(width, 0));
     for (int index = 0; width == -1 && index < GetCount(); ++index) {
         m_horizontal.total = std::max(m_horizontal.total, GetItemWidth(index));
     }
     UpdateScrollBars();
+    return former;
 }
 
 void CCoolListBox::OnVScroll(int code, int position, CWnd*) {
@@ -170,16 +183,46 @@ void CCoolListBox::OnHScroll(int code, int position, CWnd*) {
     UpdateScrollBars();
 }
 
-void CCoolListBox::SetColor(Color which, COLORREF color) {
-    m_clr[which] = color;
+COLORREF CCoolListBox::SetColor(int index, COLORREF entry) {
+    if (index < 0 || index >= kColorCount) return CLR_NONE;
+    const COLORREF former = std::exchange(m_clr[index], entry);
     Redraw();
+    return former;
+}
+
+void CCoolListBox::SetColors(const Colors& colors) {
+    m_clr = colors;
+    Redraw();
+}
+
+COLORREF CCoolListBox::Colour(Color which) const {
+    return ResolveColor(m_clr[which]);
+}
+
+UINT CCoolListBox::ModifyCoolStyle(UINT remove, UINT add) {
+    const UINT former = std::exchange(m_dwCoolStyle, ChangeStyleBits(m_dwCoolStyle, remove, add, true));
+    const UINT changed = former ^ m_dwCoolStyle;
+    if (changed == 0) return former;
+    if (changed & kFlat) {
+        for (CCoolScrollBar* bar : {&m_wndVScroll, &m_wndHScroll}) {
+            if (Has(kFlat)) {
+                bar->SetFlatColors();
+            } else {
+                bar->SetColors();
+            }
+        }
+    }
+    // The frame's width moves the list area, and the tips may go.
+    UpdateScrollBars();
+    Redraw();
+    return former;
 }
 
 void CCoolListBox::SetFlatBorder() {
     EnsureChildren();
-    m_bFlat = true;
-    m_wndVScroll.SetFlatColors();
-    m_wndHScroll.SetFlatColors();
+    ModifyStyle(WS_BORDER, 0);
+    ModifyStyleEx(WS_EX_STATICEDGE | WS_EX_CLIENTEDGE, 0);
+    ModifyCoolStyle(0, kDefaultCoolStyle | kFlat);
     UpdateScrollBars();
 }
 
@@ -187,6 +230,7 @@ void CCoolListBox::OnEnable(bool enable) {
     m_wndVScroll.EnableWindow(enable);
     m_wndHScroll.EnableWindow(enable);
     SetHotItem(-1);
+    Redraw();
 }
 
 void CCoolListBox::SetHotItem(int index) {
@@ -196,9 +240,11 @@ void CCoolListBox::SetHotItem(int index) {
 }
 
 void CCoolListBox::UpdateItemTip() {
+    if (!IsWindow()) return;
     EnsureChildren();
-    CRect rect = GetItemRect(m_nHotItem);
-    const bool isCut = !rect.IsRectEmpty() && (GetItemWidth(m_nHotItem) >= rect.Width() || m_horizontal.position > 0);
+    CRect rect;
+    const bool inView = Has(kItemTips) && GetItemRect(m_nHotItem, rect) == 1;
+    const bool isCut = inView && (GetItemWidth(m_nHotItem) >= rect.Width() || m_horizontal.position > 0);
     if (isCut && IsWindowVisible() && GetTopLevel() == GetActiveWindow()) {
         rect.left -= m_horizontal.position;
         rect.right = std::max(rect.left + GetItemWidth(m_nHotItem), rect.right + 1);
@@ -217,10 +263,9 @@ void CCoolListBox::OnPaint(CDC& dc) {
 
 // The items from the top one while they are in view, shifted by the horizontal position, over the background.
 void CCoolListBox::PaintItems(CDC& dc) {
-    dc.FillRect(ListArea(), m_clr[IsWindowEnabled() || m_arrItems.empty() ? kBackground : kDisabledBackground]);
-    for (int index = GetTopIndex();; ++index) {
-        CRect rect = GetItemRect(index);
-        if (rect.IsRectEmpty()) break;
+    dc.FillRect(ListArea(), Colour(IsWindowEnabled() || m_arrItems.empty() ? kBackground : kDisabledBackground));
+    CRect rect;
+    for (int index = GetTopIndex(); GetItemRect(index, rect) == 1; ++index) {
         rect.left -= m_horizontal.position;
         DrawListItem(dc, rect, index);
     }
@@ -228,10 +273,10 @@ void CCoolListBox::PaintItems(CDC& dc) {
 
 void CCoolListBox::DrawFrame(CDC& dc) const {
     CRect rect = GetClientRect();
-    dc.FillRect(rect, m_clr[kCorner]);  // all else is painted over but the corner between the bars
-    dc.Draw3dRect(rect, m_clr[kOuterTopLeft], m_clr[kOuterBottomRight]);
+    dc.FillRect(rect, Colour(kCorner));  // all else is painted over but the corner between the bars
+    dc.Draw3dRect(rect, Colour(kOuterTopLeft), Colour(kOuterBottomRight));
     rect.DeflateRect(1, 1);
-    if (!m_bFlat) dc.Draw3dRect(rect, m_clr[kInnerTopLeft], m_clr[kInnerBottomRight]);
+    if (!Has(kFlat)) dc.Draw3dRect(rect, Colour(kInnerTopLeft), Colour(kInnerBottomRight));
 }
 
 void CCoolListBox::DrawListItem(CDC& dc, const CRect& rect, int index) {
@@ -262,11 +307,12 @@ void CCoolListBox::DrawItem(const DRAWITEMSTRUCT& request) {
 
     CDC dc = request.dc;
     CRect rect = request.rcItem;
-    dc.FillRect(rect, m_clr[background]);
-    if (hot || (IsMultiSelect() && request.itemID == m_nCurSel)) dc.FrameRect(rect, m_clr[kHotFrame]);
+    dc.FillRect(rect, Colour(background));
+    const bool framed = hot || (IsMultiSelect() && request.itemID == m_nCurSel);
+    if (framed && Has(kItemFrames)) dc.FrameRect(rect, Colour(kHotFrame));
     rect.left += kTextMargin;
     dc.SetFont(GetFont());
-    dc.SetTextColor(m_clr[text]);
+    dc.SetTextColor(Colour(text));
     if (!UsesTabStops()) return dc.DrawText(item.text, rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     dc.IntersectClipRect(rect);
     dc.TabbedTextOut({rect.left, rect.top + (rect.Height() - GetFont().LineHeight()) / 2}, item.text, m_tabStops);

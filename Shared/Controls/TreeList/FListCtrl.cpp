@@ -61,6 +61,15 @@ XFList_ControlProfile& CFListCtrl::GetProfile(int profile) {
     return const_cast<XFList_ControlProfile&>(Profile(profile));
 }
 
+XFList_ControlProfile* CFListCtrl::WritableProfile(int profile) {
+    if (profile != -1 && (profile < 0 || profile >= std::ssize(profiles_))) return nullptr;
+    return &GetProfile(profile);
+}
+
+void CFListCtrl::SetProfileKind(int profile, int kind) {
+    if (XFList_ControlProfile* found = WritableProfile(profile)) found->kind = kind;
+}
+
 void CFListCtrl::GetProfileCheckImages(int profile, int* on, int* off, int* third) const {
     const XFList_ControlProfile& found = Profile(profile);
     if (on) *on = found.imageOn;
@@ -69,18 +78,19 @@ void CFListCtrl::GetProfileCheckImages(int profile, int* on, int* off, int* thir
 }
 
 void CFListCtrl::SetProfileCheckImages(int profile, int on, int off, int third) {
-    XFList_ControlProfile& found = GetProfile(profile);
-    found.imageOn = on;
-    found.imageOff = off;
-    found.imageThird = third;
+    XFList_ControlProfile* found = WritableProfile(profile);
+    if (!found) return;
+    found->imageOn = on;
+    found->imageOff = off;
+    found->imageThird = third;
 }
 
 void CFListCtrl::AddProfileListItem(int profile, std::wstring_view text, int data) {
-    GetProfile(profile).items.push_back({std::wstring(text), data});
+    if (XFList_ControlProfile* found = WritableProfile(profile)) found->items.push_back({std::wstring(text), data});
 }
 
 void CFListCtrl::SetProfileDefaultItem(int profile, std::wstring_view text, int data) {
-    GetProfile(profile).current = {std::wstring(text), data};
+    if (XFList_ControlProfile* found = WritableProfile(profile)) found->current = {std::wstring(text), data};
 }
 
 int CFListCtrl::InsertFColumn(int column, std::wstring_view text, int width, ColumnFormat format, int profile) {

@@ -24,11 +24,12 @@ public:
     CFListCtrl();
     ~CFListCtrl() override;
 
-    // Profiles. The index -1 is the default profile, which starts with no decoration and no editor.
+    // Profiles. The index -1 is the default profile, which starts with no decoration and no editor. An index that
+    // names no profile reads as the default one and takes no writes.
     int AddControlProfile(int kind);
-    XFList_ControlProfile& GetProfile(int profile);
+    XFList_ControlProfile& GetProfile(int profile);  // an existing profile, or the default one
     int GetProfileKind(int profile) const { return Profile(profile).kind; }
-    void SetProfileKind(int profile, int kind) { GetProfile(profile).kind = kind; }
+    void SetProfileKind(int profile, int kind);
     // The pictures of the check box's states: on, off and the third; -1 draws the standard box. Null pointers are
     // skipped.
     void GetProfileCheckImages(int profile, int* on, int* off, int* third) const;
@@ -191,6 +192,7 @@ private:
     // FListCtrl.cpp
     bool IsColumn(int column) const { return column >= 0 && column < GetFColumnCount(); }
     const XFList_ControlProfile& Profile(int profile) const;
+    XFList_ControlProfile* WritableProfile(int profile);  // null when the index names no profile
     const XFList_Item& Cell(POSITION row, int column) const;
     XFList_Item* CellToChange(POSITION row, int column);
     int CellKind(POSITION row, int column) const { return GetProfileKind(Cell(row, column).profile); }

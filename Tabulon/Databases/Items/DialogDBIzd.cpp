@@ -22,6 +22,7 @@
 #include "Tabulon/Databases/Items/ItemFile.h"
 #include "Tabulon/Databases/Items/ItemTotals.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 #include "Tabulon/Rows/Values/RowFields.h"
 
 namespace tabulon {
@@ -65,7 +66,7 @@ const DialogTemplate kTemplate{
 
 std::wstring GetItemFileDisplayName(std::wstring_view file) {
     if (EqualsNoCase(file, kDrawingItemFile)) return std::wstring(kCurrentDrawingEntry);
-    return os::FileName(file);
+    return CDrawEntity::SplitFileName(file);
 }
 
 // A file of the list is shown where the user finds it on their system, and saving the list keeps the name of each
@@ -147,7 +148,7 @@ bool CDialogDBIzd::OpenData(std::wstring_view file, bool search) {
     names.clear();
     // A file that has moved may still lie on the support path.
     if (!lines && search) {
-        if (const auto onPath = gcedFindFile(os::FileName(file))) {
+        if (const auto onPath = gcedFindFile(CDrawEntity::SplitFileName(file))) {
             lines = ReadQorLines(*onPath);
             if (lines) currentFile = found = *onPath;
         }
@@ -270,7 +271,7 @@ void CDialogDBIzd::SendData(bool newRow) {
     row.IZD = row.NProf = chosenItem;
     if (newRow) row.Name.clear();
     if (row.Oboz.empty() || newRow || !designation.empty()) row.Oboz = designation;
-    row.Mas = SystemUtil::FormatMass(SystemUtil::TextToDouble(mass), kItemMass);
+    row.Mas = NumberToText(SystemUtil::TextToDouble(mass), kItemMass);
     if (hasWindow) {
         row.SetDlgItemReadOnly(kEditSteel, true);
         row.CheckDlgButton(kCheckRunningMetres, BST_UNCHECKED);

@@ -74,7 +74,8 @@ void ParseBody(std::span<const std::wstring> lines, StoredItem& item) {
             (IsDrawingFile(first) ? component.source : component.profile) = first;
         }
         if (component.IsItem()) component.profile = TrimLeft(component.profile, L";");
-        const std::wstring numbers = Replace(lines[size - 1], L",", L".");
+        // The numbers stay as written; whoever reads them takes a decimal comma too.
+        const std::wstring& numbers = lines[size - 1];
         component.amount = Before(numbers, L"$");
         component.area = After(numbers, L"$");
         item.components.push_back(component);

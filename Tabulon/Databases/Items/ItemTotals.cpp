@@ -5,7 +5,6 @@
 
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Os/Format.h"
-#include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/SystemUtil.h"
@@ -21,8 +20,8 @@ AttRec MakeMaterial(const ItemComponent& component, ItemKind kind, double count,
     record.Gost = Before(component.standard, L"$");
     record.Class = Contains(component.standard, L"$") ? After(component.standard, L"$") : component.source;
     record.Profile = component.profile;
-    record.Mass = SystemUtil::DoubleToText(count * ToDouble(mass));
-    record.Length = SystemUtil::DoubleToText(count * ToDouble(component.area));
+    record.Mass = SystemUtil::DoubleToText(count * SystemUtil::TextToDouble(mass));
+    record.Length = SystemUtil::DoubleToText(count * SystemUtil::TextToDouble(component.area));
     record.SheetCategory = kind == kEmbeddedItem ? 1 : 0;
     record.BlockName = inherited;
     return record;
@@ -53,10 +52,10 @@ public:
         }
         ItemTotals totals{.designation = node.item->designation};
         for (const ItemComponent& component : node.item->components) {
-            const double amount = ToDouble(component.amount);
+            const double amount = SystemUtil::TextToDouble(component.amount);
             if (!component.IsItem()) {
                 totals.mass += amount;
-                totals.area += ToDouble(component.area);
+                totals.area += SystemUtil::TextToDouble(component.area);
                 continue;
             }
             const std::optional<ItemTotals> part = Sum(Child(node, component));
@@ -76,7 +75,7 @@ public:
         for (const ItemComponent& component : node.item->components) {
             if (!component.IsItem()) continue;
             const std::wstring_view text = component.standard.empty() ? inherited : component.standard;
-            Collect(Child(node, component), count * ToDouble(component.amount), text, materials);
+            Collect(Child(node, component), count * SystemUtil::TextToDouble(component.amount), text, materials);
         }
     }
 

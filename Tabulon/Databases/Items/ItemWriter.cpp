@@ -67,7 +67,7 @@ Lines ComponentLines(const ItemDraft& draft) {
         lines.push_back(L"/" + source);
         lines.push_back(component.standard);
         lines.push_back((IsQorFile(source) ? L";" : L"") + component.profile);
-        lines.push_back(Replace(numbers, L",", L"."));
+        lines.push_back(Replace(numbers, L",", L"."));  // an item file keeps its numbers with a point
     }
     return lines;
 }

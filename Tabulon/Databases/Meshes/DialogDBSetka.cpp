@@ -177,7 +177,7 @@ void CDialogDBSetka::ChooseBar(MeshBars& bars) {
     bars.text = chooser.element + chooser.className + L"-";
     bars.base = chooser.baseName;
     bars.className = chooser.className;
-    bars.standard = Before(chooser.designation, L"|");
+    bars.standard = SplitAtBar(chooser.designation, false);
     bars.unitMass = chooser.unitMass;
     Recalculate();
 }

@@ -10,6 +10,7 @@
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Core/Markers.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 
 namespace tabulon {
 namespace {
@@ -88,8 +89,8 @@ std::optional<int> CalcBars(MeshBars& bars, const MeshBars& other, double side, 
     const int count = span / bars.pitch + (remainder == 0 ? 1 : 2);
     const double mass = bars.unitMass * barLength / kCentimetresPerMetre * count;
     bars.remainder = remainder == 0 ? L"" : Format(L"(%d)", remainder);
-    bars.mass = SystemUtil::FormatMass(mass);
-    meshMass = SystemUtil::FormatMass(mass + SystemUtil::TextToDouble(other.mass));
+    bars.mass = NumberToText(mass, kComputedMass);
+    meshMass = NumberToText(mass + SystemUtil::TextToDouble(other.mass), kComputedMass);
     return count;
 }
 

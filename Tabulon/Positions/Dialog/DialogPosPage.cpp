@@ -577,7 +577,7 @@ bool CDialogPos::ValidatePage() {
     if (!infoText.empty() && (IsSpace(posNumber.front()) || IsSpace(posNumber.back())))
         return Refuse(L"В конце либо в начале наименования позиции имеются пробелы, что недопустимо.");
     if (!editedBlock && scale <= 0) return Refuse(L"Масштаб должен быть положительным.");
-    lengthText = Replace(lengthText, L",", L".");
+    lengthText = Replace(lengthText, L",", L".");  // the stored text takes a point, whatever was typed
     length = LeadingNumber(lengthText);
     if (FindKolMultiplier(lengthText) > 0) {
         length = 0;

@@ -10,6 +10,7 @@
 #include "Shared/Foundation/SystemUtil.h"
 #include "Shared/Jigs/EntTable.h"
 #include "Tabulon/Positions/PosRecordReader.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 #include "Tabulon/Rows/Values/Quantities.h"
 
 namespace tabulon {
@@ -221,8 +222,8 @@ void AddKolColumns(qnEntTable& table, const BlankHeaderInputs& inputs, double wi
         std::wstring rest = After(caption, L"{");
         while (!rest.empty() && rest.back() == L'}') rest.pop_back();
         if (!Contains(rest, L"|")) return;
-        const std::wstring first = AppendColumn(table, Before(rest, L"|"), width);
-        const std::wstring second = AppendColumn(table, After(rest, L"|"), width);
+        const std::wstring first = AppendColumn(table, SplitAtBar(rest, false), width);
+        const std::wstring second = AppendColumn(table, SplitAtBar(rest, true), width);
         table.groupEnds[first] = second;
         table.groupCaptions[first] = title;
         return;
@@ -262,7 +263,7 @@ void ResetKolColumnAndTotal(GcDbObjectId rowId, int n) {
     const std::wstring columnTag = n <= 1 ? std::wstring(L"КОЛИЧЕСТВО") : L"КОЛИЧЕСТВО" + std::to_wstring(n - 1);
     const auto row = Peek<GcDbBlockReference>(rowId);
     if (!row) return;
-    const std::wstring empty = EmptyQuantityText();
+    const std::wstring empty = GetEmptyKolText();
     double sum = 0;
     for (const GcDbObjectId id : row->attributeIds()) {
         auto attribute = Open<GcDbAttribute>(id, kForWrite);

@@ -52,9 +52,9 @@ constexpr wchar_t kColumnNotChosen[] =
 
 // A quantity with two parts fills КОЛИЧЕСТВО and КОЛИЧЕСТВОН.
 void WriteQuantity(GcDbObjectId rowId, const std::wstring& tag, std::wstring_view text) {
-    CDialogMain::SetRowAttributeText(rowId, tag, Before(text, L"|"));
+    CDialogMain::SetRowAttributeText(rowId, tag, SplitAtBar(text, false));
     if (text.find(L'|') != std::wstring_view::npos)
-        CDialogMain::SetRowAttributeText(rowId, tag + L"Н", After(text, L"|"));
+        CDialogMain::SetRowAttributeText(rowId, tag + L"Н", SplitAtBar(text, true));
 }
 
 // The records by position, in list order.

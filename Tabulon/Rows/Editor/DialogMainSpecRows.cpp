@@ -103,7 +103,7 @@ void CDialogMain::AddSpecBlocksFromPos(AttRecArray& rows, double scale, double f
     for (size_t i = 0; i < rows.size(); ++i) {
         AttRec& row = rows[i];
         if (column > 1) {
-            const std::wstring empty = EmptyQuantityText();
+            const std::wstring empty = GetEmptyKolText();
             row.Quantities.assign(static_cast<size_t>(column - 2), empty);
             row.Quantities.push_back(ScaleQuantity(row.Kol, factor));
             row.Kol = empty;

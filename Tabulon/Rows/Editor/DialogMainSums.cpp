@@ -41,7 +41,7 @@ RowQuantities ReadRowQuantities(GcDbObjectId rowId) {
         const auto* attribute = Peek<GcDbAttribute>(id);
         if (!attribute || attribute->isConstant()) continue;
         const std::wstring tag = attribute->tag();
-        const std::wstring value = Replace(attribute->textString(), L",", L".");
+        const std::wstring value = attribute->textString();
         if (tag == kKolTag) {
             row.kol = value;
         } else if (tag == kKolLowerTag) {
@@ -90,20 +90,20 @@ void CDialogMain::SumSelectedRows() {
         }
         double quantity = 0;
         if (useTotal) {
-            quantity = ToDouble(row.total);
+            quantity = SystemUtil::TextToDouble(row.total);
         } else if (column == kPlainColumn) {
             // Both parts count, as they do in the row's own total mass.
             quantity = EvaluateQuantity(row.kolLower.empty() ? row.kol : row.kol + L"|" + row.kolLower);
         } else if (const auto found = row.columns.find(column); found != row.columns.end()) {
-            quantity = ToDouble(found->second);
+            quantity = SystemUtil::TextToDouble(found->second);
         }
         quantitySum += quantity;
-        massSum += quantity * ToDouble(row.mass);
+        massSum += quantity * SystemUtil::TextToDouble(row.mass);
     }
 
     CDialogKolMas dialog(this);
     dialog.quantity = SystemUtil::DoubleToText(quantitySum);
-    dialog.mass = SystemUtil::FormatMass(massSum, kItemMass);
+    dialog.mass = NumberToText(massSum, kItemMass);
     ApplyDecimalSeparator(dialog.quantity);
     ApplyDecimalSeparator(dialog.mass);
     const int result = dialog.DoModal();

@@ -31,7 +31,7 @@ void SetSpecRowsUpdatable(int code) {
     SelectionSet set = *answer;
     GcDbObjectIdArray ids;
     CDialogMain::CreateIdArrayForPos(set, ids, true);
-    ids.insert(ids.end(), set.begin(), set.end());
+    CDrawEntity::SelectionSetToIds(set, ids);
     for (const GcDbObjectId id : ids) SetUpdatableMark(code, id);
 }
 

@@ -15,7 +15,7 @@ struct Parts {
 };
 
 Parts SplitParts(std::wstring_view text) {
-    return {Before(text, L"|"), After(text, L"|"), text.find(L'|') != std::wstring_view::npos};
+    return {SplitAtBar(text, false), SplitAtBar(text, true), text.find(L'|') != std::wstring_view::npos};
 }
 
 std::wstring Join(double first, double second, bool barred) {

@@ -82,8 +82,8 @@ std::optional<AttributeValue> RowAttributeValue(std::wstring_view tag, const Row
     if (tag == L"ПОЗИЦИЯ") return Shown(row.Pos, row.PosVisible && !row.Pos.starts_with(L"0."));
     if (tag == L"ФОРМАТ") return Shown(row.Format, row.FormatVisible);
     if (tag == L"ЗОНА") return Shown(row.Zona, row.ZoneVisible);
-    if (tag == L"ОБОЗНАЧЕНИЕ") return Shown(Before(row.Oboz, L"|"), row.DesignationVisible);
-    if (tag == L"ОБОЗНАЧЕНИЕ2") return Shown(After(row.Oboz, L"|"), row.Designation2Visible);
+    if (tag == L"ОБОЗНАЧЕНИЕ") return Shown(SplitAtBar(row.Oboz, false), row.DesignationVisible);
+    if (tag == L"ОБОЗНАЧЕНИЕ2") return Shown(SplitAtBar(row.Oboz, true), row.Designation2Visible);
     if (tag == L"НАИМЕНОВАНИЕ") return Text(ComposeRowName(row));
     if (tag == L"СЕТКА" || tag == L"РАЗМЕРЫ" || tag == L"НАИМЕНОВАНИЕ1" || tag == L"НАИМЕНОВАНИЕ2" ||
         tag == L"ВЫПУСКИ1" || tag == L"ВЫПУСКИ2") {
@@ -99,8 +99,8 @@ std::optional<AttributeValue> RowAttributeValue(std::wstring_view tag, const Row
     if (tag == L"ПРИМЕЧАНИЕ") return Shown(row.Prim, row.NoteVisible);
     if (tag == L"СТАЛЬ") return Text(form == kKmdForm ? CDrawEntity::GetFirstWord(row.Steel) : row.Steel);
     if (tag == L"ГРУППА" || tag == L"РАЗДЕЛ") return Text(row.Razdel);
-    if (tag == L"НАЧАЛО") return Text(Before(row.Steel, L"|"));
-    if (tag == L"КОНЕЦ") return Text(After(row.Steel, L"|"));
+    if (tag == L"НАЧАЛО") return Text(SplitAtBar(row.Steel, false));
+    if (tag == L"КОНЕЦ") return Text(SplitAtBar(row.Steel, true));
     if (tag == L"ПРОФИЛЬ") return Text(form == kKmdForm ? row.Name + L" " + row.NProf : row.Name);
     if (tag == L"FILE") return Direct(row.SourceKind != kFromMaterialBase ? row.FILEIZD : row.FILE);
     if (tag == L"IDD") {
@@ -133,7 +133,7 @@ void ApplyAttributeValue(GcDbAttribute& attribute, const AttributeValue& value, 
         attribute.removeField();
         if (BlockUtil::SetTextHook(&attribute, value.text) == 0) attribute.edit().text = value.text;
     } else {
-        BlockUtil::SetAttributeText(attribute, value.text);
+        SetTextIfNotField(attribute, value.text);
     }
     if (value.visible) attribute.setInvisible(!*value.visible);
     if (value.massLink == AttributeValue::kRemoveLink) CDrawEntity::RemoveXData(attribute, kQuorinApp);

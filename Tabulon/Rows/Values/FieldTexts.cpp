@@ -4,16 +4,29 @@
 
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
+#include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Rows/Layouts/ColumnLayout.h"
 
 namespace tabulon {
 
+std::wstring NumberToText(double value, MassKind kind) {
+    return SystemUtil::FormatMass(value, kind, gMassPrecision);
+}
+
+std::wstring SplitAtBar(std::wstring_view text, bool after) {
+    return after ? After(text, L"|") : Before(text, L"|");
+}
+
 std::wstring SplitAtBarLocal(std::wstring_view text, bool after) {
     std::wstring local(text);
     ApplyDecimalSeparator(local);
-    return after ? After(local, L"|") : Before(local, L"|");
+    return SplitAtBar(local, after);
+}
+
+void SetTextIfNotField(GcDbText& text, std::wstring_view value) {
+    BlockUtil::SetAttributeText(text, value);
 }
 
 std::wstring FormatDoubleLocal(double value) {

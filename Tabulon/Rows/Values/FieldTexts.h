@@ -1,5 +1,6 @@
-// Small text rules of rows that the editor, the positions, the items and the take-off share: the decimal separator
-// of the settings, the "|" that joins two parts of a field, file kinds, steel names and running numbers.
+// Small text rules of rows that the editor, the positions, the items and the take-off share: masses by the module's
+// rules, the decimal separator of the settings, the "|" that joins two parts of a field, field codes, file kinds,
+// steel names and running numbers.
 #pragma once
 
 #include <string>
@@ -8,11 +9,20 @@
 
 #include "Shared/Foundation/MassPrecision.h"
 
+class GcDbText;
+
 namespace tabulon {
 
+// A mass written by the module's precision rules, whether or not a row editor exists.
+std::wstring NumberToText(double value, MassKind kind);
+
+// The part before the first "|" (the whole text without one), or after it (nothing without one).
+std::wstring SplitAtBar(std::wstring_view text, bool after);
 // With the separator of the settings, the part before the first "|" (the whole text without one), or after it
 // (nothing without one).
 std::wstring SplitAtBarLocal(std::wstring_view text, bool after);
+// A field code becomes the text's field; any other text is its plain string.
+void SetTextIfNotField(GcDbText& text, std::wstring_view value);
 // Up to 15 significant digits, with the separator of the settings.
 std::wstring FormatDoubleLocal(double value);
 

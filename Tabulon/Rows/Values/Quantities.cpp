@@ -29,11 +29,11 @@ UnitMass ComputeUnitMass(const RowFields& row) {
 
 std::wstring FormatUnitMass(const UnitMass& mass) {
     if (mass.value == 0) return {};
-    return SplitAtBarLocal(SystemUtil::FormatMass(mass.value, mass.kind), false);
+    return SplitAtBarLocal(NumberToText(mass.value, mass.kind), false);
 }
 
 double EvaluateQuantity(std::wstring_view text) {
-    return EvalExpression(Replace(Replace(text, L",", L"."), L"|", L"+"), true);
+    return EvalExpression(Replace(text, L"|", L"+"), true);
 }
 
 std::wstring SumQuantityColumns(std::wstring_view first, const std::vector<std::wstring>& extra) {
@@ -48,7 +48,7 @@ double RowMassTotal(std::wstring_view quantity, std::wstring_view unitMass) {
 
 std::wstring FormatRowMassTotal(double total) {
     if (total == 0) return {};
-    return SplitAtBarLocal(SystemUtil::FormatMass(total, kComputedMass), false);
+    return SplitAtBarLocal(NumberToText(total, kComputedMass), false);
 }
 
 std::wstring CountedQuantity(const RowFields& row) {

@@ -41,7 +41,7 @@ constexpr os::CellFont kBoldItalic{.bold = true, .italic = true};
 // "+5", ".5", "1e3"; not "-", "+" or "."), with "." as its point; from the position column on, "," counts as a point
 // too. A text that begins with "=" stays a text: a drawing's texts never become formulas.
 std::optional<double> ListNumber(std::wstring_view text, int column) {
-    return ParseDouble(column >= kPosColumn ? Replace(text, L",", L".") : std::wstring(text));
+    return column >= kPosColumn ? ParseDoubleWithComma(text) : ParseDouble(text);
 }
 
 void CollectCableEntries(const TakeOffTable& table, POSITION group, std::vector<POSITION>& entries) {
@@ -262,7 +262,7 @@ std::wstring CopyVolumesToClipboard(CDialogTSM& takeOff) {
 std::optional<std::wstring> SaveAndShowWorkbook(const os::Spreadsheet& sheet, std::wstring_view title) {
     std::wstring folder(os::kDocumentsFolder);
     if (const GcApDocument* document = curDoc(); document && document->isNamed())
-        folder = os::ParentFolder(document->fileName());
+        folder = CDrawEntity::GetParentFolder(document->fileName());
     auto path = sheet.SaveAsNew(folder, title);
     const std::wstring why = path ? L"" : os::WriteErrorText(folder);  // told of the folder the user expects
     if (!path && folder != os::kDocumentsFolder) path = sheet.SaveAsNew(os::kDocumentsFolder, title);

@@ -156,4 +156,23 @@ TEST_F(Room, ThePerimeterIsAddedUpUnroundedAndOnlyItsTraceIsErased) {
     EXPECT_THAT(EntityIds(), ElementsAre(stranger));
 }
 
+// Openings come off layer by layer and add their reveals; the decimals round the layers' results again, while a reveal
+// total keeps the decimals it was last written with.
+TEST_F(Room, ThePerimeterDeductsOpeningsAndItsDecimalsLeaveTheReveals) {
+    Run(L"AREAP_QN\n0,0\n:set 252 0.001\n:set 227 2.1\n:set 229 0.9\n:set 230 0\n10000,0");
+    AddOpening(L"0.9", L"2.1", L"0", L"0.2");
+    AddOpening(L"1.2", L"1.5", L"0.9", L"0.25");
+    Run(L":choose 251 0.9*2.1*0*0.2\n:click 257\n:choose 251 1.2*1.5*0.9*0.25\n:click 257");
+    // 21 - 0.9 * 2.1 - 1.2 * 1.2; 9 - 1.2 * 0.3; the window (2 * 1.5 + 1.2) * 0.25; the door (0.9 + 2 * 2.1) * 0.2
+    using Texts = std::vector<std::wstring>;
+    EXPECT_EQ(Results(), (Texts{L"17.67", L"8.64", L"0.00", L"1.05", L"1.02", L"0.00"}));
+    Run(L":set 253 0");
+    EXPECT_EQ(Results(), (Texts{L"18", L"9", L"0", L"1.05", L"1.02", L"0.00"}));
+    // The door again below a lowest layer of 1.5: 0.9 * 1.5 and 0.9 * 0.6 off the layers, 2 * 1.5 * 0.2 of reveals
+    // within the lowest and (2 * 0.6 + 0.9) * 0.2 above it.
+    Run(L":set 227 1.5\n:choose 251 0.9*2.1*0*0.2\n:click 257");
+    EXPECT_EQ(Results(), (Texts{L"16", L"8", L"0", L"1.05", L"2", L"0"}));
+    Run(L":click 2");
+}
+
 }  // namespace

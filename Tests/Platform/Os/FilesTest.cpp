@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -162,6 +163,35 @@ TEST_F(Files, ACopyIsOpenToNoMoreUsersThanItsSource) {
     }
 }
 
+// A version or a rescue copy is open to those who may use its source, and to nobody else, whatever the default access
+// list of its folder would give a new file there; the user's extended attributes come along.
+TEST_F(Files, ACopyTakesItsSourcesAccessListRatherThanItsFoldersDefault) {
+    ASSERT_TRUE(os::CreateFolder(L"C:\\Versions"));
+    const std::string source = InHome("C/source.txt"), copy = InHome("C/Versions/copy.txt");
+    const auto list = [](const std::string& path) { return RunProgram("getfacl -cp " + path).output; };
+    const auto note = [](const std::string& path) {
+        char value[16] = {};
+        return getxattr(path.c_str(), "user.note", value, sizeof value - 1) < 0 ? std::string() : std::string(value);
+    };
+    const ProgramResult opened = RunProgram("setfacl -d -m u:daemon:rw " + InHome("C/Versions"));
+    if (opened.status != 0) GTEST_SKIP() << "no access lists here: " << opened.output;
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "a list that lets another user read" : "no list");
+        std::filesystem::remove(source);
+        ASSERT_TRUE(os::WriteFile(L"C:\\source.txt", "source"));
+        chmod(source.c_str(), 0640);
+        if (listed) {
+            ASSERT_EQ(RunProgram("setfacl -m u:daemon:r " + source).status, 0);
+            ASSERT_EQ(setxattr(source.c_str(), "user.note", "kept", 4, 0), 0);
+        }
+        ASSERT_TRUE(os::CopyFile(L"C:\\source.txt", L"C:\\Versions\\copy.txt"));
+        EXPECT_FALSE(os::LastWriteCaveats().narrowed);
+        EXPECT_THAT(list(copy), testing::HasSubstr(listed ? "user:daemon:r--\n" : "group::r--\nother::---\n"));
+        EXPECT_EQ(list(copy), list(source));
+        EXPECT_EQ(note(copy), listed ? "kept" : "");
+    }
+}
+
 // A drawing linked from another disk keeps its backup beside the link, where the old file cannot be linked: there the
 // backup is a copy of it, as private as the drawing.
 TEST_F(Files, TheBackupOfAFileOnAnotherDiskIsACopy) {
@@ -194,10 +224,18 @@ TEST_F(Files, AWriteRemovesTheDraftsOfItsFileThatProcessesWhichAreGoneLeft) {
     waitpid(gone, nullptr, 0);
     const std::string dead = std::to_string(gone);
     const std::string alive = std::to_string(getppid());
-    const std::vector<std::string> kept = {"a.txt",        "a.txt." + alive + ".new", "a.txt.new",
-                                           "a.txt.1x.new", "b.txt." + dead + ".new",  "a.txt." + dead + ".old"};
+    const std::vector<std::string> kept = {"a.txt",
+                                           "a.txt." + alive + ".new",
+                                           "a.txt." + alive + ".k2v9.new",
+                                           "a.txt.new",
+                                           "a.txt.1x.new",
+                                           "a.txt." + dead + ".K2.new",
+                                           "b.txt." + dead + ".new",
+                                           "a.txt." + dead + ".old"};
     for (const std::string& name : kept) std::ofstream(InHome("C/" + name)) << "x";
+    // An older version of the product named drafts by the process alone.
     std::ofstream(InHome("C/a.txt." + dead + ".new")) << "a draft";
+    std::ofstream(InHome("C/a.txt." + dead + ".0z9q.new")) << "a draft";
 
     ASSERT_TRUE(os::WriteFile(L"C:\\a.txt", "whole"));
     std::vector<std::string> names;

@@ -1,8 +1,11 @@
 // The list box that paints itself and its scroll bars, under the real mouse and each window manager: a held arrow
-// steps at once and then repeats, the thumb follows a drag, and the bar notices by itself that the mouse has gone.
+// steps at once and then repeats, the thumb follows a drag, the bar notices by itself that the mouse has gone, and an
+// item too long for the list is shown whole in a tip that takes neither the activation nor the click.
 #include "Platform/Os/Format.h"
+#include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Dialog.h"
 #include "Platform/Windows/DialogTemplate.h"
+#include "Platform/Windows/Graphics/SystemColors.h"
 #include "Shared/Controls/ListBox/CoolListBox.h"
 #include "Tests/Platform/Qt/DesktopTest.h"
 
@@ -26,6 +29,17 @@ protected:
     }
 
     const CCoolScrollBar& Bar() const { return static_cast<const CCoolScrollBar&>(*list.GetChildren()[0]); }
+    CPoint CenterOf(int index) const {
+        CRect rect;
+        list.GetItemRect(index, rect);
+        return rect.CenterPoint();
+    }
+    static const CWnd* ShownTip() {
+        for (const CWnd* window : TopLevelWindows()) {
+            if ((window->GetExStyle() & WS_EX_TRANSPARENT) && window->IsWindowVisible()) return window;
+        }
+        return nullptr;
+    }
     CPoint LowerArrow() const { return {Bar().GetClientRect().Width() / 2, Bar().GetClientRect().bottom - 5}; }
 
     CDialog dialog{kDialog};
@@ -57,6 +71,29 @@ TEST_P(CoolListBoxInput, TheThumbFollowsADragAndTheBarNoticesTheMouseLeaving) {
     // No event tells it that the mouse went: its own timer finds out.
     Xdo("mousemove_relative -- -300 0");
     Expect([this] { return !Bar().IsMouseIn() && Bar().GetPart() == CCoolScrollBar::kNowhere; });
+    Play();
+}
+
+TEST_P(CoolListBoxInput, AnItemTooLongIsShownWholeAndTheClickGoesThroughTheTip) {
+    list.InsertString(1, L"Двутавр стальной горячекатаный с параллельными гранями полок 20Б1");
+    Expect([this] { return GetActiveWindow() == &dialog && Bar().IsWindowVisible(); });
+    Then([this] { MoveMouse(list, CenterOf(3), ""); });
+    Then([this] { MoveMouse(list, CenterOf(1), ""); });
+    Expect([] { return ShownTip() != nullptr; });
+    // Beyond the list's right edge the screen shows the item's hot frame, drawn by the tip.
+    Expect([this] {
+        const CRect tip = ShownTip()->GetWindowRect();
+        const int listRight = list.ClientToScreen(list.GetClientRect()).right;
+        return tip.right > listRight &&
+               ScreenShows({listRight + 2, tip.top, tip.right, tip.bottom}, GetSysColor(COLOR_WINDOWTEXT));
+    });
+    Shot("tip");
+    Expect([this] { return GetActiveWindow() == &dialog; });
+    Xdo("click 1");
+    Expect([this] { return list.GetCurSel() == 1 && GetActiveWindow() == &dialog; });
+    Then([this] { MoveMouse(list, CenterOf(4), ""); });
+    Expect([] { return ShownTip() == nullptr; });
+    Shot("short-item");
     Play();
 }
 

@@ -1,4 +1,6 @@
 // The whole program as a designer meets it: the workbench with the product loaded, under a real keyboard and mouse.
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QCursor>
 #include <QDialogButtonBox>
@@ -1006,6 +1008,57 @@ void AskToMinimise(const CWnd& window) {
     if (const QWidget* frame = FrameOf(window)) RunProgram("xdotool windowminimize " + std::to_string(frame->winId()));
 }
 
+// A panel along the bottom of the screen, of another program: where a task bar's button is clicked, which then asks
+// the window manager to activate the window of the button.
+class TaskBar {
+public:
+    TaskBar() : connection_(xcb_connect(nullptr, nullptr)) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        const uint32_t values[] = {0xd0d0d0};
+        bar_ = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, bar_, screen->root, 0,
+                          static_cast<int16_t>(screen->height_in_pixels - kHeight), screen->width_in_pixels, kHeight, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL, values);
+        const xcb_atom_t type = Atom("_NET_WM_WINDOW_TYPE");
+        const xcb_atom_t dock = Atom("_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, bar_, type, XCB_ATOM_ATOM, 32, 1, &dock);
+        // Its place is its own: a window manager would otherwise choose one.
+        constexpr uint32_t kPlaceAndSizeGiven = 1 | 2 | 4 | 8;
+        const uint32_t hints[18] = {kPlaceAndSizeGiven, 0, static_cast<uint32_t>(screen->height_in_pixels - kHeight),
+                                    screen->width_in_pixels, kHeight};
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, bar_, XCB_ATOM_WM_NORMAL_HINTS,
+                            XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+        xcb_map_window(connection_, bar_);
+        xcb_flush(connection_);
+        center_ = {screen->width_in_pixels / 2, screen->height_in_pixels - kHeight / 2};
+    }
+    ~TaskBar() { xcb_disconnect(connection_); }
+
+    // For xdotool: the pointer onto the bar.
+    std::string PointerOnto() const {
+        return "mousemove " + std::to_string(center_.x) + " " + std::to_string(center_.y);
+    }
+    // As a click on the button of that window: the window manager is asked to activate it.
+    std::string ClickOn(const CWnd& window) const {
+        return PointerOnto() + " windowactivate " + std::to_string(FrameOf(window)->winId());
+    }
+
+private:
+    static constexpr uint16_t kHeight = 20;
+
+    xcb_atom_t Atom(std::string_view name) {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(
+                connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(name.size()), name.data()), nullptr),
+            &std::free);
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+
+    xcb_connection_t* connection_;
+    xcb_window_t bar_;
+    CPoint center_;
+};
+
 // The program's windows that the desktop shows, as frames.
 std::vector<QWidget*> ShownFrames() {
     std::vector<QWidget*> frames;
@@ -1128,6 +1181,67 @@ TEST_P(MinimisedTogether, TheMainWindowByTheButtonOfItsTitleBarWhileADialogIsAct
         GetBlockingDialog);
     Xdo("key Escape");
     ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
+// A task bar's button minimises its window when that window is active; a modal dialog keeps the keyboard from the
+// window it blocks, and the click on the blocked window's button minimises them all as well. A second click brings
+// them back.
+TEST_P(MinimisedTogether, TheMainWindowFromTheTaskBarWhileADialogIsActive) {
+    constexpr int kLevel = 261;
+    const auto bar = std::make_shared<TaskBar>();
+    Xdo("type 'otm_qn '");
+    MinimiseAndBringBackBy([bar] { XdoNow(bar->ClickOn(*MainWindow())); }, GetBlockingDialog);
+    Xdo("type 7");
+    Expect([] { return GetBlockingDialog()->GetDlgItem(kLevel)->GetWindowText() == L"7"; });
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
+// What else hands the blocked main window the keyboard leaves every window up and the dialog with the keyboard: a
+// click in the window, and switching windows by the keyboard while the pointer rests on the task bar.
+TEST_P(MinimisedTogether, NotByAClickInTheBlockedWindowNorByTheKeyboard) {
+    const auto bar = std::make_shared<TaskBar>();
+    const std::vector<std::pair<std::string, std::function<void()>>> ways = {
+        {"a click in the drawing",
+         [] {
+             const CRect view = gcedGetDrawingView()->GetWindowRect();
+             XdoNow("mousemove " + std::to_string(view.left + 50) + " " + std::to_string(view.top + 50) + " click 1");
+         }},
+        {"Alt+Tab",
+         [bar] { XdoNow(bar->PointerOnto() + " keydown alt key Tab sleep 0.3 keyup alt"); }},
+    };
+    Xdo("type 'otm_qn '");
+    for (const auto& [way, handOn] : ways) {
+        ExpectKeyboardStaysWith(GetBlockingDialog);
+        Then(handOn);
+        Pause(std::chrono::milliseconds(1500));
+        Then([way] {
+            SCOPED_TRACE(way);
+            for (const QWidget* frame : ShownFrames()) EXPECT_FALSE(frame->isMinimized());
+        });
+        ExpectKeyboardStaysWith(GetBlockingDialog);
+    }
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
+// A tool window minimised by itself takes the others along, and when the program comes back through the main window
+// the tool window has the keyboard again. The pointer rests outside the program's windows: xfwm4 hands the keyboard
+// to the main window as the tool window goes down, before it says that the tool window has gone.
+TEST_P(MinimisedTogether, TheTakeOffItself) {
+    Xdo("type 'tsm_qn '");
+    Xdo("mousemove 1275 895");
+    MinimiseAndBringBack(TakeOff, TakeOff);
+    Play();
+}
+
+TEST_P(MinimisedTogether, TheRowEditorItself) {
+    Xdo("type 'textspec_qn '");
+    Xdo("mousemove 1275 895");
+    MinimiseAndBringBack(RowEditor, RowEditor);
     Play();
 }
 

@@ -501,4 +501,75 @@ TEST_F(CoolButton, CoolEditOverwritesAfterInsert) {
     EXPECT_EQ(edit.GetWindowText(), L"3456");
 }
 
+TEST_F(CoolButton, CoolEditAnswersWithFormerValuesAndDrawsItsRingsByState) {
+    CCoolEdit edit;
+    edit.SubclassDlgItem(kEditBox, dialog);
+    EXPECT_EQ(edit.GetColor(10), CLR_NONE);
+    EXPECT_EQ(edit.SetColor(-1, RGB(1, 2, 3)), CLR_NONE);
+    EXPECT_EQ(edit.ModifyCoolStyle(0, 0), 0x7C000000u) << "0x4C000000 and then 0x30000000";
+    EXPECT_EQ(edit.ModifyCoolStyle(CCoolEdit::kFlat, CCoolEdit::kFlat, true), 0x7C000000u);
+    EXPECT_EQ(edit.ModifyCoolStyle(CCoolEdit::kFlat, CCoolEdit::kFlat, false), 0x7C000000u) << "remove won";
+    EXPECT_EQ(edit.ModifyCoolStyle(CCoolEdit::kFlat, 0), 0x7E000000u);
+    EXPECT_TRUE(edit.EnableCoolLook(false));
+    EXPECT_FALSE(edit.EnableCoolLook(true));
+    EXPECT_TRUE(edit.SetInsertMode(false));
+    EXPECT_FALSE(edit.SetInsertMode(true));
+    SetKeyDown(VK_SHIFT, true);
+    edit.SendMessage(WM_KEYDOWN, VK_INSERT);
+    SetKeyDown(VK_SHIFT, false);
+    EXPECT_TRUE(edit.SetInsertMode(true)) << "Shift+Insert pastes and keeps the mode";
+    // The caret is wide while overwriting, and only the focused edit has one.
+    const struct {
+        std::function<void()> step;
+        int caret;
+    } carets[] = {{[&] { edit.SetFocus(); }, 1},
+                  {[&] { edit.SendMessage(WM_KEYDOWN, VK_INSERT); }, 2},
+                  {[&] { dialog.Item(IDOK).SetFocus(); }, 0},
+                  {[&] { edit.SetFocus(); }, 2},
+                  {[&] { edit.SetInsertMode(true); }, 1}};
+    for (const auto& [step, caret] : carets) {
+        step();
+        EXPECT_EQ(edit.GetCaretWidth(), caret);
+    }
+    dialog.Item(IDOK).SetFocus();
+
+    // The left edge, half-way down: the outer ring, then the inner one.
+    const auto rings = [&edit] {
+        CBitmap bitmap(edit.GetClientRect().Size());
+        CDC dc(bitmap);
+        edit.Paint(dc);
+        const int y = edit.GetClientRect().Height() / 2;
+        return std::pair(bitmap.GetPixel({0, y}), bitmap.GetPixel({1, y}));
+    };
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    const struct {
+        const char* state;
+        std::function<void()> setUp;
+        COLORREF outer, inner;
+    } cases[] = {
+        {"idle, as made", [] {}, face, shadow},
+        {"focused", [&] { edit.SetFocus(); }, shadow, face},
+        {"flat and focused", [&] { edit.ModifyCoolStyle(0, CCoolEdit::kFlat); }, face, face},
+        {"flat, idle, always hot", [&] { dialog.Item(IDOK).SetFocus(); }, face, shadow},
+        {"standard look, idle", [&] {
+             edit.ModifyCoolStyle(CCoolEdit::kFlat, 0);
+             EXPECT_EQ(edit.SetStandardLook(), 0x7C000000u);
+         }, face, face},
+        {"standard look, focused: no inner edge", [&] { edit.SetFocus(); }, shadow, face},
+        {"disabled", [&] {
+             dialog.Item(IDOK).SetFocus();
+             edit.EnableWindow(false);
+         }, face, GetSysColor(COLOR_WINDOW)},
+        {"default look again", [&] {
+             edit.EnableWindow(true);
+             EXPECT_EQ(edit.SetDefaultLook(), 0x4C000000u);
+         }, face, shadow},
+    };
+    for (const auto& [state, setUp, outer, inner] : cases) {
+        setUp();
+        EXPECT_EQ(rings(), std::pair(outer, inner)) << state;
+    }
+}
+
 }  // namespace

@@ -195,6 +195,22 @@ TEST(Paths, RelativeAndAbsoluteFormsUndoEachOther) {
 TEST(Paths, FolderNamesStayWholeAndArgumentsAreParsed) {
     EXPECT_EQ(CPath(L"C:\\a\\v1.2", CPath::Form::kFolder).GetPath(), L"C:\\a\\v1.2\\");
     EXPECT_EQ(CPath(L"\\abc\\d\\", CPath::Form::kFolder).GetFolderPart(0), L"abc");
+    // Two backslashes in a row hold an empty part; a network path's parts begin with its server.
+    const struct {
+        const wchar_t* path;
+        std::vector<std::wstring> parts;
+    } kFolders[] = {{L"C:\\a\\b\\c.dwg", {L"a", L"b"}},
+                    {L"C:\\a\\\\b\\c.dwg", {L"a", L"", L"b"}},
+                    {L"a\\\\b\\c.dwg", {L"a", L"", L"b"}},
+                    {L"\\\\srv\\doc\\c.dwg", {L"srv", L"doc"}},
+                    {L"c.dwg", {}}};
+    for (const auto& [path, parts] : kFolders) {
+        const CPath parsed(path);
+        std::vector<std::wstring> found;
+        for (int i = 0; i < parsed.GetFolderPartCount(); ++i) found.push_back(parsed.GetFolderPart(i));
+        EXPECT_EQ(found, parts) << path;
+        EXPECT_EQ(parsed.GetFolderPart(parsed.GetFolderPartCount()), L"");
+    }
 
     CPath command(L"\"C:\\my tools\\t.exe\" /a 1 -b \"x y\" /c", CPath::Form::kCommandLine);
     EXPECT_EQ(command.GetFileName(), L"t.exe");

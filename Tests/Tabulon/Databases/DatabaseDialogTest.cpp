@@ -4,13 +4,13 @@
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Shared/Foundation/DrawEntity.h"
-#include "Shared/Foundation/SystemUtil.h"
 #include "Tabulon/Databases/DialogDB.h"
 #include "Tabulon/Databases/DialogDBMain.h"
 #include "Tabulon/Databases/Items/DialogDBIzd.h"
 #include "Tabulon/Databases/Items/ItemWriter.h"
 #include "Tabulon/Databases/Meshes/DialogDBSetka.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
+#include "Tabulon/Rows/Values/FieldTexts.h"
 #include "Tabulon/Rows/Values/RowFields.h"
 #include "Tests/Support/HostTest.h"
 #include "Tests/Support/LayoutCheck.h"
@@ -205,8 +205,8 @@ TEST_F(LinkedPages, AMeshTakesItsBarsFromTheRowAndGivesItTheRecord) {
     EXPECT_EQ(row.FILEIZD, L"S:)");
     EXPECT_EQ(row.FILE, L"<>");
     EXPECT_EQ(row.GOST, L"ГОСТ 34028|ГОСТ 5781");
-    EXPECT_EQ(meshes.mesh.longBars.mass, SystemUtil::FormatMass(9 * 3 * 0.617));
-    EXPECT_EQ(row.Mas, SystemUtil::FormatMass(9 * 3 * 0.617 + 11 * 1.6 * 0.222));
+    EXPECT_EQ(meshes.mesh.longBars.mass, NumberToText(9 * 3 * 0.617, kComputedMass));
+    EXPECT_EQ(row.Mas, NumberToText(9 * 3 * 0.617 + 11 * 1.6 * 0.222, kComputedMass));
     EXPECT_EQ(row.Oboz, L"ГОСТ 23279-2012");
 }
 
@@ -337,7 +337,7 @@ TEST_F(ItemPage, TheRowEditorFindsItsItemOrIsToldItIsMissing) {
     ASSERT_TRUE(page.FindData(L""));
     EXPECT_EQ(row.NProf, L"мн-1");
     EXPECT_EQ(row.Oboz, L"МН-1.01");
-    EXPECT_EQ(row.Mas, SystemUtil::FormatMass(2.57, kItemMass));
+    EXPECT_EQ(row.Mas, NumberToText(2.57, kItemMass));
     EXPECT_EQ(row.FILE, L"<>");
     EXPECT_EQ(row.StatusText, L"items.qor  ---  мн-1");
 

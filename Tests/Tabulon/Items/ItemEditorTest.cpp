@@ -3,6 +3,8 @@
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Home.h"
+#include "Platform/Windows/Controls/ListBox.h"
+#include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/WindowScript.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Databases/DialogDB.h"
@@ -88,6 +90,55 @@ TEST_F(ItemEditor, AnItemSavedInTheDrawingReadsBackTheSame) {
     EXPECT_THAT(Run(L":click 230\n:answer yes"), HasSubstr(L"Удалить изделие К-1 ?"));
     EXPECT_TRUE(DrawingItems().empty());
     EXPECT_EQ(ControlText(264), L"");
+}
+
+// The list of items is the product's own list box: it answers a list box's messages from its items, sorts them
+// without regard to case, and shows a name too long for it whole when the mouse is on it.
+TEST_F(ItemEditor, TheListOfItemsAnswersAsAListBoxAndShowsALongNameWhole) {
+    const std::wstring longName = L"Балка перекрытия Б-1 с опорными столиками и рёбрами жёсткости";
+    Run(L"REDKGI_QN\n:check 311 1");
+    for (const std::wstring& name : {std::wstring(L"К-1"), longName, std::wstring(L"а-2")}) {
+        TypeItem(name);
+        Run(L":click 263\nREDKGI_QN");
+    }
+    Run(L":choose 264 К-1");
+    EXPECT_EQ(ControlText(258), L"К-1");
+
+    CWnd& list = *GetScriptWindow()->GetDlgItem(264);
+    const auto textOf = [&list](int index) {
+        std::wstring text(static_cast<size_t>(std::max<LRESULT>(list.SendMessage(LB_GETTEXTLEN, index), 0)), L' ');
+        text.push_back(L'\0');
+        list.SendMessage(LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+        text.pop_back();
+        return text;
+    };
+    ASSERT_EQ(list.SendMessage(LB_GETCOUNT), 3);
+    EXPECT_EQ(textOf(0), L"а-2");
+    EXPECT_EQ(textOf(1), longName);
+    EXPECT_EQ(textOf(2), L"К-1");
+    EXPECT_EQ(list.SendMessage(LB_GETCURSEL), 2);
+    EXPECT_EQ(list.SendMessage(LB_GETSEL, 2), 1);
+    EXPECT_EQ(list.SendMessage(LB_GETSEL, 3), -1);
+
+    CRect rect;
+    ASSERT_EQ(list.SendMessage(LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&rect)), 1);
+    EXPECT_EQ(rect.left, 1) << "the flat look has a frame of one line";
+    const auto visibleTip = [] {
+        for (CWnd* window : TopLevelWindows()) {
+            if ((window->GetExStyle() & WS_EX_TRANSPARENT) && window->IsWindowVisible()) return window;
+        }
+        return static_cast<CWnd*>(nullptr);
+    };
+    SetCursorPos(list.ClientToScreen(rect.CenterPoint()));
+    list.SendMessage(WM_MOUSEMOVE, 0, PackPoint(rect.CenterPoint()));
+    ASSERT_NE(visibleTip(), nullptr);
+    EXPECT_GT(visibleTip()->GetWindowRect().right, list.ClientToScreen(rect).right);
+
+    // A click on the long name chooses it.
+    list.SendMessage(WM_LBUTTONDOWN, 0, PackPoint(rect.CenterPoint()));
+    list.SendMessage(WM_LBUTTONUP, 0, PackPoint(rect.CenterPoint()));
+    EXPECT_EQ(list.SendMessage(LB_GETCURSEL), 1);
+    EXPECT_EQ(ControlText(258), longName);
 }
 
 TEST_F(ItemEditor, AFailedSaveKeepsTheEditorOpenAndTheFileWhole) {

@@ -7,6 +7,7 @@
 #include "Platform/Os/Home.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/WindowScript.h"
+#include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Databases/Items/ItemFile.h"
 #include "Tabulon/Items/DialogIzdelie.h"
@@ -331,6 +332,25 @@ TEST_F(ReinforcedItems, TheSpecificationAddsUpCountsBeyondAnInteger) {
         specification.AddItemRow(L"1", L"Арматура", L"A-III", L"10", 4050, L"2147483647", L"", L"2.5");
     ASSERT_EQ(specification.rows.size(), 1u);
     EXPECT_EQ(specification.rows[0].Kol, L"4294967294");
+}
+
+// The item file gets the count of a row as the specification counts it, also when it was typed with a comma.
+TEST_F(ReinforcedItems, TheItemFileTakesACountTypedWithADecimalComma) {
+    Draw(kItemMesh);
+    const GcDbObjectId table = Peek<GcDbBlockReference>(GetXDataLink(Item().objectId()))->blockTableRecord();
+    const auto rows = Inserts(L"qnBlockST*", table);
+    ASSERT_EQ(rows.size(), 2u);
+    BlockUtil::SetAttributeValue(rows[0]->objectId(), L"КОЛИЧЕСТВО", L"10,5");
+    qnEntIzdSpec specification;
+    specification.itemId = Item().objectId();
+    specification.mark = L"С-1";
+    EXPECT_THAT(Do([&] { specification.SaveToItemFile(); }), HasSubstr(L"Изделие С-1 уже есть в базе чертежа."));
+    Run(L":answer yes");
+    const auto items = ParseItems(ReadQorLines(L".qor").value_or(std::vector<std::wstring>{}));
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_EQ(items[0].components.size(), 2u);
+    EXPECT_EQ(items[0].components[0].amount, L"26.25");  // 10.5 bars of 2.50 kg
+    EXPECT_EQ(items[0].components[1].amount, L"51.66");
 }
 
 // A foreign row may end its name with a negative count of columns; it has no extra ones.

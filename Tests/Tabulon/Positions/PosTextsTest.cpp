@@ -66,14 +66,21 @@ TEST_F(PosTexts, LengthsAreRoundedAndBarsCounted) {
     EXPECT_EQ(FormatTakenLength(1234.4, kInDecimetres), L"1200");
     EXPECT_EQ(FormatTakenLength(1234.4, {.rounding = false, .useDimlfac = true}), L"2469");
 
-    AttRec bars;
-    bars.LowerText = L"200";
-    bars.Width = L"1000";
-    bars.Length = L"6000";
-    EXPECT_EQ(CalcBarsByPitch(bars, false), L"6");
-    EXPECT_EQ(CalcBarsByPitch(bars, true), L"36");
-    bars.LowerText = L"шаг 200";
-    EXPECT_EQ(CalcBarsByPitch(bars, false), L"");
+    // Pitch, width and length as the attributes hold them, typed with a point or a comma.
+    const struct {
+        const wchar_t *pitch, *width, *length, *count, *metres;
+    } kBars[] = {{L"200", L"1000", L"6000", L"6", L"36"},
+                 {L"2,5", L"1000", L"1500", L"401", L"601.5"},
+                 {L"1", L"10,6", L"1,5", L"12", L"0.018"},
+                 {L"шаг 200", L"1000", L"6000", L"", L""}};
+    for (const auto& [pitch, width, length, count, metres] : kBars) {
+        AttRec bars;
+        bars.LowerText = pitch;
+        bars.Width = width;
+        bars.Length = length;
+        EXPECT_EQ(CalcBarsByPitch(bars, false), count) << pitch;
+        EXPECT_EQ(CalcBarsByPitch(bars, true), metres) << pitch;
+    }
 }
 
 TEST(KonstrNames, StepThroughASeries) {

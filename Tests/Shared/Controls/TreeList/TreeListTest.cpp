@@ -302,6 +302,20 @@ TEST_F(TreeList, ProfilesKeepTheirKindCheckPicturesChoicesAndStartingItem) {
     list.SetProfileKind(-1, FLCP_CHECKBOX);
     EXPECT_FALSE(list.GetFRect(row, kSteel, FLRC_FITEM_CHECKBOX).IsRectEmpty());
 
+    // A profile that does not exist reads as the default one and changes nothing, the default least of all.
+    for (const int missing : {99, -2}) {
+        list.SetProfileKind(missing, FLCP_EDIT);
+        list.SetProfileCheckImages(missing, 7, 8, 9);
+        list.AddProfileListItem(missing, L"С255", 255);
+        list.SetProfileDefaultItem(missing, L"С255", 255);
+    }
+    EXPECT_EQ(list.GetProfileKind(-1), FLCP_CHECKBOX);
+    EXPECT_EQ(list.GetProfileKind(99), FLCP_CHECKBOX);
+    list.GetProfileCheckImages(-1, &on, nullptr, nullptr);
+    EXPECT_NE(on, 7);
+    EXPECT_TRUE(list.GetProfileListItems(-1).empty());
+    EXPECT_EQ(list.GetProfileDefaultItem(-1).text, L"");
+
     list.SetTreeButtonImages(4, 5);
     int collapsed = 0;
     int expanded = 0;
