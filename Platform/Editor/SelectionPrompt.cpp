@@ -83,19 +83,29 @@ private:
             }
             case Option::kLast: return Take(SelectionSet{curDoc()->database()->lastEntity()}, removing_);
             case Option::kPrevious: return Take(gcedSSGetPrevious(), removing_);
-            case Option::kAll: return Take(gcdbEntitiesAfter({}), removing_);
+            case Option::kAll: return Take(gcdbEntitiesAfter({}), removing_, Ids::kDistinct);
             case Option::kRemove:
             case Option::kAdd: removing_ = option == Option::kRemove;
         }
         return true;
     }
 
+    enum class Ids { kMayRepeat, kDistinct };
+
     // Nothing stands for a cancelled box.
-    bool Take(const std::optional<SelectionSet>& found, bool remove) {
+    bool Take(const std::optional<SelectionSet>& found, bool remove, Ids ids = Ids::kMayRepeat) {
         if (!found) return false;
         int count = 0;
         int locked = 0;
-        if (!remove) members_.reserve(members_.size() + found->size());
+        // The first set, if it names each entity once, as all of the drawing does, is taken without asking what is
+        // selected already: the set of members waits until something else comes.
+        const bool isFirstOfItsKind = ids == Ids::kDistinct && !remove && selected_.empty();
+        if (isFirstOfItsKind) {
+            membersPending_ = true;
+        } else {
+            KeepMembers();
+            if (!remove) members_.reserve(members_.size() + found->size());
+        }
         for (const GcDbObjectId id : *found) {
             const auto* entity = Peek<GcDbEntity>(id);
             const auto* viewport = entity ? entity->as<GcDbViewport>() : nullptr;
@@ -115,9 +125,15 @@ private:
 
     void SetSelected(const GcDbEntity& entity, bool selected) {
         const GcDbObjectId id = entity.objectId();
-        if (selected && members_.insert(id)) selected_.push_back(id);
+        if (selected && (membersPending_ || members_.insert(id))) selected_.push_back(id);
         if (!selected) members_.erase(id);
         entity.highlight(selected);
+    }
+
+    void KeepMembers() {
+        if (!std::exchange(membersPending_, false)) return;
+        members_.reserve(selected_.size());
+        for (const GcDbObjectId id : selected_) members_.insert(id);
     }
 
     static void Highlight(GcDbObjectId id, bool on) {
@@ -128,6 +144,7 @@ private:
     const SelectOptions& options_;
     SelectionSet selected_;
     ObjectIdSet members_;
+    bool membersPending_ = false;  // members_ is yet to be made from selected_
     bool removing_ = false;
 };
 
