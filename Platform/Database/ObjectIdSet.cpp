@@ -7,14 +7,20 @@
 
 namespace {
 
-constexpr std::size_t kLeastCapacity = 16;
+constexpr int kRunBits = 3;
+constexpr std::uint64_t kRun = 1 << kRunBits;
+constexpr std::size_t kLeastCapacity = 2 * kRun;  // two runs, so that the multiplication has a bit to give
 
 }  // namespace
 
+// Ids mostly come in the order they were made, as a drawing's entities and their copies do. Each run of eight keeps
+// that order within one line of memory; the runs themselves are spread over the table by the multiplication, so that
+// no pattern of ids crowds them together.
 std::size_t ObjectIdSet::homeOf(GcDbObjectId id) const {
-    // The ids of one database differ in their low bits only; the multiplication spreads them over the table.
-    const auto mixed = static_cast<std::uint64_t>(id.asInt64()) * 0x9E3779B97F4A7C15u;
-    return static_cast<std::size_t>(mixed >> (64 - std::countr_zero(places_.size())));
+    const auto value = static_cast<std::uint64_t>(id.asInt64());
+    const int runBits = std::countr_zero(places_.size()) - kRunBits;
+    const std::uint64_t run = (value >> kRunBits) * 0x9E3779B97F4A7C15u >> (64 - runBits);
+    return static_cast<std::size_t>(run << kRunBits | (value & (kRun - 1)));
 }
 
 std::size_t ObjectIdSet::placeOf(GcDbObjectId id) const {
