@@ -7,6 +7,7 @@
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Memory.h"
 
 namespace dxf {
 namespace {
@@ -96,8 +97,24 @@ bool DrawingReader::readRecords() {
         } catch (const FormatError& error) {
             warn(Format(L"Строка %d: %s; запись %s пропущена.", error.line, error.reason, record_.type));
         }
+        discardRead();
     } while (tags_.read(record_));
     return false;
+}
+
+void DrawingReader::discardWhatIsRead(std::string& text) {
+    if (text.data() == text_.data()) discardedUpTo_ = text.data();
+}
+
+// Objects keep copies of what they read, and so do the symbols of their names: only the tags still to come, and the
+// place the tag reader may go back to, need the text.
+void DrawingReader::discardRead() {
+    constexpr std::ptrdiff_t kStep = 1 << 20;
+    if (!discardedUpTo_) return;
+    char* const needed = discardedUpTo_ + (tags_.oldestNeeded() - discardedUpTo_);
+    if (needed - discardedUpTo_ < kStep) return;
+    os::DiscardPages(discardedUpTo_, needed);
+    discardedUpTo_ = needed;
 }
 
 // A dictionary owns what it lists, and the named-object one all other objects: what its record has before the lines

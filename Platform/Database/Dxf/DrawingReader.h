@@ -17,6 +17,11 @@ public:
     // Returns the warnings. Throws FormatError for a file that is refused.
     std::vector<std::wstring> read();
 
+    // The text is the reader's to give back to the system behind itself as it reads, so that a large drawing and its
+    // whole text do not stand in memory together; what has been read then reads as zeros. For the owner of the text
+    // given to the constructor, who throws it away after reading.
+    void discardWhatIsRead(std::string& text);
+
 private:
     // kLost: a section whose start was lost.
     enum class Section { kNone, kHeader, kClasses, kTables, kBlocks, kEntities, kObjects, kUnknown, kLost };
@@ -25,6 +30,7 @@ private:
     bool keepSoundPart();
     void skipLostRecord();
     void readRecord();
+    void discardRead();
     void guessSection();
     void beginSection();
     void endSection();
@@ -49,6 +55,7 @@ private:
     void finish();
 
     std::string_view text_;
+    char* discardedUpTo_ = nullptr;  // null while the text must stay whole
     GcDbDatabase& database_;
     TagReader tags_;
     SymbolLoader symbols_;

@@ -30,8 +30,10 @@ GcDbObjectId SymbolLoader::symbolNamed(TableKind table, std::string_view rawName
     const auto index = static_cast<size_t>(table);
     auto& [lastName, lastId] = lastNamed_[index];
     if (lastId && lastName == rawName) return lastId;
-    GcDbObjectId& id = idsByRawName_[index][rawName];
-    lastName = rawName;
+    auto known = idsByRawName_[index].find(rawName);
+    if (known == idsByRawName_[index].end()) known = idsByRawName_[index].emplace(rawName, GcDbObjectId()).first;
+    lastName = known->first;
+    GcDbObjectId& id = known->second;
     if (id) return lastId = id;
 
     const std::wstring name = ModernName(table, decoder.decode(rawName));
