@@ -1,5 +1,7 @@
 // Selecting all, MOVE, COPY and ZOOM E should cost in proportion to the drawing: each is timed on a drawing and on
-// one four times as large, in the same run, and `growth` is the ratio of the two (the goal is 4 or less).
+// one four times as large, in the same run, and `growth` is the ratio of the two (the goal is 4 or less). From 25,000
+// entities on, the larger drawing no longer fits in the processor's caches, which the ratio shows as well; from
+// 100,000 on, both are beyond them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,7 +20,6 @@
 
 namespace {
 
-constexpr int kSmaller = 25'000;
 constexpr int kRounds = 7;
 
 // Ten entities of the kinds a plan is made of: lines, a circle, a polyline, a text and a block with attributes.
@@ -53,7 +54,8 @@ double MedianMilliseconds(ScriptedHost& host, const Step& step) {
     return times[kRounds / 2];
 }
 
-// Argument 0: selecting all, up to the prompt that follows; 1: MOVE; 2: COPY; 3: ZOOM E.
+// Arguments: what is timed (0 selecting all, up to the prompt that follows; 1 MOVE; 2 COPY; 3 ZOOM E), and the
+// number of entities of the smaller drawing.
 void EditGrowth(benchmark::State& state) {
     static const Step kSteps[] = {
         {L"MOVE\nALL\n\n", L":key Esc"},
@@ -62,19 +64,25 @@ void EditGrowth(benchmark::State& state) {
         {L"ZOOM\nE", L""},
     };
     const Step& step = kSteps[state.range(0)];
+    const auto count = static_cast<int>(state.range(1));
     for (auto _ : state) {
         ScriptedHost host;
-        AddEntities(0, kSmaller);
+        AddEntities(0, count);
         const double smaller = MedianMilliseconds(host, step);
-        AddEntities(kSmaller, 4 * kSmaller);
+        AddEntities(count, 4 * count);
         const double larger = MedianMilliseconds(host, step);
-        if (EntityIds().size() != 4 * kSmaller) return state.SkipWithError("the drawing did not come back");
-        state.counters["ms_25000"] = smaller;
-        state.counters["ms_100000"] = larger;
+        if (EntityIds().size() != static_cast<size_t>(4 * count))
+            return state.SkipWithError("the drawing did not come back");
+        state.counters["ms_smaller"] = smaller;
+        state.counters["ms_larger"] = larger;
         state.counters["growth"] = larger / smaller;
     }
 }
 
-BENCHMARK(EditGrowth)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditGrowth)
+    ->ArgsProduct({{0, 1, 2, 3}, {25'000, 100'000}})
+    ->ArgNames({"step", "entities"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
