@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Os/FileContents.h"
+
 namespace os {
 
 struct FileInfo {
@@ -51,6 +53,9 @@ struct KeepReplaced {
     int error = 0;           // set by WriteFile: why the file was not kept, 0 when it was or when there was none
 };
 [[nodiscard]] bool WriteFile(std::wstring_view path, std::string_view bytes, KeepReplaced& previous);
+// The same with contents made as they are written.
+[[nodiscard]] bool WriteFile(std::wstring_view path, const FileContents& contents);
+[[nodiscard]] bool WriteFile(std::wstring_view path, const FileContents& contents, KeepReplaced& previous);
 
 // What the last WriteFile or CopyFile of this thread could not do as it should, though the new file is there, whole.
 struct WriteCaveats {
