@@ -26,6 +26,12 @@ public:
         ids_.target_ = &target;
     }
 
+    // Room for the clones of that many originals, before what they own.
+    void reserve(std::size_t originals) {
+        ids_.clones_.reserve(originals);
+        copies_.reserve(originals);
+    }
+
     void cloneInto(GcDbObjectId id, GcDbObject& owner) {
         const GcDbObject* original = Peek(id);
         if (ids_[id]) return;
@@ -200,6 +206,7 @@ IdMap DeepClone(const GcDbObjectIdArray& ids, GcDbObjectId newOwnerId, Duplicate
     auto owner = Open(newOwnerId, kForWrite);
     if (!owner) return IdMap(owner.status());
     Cloner cloner(*owner->database(), duplicates);
+    cloner.reserve(ids.size());
     for (const GcDbObjectId id : ids) cloner.cloneInto(id, *owner);
     return cloner.finish();
 }

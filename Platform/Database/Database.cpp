@@ -229,7 +229,7 @@ UndoHistory& GcDbDatabase::undoHistory() const {
 }
 
 GcDbObjectIdArray GcDbDatabase::highlightedIds() const {
-    return WithoutErased({state_->highlighted.begin(), state_->highlighted.end()});
+    return WithoutErased(state_->objects.highlightedIds());
 }
 
 GcDbObjectId GcDbDatabase::reserveId(GcDbHandle handle) {

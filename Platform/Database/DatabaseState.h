@@ -28,7 +28,6 @@ struct GcDbDatabase::State {
     std::map<std::wstring, std::size_t, LessNoCase> variableIndex;
 
     std::vector<GcDbDatabaseReactor*> reactors;
-    std::set<GcDbObjectId> highlighted;
     std::shared_ptr<const KeptSections> keptSections;
     // Handles given at a save are no change of the drawing, so a save of a const database may add them.
     mutable std::map<std::tuple<GcDbObjectId, GcDbDatabase::Marker, std::wstring>, GcDbHandle> markerHandles;

@@ -115,17 +115,11 @@ GcDbObjectId GcDbEntity::blockId() const {
 }
 
 void GcDbEntity::highlight(bool on) const {
-    if (!database()) return;
-    std::set<GcDbObjectId>& highlighted = ObjectAccess::stateOf(*database()).highlighted;
-    if (on) {
-        highlighted.insert(objectId());
-    } else {
-        highlighted.erase(objectId());
-    }
+    if (database()) ObjectAccess::stateOf(*database()).objects.setHighlighted(objectId(), on);
 }
 
 bool GcDbEntity::isHighlighted() const {
-    return database() && ObjectAccess::stateOf(*database()).highlighted.contains(objectId());
+    return database() && ObjectAccess::stateOf(*database()).objects.isHighlighted(objectId());
 }
 
 std::optional<GcGeExtents> GcDbEntity::geomExtents() const {

@@ -40,7 +40,7 @@ GcDbObject::GcDbObject() = default;
 GcDbObject::~GcDbObject() = default;
 
 GcDbObject::GcDbObject(const GcDbObject& source)
-    : extras_(source.extras_ ? std::make_unique<Extras>(*source.extras_) : nullptr) {}
+    : extras_(source.extras_ ? std::make_unique<Extras>(*source.extras_) : nullptr), classKind_(source.classKind_) {}
 
 GcDbObject& GcDbObject::operator=(const GcDbObject& source) {
     extras_ = source.extras_ ? std::make_unique<Extras>(*source.extras_) : nullptr;

@@ -24,6 +24,7 @@
 
 #include "Platform/Database/ErrorStatus.h"
 #include "Platform/Database/ObjectId.h"
+#include "Platform/Database/ClassKind.h"
 #include "Platform/Database/TypedValue.h"
 
 class IdMap;
@@ -49,16 +50,22 @@ public:
     // The object as a T (or a class derived from T), else null.
     template <class T>
     T* as() {
+        if constexpr (kHasKind<T>) {
+            if (classKind_ != ClassKind::kUnknown)
+                return kKindsOf<std::remove_cv_t<T>>.contains(classKind_) ? static_cast<T*>(this) : nullptr;
+        }
         return dynamic_cast<T*>(this);
     }
     template <class T>
     const T* as() const {
-        return dynamic_cast<const T*>(this);
+        return const_cast<GcDbObject*>(this)->as<const T>();
     }
     template <class T>
     bool isKindOf() const {
         return as<T>() != nullptr;
     }
+    // That of the nearest class that has one; kUnknown for one made by no class of the database's (see ClassKind.h).
+    ClassKind classKind() const { return classKind_; }
 
     // An erased object stays in its database, but does not open, draw or save.
     ErrorStatus erase(bool erasing = true);
@@ -111,6 +118,8 @@ protected:
     GcDbObject(const GcDbObject& source);
     GcDbObject& operator=(const GcDbObject& source);
 
+    void setClassKind(ClassKind kind) { classKind_ = kind; }
+
     // The object was just handed to the database and has its id. Not called for loaded objects and deep clones.
     virtual void onAppended();
     // The object is new or was changed and is about to be closed: the place to bring derived state up to date.
@@ -146,6 +155,7 @@ private:
     GcDbObjectId ownerId_;
     std::unique_ptr<Extras> extras_;
     Status status_;
+    ClassKind classKind_ = ClassKind::kUnknown;
 };
 
 struct NoData {};
@@ -153,8 +163,12 @@ struct NoData {};
 template <class Self, class Base, class Data = NoData>
 class GcDbClass : public Base {
 public:
-    GcDbClass() = default;
-    explicit GcDbClass(Data data) : data_(std::move(data)) {}
+    GcDbClass() { setOwnKind(); }
+    explicit GcDbClass(Data data) : data_(std::move(data)) { setOwnKind(); }
+    GcDbClass(const GcDbClass& source) : Base(source), data_(source.data_) { setOwnKind(); }
+    GcDbClass(GcDbClass&& source) : Base(std::move(source)), data_(std::move(source.data_)) { setOwnKind(); }
+    GcDbClass& operator=(const GcDbClass&) = default;
+    GcDbClass& operator=(GcDbClass&&) = default;
 
     const Data& data() const { return data_; }
     // The state for changing; nothing is recomputed. Do not keep the reference past the closing of the object.
@@ -175,6 +189,16 @@ public:
     }
 
 private:
+    // A class without a kind of its own that derives straight from one with a kind, such as a module's own entity,
+    // takes that one: it derives from no class further down.
+    void setOwnKind() {
+        if constexpr (kHasKind<Self>) {
+            this->setClassKind(kKindsOf<Self>.first);
+        } else if constexpr (kHasKind<Base>) {
+            this->setClassKind(kKindsOf<Base>.first);
+        }
+    }
+
     [[no_unique_address]] Data data_;
 };
 

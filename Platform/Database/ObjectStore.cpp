@@ -66,7 +66,9 @@ void ObjectStore::setHandle(GcDbObjectId id, GcDbHandle handle) {
     const std::uint32_t index = IndexOf(id);
     const std::uint64_t value = handle.value();
     slots_[index].handle = handle;
-    if (value < kSmallHandleLimit) {
+    // A drawing that grows, by copies say, takes ever higher handles: the array follows as long as it stays in
+    // proportion to the objects, and only a stray handle far above them goes to the map.
+    if (value < std::max<std::uint64_t>(kSmallHandleLimit, 4 * slots_.size())) {
         if (value >= smallHandles_.size()) smallHandles_.resize(value + value / 2 + 1);
         smallHandles_[value] = index + 1;
     } else {
@@ -77,10 +79,10 @@ void ObjectStore::setHandle(GcDbObjectId id, GcDbHandle handle) {
 
 GcDbObjectId ObjectStore::find(GcDbHandle handle) const {
     std::uint32_t number = 0;
-    if (handle.value() < smallHandles_.size() && handle.value() < kSmallHandleLimit) {
-        number = smallHandles_[handle.value()];
-    } else if (const auto found = largeHandles_.find(handle.value()); found != largeHandles_.end()) {
-        number = found->second;
+    if (handle.value() < smallHandles_.size()) number = smallHandles_[handle.value()];
+    // The map may hold a handle that the array has grown past since.
+    if (number == 0 && !largeHandles_.empty()) {
+        if (const auto found = largeHandles_.find(handle.value()); found != largeHandles_.end()) number = found->second;
     }
     return number != 0 ? idAt(number - 1) : GcDbObjectId();
 }
@@ -90,6 +92,29 @@ GcDbObjectIdArray ObjectStore::objectIds() const {
     ids.reserve(slots_.size());
     for (std::size_t index = 0; index < slots_.size(); ++index) {
         if (slots_[index].object) ids.push_back(idAt(index));
+    }
+    return ids;
+}
+
+void ObjectStore::setHighlighted(GcDbObjectId id, bool on) {
+    const std::uint32_t index = IndexOf(id);
+    if (index >= slots_.size() || (!on && index >= highlighted_.size())) return;
+    if (index >= highlighted_.size()) highlighted_.resize(slots_.size());
+    if (highlighted_[index] == on) return;
+    highlighted_[index] = on;
+    on ? ++highlightedCount_ : --highlightedCount_;
+}
+
+bool ObjectStore::isHighlighted(GcDbObjectId id) const {
+    const std::uint32_t index = IndexOf(id);
+    return index < highlighted_.size() && highlighted_[index];
+}
+
+GcDbObjectIdArray ObjectStore::highlightedIds() const {
+    GcDbObjectIdArray ids;
+    ids.reserve(highlightedCount_);
+    for (std::size_t index = 0; ids.size() < highlightedCount_ && index < highlighted_.size(); ++index) {
+        if (highlighted_[index]) ids.push_back(idAt(index));
     }
     return ids;
 }

@@ -31,6 +31,13 @@ public:
     GcDbObjectId find(GcDbHandle handle) const;
     GcDbObjectIdArray objectIds() const;
 
+    // Highlighting belongs to the editor's moment, not to the objects: one mark beside each slot, so that a selection
+    // of the whole drawing costs no allocation per object. The id must be of this store.
+    void setHighlighted(GcDbObjectId id, bool on);
+    bool isHighlighted(GcDbObjectId id) const;
+    // In the order of the ids.
+    GcDbObjectIdArray highlightedIds() const;
+
     GcDbHandle seed() const { return GcDbHandle(seed_); }
     void raiseSeed(std::uint64_t seed);
     GcDbHandle allocateHandle();
@@ -46,4 +53,6 @@ private:
     // Handles are mostly small and close together, so they index an array of slot numbers (the index plus one).
     std::vector<std::uint32_t> smallHandles_;
     std::unordered_map<std::uint64_t, std::uint32_t> largeHandles_;
+    std::vector<bool> highlighted_;  // by slot; as long as the last slot that was ever highlighted
+    std::size_t highlightedCount_ = 0;
 };

@@ -76,7 +76,7 @@ void UndoHistory::recordAddition(GcDbObjectId id) {
 }
 
 void UndoHistory::recordState(const GcDbObject& object) {
-    if (!recording_ || undoing_ || !recorded_.insert(object.objectId()).second) return;
+    if (!recording_ || undoing_ || !recorded_.insert(object.objectId())) return;
     record({.id = object.objectId(), .erased = object.isErased(), .state = object.copyState()});
 }
 
@@ -91,9 +91,9 @@ void UndoHistory::record(Change change) {
     (joins ? done_.back() : current_).changes.push_back(std::move(change));
 }
 
-// clear() would keep the buckets of the largest step, and wipe them all at every later one.
+// The table of a large step goes, rather than be wiped again at every later one.
 void UndoHistory::forgetRecorded() {
-    recorded_ = std::unordered_set<GcDbObjectId>();
+    recorded_.clear();
 }
 
 bool UndoHistory::finishStep() {

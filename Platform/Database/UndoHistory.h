@@ -5,10 +5,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "Platform/Database/Object.h"
+#include "Platform/Database/ObjectIdSet.h"
 
 class UndoHistory {
 public:
@@ -62,7 +62,7 @@ private:
     std::vector<std::size_t> groupStarts_;
     std::wstring lastName_;      // of the outermost group begun last
     bool joinLastStep_ = false;  // changes outside any group belong to the step that has just ended
-    std::unordered_set<GcDbObjectId> recorded_;
+    ObjectIdSet recorded_;
     bool recording_ = false;
     bool undoing_ = false;
 };

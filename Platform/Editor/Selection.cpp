@@ -74,6 +74,7 @@ void gcedSSSetFirst(const SelectionSet& entities) {
 SelectionSet gcdbEntitiesAfter(GcDbObjectId entity) {
     const GcDbDatabase* database = gcdbWorkingDatabase();
     SelectionSet entities = database ? EntitiesOf(database->currentSpaceId()) : SelectionSet();
+    if (!entity) return entities;
 
     if (const auto place = std::ranges::find(entities, entity); place != entities.end())
         return {place + 1, entities.end()};

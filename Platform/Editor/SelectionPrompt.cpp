@@ -1,10 +1,9 @@
 // The prompt at which the user gathers a selection set.
 
-#include <unordered_set>
-
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Entities/Viewport.h"
 #include "Platform/Database/Entity.h"
+#include "Platform/Database/ObjectIdSet.h"
 #include "Platform/Database/Open.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Internal/Asking.h"
@@ -84,27 +83,38 @@ private:
             }
             case Option::kLast: return Take(SelectionSet{curDoc()->database()->lastEntity()}, removing_);
             case Option::kPrevious: return Take(gcedSSGetPrevious(), removing_);
-            case Option::kAll: return Take(gcdbEntitiesAfter({}), removing_);
+            case Option::kAll: return Take(gcdbEntitiesAfter({}), removing_, Ids::kDistinct);
             case Option::kRemove:
             case Option::kAdd: removing_ = option == Option::kRemove;
         }
         return true;
     }
 
+    enum class Ids { kMayRepeat, kDistinct };
+
     // Nothing stands for a cancelled box.
-    bool Take(const std::optional<SelectionSet>& found, bool remove) {
+    bool Take(const std::optional<SelectionSet>& found, bool remove, Ids ids = Ids::kMayRepeat) {
         if (!found) return false;
         int count = 0;
         int locked = 0;
+        // The first set, if it names each entity once, as all of the drawing does, is taken without asking what is
+        // selected already: the set of members waits until something else comes.
+        const bool isFirstOfItsKind = ids == Ids::kDistinct && !remove && selected_.empty();
+        if (isFirstOfItsKind) {
+            membersPending_ = true;
+        } else {
+            KeepMembers();
+            if (!remove) members_.reserve(members_.size() + found->size());
+        }
         for (const GcDbObjectId id : *found) {
             const auto* entity = Peek<GcDbEntity>(id);
             const auto* viewport = entity ? entity->as<GcDbViewport>() : nullptr;
             if (!entity || (viewport && viewport->isSheet()) || !MatchesFilter(*entity, filter_)) continue;
             const bool skipped = options_.skipLockedLayers && entity->isOnLockedLayer();
             ++(skipped ? locked : count);
-            if (!skipped) SetSelected(id, !remove);
+            if (!skipped) SetSelected(*entity, !remove);
         }
-        std::erase_if(selected_, [&](GcDbObjectId id) { return !members_.contains(id); });
+        if (remove) std::erase_if(selected_, [&](GcDbObjectId id) { return !members_.contains(id); });
         NotifyObservers(&EditorObserver::OnSelectionChanged);
 
         if (!IsCommandFed() || IsFedInputEchoed())
@@ -113,10 +123,17 @@ private:
         return true;
     }
 
-    void SetSelected(GcDbObjectId id, bool selected) {
-        if (selected && members_.insert(id).second) selected_.push_back(id);
+    void SetSelected(const GcDbEntity& entity, bool selected) {
+        const GcDbObjectId id = entity.objectId();
+        if (selected && (membersPending_ || members_.insert(id))) selected_.push_back(id);
         if (!selected) members_.erase(id);
-        Highlight(id, selected);
+        entity.highlight(selected);
+    }
+
+    void KeepMembers() {
+        if (!std::exchange(membersPending_, false)) return;
+        members_.reserve(selected_.size());
+        for (const GcDbObjectId id : selected_) members_.insert(id);
     }
 
     static void Highlight(GcDbObjectId id, bool on) {
@@ -126,7 +143,8 @@ private:
     const ValueList& filter_;
     const SelectOptions& options_;
     SelectionSet selected_;
-    std::unordered_set<GcDbObjectId> members_;
+    ObjectIdSet members_;
+    bool membersPending_ = false;  // members_ is yet to be made from selected_
     bool removing_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "Platform/Database/Dxf/Classes.h"
 
+#include <array>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -13,9 +15,11 @@
 namespace dxf {
 namespace {
 
+constexpr size_t kKinds = static_cast<size_t>(ClassKind::kXrecord) + 1;
+
 struct Catalogue {
     std::unordered_map<std::string_view, std::vector<Class>> byType;
-    std::unordered_map<std::type_index, Class> byCppType;
+    std::array<std::optional<Class>, kKinds> byKind;
 };
 
 const Catalogue& TheCatalogue() {
@@ -25,7 +29,8 @@ const Catalogue& TheCatalogue() {
              {CurveClasses, AreaClasses, AnnotationClasses, TableRecordClasses, ObjectClasses, ForeignClasses}) {
             for (const Class& entry : group()) {
                 if (!entry.type.empty()) catalogue.byType[entry.type].push_back(entry);
-                catalogue.byCppType.emplace(entry.cppType, entry);
+                std::optional<Class>& byKind = catalogue.byKind[static_cast<size_t>(entry.kind)];
+                if (!byKind) byKind = entry;
             }
         }
         return catalogue;
@@ -67,16 +72,11 @@ void DeclareEntity(Filer& f, GcDbEntity& entity, Scope scope) {
 
 }  // namespace
 
-// An object of a class derived from one of ours is saved as that one, which copyState makes.
+// An object of a class derived from one of ours is saved as that one, whose kind it carries.
 const Class& ClassFor(const GcDbObject& object) {
-    const auto& classes = TheCatalogue().byCppType;
-    auto found = classes.find(typeid(object));
-    if (found == classes.end()) {
-        const auto copy = object.copyState();
-        found = classes.find(typeid(*copy));
-    }
-    if (found == classes.end()) throw std::logic_error("no group codes are declared for " + ToUtf8(object.dxfName()));
-    return found->second;
+    const std::optional<Class>& found = TheCatalogue().byKind[static_cast<size_t>(object.classKind())];
+    if (!found) throw std::logic_error("no group codes are declared for " + ToUtf8(object.dxfName()));
+    return *found;
 }
 
 bool IsKnownType(std::string_view type) {

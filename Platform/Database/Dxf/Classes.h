@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
 
 #include "Platform/Database/Dxf/Filer.h"
 #include "Platform/Database/Dxf/TagReader.h"
@@ -47,7 +46,7 @@ struct Class {
     using Filter = bool (*)(const Record& record, const GcDbEntity* parent);
 
     std::string_view type;
-    std::type_index cppType;
+    ClassKind kind;
     std::unique_ptr<GcDbObject> (*create)();
     void (*declare)(Filer&, GcDbObject&);
     Filter accepts;
@@ -77,8 +76,9 @@ Class ClassOf(std::string_view type, Class::Filter accepts = nullptr) {
             kDeclare(filer, Unlocked(static_cast<T&>(object).data()));
         }
     };
+    static_assert(kHasKind<T>, "a class of the file has a kind of its own");
     return {type,
-            typeid(T),
+            kKindsOf<T>.first,
             create,
             declare,
             accepts,

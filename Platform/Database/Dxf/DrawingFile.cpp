@@ -61,26 +61,33 @@ std::vector<std::wstring> LongValueNotes(const dxf::LongValues& values) {
     return notes;
 }
 
-}  // namespace
-
-LoadedDrawing ParseDrawing(std::string_view bytes) {
+// `discardable`, if given, holds the bytes, which the reader may then give back behind itself.
+LoadedDrawing Parse(std::string_view bytes, std::string* discardable) {
     if (auto reason = OtherFormat(bytes)) return {nullptr, std::move(*reason), {}};
     if (dxf::IsBinary(bytes)) return ParseBinary(bytes);
     auto database = std::make_unique<GcDbDatabase>(GcDbDatabase::kBare);
     try {
-        std::vector<std::wstring> warnings = dxf::DrawingReader(bytes, *database).read();
+        dxf::DrawingReader reader(bytes, *database);
+        if (discardable) reader.discardWhatIsRead(*discardable);
+        std::vector<std::wstring> warnings = reader.read();
         return {std::move(database), {}, std::move(warnings)};
     } catch (const dxf::FormatError& error) {
         return {nullptr, Format(L"Строка %d: %s.", error.line, error.reason), {}};
     }
 }
 
+}  // namespace
+
+LoadedDrawing ParseDrawing(std::string_view bytes) {
+    return Parse(bytes, nullptr);
+}
+
 LoadedDrawing ReadDrawing(const std::wstring& path) {
-    const std::optional<std::string> bytes = os::ReadFile(path);
+    std::optional<std::string> bytes = os::ReadFile(path);
     if (!bytes) return {nullptr, os::ReadErrorText(path, errno), {}};
     LoadedDrawing drawing;
     try {
-        drawing = ParseDrawing(*bytes);
+        drawing = Parse(*bytes, &*bytes);
     } catch (const std::bad_alloc&) {
         // The file fits in memory, but what is made of it does not.
         return {nullptr, os::ReadErrorText(path, ENOMEM), {}};

@@ -7,11 +7,13 @@
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Memory.h"
 
 namespace dxf {
 namespace {
 
 constexpr size_t kMostWarnings = 30;
+constexpr std::uint64_t kSmallHandleLimit = 1 << 22;
 constexpr size_t kMostRepeatedHandlesNamed = 3;  // the others are counted
 constexpr std::wstring_view kMisplaced = L"запись стоит не на своем месте";
 
@@ -36,8 +38,6 @@ bool HasModelerGeometry(const Record& record) {
 DrawingReader::DrawingReader(std::string_view text, GcDbDatabase& database)
     : text_(text), database_(database), tags_(text), symbols_(database), records_(symbols_), version_(kR12) {
     kept_.version = kR2013;
-    // Every record has a handle, and none is shorter than a few dozen bytes: room for them all at once.
-    handleLines_.reserve(text.size() / 128);
     tags_.recogniseTypes([](std::string_view type) {
         return IsKnownType(type) ||
                IsAnyOf(type, {"SECTION", "ENDSEC", "TABLE", "ENDTAB", "BLOCK", "ENDBLK", "SEQEND", "CLASS", "EOF"});
@@ -97,8 +97,24 @@ bool DrawingReader::readRecords() {
         } catch (const FormatError& error) {
             warn(Format(L"Строка %d: %s; запись %s пропущена.", error.line, error.reason, record_.type));
         }
+        discardRead();
     } while (tags_.read(record_));
     return false;
+}
+
+void DrawingReader::discardWhatIsRead(std::string& text) {
+    if (text.data() == text_.data()) discardedUpTo_ = text.data();
+}
+
+// Objects keep copies of what they read, and so do the symbols of their names: only the tags still to come, and the
+// place the tag reader may go back to, need the text.
+void DrawingReader::discardRead() {
+    constexpr std::ptrdiff_t kStep = 1 << 20;
+    if (!discardedUpTo_) return;
+    char* const needed = discardedUpTo_ + (tags_.oldestNeeded() - discardedUpTo_);
+    if (needed - discardedUpTo_ < kStep) return;
+    os::DiscardPages(discardedUpTo_, needed);
+    discardedUpTo_ = needed;
 }
 
 // A dictionary owns what it lists, and the named-object one all other objects: what its record has before the lines
@@ -219,7 +235,7 @@ void DrawingReader::readTablePart() {
     const GcDbHandle handle = ownHandle(identity.handle);
     const Tag* name = record_.find(kNameCode);
     if (symbols_.define(std::move(entry), handle, name ? name->value : std::string_view())) return;
-    if (!handle.isNull()) handleLines_.erase(handle.value());
+    if (!handle.isNull()) lineOfHandle(handle.value()) = 0;
     reject(L"имя пусто или повторяется");
 }
 
@@ -286,13 +302,22 @@ void DrawingReader::keepMarkerHandle(GcDbObjectId ownerId, GcDbDatabase::Marker 
 // was most likely written for that one, and this record gets a new handle at the next save.
 GcDbHandle DrawingReader::ownHandle(GcDbHandle handle) {
     if (handle.isNull()) return handle;
-    const auto [holder, isFirst] = handleLines_.emplace(handle.value(), record_.line);
-    if (isFirst) return handle;
+    int& holderLine = lineOfHandle(handle.value());
+    if (holderLine == 0) {
+        holderLine = record_.line;
+        return handle;
+    }
     if (++repeatedHandles_ <= kMostRepeatedHandlesNamed) {
         warn(Format(L"Строка %d: запись %s повторяет метку %s записи со строки %d; она получила новую метку.",
-                    record_.line, record_.type, handle.text(), holder->second));
+                    record_.line, record_.type, handle.text(), holderLine));
     }
     return {};
+}
+
+int& DrawingReader::lineOfHandle(std::uint64_t handle) {
+    if (handle >= kSmallHandleLimit) return largeHandleLines_[handle];
+    if (handle >= smallHandleLines_.size()) smallHandleLines_.resize(std::min(handle + handle / 2 + 1, kSmallHandleLimit));
+    return smallHandleLines_[handle];
 }
 
 // The first object is the named-object dictionary, which the database already has.

@@ -17,6 +17,11 @@ public:
     // Returns the warnings. Throws FormatError for a file that is refused.
     std::vector<std::wstring> read();
 
+    // The text is the reader's to give back to the system behind itself as it reads, so that a large drawing and its
+    // whole text do not stand in memory together; what has been read then reads as zeros. For the owner of the text
+    // given to the constructor, who throws it away after reading.
+    void discardWhatIsRead(std::string& text);
+
 private:
     // kLost: a section whose start was lost.
     enum class Section { kNone, kHeader, kClasses, kTables, kBlocks, kEntities, kObjects, kUnknown, kLost };
@@ -25,6 +30,7 @@ private:
     bool keepSoundPart();
     void skipLostRecord();
     void readRecord();
+    void discardRead();
     void guessSection();
     void beginSection();
     void endSection();
@@ -38,6 +44,7 @@ private:
     void readEntity(GcDbBlockTableRecord* block);
     void keepMarkerHandle(GcDbObjectId ownerId, GcDbDatabase::Marker marker);
     GcDbHandle ownHandle(GcDbHandle handle);
+    int& lineOfHandle(std::uint64_t handle);
     void readObject();
     GcDbBlockTableRecord* blockNamed(std::string_view name);
     std::unique_ptr<GcDbObject> create(bool isEntity, const GcDbEntity* parent);
@@ -48,6 +55,7 @@ private:
     void finish();
 
     std::string_view text_;
+    char* discardedUpTo_ = nullptr;  // null while the text must stay whole
     GcDbDatabase& database_;
     TagReader tags_;
     SymbolLoader symbols_;
@@ -69,7 +77,10 @@ private:
     std::vector<std::wstring> warnings_;
     size_t unlistedWarnings_ = 0;
     std::unordered_set<int> brokenTextLines_;
-    std::unordered_map<std::uint64_t, int> handleLines_;  // the line of the record that holds each handle
+    // The line of the record that holds each handle, 0 for none. Handles are mostly small and close together, so
+    // those index an array, which costs a large drawing no allocation per record.
+    std::vector<int> smallHandleLines_;
+    std::unordered_map<std::uint64_t, int> largeHandleLines_;
     size_t repeatedHandles_ = 0;
 };
 

@@ -118,7 +118,10 @@ public:
     // Groups of tags that repeat, each starting with `firstCode`.
     template <class Item, class Declare>
     void list(int firstCode, std::vector<Item>& items, Declare declare) {
-        if (isReading()) return readItems(firstCode, [&] { declare(items.emplace_back()); });
+        if (isReading()) {
+            items.reserve(items.size() + itemCount(firstCode));
+            return readItems(firstCode, [&] { declare(items.emplace_back()); });
+        }
         for (Item& item : items) declare(item);
     }
     template <class Item>
@@ -131,6 +134,8 @@ public:
 
 protected:
     virtual void readItems(int firstCode, const std::function<void()>& readItem) = 0;
+    // How many items readItems would find, as far as it is known.
+    virtual size_t itemCount(int /*firstCode*/) const { return 0; }
 
 private:
     bool coordinates(int code, double& x, double& y, double* z);

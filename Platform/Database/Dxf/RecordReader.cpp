@@ -118,11 +118,16 @@ Identity RecordReader::readIdentity() {
 }
 
 void RecordReader::keepLeftovers(GcDbObject& object) {
+    const auto isLeft = [&](size_t i) { return freeCodes_[i] != kTaken && record_->tags[i].code != kHandleCode; };
+    size_t leftovers = 0;
+    for (size_t i = 0; i < xDataStart_; ++i) leftovers += isLeft(i) && record_->tags[i].code != kSubclassCode;
+    if (leftovers == 0) return;
     KeptCodes kept;
+    kept.codes.reserve(leftovers);
     std::string_view subclass = find(kSubclassCode, body_) < body_.end ? kBeforeSubclasses : "";
     for (size_t i = 0; i < xDataStart_; ++i) {
         const Tag& tag = record_->tags[i];
-        if (freeCodes_[i] == kTaken || tag.code == kHandleCode) continue;
+        if (!isLeft(i)) continue;
         if (i == body_.end) subclass = {};
         if (tag.code == kSubclassCode) {
             subclass = tag.word();
@@ -180,6 +185,10 @@ void RecordReader::readItems(int firstCode, const std::function<void()>& readIte
         at = next;
     }
     scope_ = outer;
+}
+
+size_t RecordReader::itemCount(int firstCode) const {
+    return static_cast<size_t>(std::count(freeCodes_.begin() + scope_.begin, freeCodes_.begin() + scope_.end, firstCode));
 }
 
 bool RecordReader::field(int code, double& value) {

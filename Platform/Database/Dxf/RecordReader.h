@@ -67,6 +67,7 @@ private:
     };
 
     void readItems(int firstCode, const std::function<void()>& readItem) override;
+    size_t itemCount(int firstCode) const override;
 
     size_t find(int code, Range range) const;  // range.end when there is none
     const Tag* take(int code);

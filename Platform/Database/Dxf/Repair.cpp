@@ -57,19 +57,15 @@ void ForgetWhatIsNotOwned(const GcDbDatabase& database) {
         const GcDbObjectId dictionaryId = object.extensionDictionary();
         if (dictionaryId && !Peek<GcDbDictionary>(dictionaryId)) object.setExtensionDictionary({});
         holderId = id;
-        if (typeid(object) != typeid(GcDbXrecord) && typeid(object) != typeid(GcDbForeignObject) &&
-            typeid(object) != typeid(GcDbProxyObject)) {
-            object.visitIds(forget);
-        }
+        if (!object.isKindOf<GcDbXrecord>() && !object.isKindOf<GcDbForeignObject>()) object.visitIds(forget);
     }
 }
 
 GcDbObjectId ShownBlock(const GcDbObject& entity) {
-    const std::wstring_view type = entity.dxfName();
-    if (type == L"INSERT") return entity.as<GcDbBlockReference>()->blockTableRecord();
-    if (type == L"DIMENSION") return entity.as<GcDbDimension>()->dimBlockId();
-    if (!ClassFor(entity).isForeignEntity) return {};
-    const TypedValue* block = FindValue(entity.as<GcDbForeignEntity>()->data().values, kDxfName);
+    if (const auto* reference = entity.as<GcDbBlockReference>()) return reference->blockTableRecord();
+    if (const auto* dimension = entity.as<GcDbDimension>()) return dimension->dimBlockId();
+    const auto* foreign = entity.as<GcDbForeignEntity>();
+    const TypedValue* block = foreign ? FindValue(foreign->data().values, kDxfName) : nullptr;
     return block ? block->asId() : GcDbObjectId();
 }
 
@@ -122,7 +118,7 @@ private:
         if (block && (block->isLayout() || (visited != isOnPath_.end() && visited->second))) {
             warn_(Format(L"Блок \"%s\" содержит сам себя; это вхождение удалено.", block->name()));
             Open(entityId, kForWrite, kEvenIfLocked)->erase();
-        } else if (entity.dxfName() == L"DIMENSION" && !definedBlocks_.contains(blockId)) {
+        } else if (entity.isKindOf<GcDbDimension>() && !definedBlocks_.contains(blockId)) {
             bareDimensions_.push_back(entityId);
         } else if (block) {
             if (!definedBlocks_.contains(blockId) && reported_.insert(blockId).second) {

@@ -28,19 +28,24 @@ GcDbObjectId SymbolLoader::idOf(GcDbHandle handle) {
 
 GcDbObjectId SymbolLoader::symbolNamed(TableKind table, std::string_view rawName) {
     const auto index = static_cast<size_t>(table);
-    GcDbObjectId& id = idsByRawName_[index][rawName];
-    if (id) return id;
+    auto& [lastName, lastId] = lastNamed_[index];
+    if (lastId && lastName == rawName) return lastId;
+    auto known = idsByRawName_[index].find(rawName);
+    if (known == idsByRawName_[index].end()) known = idsByRawName_[index].emplace(rawName, GcDbObjectId()).first;
+    lastName = known->first;
+    GcDbObjectId& id = known->second;
+    if (id) return lastId = id;
 
     const std::wstring name = ModernName(table, decoder.decode(rawName));
     id = namesake(table, name, rawName);
-    if (id) return id;
+    if (id) return lastId = id;
 
     auto record = Downcast<GcDbSymbolTableRecord>(CreateObject({kTableNames[index], 0, {}}));
     record->setSymbol({name});
     keepApart(*record);
     id = add(std::move(record), {}, rawName);
     undefined_.insert(id);
-    return id;
+    return lastId = id;
 }
 
 bool SymbolLoader::define(std::unique_ptr<GcDbSymbolTableRecord> record, GcDbHandle handle, std::string_view rawName) {

@@ -26,11 +26,10 @@ public:
     explicit SymbolLoader(GcDbDatabase& database) : database_(database) {}
 
     GcDbObjectId idOf(GcDbHandle handle) override;
-    // The name must stay in memory as long as this loader.
     GcDbObjectId symbolNamed(TableKind table, std::string_view name) override;
 
     // False, and the record is dropped, when it has no name or that name is already defined. `rawName` is the name
-    // as the file has it, and must stay in memory as long as this loader.
+    // as the file has it.
     bool define(std::unique_ptr<GcDbSymbolTableRecord> record, GcDbHandle handle, std::string_view rawName);
 
     // Told when a record takes a name of its own because its name, read, is another record's: the name that both
@@ -43,10 +42,18 @@ private:
     GcDbObjectId add(std::unique_ptr<GcDbSymbolTableRecord> record, GcDbObjectId id, std::string_view rawName);
 
     GcDbDatabase& database_;
-    std::array<std::unordered_map<std::string_view, GcDbObjectId>, kTableKindCount> idsByRawName_;
+    // Names as the file has them. They are copied, since the text of a large file goes as it is read.
+    struct RawNameHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+    using IdsByRawName = std::unordered_map<std::string, GcDbObjectId, RawNameHash, std::equal_to<>>;
+    std::array<IdsByRawName, kTableKindCount> idsByRawName_;
+    // Entity after entity names the same layer and linetype: the last name asked for spares the lookup. It views a
+    // key of idsByRawName_.
+    std::array<std::pair<std::string_view, GcDbObjectId>, kTableKindCount> lastNamed_;
     std::unordered_set<GcDbObjectId> undefined_;
     // How the file spells each name that has a broken letter.
-    std::unordered_map<GcDbObjectId, std::string_view> brokenSpellings_;
+    std::unordered_map<GcDbObjectId, std::string> brokenSpellings_;
 };
 
 }  // namespace dxf

@@ -34,6 +34,22 @@ bool IsNumber(std::string_view text) {
     return !text.empty() && Parse(text, number);
 }
 
+// Most code lines are a few digits, perhaps with blanks before them; anything else takes the long way.
+bool ParseCode(std::string_view line, int& code) {
+    size_t at = 0;
+    while (at < line.size() && line[at] == ' ') ++at;
+    const size_t digits = line.size() - at;
+    if (digits == 0 || digits > 4) return Parse(WithoutBlanks(line), code);
+    int number = 0;
+    for (; at < line.size(); ++at) {
+        const unsigned digit = static_cast<unsigned char>(line[at]) - '0';
+        if (digit > 9) return Parse(WithoutBlanks(line), code);
+        number = number * 10 + static_cast<int>(digit);
+    }
+    code = number;
+    return true;
+}
+
 bool IsCode(std::string_view line) {
     int code = -1;
     return Parse(WithoutBlanks(line), code) && code >= 0 && code <= kLastCode;
@@ -259,7 +275,7 @@ std::optional<Tag> TagReader::nextTag() {
         return std::nullopt;
     }
     Tag tag{0, line_, *valueLine};
-    if (!Parse(WithoutBlanks(*codeLine), tag.code) || tag.code < 0 || tag.code > kLastCode) {
+    if (!ParseCode(*codeLine, tag.code) || tag.code < 0 || tag.code > kLastCode) {
         throw FormatError{line_ - 1, L"ожидался групповой код"};
     }
     // The value of a group code 0 is a number only where a group code took the place of a value.

@@ -64,6 +64,8 @@ public:
     void recogniseTypes(bool (*isType)(std::string_view type)) { isType_ = isType; }
 
     int line() const { return line_; }
+    // The text before this is done with: the reader never moves back past it.
+    const char* oldestNeeded() const { return lastValue_.rest.data(); }
     // Where the text went astray before its first record, which then came later.
     const std::optional<FormatError>& lostStart() const { return lostStart_; }
 

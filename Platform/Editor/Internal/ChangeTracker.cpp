@@ -57,10 +57,15 @@ void ChangeTracker::NoteEntity(const GcDbEntity& entity) {
     const auto* block = Peek<GcDbBlockTableRecord>(entity.blockId());
     if (!block) return;
     if (block->isLayout()) {
-        entities_.insert(entity.ownerId() == block->objectId() ? entity.objectId() : entity.ownerId());
+        Note(entity.ownerId() == block->objectId() ? entity.objectId() : entity.ownerId());
     } else {
         changedBlocks_.insert(block->objectId());
     }
+}
+
+// An entity changed again and again between two publications is passed on once.
+void ChangeTracker::Note(GcDbObjectId entity) {
+    if (notedEntities_.insert(entity)) entities_.push_back(entity);
 }
 
 void ChangeTracker::Publish() {
@@ -68,7 +73,8 @@ void ChangeTracker::Publish() {
     changedBlocks_.clear();
     newBlocks_.clear();
 
-    const std::set<GcDbObjectId> entities = std::exchange(entities_, {});
+    const std::vector<GcDbObjectId> entities = std::exchange(entities_, {});
+    notedEntities_.clear();
     if (std::exchange(everything_, false)) {
         index_.Forget();
         NotifyObservers(&EditorObserver::OnDrawingChanged, document_);
@@ -90,7 +96,7 @@ void ChangeTracker::NoteReferencesToChangedBlocks() {
         const auto* space = Peek<GcDbBlockTableRecord>(Peek<GcDbLayout>(layoutId)->blockTableRecordId());
         if (!space) continue;
         for (const GcDbObjectId entity : space->entityIds())
-            if (ShowsChangedBlock(entity, knownBlocks)) entities_.insert(entity);
+            if (ShowsChangedBlock(entity, knownBlocks)) Note(entity);
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include <set>
 #include <unordered_map>
+#include <vector>
 
+#include "Platform/Database/ObjectIdSet.h"
 #include "Platform/Database/Reactors.h"
 #include "Platform/Editor/Internal/EntityIndex.h"
 
@@ -27,13 +29,16 @@ private:
     void headerSysVarChanged(GcDbDatabase& database, std::wstring_view name) override;
 
     void NoteEntity(const GcDbEntity& entity);
+    void Note(GcDbObjectId entity);
     void NoteReferencesToChangedBlocks();
     bool ShowsChangedBlock(GcDbObjectId entity, std::unordered_map<GcDbObjectId, bool>& knownBlocks) const;
 
     GcApDocument& document_;
     EntityIndex& index_;
     bool everything_ = false;
-    std::set<GcDbObjectId> entities_;
+    // In the order they were first noted; a change of the whole drawing costs no allocation per entity.
+    std::vector<GcDbObjectId> entities_;
+    ObjectIdSet notedEntities_;
     std::set<GcDbObjectId> changedBlocks_;
     std::set<GcDbObjectId> newBlocks_;
 };

@@ -17,6 +17,15 @@ GcGiPicture PickablePicture(GcDbObjectId id) {
     return entity ? GcGiPicture::of(*entity, {.forPicking = true}) : GcGiPicture();
 }
 
+// Taking away a box that touches no side of the whole leaves the whole as it was.
+bool IsWellInside(const GcGeExtents& box, const GcGeExtents& whole) {
+    if (box.isEmpty()) return true;
+    const GcGePoint3d& low = box.minPoint();
+    const GcGePoint3d& high = box.maxPoint();
+    return low.x > whole.minPoint().x && low.y > whole.minPoint().y && low.z > whole.minPoint().z &&
+           high.x < whole.maxPoint().x && high.y < whole.maxPoint().y && high.z < whole.maxPoint().z;
+}
+
 }  // namespace
 
 void EntityIndex::Cover(GcDbObjectId space) {
@@ -32,7 +41,10 @@ void EntityIndex::Update(GcDbObjectId entity) {
     if (!object || object->ownerId() != space_) return;
     const auto [place, isNew] = places_.try_emplace(entity, entries_.size());
     if (isNew) entries_.emplace_back();
-    entries_[place->second] = Measure(entity);
+    Entry& entry = entries_[place->second];
+    if (extents_ && !IsWellInside(entry.box, *extents_)) extents_.reset();
+    entry = Measure(entity);
+    if (extents_) extents_->addExt(entry.box);
 }
 
 void EntityIndex::Forget() {
@@ -78,9 +90,11 @@ SelectionSet EntityIndex::InBox(const GcGeExtents& box, BoxMode mode) const {
 }
 
 GcGeExtents EntityIndex::Extents() const {
-    GcGeExtents all;
-    for (const Entry& entry : entries_) all.addExt(entry.box);
-    return all;
+    if (!extents_) {
+        extents_.emplace();
+        for (const Entry& entry : entries_) extents_->addExt(entry.box);
+    }
+    return *extents_;
 }
 
 }  // namespace editor

@@ -2,6 +2,7 @@
 // array is enough: a hundred thousand boxes are scanned in well under a millisecond.
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -35,6 +36,8 @@ private:
     GcDbObjectId space_;
     std::vector<Entry> entries_;
     std::unordered_map<GcDbObjectId, size_t> places_;
+    // Of all entries, kept while changes cannot have made it smaller.
+    mutable std::optional<GcGeExtents> extents_;
 };
 
 }  // namespace editor

@@ -40,6 +40,7 @@ TEST_F(Selecting, ThePromptTakesPicksBoxesAndKeywordsInOrder) {
     EXPECT_THAT(Selected(L"SEL\n_c 40,-1 90,1\n"), ElementsAre(line, circle));
     EXPECT_THAT(Selected(L"SEL\n:select 90,1 40,-1\n"), ElementsAre(line, circle));
     EXPECT_THAT(Selected(L"SEL\nALL\nR\n120,0\n"), ElementsAre(line, mark));
+    EXPECT_THAT(Selected(L"SEL\nALL\n100,0\nALL\n"), ElementsAre(line, circle, mark));
     EXPECT_THAT(Db().highlightedIds(), IsEmpty());
 
     Selected(L"SEL\nC\n95,-5\n105,5\n");

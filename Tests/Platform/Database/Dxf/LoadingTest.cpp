@@ -1,4 +1,5 @@
 // Files of other programs: old ones, sparse ones, ones with more than we know, and damaged ones.
+#include <cstring>
 #include <random>
 #include <regex>
 
@@ -18,6 +19,7 @@
 #include "Platform/Database/Fields/Evaluation.h"
 #include "Platform/Database/Foreign/ForeignObject.h"
 #include "Platform/Database/Graphics/Picture.h"
+#include "Platform/Database/Tables/LayerTableRecord.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
@@ -506,4 +508,39 @@ TEST(DxfLoading, SurvivesMutatedValues) {
         const LoadedDrawing drawing = ParseDrawing(ToUtf8(Join(mutated, L"\n")));
         if (drawing.database) Exercise(*drawing.database);
     }
+}
+
+// A file's text is given back behind the reader as it goes: names that were read megabytes before must still find the
+// layers, styles and applications that they named.
+TEST(DxfLoading, AFileWhoseTextGoesAsItIsReadComesBackWhole) {
+    const TestHome home;
+    GcDbDatabase database;
+    for (int i = 0; i < 30; ++i) database.layerTable().add(Format(L"Слой %d", i));
+    for (int i = 0; i < 40'000; ++i) {
+        auto text = database.appendToCurrentSpace(
+            std::make_unique<GcDbText>(GcGePoint3d(i % 200 * 10.0, i / 200 * 5.0), Format(L"Марка М-%d", i), 2.5));
+        EXPECT_EQ(text->setLayer(Format(L"Слой %d", i * 7 % 30)), eOk);
+        text->setXData({{kDxfRegAppName, Format(L"ПРИЛОЖЕНИЕ%d", i % 4)}, {kDxfXdInteger32, i}});
+    }
+    const std::string bytes = SerializeDrawing(database);
+    ASSERT_GT(bytes.size(), size_t{4} << 20);
+    ASSERT_TRUE(os::WriteFile(L"C:\\large.dwg", bytes));
+
+    const LoadedDrawing read = ReadDrawing(L"C:\\large.dwg");
+    ASSERT_TRUE(read.database) << read.error;
+    EXPECT_THAT(read.warnings, testing::IsEmpty());
+    EXPECT_EQ(read.database->layerTable().ids().size(), 31u);
+    EXPECT_TRUE(SerializeDrawing(*read.database) == bytes);
+
+    // Two names that a broken letter makes equal are told apart by their spellings, which must outlast the text.
+    std::string broken = bytes;
+    for (const auto& [name, spelling] : {std::pair("Слой 28", "Слой\xD0"), std::pair("Слой 29", "Слой\xD1")}) {
+        for (size_t at = broken.find(name); at != std::string::npos; at = broken.find(name, at))
+            broken.replace(at, std::strlen(name), spelling);
+    }
+    ASSERT_TRUE(os::WriteFile(L"C:\\large.dwg", broken));
+    const LoadedDrawing readBroken = ReadDrawing(L"C:\\large.dwg");
+    ASSERT_TRUE(readBroken.database) << readBroken.error;
+    EXPECT_EQ(readBroken.database->layerTable().ids().size(), 31u);
+    EXPECT_TRUE(SerializeDrawing(*readBroken.database) == SerializeDrawing(*ParseDrawing(broken).database));
 }

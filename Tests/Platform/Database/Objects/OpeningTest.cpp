@@ -35,6 +35,23 @@ TEST_F(Opening, IdsAndOpenObjectsMayOutliveTheirDatabase) {
     EXPECT_EQ(Open(line).status(), eNoDatabase);
 }
 
+// A stray handle far above the others is kept apart from the array of handles, which may grow past it later as the
+// drawing grows; both kinds are found all the while.
+TEST_F(Opening, HandlesAreFoundHoweverFarApartTheyAre) {
+    constexpr std::uint64_t kStray = 3'000'000;
+    GcDbDatabase bare(GcDbDatabase::kBare);
+    const GcDbObjectId stray = bare.reserveId(GcDbHandle(kStray));
+    for (std::uint64_t handle = 0x100; handle < 0x100 + 800'000; ++handle) bare.reserveId(GcDbHandle(handle));
+    const GcDbObjectId above = bare.reserveId(GcDbHandle(kStray + 100'000));
+    // Reserving a handle that has an id gives that id.
+    EXPECT_EQ(bare.reserveId(GcDbHandle(kStray)), stray);
+    EXPECT_EQ(bare.reserveId(GcDbHandle(kStray + 100'000)), above);
+    EXPECT_EQ(bare.reserveId(GcDbHandle(0x100)), bare.reserveId(GcDbHandle(0x100)));
+    const GcDbObjectId next = bare.reserveId(GcDbHandle(kStray + 1));
+    EXPECT_NE(next, stray);
+    EXPECT_NE(next, above);
+}
+
 TEST_F(Opening, ReactorsHearOnePairWithTheOldStateThenTheNew) {
     const GcDbObjectId id = AddLine();
     EXPECT_THAT(reactor.takeEvents(), ElementsAre(L"appended LINE"));

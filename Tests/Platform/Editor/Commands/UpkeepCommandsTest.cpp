@@ -40,6 +40,24 @@ TEST_F(UpkeepCommands, ZoomSetsTheView) {
     EXPECT_NEAR(curDoc()->view().height, 20, 2.5);
 }
 
+// The extents are kept between zooms, and must follow what grows, moves in from the edge or goes.
+TEST_F(UpkeepCommands, ZoomToExtentsFollowsTheEdits) {
+    AddLine(0, 0, 100, 50);
+    AddLine(40, 20, 60, 30);
+    Run(L"ZOOM _e");
+    EXPECT_THAT(curDoc()->view().center, IsAt(50, 25));
+    const GcDbObjectId outer = AddLine(0, 0, 1000, 500);
+    Run(L"ZOOM _e");
+    EXPECT_THAT(curDoc()->view().center, IsAt(500, 250));
+    Run(L"MOVE\nL\n\n1000,500\n900,500\nZOOM _e");
+    EXPECT_THAT(curDoc()->view().center, IsAt(400, 250));
+    Open(outer, kForWrite)->erase();
+    Run(L"ZOOM _e");
+    EXPECT_THAT(curDoc()->view().center, IsAt(50, 25));
+    Run(L"MOVE\nALL\n\n0,0\n10,0\nZOOM _e");
+    EXPECT_THAT(curDoc()->view().center, IsAt(60, 25));
+}
+
 TEST_F(UpkeepCommands, LayerTakesAnExactNameBeforeAPattern) {
     const auto locked = [](const wchar_t* name) { return Db().layerTable().open(name)->isLocked(); };
     Run(LR"((command "_.-LAYER" "_N" "Ось #,Ось 1" "_LOCK" "Ось #" ""))");
