@@ -1076,7 +1076,10 @@ protected:
     void MinimiseAndBringBack(std::function<const CWnd*()> minimised, std::function<const CWnd*()> active) {
         MinimiseAndBringBackBy([minimised] { AskToMinimise(*minimised()); }, active);
     }
-    void MinimiseAndBringBackBy(std::function<void()> minimise, std::function<const CWnd*()> active) {
+    // They come back through the main window, as from its button on a task bar, unless `bringBack` says otherwise.
+    void MinimiseAndBringBackBy(std::function<void()> minimise, std::function<const CWnd*()> active,
+                                std::function<void()> bringBack = {}) {
+        if (!bringBack) bringBack = [] { XdoNow("windowactivate " + std::to_string(FrameOf(*MainWindow())->winId())); };
         auto count = std::make_shared<size_t>(0);
         auto places = std::make_shared<std::vector<std::pair<HWND, CRect>>>();
         auto askedAt = std::make_shared<std::chrono::steady_clock::time_point>();
@@ -1112,8 +1115,7 @@ protected:
             return false;
         });
         ThenWhen([] { return true; }, [this] { TakeShot("down"); });
-        ThenWhen([] { return true; },
-                 [] { XdoNow("windowactivate " + std::to_string(FrameOf(*MainWindow())->winId())); });
+        ThenWhen([] { return true; }, bringBack);
         Expect([=] { return all(false); });
         ExpectKeyboardStaysWith(active);
         // Where they were: a window manager that animates their coming back moves them through other places first.
@@ -1249,6 +1251,25 @@ TEST_P(MinimisedTogether, TheRowEditorItself) {
 TEST_P(MinimisedTogether, ADialogItself) {
     Xdo("type 'otm_qn '");
     MinimiseAndBringBack(GetBlockingDialog, GetBlockingDialog);
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
+// Brought back from the dialog's own button on a task bar, by a window manager that also gives the keyboard to the
+// main window as it maps it again: they stay up, and the dialog has the keyboard. That is no click on the main
+// window's button, though the pointer is on the bar.
+TEST_P(MinimisedTogether, ADialogItselfBroughtBackFromItsButtonOnATaskBar) {
+    const auto bar = std::make_shared<TaskBar>();
+    Xdo("type 'otm_qn '");
+    const auto fromTheBar = [bar] {
+        XdoNow(bar->ClickOn(*GetBlockingDialog()));
+        // The main window is mapped again by the program, which goes on meanwhile.
+        const std::string main = std::to_string(FrameOf(*MainWindow())->winId());
+        RunProgram("(for i in $(seq 300); do xdotool windowfocus " + main +
+                   " 2>/dev/null && break; sleep 0.01; done) >/dev/null 2>&1 &");
+    };
+    MinimiseAndBringBackBy([] { AskToMinimise(*GetBlockingDialog()); }, GetBlockingDialog, fromTheBar);
     Xdo("key Escape");
     ExpectInput(ExpectedInput::kCommand);
     Play();
