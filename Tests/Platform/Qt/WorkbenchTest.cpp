@@ -596,6 +596,35 @@ TEST_P(ManagedWorkbench, ThePositionDialogStepsAsideForAPickAndComesBack) {
     Play();
 }
 
+// The area dialog stays open beside a prompt for points and keeps the keyboard only while the pointer is over it: on
+// the drawing, what is typed is the next point, and the heights keep what they hold.
+TEST_P(ManagedWorkbench, TheAreaDialogGivesTheKeyboardBackOnceThePointerIsOverTheDrawing) {
+    constexpr int kHeight1 = 227, kResult1 = 248, kDecimals = 253;
+    const auto dialog = [] { return WindowCalled(L"Площадь поверхности (периметр)"); };
+    const auto text = [dialog](int id) { return dialog()->GetDlgItem(id)->GetWindowText(); };
+    Xdo("type 'areap_qn '");
+    ExpectInput(ExpectedInput::kPoint);
+    Xdo("type '0,0 '");
+    Expect([dialog] { return IsOnScreen(dialog()) && HasKeyboard(dialog()); });
+    MouseAt([]() -> const CWnd& { return *gcedGetDrawingView(); }, "mousemove_relative 5 5", CPoint(40, 40));
+    Expect([] { return HasKeyboard(gcedGetGcadFrame()); });
+    Xdo("type '4000,0 '");
+    Expect([text] { return text(kResult1) == L"0.84"; });  // 4000 × 0.0001 × 2.1
+    Then([text] { EXPECT_EQ(text(kHeight1), L"2.1"); });
+    // Over the dialog it keeps what it has taken.
+    MouseAt(ControlOf(dialog, kDecimals), "click 1");
+    Expect([dialog] { return HasKeyboard(dialog()); });
+    MouseAt(ControlOf(dialog, kDecimals), "mousemove_relative 5 0 key ctrl+a type 1");
+    Expect([text] { return text(kResult1) == L"0.8"; });
+    Then([dialog] { EXPECT_TRUE(HasKeyboard(dialog())); });
+    MouseAt([]() -> const CWnd& { return *gcedGetDrawingView(); }, "mousemove_relative 5 5", CPoint(40, 40));
+    Expect([] { return HasKeyboard(gcedGetGcadFrame()); });
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Then([dialog] { EXPECT_FALSE(dialog()); });
+    Play();
+}
+
 // The take-off holds rows that no file keeps: closing the program asks about them, as the take-off's own close box
 // does, and "Отмена" keeps the program, the take-off and its rows, with the keyboard there.
 TEST_P(ManagedWorkbench, QuittingAsksAboutTheRowsOfTheTakeOff) {
