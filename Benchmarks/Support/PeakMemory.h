@@ -14,13 +14,23 @@ inline void ResetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// In bytes.
-inline double PeakMemory() {
+// A line of the process's status, in bytes.
+inline double StatusBytes(const std::string& name) {
     std::ifstream status("/proc/self/status");
     std::string word;
-    while (status >> word && word != "VmHWM:") {
+    while (status >> word && word != name) {
     }
     double kibibytes = 0;
     status >> kibibytes;
     return kibibytes * 1024;
+}
+
+// In bytes.
+inline double PeakMemory() {
+    return StatusBytes("VmHWM:");
+}
+
+// What the process holds now, in bytes.
+inline double CurrentMemory() {
+    return StatusBytes("VmRSS:");
 }

@@ -86,7 +86,10 @@ bool Write(const GcApDocument& document, const std::wstring& path, Backup backup
     NotifyReactors(EditorReactors(), &GcEditorReactor::beginSave, database, path);
     const ShownViews shown = ShownSpaces(document);
     os::KeepReplaced previous = PreviousFile(path, backup);
-    const bool written = os::WriteFile(path, SerializeDrawing(*database, notes, &shown), previous);
+    const auto contents = [&](const std::function<bool(std::string_view)>& write) {
+        return StreamDrawing(*database, write, notes, &shown);
+    };
+    const bool written = os::WriteFile(path, contents, previous);
     const int error = os::LastFileError();
     const os::WriteCaveats caveats = os::LastWriteCaveats();
     const std::wstring shownPath = os::ShownPath(path, os::Access::kWrite);

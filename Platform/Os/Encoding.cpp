@@ -72,6 +72,11 @@ std::optional<char> AnsiByte(wchar_t code) {
 std::string ToUtf8(std::wstring_view text) {
     std::string bytes;
     bytes.reserve(text.size());
+    AppendUtf8(text, bytes);
+    return bytes;
+}
+
+void AppendUtf8(std::wstring_view text, std::string& bytes) {
     for (wchar_t code : text) {
         if (!IsScalar(code)) code = kReplacement;
         if (code < 0x80) {
@@ -82,7 +87,6 @@ std::string ToUtf8(std::wstring_view text) {
         bytes += static_cast<char>(0xFF80 >> tail | code >> 6 * tail);
         while (tail-- > 0) bytes += static_cast<char>(0x80 | (code >> 6 * tail & 0x3F));
     }
-    return bytes;
 }
 
 std::wstring FromUtf8(std::string_view bytes) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 std::string ToUtf8(std::wstring_view text);
+void AppendUtf8(std::wstring_view text, std::string& bytes);
 std::wstring FromUtf8(std::string_view bytes);
 bool IsValidUtf8(std::string_view bytes);
 

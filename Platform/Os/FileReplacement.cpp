@@ -245,6 +245,10 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Draf
 }
 
 bool ReplaceFileContents(const std::string& target, std::string_view bytes, Replacement& how) {
+    return ReplaceFileContents(target, WholeContents(bytes), how);
+}
+
+bool ReplaceFileContents(const std::string& target, const FileContents& contents, Replacement& how) {
     how.backupError = 0;
     how.given = {};
     how.syncError = 0;
@@ -278,7 +282,20 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Repl
     };
 
     if (model) how.given = GiveAccess(file, *model, how.ownerWrites);
-    if (!WriteAll(file, bytes) || !Sync(file)) return fail();
+    int writeError = 0;
+    const auto write = [&](std::string_view piece) { return WriteAll(file, piece) || (writeError = errno, false); };
+    bool written = false;
+    try {
+        written = contents(write);
+    } catch (...) {
+        fail();  // the draft goes, and the caller hears of what went wrong in making the contents
+        throw;
+    }
+    if (!written) {
+        errno = writeError != 0 ? writeError : EIO;
+        return fail();
+    }
+    if (!Sync(file)) return fail();
     // The old file is kept only now that the new one is whole: a save that fails leaves the old backup.
     const bool keeps = replaces && !how.backup.empty();
     KeptBackup kept;
@@ -309,7 +326,7 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Repl
                 how.draft = Draft::kNamed;
                 Replacement rest = how;
                 rest.backup.clear();
-                const bool replaced = ReplaceFileContents(target, bytes, rest);
+                const bool replaced = ReplaceFileContents(target, contents, rest);
                 how.given = rest.given;
                 how.syncError = rest.syncError;
                 if (replaced) {

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "Platform/Os/FileAccess.h"
+#include "Platform/Os/FileContents.h"
 
 namespace os {
 
@@ -46,7 +47,9 @@ struct Replacement {
     int leftOverError = 0;
 };
 
-// On failure the target and the backup are as they were, nothing is left behind, and errno tells why.
+// On failure the target and the backup are as they were, nothing is left behind, and errno tells why. The contents
+// go into the draft as they are made.
+[[nodiscard]] bool ReplaceFileContents(const std::string& target, const FileContents& contents, Replacement& how);
 [[nodiscard]] bool ReplaceFileContents(const std::string& target, std::string_view bytes, Replacement& how);
 [[nodiscard]] bool ReplaceFileContents(const std::string& target, std::string_view bytes,
                                        Draft draft = Draft::kUnnamed);

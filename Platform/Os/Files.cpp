@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <new>
 
@@ -117,7 +118,7 @@ std::string UnescapedLabel(const std::string& name) {
 }
 
 // WriteFile, and CopyFile with the source's access in `how`.
-bool Replace(std::wstring_view path, std::string_view bytes, KeepReplaced& previous, Replacement& how) {
+bool Replace(std::wstring_view path, const FileContents& contents, KeepReplaced& previous, Replacement& how) {
     previous.error = 0;
     lastCaveats = {};
     const std::string target = FollowLinks(NativePath(path, Access::kWrite));
@@ -135,7 +136,7 @@ bool Replace(std::wstring_view path, std::string_view bytes, KeepReplaced& previ
             if (previous.required) return Refused(EINVAL);
         }
     }
-    const bool written = ReplaceFileContents(target, bytes, how);
+    const bool written = ReplaceFileContents(target, contents, how);
     if (!how.backup.empty()) previous.error = how.backupError;
     if (written) {
         lastCaveats = {how.given.narrowed, how.given.attributesLost, how.syncError, FromUtf8(how.leftOver),
@@ -210,7 +211,8 @@ std::vector<FileInfo> ListFiles(std::wstring_view folder, std::wstring_view mask
 }
 
 int64_t LargestReadableFile() {
-    int64_t largest = int64_t{sysconf(_SC_PHYS_PAGES)} * sysconf(_SC_PAGESIZE);
+    const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+    int64_t largest = pages > 0 && pageSize > 0 ? int64_t{pages} * pageSize : std::numeric_limits<int64_t>::max();
     for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
         struct rlimit limit;
         if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
@@ -258,9 +260,18 @@ bool WriteFile(std::wstring_view path, std::string_view bytes) {
 }
 
 bool WriteFile(std::wstring_view path, std::string_view bytes, KeepReplaced& previous) {
+    return WriteFile(path, WholeContents(bytes), previous);
+}
+
+bool WriteFile(std::wstring_view path, const FileContents& contents) {
+    KeepReplaced nothing;
+    return WriteFile(path, contents, nothing);
+}
+
+bool WriteFile(std::wstring_view path, const FileContents& contents, KeepReplaced& previous) {
     const FileErrorNote note;
     Replacement how;
-    return Replace(path, bytes, previous, how);
+    return Replace(path, contents, previous, how);
 }
 
 bool CreateFolder(std::wstring_view path) {
@@ -283,7 +294,7 @@ bool CopyFile(std::wstring_view from, std::wstring_view to, bool overwrite) {
     Replacement how;
     how.like = &*source;
     how.ownerWrites = true;
-    return Replace(to, *bytes, nothing, how) && SetWriteTime(to, info->writeTime);
+    return Replace(to, WholeContents(*bytes), nothing, how) && SetWriteTime(to, info->writeTime);
 }
 
 bool MoveFile(std::wstring_view from, std::wstring_view to) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Os/FileContents.h"
+
 namespace os {
 
 struct FileInfo {
@@ -33,7 +35,8 @@ std::vector<FileInfo> ListFiles(std::wstring_view folder, std::wstring_view mask
 // or device (ENODEV), which might keep the read waiting for ever or never end it; so is a file larger than this process
 // can hold (EFBIG), and one that memory cannot be found for (ENOMEM). FileErrors.h says why in words.
 std::optional<std::string> ReadFile(std::wstring_view path);
-// The most memory that this process may have: the machine's, or less where a limit is set for it.
+// The largest file that ReadFile takes: the most memory this process may have, the machine's or less where a limit is
+// set for the process.
 int64_t LargestReadableFile();
 // Writes a new file and renames it over the old one once it is on the disk (see FileReplacement.h). The old one stays
 // whole on any failure, and nothing else is left behind. The folder must exist. A file that this user may not change
@@ -50,6 +53,9 @@ struct KeepReplaced {
     int error = 0;           // set by WriteFile: why the file was not kept, 0 when it was or when there was none
 };
 [[nodiscard]] bool WriteFile(std::wstring_view path, std::string_view bytes, KeepReplaced& previous);
+// The same with contents made as they are written.
+[[nodiscard]] bool WriteFile(std::wstring_view path, const FileContents& contents);
+[[nodiscard]] bool WriteFile(std::wstring_view path, const FileContents& contents, KeepReplaced& previous);
 
 // What the last WriteFile or CopyFile of this thread could not do as it should, though the new file is there, whole.
 struct WriteCaveats {

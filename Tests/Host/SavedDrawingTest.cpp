@@ -629,11 +629,14 @@ TEST_F(SavedDrawing, TwoNamesThatABrokenLetterMakesEqualStayTwoRecords) {
         SCOPED_TRACE(form);
         Python(kNamesCutAlike, L"C:\\alike.dxf", os::Access::kWrite, form);
         const std::wstring opened = Run(L"OPEN\nC:\\alike.dwg");
-        for (const auto& [two, name] :
-             {std::pair{L"два слоя", L"Стен\uFFFD"}, std::pair{L"два блока", L"Блок\uFFFD"}}) {
+        struct Clash {
+            const wchar_t *two, *kind, *name;
+        };
+        for (const auto& [two, kind, name] :
+             {Clash{L"два слоя", L"слой", L"Стен\uFFFD"}, Clash{L"два блока", L"блок", L"Блок\uFFFD"}}) {
             EXPECT_THAT(opened, HasSubstr(Format(L"%s, чьи имена испорчены по-разному, читаются одинаково: «%s»; "
-                                                 L"второй получил имя «%s (2)».",
-                                                 two, name, name)))
+                                                 L"%s этой строки назван «%s (2)».",
+                                                 two, name, kind, name)))
                 << ToUtf8(opened);
         }
         EXPECT_EQ(CountOf(opened, L"читаются одинаково"), 2u) << ToUtf8(opened);

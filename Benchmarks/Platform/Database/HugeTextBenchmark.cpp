@@ -64,10 +64,12 @@ void WriteOne(benchmark::State& state) {
     const ScriptedHost host;
     AddText(state);
     ResetPeakMemory();
+    const double before = CurrentMemory();
     for (auto _ : state) {
         if (!Write()) return state.SkipWithError("the file was not written");
     }
     state.counters["peak_MiB"] = PeakMemory() / kMebibyte;
+    state.counters["adds_MiB"] = (PeakMemory() - before) / kMebibyte;
 }
 
 template <Views (*AddText)(benchmark::State&)>

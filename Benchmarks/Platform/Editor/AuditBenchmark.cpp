@@ -1,6 +1,9 @@
 // AUDIT of a chain of 20,000 blocks, each showing the next, should take well under a second: its cost grows with the
-// drawing, not with the depth of its nesting.
+// drawing, not with the depth of its nesting. A chain four times as long takes at most five times as long.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Line.h"
@@ -34,6 +37,34 @@ void AuditNestedBlocks(benchmark::State& state) {
     }
 }
 
+// The shortest time of a few AUDITs of a chain of that many blocks, in seconds, which what else the machine does
+// lengthens least; 0 when one found a fault.
+double AuditTime(int64_t length) {
+    ScriptedHost host;
+    AddChainOfBlocks(length);
+    double shortest = 0;
+    for (int round = 0; round < 9; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        if (host.Run(L"AUDIT\nN").find(L"Найдено ошибок: 0") == std::wstring::npos) return 0;
+        const double time = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        shortest = round == 0 ? time : std::min(shortest, time);
+    }
+    return shortest;
+}
+
+// The argument is the shorter chain; the ratio is that of the chain four times as long to it.
+void AuditOfFourTimesTheChain(benchmark::State& state) {
+    for (auto _ : state) {
+        const double shorter = AuditTime(state.range(0));
+        const double longer = AuditTime(4 * state.range(0));
+        if (shorter == 0 || longer == 0) return state.SkipWithError("the chain was found faulty");
+        state.SetIterationTime(longer);
+        state.counters["short_ms"] = shorter * 1000;
+        state.counters["x_time"] = longer / shorter;
+    }
+}
+
+BENCHMARK(AuditOfFourTimesTheChain)->Arg(4'000)->Arg(16'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(AuditNestedBlocks)->Arg(2'500)->Arg(5'000)->Arg(10'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

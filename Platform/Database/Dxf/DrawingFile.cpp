@@ -96,8 +96,19 @@ std::string SerializeDrawing(const GcDbDatabase& database, std::vector<std::wstr
     return file;
 }
 
+bool StreamDrawing(const GcDbDatabase& database, const std::function<bool(std::string_view)>& write,
+                   std::vector<std::wstring>* notes, const ShownViews* shown) {
+    dxf::DrawingWriter writer(database, shown);
+    const bool written = writer.write(write);
+    if (notes) *notes = LongValueNotes(writer.longValues());
+    return written;
+}
+
 std::optional<std::wstring> WriteDrawing(const GcDbDatabase& database, const std::wstring& path,
                                          std::vector<std::wstring>* notes, const ShownViews* shown) {
-    if (os::WriteFile(path, SerializeDrawing(database, notes, shown))) return std::nullopt;
+    const auto contents = [&](const std::function<bool(std::string_view)>& write) {
+        return StreamDrawing(database, write, notes, shown);
+    };
+    if (os::WriteFile(path, contents)) return std::nullopt;
     return os::WriteErrorText(path);
 }

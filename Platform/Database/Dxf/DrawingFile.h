@@ -4,6 +4,7 @@
 // the user; they do not name the file.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,3 +39,7 @@ struct LoadedDrawing {
 [[nodiscard]] LoadedDrawing ParseDrawing(std::string_view bytes);
 [[nodiscard]] std::string SerializeDrawing(const GcDbDatabase& database, std::vector<std::wstring>* notes = nullptr,
                                            const ShownViews* shown = nullptr);
+// The same bytes handed to `write` in pieces as they are made, without a copy of the whole file; false when `write`
+// failed. What a save hands to the file it replaces.
+[[nodiscard]] bool StreamDrawing(const GcDbDatabase& database, const std::function<bool(std::string_view)>& write,
+                                 std::vector<std::wstring>* notes = nullptr, const ShownViews* shown = nullptr);

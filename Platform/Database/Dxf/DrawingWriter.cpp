@@ -73,16 +73,45 @@ void ShowOnSheet(GcDbViewport& viewport, const ViewportRecordData& view) {
     data.width = view.height * aspect;
 }
 
+// Whether a SEQEND follows the parts of the entity: a reference has one only when it has attributes.
+bool EndsWithSequence(const GcDbEntity& entity, const GcDbObjectIdArray& partIds) {
+    return !partIds.empty() || !entity.isKindOf<GcDbBlockReference>();
+}
+
+bool HasSheetViewport(const GcDbBlockTableRecord& sheet, const RecordWriter& records) {
+    return std::ranges::any_of(sheet.entityIds(), [&](GcDbObjectId id) {
+        const auto* viewport = Peek<GcDbViewport>(id);
+        return viewport && viewport->isSheet() && records.isSaved(id);
+    });
+}
+
 }  // namespace
 
 DrawingWriter::DrawingWriter(const GcDbDatabase& database, const ShownViews* shown)
     : database_(database), shown_(shown), records_(out_, &database) {}
 
 std::string DrawingWriter::write() {
+    writeSections();
+    return out_.release();
+}
+
+bool DrawingWriter::write(TagWriter::Sink sink) {
+    out_.streamTo(std::move(sink));
+    writeSections();
+    return out_.finish();
+}
+
+void DrawingWriter::writeSections() {
     const auto& kept = database_.keptSections();
     if (kept) classes_ = kept->classes;
     if (kept) out_.keepSpellings(&kept->spellings);
     survey();
+
+    BeginSection(out_, "HEADER");
+    WriteHeader(out_, database_, kept ? kept->version : kR2013, database_.handseed(),
+                boxes_.ofSpace(database_.modelSpaceId()), shownModel());
+    EndSection(out_);
+
     writeClasses();
 
     BeginSection(out_, "TABLES");
@@ -102,22 +131,14 @@ std::string DrawingWriter::write() {
     writeObjects();
     if (kept) records_.write(kept->sections);
     out_.word(kTypeCode, "EOF");
-
-    // The header comes last, because it names the first handle that the file does not use.
-    TagWriter header;
-    if (kept) header.keepSpellings(&kept->spellings);
-    BeginSection(header, "HEADER");
-    WriteHeader(header, database_, kept ? kept->version : kR2013, database_.handseed(), shownModel());
-    EndSection(header);
-    (longValues_ = out_.longValues()) += header.longValues();
-    return std::move(out_.release().insert(0, header.contents()));
+    longValues_ = out_.longValues();
 }
 
 // Finds what the first sections have to announce.
 void DrawingWriter::survey() {
     std::wstring_view lastApplication;
     const GcDbObjectIdArray ids = database_.objectIds();
-    out_.reserve(ids.size() * kAmpleRecordSize);
+    if (!out_.streams()) out_.reserve(ids.size() * kAmpleRecordSize);
     for (const GcDbObjectId id : ids) {
         if (!records_.isSaved(id)) continue;
         const GcDbObject& object = *ObjectAt(id);
@@ -133,6 +154,50 @@ void DrawingWriter::survey() {
             objects_.push_back(&object);
             noteClass(object);
         }
+    }
+    surveyBlocks();
+}
+
+// The header names the first handle that the file does not use, and comes first: the handles of the records that
+// the file has and the database has not (block boundaries, sequence ends, applications, the viewports of sheets) are
+// taken now, in the order the sections then write them, so that a drawing saved for the first time gets the handles
+// that it would get written in one go. The same walk measures the blocks for the header's extents.
+void DrawingWriter::surveyBlocks() {
+    for (const auto& application : unregistered_)
+        (void)database_.markerHandle(database_.regAppTable().objectId(), GcDbDatabase::Marker::kApplication,
+                                     application.first);
+    for (const GcDbObjectId id : database_.blockTable().ids()) {
+        (void)database_.markerHandle(id, GcDbDatabase::Marker::kBlockBegin);
+        if (id != database_.modelSpaceId() && id != database_.paperSpaceId())
+            surveyEntities(*Peek<GcDbBlockTableRecord>(id));
+        (void)database_.markerHandle(id, GcDbDatabase::Marker::kBlockEnd);
+    }
+    for (const GcDbObjectId id : {database_.modelSpaceId(), database_.paperSpaceId()}) {
+        if (const auto* space = Peek<GcDbBlockTableRecord>(id)) surveyEntities(*space);
+    }
+}
+
+// What writeEntities writes of the block, but for the records themselves.
+void DrawingWriter::surveyEntities(const GcDbBlockTableRecord& block) {
+    const GcDbObjectId blockId = block.objectId();
+    const bool isSheet = block.isLayout() && blockId != database_.modelSpaceId();
+    if (isSheet && !HasSheetViewport(block, records_))
+        (void)database_.markerHandle(blockId, GcDbDatabase::Marker::kSheetViewport);
+    // Sheets show nothing in model space, unless a reference there shows one; that is measured when it is met.
+    BlockBoxes::Block* box = isSheet ? nullptr : &boxes_.begin(blockId);
+    bool sheetViewPending = isSheet && shownSheet(blockId);
+    for (const GcDbObjectId id : block.entityIds()) {
+        const auto* entity = static_cast<const GcDbEntity*>(ObjectAt(id));
+        if (!entity) continue;
+        if (box) BlockBoxes::add(*box, *entity);
+        if (!records_.isSaved(id)) continue;
+        if (const auto* viewport = sheetViewPending ? entity->as<GcDbViewport>() : nullptr;
+            viewport && viewport->isSheet()) {
+            sheetViewPending = false;
+            continue;
+        }
+        if (entity->subEntities() && EndsWithSequence(*entity, entity->subEntities()->ids()))
+            (void)database_.markerHandle(id, GcDbDatabase::Marker::kSequenceEnd);
     }
 }
 
@@ -250,7 +315,7 @@ void DrawingWriter::writeEntities(const GcDbBlockTableRecord& block) {
     for (const GcDbObjectId id : block.entityIds()) {
         if (!records_.isSaved(id)) continue;
         const auto& entity = static_cast<const GcDbEntity&>(*ObjectAt(id));
-        if (const auto* viewport = entity.as<GcDbViewport>(); sheetView && viewport && viewport->isSheet()) {
+        if (const auto* viewport = sheetView ? entity.as<GcDbViewport>() : nullptr; viewport && viewport->isSheet()) {
             GcDbViewport shown;
             shown.assignState(*viewport);
             ShowOnSheet(shown, *sheetView);
@@ -262,7 +327,7 @@ void DrawingWriter::writeEntities(const GcDbBlockTableRecord& block) {
         if (!entity.subEntities()) continue;
         const GcDbObjectIdArray partIds = entity.subEntities()->ids();
         for (const GcDbObjectId partId : partIds) records_.write(*ObjectAt(partId));
-        if (!partIds.empty() || !entity.isKindOf<GcDbBlockReference>())
+        if (EndsWithSequence(entity, partIds))
             writeBoundary("SEQEND", GcDbDatabase::Marker::kSequenceEnd, id, entity.layerId(), isSheet);
     }
 }
@@ -271,10 +336,7 @@ void DrawingWriter::writeEntities(const GcDbBlockTableRecord& block) {
 // view, and some need it to show the sheet at all. A sheet made here has none until one is asked for, so the file gets
 // one that shows the whole paper; read again, it is the sheet's own.
 void DrawingWriter::writeSheetViewport(const GcDbBlockTableRecord& sheet) {
-    for (const GcDbObjectId id : sheet.entityIds()) {
-        const auto* viewport = Peek<GcDbViewport>(id);
-        if (viewport && viewport->isSheet() && records_.isSaved(id)) return;
-    }
+    if (HasSheetViewport(sheet, records_)) return;
     const GcGeVector2d size = PaperSize(sheet);
     const GcGeExtents paper(GcGePoint3d(), GcGePoint3d(size.x, size.y, 0));
     GcDbViewport viewport(paper, paper);

@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "Platform/Database/Database.h"
-#include "Platform/Database/Dxf/SpaceExtents.h"
 #include "Platform/Database/Tables/PlainRecords.h"
 #include "Platform/Os/Text.h"
 
@@ -38,9 +37,7 @@ constexpr int kPointCode = 10;
 // What other programs write into the extents of a drawing that has nothing in its model space.
 constexpr double kNoExtents = 1e20;
 
-// Other programs zoom to the extents that the header gives, so they are measured at each save.
-void WriteExtents(TagWriter& out, RecordWriter& writer, const GcDbDatabase& database) {
-    const GcGeExtents extents = SpaceExtents(database.modelSpaceId());
+void WriteExtents(TagWriter& out, RecordWriter& writer, const GcGeExtents& extents) {
     const bool isEmpty = extents.isEmpty();
     out.word(kVariableCode, "$EXTMIN");
     writer.write({kPointCode, isEmpty ? GcGePoint3d(kNoExtents, kNoExtents, kNoExtents) : extents.minPoint()});
@@ -98,7 +95,7 @@ void ReadHeader(const Record& header, ReadContext& context, GcDbDatabase& databa
 }
 
 void WriteHeader(TagWriter& out, const GcDbDatabase& database, int version, GcDbHandle handleSeed,
-                 const ViewportRecordData* shownView) {
+                 const GcGeExtents& extents, const ViewportRecordData* shownView) {
     RecordWriter writer(out, &database);
     out.word(kVariableCode, "$ACADVER");
     out.word(kDxfText, "AC" + std::to_string(version));
@@ -106,7 +103,7 @@ void WriteHeader(TagWriter& out, const GcDbDatabase& database, int version, GcDb
     out.word(kCodePageCode, "ANSI_1251");
     out.word(kVariableCode, "$HANDSEED");
     out.handle(kHandleCode, handleSeed.value());
-    WriteExtents(out, writer, database);
+    WriteExtents(out, writer, extents);
     for (const HeaderVariable& variable : database.variables()) {
         if (variable.value.code <= kTypeCode || IsExtents(variable.name)) continue;
         out.text(kVariableCode, L"$" + variable.name);

@@ -4,6 +4,7 @@
 #include "Platform/Database/Dxf/GroupCodes.h"
 #include "Platform/Database/Dxf/RecordReader.h"
 #include "Platform/Database/Dxf/RecordWriter.h"
+#include "Platform/Geometry/Extents.h"
 
 struct ViewportRecordData;
 
@@ -20,9 +21,10 @@ FileFormat ReadFileFormat(const Record& header);
 void ReadHeader(const Record& header, ReadContext& context, GcDbDatabase& database, KeptSections& kept,
                 const std::function<void(const FormatError&)>& onError);
 
-// Writes the variables alone, without the frame of the section. `shownView`, when given, is written into the view
-// variables that the drawing has.
+// Writes the variables alone, without the frame of the section. `extents` are those of model space (other programs
+// zoom to them, so they are measured at each save). `shownView`, when given, is written into the view variables that
+// the drawing has.
 void WriteHeader(TagWriter& out, const GcDbDatabase& database, int version, GcDbHandle handleSeed,
-                 const ViewportRecordData* shownView = nullptr);
+                 const GcGeExtents& extents, const ViewportRecordData* shownView = nullptr);
 
 }  // namespace dxf

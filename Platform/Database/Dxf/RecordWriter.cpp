@@ -53,7 +53,11 @@ void RecordWriter::writeOnSheet(const GcDbEntity& entity, GcDbHandle handle, GcD
 }
 
 bool RecordWriter::isInPaperSpace(const GcDbEntity& entity) const {
-    return &entity == onSheet_ || Filer::isInPaperSpace(entity);
+    if (&entity == onSheet_) return true;
+    // Entities come block by block.
+    if (const GcDbObjectId blockId = entity.blockId(); blockId != spaceOfLast_.first)
+        spaceOfLast_ = {blockId, Filer::isInPaperSpace(entity)};
+    return spaceOfLast_.second;
 }
 
 void RecordWriter::writeBracedGroups(const GcDbObject& object) {
@@ -137,9 +141,13 @@ void RecordWriter::writeBytes(int code, std::span<const std::uint8_t> bytes) {
 bool RecordWriter::isSaved(GcDbObjectId id) const {
     const GcDbObject* object = ObjectAt(id);
     if (!object || id.database() != database_) return false;
-    for (; object; object = ObjectAt(object->ownerId())) {
+    if (object->isErased() || IsHollow(*object)) return false;
+    const GcDbObjectId ownerId = object->ownerId();
+    if (!ownerId || std::ranges::find(savedOwners_, ownerId) != savedOwners_.end()) return true;
+    for (object = ObjectAt(ownerId); object; object = ObjectAt(object->ownerId())) {
         if (object->isErased() || IsHollow(*object)) return false;
     }
+    savedOwners_[nextSavedOwner_++ % savedOwners_.size()] = ownerId;
     return true;
 }
 

@@ -1,6 +1,8 @@
 // Writes objects as records: what every object has, then what its class declares, with the kept codes in their places.
 #pragma once
 
+#include <array>
+
 #include <span>
 #include <unordered_map>
 
@@ -63,6 +65,11 @@ private:
     const GcDbEntity* onSheet_ = nullptr;
     std::vector<const KeptCodes::Code*> unwritten_;
     std::unordered_map<GcDbObjectId, std::string> names_;
+    // Owners found saved, whose records need not look further up: most records share an owner with one of the last
+    // few asked about, an entity's block, its layer's table.
+    mutable std::array<GcDbObjectId, 4> savedOwners_{};
+    mutable size_t nextSavedOwner_ = 0;
+    mutable std::pair<GcDbObjectId, bool> spaceOfLast_;  // the block of the entity asked about last, in paper space
 };
 
 }  // namespace dxf

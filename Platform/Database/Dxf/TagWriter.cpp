@@ -16,6 +16,13 @@ constexpr size_t kPieceLength = 250;
 constexpr size_t kLongestXDataText = 255;
 constexpr size_t kLongestText = 2049;
 constexpr size_t kLongestXDataChunk = 127;  // bytes
+// What is handed on to a sink at a time.
+constexpr size_t kBufferSize = 512 << 10;
+// Characters encoded at a time in a long text; a shorter one is encoded whole.
+constexpr size_t kEncodedPart = 64 << 10;
+// More bytes than 250 characters can take up encoded, escapes and all: a piece cut from an encoded part at least this
+// long is the piece that the whole text gives, and not the last.
+constexpr size_t kPieceReach = 4096;
 
 using Digits = std::array<char, 32>;
 
@@ -54,45 +61,123 @@ LongValues& LongValues::operator+=(const LongValues& other) {
     return *this;
 }
 
+void TagWriter::keepSpellings(const Spellings* spellings) {
+    spellings_ = spellings;
+    longestSpelled_ = 0;
+    if (spellings) {
+        for (const auto& [text, spelling] : *spellings) longestSpelled_ = std::max(longestSpelled_, text.size());
+    }
+}
+
+void TagWriter::put(std::string_view bytes) {
+    if (!failed_ && !bytes.empty() && !sink_(bytes)) failed_ = true;
+}
+
+void TagWriter::drainWhenFull() {
+    if (!sink_ || contents_.size() < kBufferSize) return;
+    put(contents_);
+    contents_.clear();
+}
+
+bool TagWriter::finish() {
+    if (sink_) {
+        put(contents_);
+        contents_.clear();
+    }
+    return !failed_;
+}
+
 void TagWriter::word(int code, std::string_view value) {
+    if (sink_ && value.size() >= kBufferSize) {  // goes on as it is, without a copy
+        contents_.append(CodeLine(code));
+        put(contents_);
+        contents_.clear();
+        put(value);
+        contents_.append(kLineEnd);
+        return;
+    }
     contents_.append(CodeLine(code)).append(value).append(kLineEnd);
+    drainWhenFull();
+}
+
+const std::string* TagWriter::spelling(std::wstring_view value) const {
+    if (!spellings_ || value.size() > longestSpelled_) return nullptr;
+    const auto found = spellings_->find(std::wstring(value));
+    return found == spellings_->end() ? nullptr : &found->second;
 }
 
 void TagWriter::encode(std::wstring_view value, TextUse use) {
     encoded_.clear();
-    if (spellings_ && !spellings_->empty()) {
-        if (const auto found = spellings_->find(std::wstring(value)); found != spellings_->end()) {
-            encoded_ = found->second;
-            return;
-        }
+    if (const std::string* spelt = spelling(value)) {
+        encoded_ = *spelt;
+        return;
     }
     EncodeText(value, use, encoded_);
 }
 
 void TagWriter::text(int code, std::wstring_view value, TextUse use) {
-    encode(value, use);
     const bool isXData = code >= kXDataTextCode;
-    // A line is never shorter in bytes than in characters.
-    if (const size_t limit = isXData ? kLongestXDataText : kLongestText; encoded_.size() > limit) {
-        if (const size_t length = CharacterCount(encoded_); length > limit) {
-            Note(isXData ? longValues_.xDataTexts : longValues_.texts, 1, length);
+    const size_t limit = isXData ? kLongestXDataText : kLongestText;
+    if (value.size() <= kEncodedPart || spelling(value)) {
+        encode(value, use);
+        // A line is never shorter in bytes than in characters.
+        if (encoded_.size() > limit) {
+            if (const size_t length = CharacterCount(encoded_); length > limit) {
+                Note(isXData ? longValues_.xDataTexts : longValues_.texts, 1, length);
+            }
         }
+        word(code, encoded_);
+        return;
     }
-    word(code, encoded_);
+    contents_.append(CodeLine(code));
+    size_t length = 0;
+    for (size_t next = 0; next < value.size();) {
+        encoded_.clear();
+        next = EncodeText(value, next, std::min(value.size(), next + kEncodedPart), use, encoded_);
+        length += CharacterCount(encoded_);
+        contents_.append(encoded_);
+        drainWhenFull();
+    }
+    contents_.append(kLineEnd);
+    if (length > limit) Note(isXData ? longValues_.xDataTexts : longValues_.texts, 1, length);
+    drainWhenFull();
 }
 
 void TagWriter::pieces(int pieceCode, int lastCode, std::wstring_view value) {
-    encode(value, TextUse::kShown);
-    std::string_view rest = encoded_;
-    for (size_t size; (size = EncodedPrefixSize(rest, kPieceLength)) < rest.size(); rest.remove_prefix(size)) {
-        word(pieceCode, rest.substr(0, size));
+    // Encoded a part at a time: the pieces are cut where the whole text encoded at once would be cut. A spelling of
+    // the file's comes whole.
+    encoded_.clear();
+    size_t next = 0;  // of the characters
+    if (const std::string* spelt = spelling(value)) {
+        encoded_ = *spelt;
+        next = value.size();
     }
-    word(lastCode, rest);
+    size_t used = 0;  // bytes of `encoded_` written already
+    for (;;) {
+        if (next < value.size() && encoded_.size() - used < kPieceReach) {
+            encoded_.erase(0, used);
+            used = 0;
+            next = EncodeText(value, next, std::min(value.size(), next + kEncodedPart), TextUse::kShown, encoded_);
+            continue;
+        }
+        const std::string_view rest = std::string_view(encoded_).substr(used);
+        const size_t size = EncodedPrefixSize(rest, kPieceLength);
+        if (size >= rest.size()) break;
+        word(pieceCode, rest.substr(0, size));
+        used += size;
+    }
+    word(lastCode, std::string_view(encoded_).substr(used));
 }
 
 void TagWriter::real(int code, double value) {
+    // Below this a whole number's shortest form is its digits; most coordinates and factors are such numbers, and
+    // an integer prints in a fraction of the time.
+    constexpr double kWholeDigits = 100'000;
     Digits digits;
-    word(code, Print(digits, std::isfinite(value) ? value : 0.0));  // no reader takes "nan" or "inf"
+    if (!std::isfinite(value)) value = 0;  // no reader takes "nan" or "inf"
+    if (std::abs(value) < kWholeDigits && value == std::trunc(value) && !(value == 0 && std::signbit(value)))
+        return word(code, Print(digits, static_cast<std::int64_t>(value)));
+    word(code, Print(digits, value));
 }
 
 void TagWriter::integer(int code, std::int64_t value) {

@@ -1,9 +1,13 @@
 // The lowest level of writing: tags appended to the text of a file. No value gets a raw line break, and each stays
 // whole on its line, however long: other readers take a long line as it stands, while a value cut into several tags
 // of one code reaches them as its last piece only, and further items in XData would shift those after them.
+//
+// The text is kept whole, or handed on in pieces as it grows, so that a file is written without a copy of it in
+// memory; a long text is encoded piece by piece on its way, and never held encoded whole.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,19 +43,34 @@ public:
     void bytes(int code, std::span<const std::uint8_t> value);
 
     // Texts that are to come back as a read file spelt them.
-    void keepSpellings(const Spellings* spellings) { spellings_ = spellings; }
+    void keepSpellings(const Spellings* spellings);
     void reserve(size_t bytes) { contents_.reserve(bytes); }
     const std::string& contents() const { return contents_; }
     const LongValues& longValues() const { return longValues_; }
     std::string release() { return std::move(contents_); }
 
+    // Hands what is written on to `sink` whenever some hundreds of kilobytes have gathered, instead of keeping it.
+    // A sink that fails is not called again.
+    using Sink = std::function<bool(std::string_view bytes)>;
+    void streamTo(Sink sink) { sink_ = std::move(sink); }
+    bool streams() const { return static_cast<bool>(sink_); }
+    // Hands on the rest; false when the sink failed, now or before.
+    bool finish();
+
 private:
+    // The file's spelling of the text, when it has one.
+    const std::string* spelling(std::wstring_view value) const;
     void encode(std::wstring_view value, TextUse use);
+    void put(std::string_view bytes);
+    void drainWhenFull();
 
     std::string contents_;
     const Spellings* spellings_ = nullptr;
+    size_t longestSpelled_ = 0;  // characters: no longer text needs looking up
     LongValues longValues_;
     std::string encoded_;  // kept between calls for its capacity
+    Sink sink_;
+    bool failed_ = false;
 };
 
 }  // namespace dxf

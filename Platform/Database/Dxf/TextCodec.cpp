@@ -163,20 +163,29 @@ int GuessCodePage(std::string_view file) {
 }
 
 void EncodeText(std::wstring_view text, TextUse use, std::string& out) {
-    size_t plainStart = 0;
+    EncodeText(text, 0, text.size(), use, out);
+}
+
+size_t EncodeText(std::wstring_view text, size_t from, size_t until, TextUse use, std::string& out) {
+    size_t plainStart = from;
     const auto replace = [&](size_t at, std::string_view escape) {
-        out.append(ToUtf8(text.substr(plainStart, at - plainStart))).append(escape);
+        AppendUtf8(text.substr(plainStart, at - plainStart), out);
+        out.append(escape);
         plainStart = at + 1;
     };
-    for (size_t i = 0; i < text.size(); ++i) {
+    size_t i = from;
+    for (; i < until; ++i) {
         const wchar_t c = text[i];
         if (c == L'^') {
             replace(i, "^ ");
         } else if (c >= 0 && c < L' ') {
-            replace(i, std::string{'^', static_cast<char>(c + kCaretOffset)});
+            const char caret[] = {'^', static_cast<char>(c + kCaretOffset)};
+            replace(i, {caret, sizeof caret});
         } else if (c == kWordJoiner) {
             replace(i, "\\U+2060");
-        } else if (c == L'\\' && use == TextUse::kData && EscapedCharacter(text.substr(i))) {
+        } else if (c != L'\\') {
+            continue;  // what follows starts with a backslash
+        } else if (use == TextUse::kData && EscapedCharacter(text.substr(i))) {
             replace(i, "\\U+005C");
         } else if (const auto escaped = use == TextUse::kShown ? EscapedCharacter(text.substr(i)) : std::nullopt;
                    escaped && *escaped >= 0x80 && !IsSurrogate(*escaped) && *escaped != kWordJoiner &&
@@ -184,12 +193,14 @@ void EncodeText(std::wstring_view text, TextUse use, std::string& out) {
             // A UTF-8 file holds the character itself: other readers take "\U+" as letters there. Signs below 0x80
             // keep their escape, which MTEXT needs for its own codes, and so does an escape after a backslash, which
             // MTEXT may have meant as a backslash of its own.
-            out.append(ToUtf8(text.substr(plainStart, i - plainStart))).append(ToUtf8(std::wstring(1, *escaped)));
+            AppendUtf8(text.substr(plainStart, i - plainStart), out);
+            AppendUtf8(std::wstring_view(&*escaped, 1), out);
             i += kEscapeSize - 1;
             plainStart = i + 1;
         }
     }
-    out += ToUtf8(text.substr(plainStart));
+    AppendUtf8(text.substr(plainStart, i - plainStart), out);
+    return i;
 }
 
 size_t EncodedPrefixSize(std::string_view encoded, size_t characters) {

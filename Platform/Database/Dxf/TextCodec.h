@@ -50,6 +50,10 @@ enum class TextUse {
 
 // Appends the text as UTF-8 with no raw control character.
 void EncodeText(std::wstring_view text, TextUse use, std::string& out);
+// The same for a part of it, so that a long text can be written without its whole encoded copy: the characters from
+// `from` on, to `until` or just beyond where an escape that begins before reaches further. Returns where it stopped,
+// where the next part begins; the parts put together are the whole text encoded.
+size_t EncodeText(std::wstring_view text, size_t from, size_t until, TextUse use, std::string& out);
 
 // How many bytes of an encoded text make up its first `characters` characters, without tearing an escape apart.
 size_t EncodedPrefixSize(std::string_view encoded, size_t characters);

@@ -1,6 +1,7 @@
 #include "Platform/Database/Tables/BlockNesting.h"
 
 #include <algorithm>
+#include <span>
 
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Entities/BlockReference.h"
@@ -33,7 +34,7 @@ std::vector<size_t> GroupsOf(size_t size, const Edges& edgesOf) {
         open.push_back(root);
         while (!path.empty()) {
             Step& step = path.back();
-            const auto& edges = edgesOf(step.node);
+            const auto edges = edgesOf(step.node);
             if (step.nextEdge < edges.size()) {
                 const size_t next = edges[step.nextEdge++].block;
                 if (order[next] == kUnvisited) {
@@ -65,45 +66,56 @@ std::vector<size_t> GroupsOf(size_t size, const Edges& edgesOf) {
 
 BlockNesting::BlockNesting(const GcDbDatabase& database) : database_(database) {}
 
+const size_t* BlockNesting::find(const Numbers& numbers, GcDbObjectId id) {
+    const auto found = std::ranges::lower_bound(numbers, id, {}, &Numbers::value_type::first);
+    return found != numbers.end() && found->first == id ? &found->second : nullptr;
+}
+
 void BlockNesting::build() {
-    blocks_.clear();
-    shown_.clear();
-    holders_.clear();
+    const GcDbObjectIdArray ids = database_.blockTable().ids();
     std::vector<const GcDbBlockTableRecord*> records;
-    for (const GcDbObjectId id : database_.objectIds()) {
+    records.reserve(ids.size());
+    blocks_.clear();
+    for (const GcDbObjectId id : ids) {
         if (const auto* block = Peek<GcDbBlockTableRecord>(id)) {
-            blocks_.emplace(id, records.size());
+            blocks_.emplace_back(id, records.size());
             records.push_back(block);
         }
     }
-    shown_.resize(records.size());
+    std::ranges::sort(blocks_);
+    shown_.clear();
+    shownFrom_.assign(1, 0);
+    holders_.clear();
     for (size_t holder = 0; holder < records.size(); ++holder) {
         for (const GcDbObjectId id : records[holder]->entityIds()) {
             const auto* reference = Peek<GcDbBlockReference>(id);
-            const auto block = reference ? blocks_.find(reference->blockTableRecord()) : blocks_.end();
-            if (block == blocks_.end()) continue;
-            shown_[holder].push_back({block->second, id});
-            holders_.emplace(id, holder);
+            const size_t* block = reference ? find(blocks_, reference->blockTableRecord()) : nullptr;
+            if (!block) continue;
+            shown_.push_back({*block, id});
+            holders_.emplace_back(id, holder);
         }
+        shownFrom_.push_back(shown_.size());
     }
-    groups_ = GroupsOf(records.size(), [this](size_t block) -> const std::vector<Shown>& { return shown_[block]; });
+    std::ranges::sort(holders_);
+    groups_ = GroupsOf(records.size(), [this](size_t block) {
+        return std::span<const Shown>(shown_.data() + shownFrom_[block], shownFrom_[block + 1] - shownFrom_[block]);
+    });
     isStale_ = false;
 }
 
 bool BlockNesting::showsItsOwnBlock(const GcDbBlockReference& reference, GcDbObjectId holderId) {
     if (isStale_) build();
-    const auto block = blocks_.find(reference.blockTableRecord());
-    const auto holder = blocks_.find(holderId);
-    if (block == blocks_.end() || holder == blocks_.end()) return false;
-    if (block == holder) return true;
+    const size_t* block = find(blocks_, reference.blockTableRecord());
+    const size_t* holder = find(blocks_, holderId);
+    if (!block || !holder) return false;
+    if (*block == *holder) return true;
     // A reference that its holder lists is one way from the holder to its block, so the way back closes a circle.
-    const auto listed = holders_.find(reference.objectId());
-    if (listed != holders_.end() && listed->second == holder->second)
-        return groups_[block->second] == groups_[holder->second];
+    const size_t* listed = find(holders_, reference.objectId());
+    if (listed && *listed == *holder) return groups_[*block] == groups_[*holder];
     // Only a damaged drawing has a reference that its holder does not list.
     return Peek<GcDbBlockTableRecord>(reference.blockTableRecord())->containsBlock(holderId);
 }
 
 void BlockNesting::referenceErased(GcDbObjectId referenceId) {
-    if (holders_.contains(referenceId)) isStale_ = true;
+    if (find(holders_, referenceId)) isStale_ = true;
 }

@@ -2,7 +2,7 @@
 // grows with the drawing and not with the depth of its nesting.
 #pragma once
 
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Platform/Database/ObjectId.h"
@@ -27,12 +27,19 @@ private:
         GcDbObjectId referenceId;
     };
 
+    // Ids with a number, ordered by id. A few flat lists, instead of a node for each block and reference, keep the
+    // table as cheap to build and drop for a chain of many blocks as for a few.
+    using Numbers = std::vector<std::pair<GcDbObjectId, size_t>>;
+    static const size_t* find(const Numbers& numbers, GcDbObjectId id);
+
     void build();
 
     const GcDbDatabase& database_;
     bool isStale_ = true;
-    std::unordered_map<GcDbObjectId, size_t> blocks_;   // block records by id, numbered from 0
-    std::vector<std::vector<Shown>> shown_;             // the blocks that each block shows directly
-    std::unordered_map<GcDbObjectId, size_t> holders_;  // each reference among them, with the block that holds it
-    std::vector<size_t> groups_;                        // blocks that show each other share a number
+    Numbers blocks_;  // block records, numbered from 0
+    // The blocks that each block shows directly: those of block n from shownFrom_[n] to shownFrom_[n + 1].
+    std::vector<Shown> shown_;
+    std::vector<size_t> shownFrom_;
+    Numbers holders_;             // each reference among them, with the block that holds it
+    std::vector<size_t> groups_;  // blocks that show each other share a number
 };

@@ -108,14 +108,17 @@ void Audit() {
     BlockNesting nesting(Drawing());
     int found = 0;
     for (const GcDbObjectId id : Drawing().objectIds()) {
+        const auto* entity = Peek<GcDbEntity>(id);
+        bool isAlive = entity && id.isAlive();
         for (const Fault& fault : kFaults) {
-            const auto* entity = Peek<GcDbEntity>(id);
-            if (!entity || !id.isAlive() || !fault.isFound(*entity, nesting)) continue;
+            // A mend that erased the entity ends its check.
+            if (!isAlive || !fault.isFound(*entity, nesting)) continue;
             ++found;
             gcutPrint(Format(L"\n%s (%s): %s.", entity->dxfName(), id.handle().text(), fault.description));
             if (!*mending) continue;
             fault.mend(*Open<GcDbEntity>(id, kForWrite, kEvenIfLocked));
-            if (!id.isAlive()) nesting.referenceErased(id);
+            isAlive = id.isAlive();
+            if (!isAlive) nesting.referenceErased(id);
         }
     }
     gcutPrint(Format(L"\nНайдено ошибок: %d, исправлено: %d.", found, *mending ? found : 0));

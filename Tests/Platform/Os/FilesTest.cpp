@@ -119,6 +119,44 @@ TEST_F(Files, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(os::ListFiles(L"C:\\").size(), 1u);
 }
 
+// Contents made as they are written reach the file whole, or, when they give up or the disk refuses a piece, not at
+// all, with the disk's own reason.
+TEST_F(Files, ContentsWrittenPieceByPieceReplaceTheFileWholeOrNotAtAll) {
+    ASSERT_TRUE(os::WriteFile(L"C:\\a.txt", "old"));
+    const auto pieces = [](int count, bool givesUp) -> os::FileContents {
+        return [=](const std::function<bool(std::string_view)>& write) {
+            for (int i = 0; i < count; ++i) {
+                if (!write(std::string(40, static_cast<char>('a' + i)))) return false;
+            }
+            return !givesUp;
+        };
+    };
+    ASSERT_TRUE(os::WriteFile(L"C:\\a.txt", pieces(3, false)));
+    EXPECT_EQ(os::ReadFile(L"C:\\a.txt"), std::string(40, 'a') + std::string(40, 'b') + std::string(40, 'c'));
+
+    ASSERT_TRUE(os::WriteFile(L"C:\\a.txt", "old"));
+    EXPECT_FALSE(os::WriteFile(L"C:\\a.txt", pieces(2, true)));
+    EXPECT_EQ(errno, EIO);
+    const os::FileContents throws = [](const std::function<bool(std::string_view)>& write) -> bool {
+        write("new");
+        throw std::runtime_error("out of memory");
+    };
+    EXPECT_THROW((void)os::WriteFile(L"C:\\a.txt", throws), std::runtime_error);
+
+    rlimit usual;
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{50, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool written = os::WriteFile(L"C:\\a.txt", pieces(3, false));
+    const int error = errno;
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, EFBIG);
+    EXPECT_EQ(os::ReadFile(L"C:\\a.txt"), "old");
+    EXPECT_THAT(os::ListFiles(L"C:\\"), ElementsAre(Field(&os::FileInfo::name, L"a.txt")));
+}
+
 // Both kinds of draft, as where the file system has unnamed files and where it has none.
 TEST_F(Files, AReplacementLeavesOnlyTheTargetWhetherItSucceedsOrFails) {
     const std::string target = InHome("C/a.txt");

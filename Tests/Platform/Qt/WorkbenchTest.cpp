@@ -1,4 +1,5 @@
 // The whole program as a designer meets it: the workbench with the product loaded, under a real keyboard and mouse.
+#include <signal.h>
 #include <xcb/xcb.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <QWindow>
+#include <charconv>
 
 #include "Host/Host.h"
 #include "Host/Workbench/Workbench.h"
@@ -1088,6 +1090,24 @@ private:
     CPoint center_;
 };
 
+// A small window of another program in the corner of the screen, which the window manager gives the keyboard as it
+// opens, and which goes with this object.
+class OtherProgramsWindow {
+public:
+    OtherProgramsWindow() {
+        const ProgramResult started = RunProgram("xmessage -geometry +0+0 ' ' >/dev/null 2>&1 & echo $!");
+        std::from_chars(started.output.data(), started.output.data() + started.output.size(), process_);
+    }
+    ~OtherProgramsWindow() {
+        if (process_ > 0) kill(process_, SIGTERM);
+    }
+    OtherProgramsWindow(const OtherProgramsWindow&) = delete;
+    OtherProgramsWindow& operator=(const OtherProgramsWindow&) = delete;
+
+private:
+    pid_t process_ = 0;
+};
+
 // The program's windows that the desktop shows, as frames.
 std::vector<QWidget*> ShownFrames() {
     std::vector<QWidget*> frames;
@@ -1231,22 +1251,40 @@ TEST_P(MinimisedTogether, TheMainWindowFromTheTaskBarWhileADialogIsActive) {
 }
 
 // What else hands the blocked main window the keyboard leaves every window up and the dialog with the keyboard: a
-// click in the window, and switching windows by the keyboard while the pointer rests on the task bar.
-TEST_P(MinimisedTogether, NotByAClickInTheBlockedWindowNorByTheKeyboard) {
+// click in the window, the task bar's button while another program has the keyboard, which brings the program to the
+// front, and switching windows by the keyboard while the pointer rests on the task bar.
+TEST_P(MinimisedTogether, OtherWaysToTheBlockedWindowLeaveTheDialogTheKeyboard) {
     const auto bar = std::make_shared<TaskBar>();
-    const std::vector<std::pair<std::string, std::function<void()>>> ways = {
+    const auto other = std::make_shared<std::optional<OtherProgramsWindow>>();
+    std::vector<std::pair<std::string, std::function<void()>>> ways = {
         {"a click in the drawing",
-         [] {
-             const CRect view = gcedGetDrawingView()->GetWindowRect();
-             XdoNow("mousemove " + std::to_string(view.left + 50) + " " + std::to_string(view.top + 50) + " click 1");
+         [this] {
+             Then([] {
+                 const CRect view = gcedGetDrawingView()->GetWindowRect();
+                 XdoNow("mousemove " + std::to_string(view.left + 50) + " " + std::to_string(view.top + 50) +
+                        " click 1");
+             });
          }},
-        {"Alt+Tab",
-         [bar] { XdoNow(bar->PointerOnto() + " keydown alt key Tab sleep 0.3 keyup alt"); }},
     };
+    // Under xfwm4 here the main window and the dialog then pass the keyboard to and fro for good: the window manager
+    // gives it back to the main window each time the dialog takes it.
+    if (Manager() == WindowManager::kOpenbox) {
+        ways.emplace_back("the task bar from another program", [this, bar, other] {
+            Then([other] { other->emplace(); });
+            Expect([] { return view::GetDesktopFocus().elsewhere && !QApplication::activeWindow(); });
+            Pause(std::chrono::milliseconds(500));
+            ThenWhen([] { return view::GetDesktopFocus().elsewhere; },
+                     [bar] { XdoNow(bar->ClickOn(*MainWindow())); });
+        });
+    }
+    // Last: the keyboard's switch is recent for a while after.
+    ways.emplace_back("Alt+Tab", [this, bar] {
+        Then([bar] { XdoNow(bar->PointerOnto() + " keydown alt key Tab sleep 0.3 keyup alt"); });
+    });
     Xdo("type 'otm_qn '");
     for (const auto& [way, handOn] : ways) {
         ExpectKeyboardStaysWith(GetBlockingDialog);
-        Then(handOn);
+        handOn();
         Pause(std::chrono::milliseconds(1500));
         Then([way] {
             SCOPED_TRACE(way);

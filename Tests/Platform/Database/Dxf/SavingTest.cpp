@@ -347,3 +347,75 @@ TEST(DxfSaving, AReferenceExtendsAsItsBlockInItsPlace) {
     EXPECT_THAT(extents.minPoint(), IsAt(-10, 90));
     EXPECT_THAT(extents.maxPoint(), IsAt(10, 110));
 }
+
+// The header comes first, yet names the first handle that the file does not use: the records that only the file has
+// (block boundaries, sequence ends, applications, sheets' viewports) take their handles before it is written.
+TEST(DxfSaving, AFileWrittenAsItIsMadeIsTheWholeFileAndItsHandleSeedLiesAboveAllItsHandles) {
+    const auto streamed = [](const GcDbDatabase& database) {
+        std::string file;
+        size_t pieces = 0;
+        EXPECT_TRUE(StreamDrawing(database, [&](std::string_view piece) {
+            file += piece;
+            ++pieces;
+            return true;
+        }));
+        EXPECT_GE(pieces, 1u);
+        return file;
+    };
+    const auto database = MakeDrawingOfEverything();
+    for (const GcDbObjectId id : ModelIds(*database)) {
+        if (auto line = Open<GcDbLine>(id, kForWrite)) line->setXData({{1001, L"НеЗарегистрировано"}, {1070, 1}});
+    }
+    const std::string first = streamed(*database);
+    EXPECT_EQ(SerializeDrawing(*database), first);
+    EXPECT_EQ(streamed(*Load(first)), first);
+
+    unsigned long long seed = 0, highest = 0;
+    std::istringstream lines(first);
+    for (std::string code, value, last; std::getline(lines, code) && std::getline(lines, value); last = value) {
+        const int number = std::stoi(code);
+        if (number == 5 && last == "$HANDSEED\r") {
+            seed = std::stoull(value, nullptr, 16);
+        } else if (number == 5 || number == 105) {
+            highest = std::max(highest, std::stoull(value, nullptr, 16));
+        }
+    }
+    EXPECT_GT(highest, 0u);
+    EXPECT_GT(seed, highest);
+}
+
+// A long text is encoded a part at a time on its way to the file: what stands where one part ends and the next begins
+// (an escape, a caret, a character of several bytes, the word joiner) comes back as a text written whole would, and
+// no piece handed to the file is more than a small part of it.
+TEST(DxfSaving, AHugeTextGoesToTheFileInSmallPiecesAndComesBackWhole) {
+    constexpr size_t kPart = 64 << 10;  // the characters encoded at a time
+    std::wstring text(4 * kPart, L'ж');
+    // An escape across the end of a part, which a UTF-8 file spells as the character; then a caret, a tab and the
+    // word joiner across the next.
+    text.replace(kPart - 3, 7, L"\\U+0416");
+    text.replace(2 * kPart - 1, 3, L"^\t\u2060");
+    text.replace(3 * kPart - 6, 7, L"\\U+0416");
+    std::wstring expected = text;
+    for (size_t at; (at = expected.find(L"\\U+0416")) != std::wstring::npos;) expected.replace(at, 7, L"Ж");
+
+    GcDbDatabase database;
+    database.appendToCurrentSpace(std::make_unique<GcDbText>(GcGePoint3d(), text, 2.5));
+    database.appendToCurrentSpace(std::make_unique<GcDbMText>())->setContents(text);
+    database.appendToCurrentSpace(std::make_unique<GcDbLine>(GcGePoint3d(), GcGePoint3d(1, 1, 0)))
+        ->setXData({{1001, L"Quorin"}, {1000, text}});
+    std::string file;
+    size_t largest = 0;
+    ASSERT_TRUE(StreamDrawing(database, [&](std::string_view piece) {
+        file += piece;
+        largest = std::max(largest, piece.size());
+        return true;
+    }));
+    EXPECT_TRUE(file == SerializeDrawing(database));
+    EXPECT_LT(largest, file.size() / 2);
+
+    // Extended data keeps the escape as letters.
+    const auto loaded = Load(file);
+    EXPECT_TRUE(ModelEntity<GcDbText>(*loaded, 0).textString() == expected);
+    EXPECT_TRUE(ModelEntity<GcDbMText>(*loaded, 1).contents() == expected);
+    EXPECT_TRUE(ModelEntity<GcDbLine>(*loaded, 2).xData().at(1).asText() == text);
+}
