@@ -8,6 +8,7 @@
 #include "Platform/Editor/UserInput.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Graphics/DeviceContext.h"
+#include "Platform/Windows/Messages.h"
 
 namespace {
 
@@ -123,6 +124,16 @@ void DrawingView::OnMouseMove(UINT flags, CPoint point) {
     }
     Track(point);
     MoveCursor(*Cursor());
+    OfferKeyboardBack();
+}
+
+// The pointer over the drawing asks a window of a module's that has the keyboard whether it keeps it: one that does
+// not gives it back to the command line, where a prompt may wait for a typed point. A modal dialog keeps it anyway.
+void DrawingView::OfferKeyboardBack() {
+    CWnd* frame = GetParent();
+    CWnd* active = GetActiveWindow();
+    if (!frame || !active || active == frame || !AcceptsInput(*frame) || !active->IsWindowVisible()) return;
+    if (active->SendMessage(WM_KEEPFOCUS) == 0) frame->SetFocus();
 }
 
 void DrawingView::OnMouseLeave() {

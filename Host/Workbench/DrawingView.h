@@ -37,6 +37,7 @@ private:
     GcGePoint3d ToWorld(CPoint pixel) const;
     void Track(CPoint pixel);
     void FollowPointer();
+    void OfferKeyboardBack();
     void PaintCursor(CDC& dc, COLORREF color) const;
 
     DrawingCanvas canvas_;

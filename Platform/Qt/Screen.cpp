@@ -165,8 +165,10 @@ void Screen::OnFrameActivated(const Frame& frame, const QWidget* handedFrom) {
     if (!AcceptsInput(*window)) {
         // A modal dialog keeps the keyboard from the window it blocks, so a task bar never sees that window active
         // and its button would only activate it, again and again: while the program has the keyboard, the click is
-        // taken for the minimising it is for the active window.
-        if (fromActive && IsTaskBarClick()) {
+        // taken for the minimising it is for the active window. Not so soon after the windows came back: a window
+        // manager may give the keyboard to each window that it maps again.
+        const bool justBack = backAt_ && std::chrono::steady_clock::now() - *backAt_ < kChoiceTime;
+        if (fromActive && !justBack && IsTaskBarClick()) {
             checkFocus_ = false;  // the dialog that would get the keyboard back goes down too
             MinimisedTogether::MinimiseAll();
         }
@@ -204,6 +206,7 @@ HWND Screen::ActiveWhenGoingDown(HWND minimised) {
 // The window manager may give the keyboard to whichever window it brings back first; the one that was active when the
 // windows went down has it again, and a question or a dialog of the toolkit's keeps it.
 void Screen::OnWindowsBack() {
+    backAt_ = std::chrono::steady_clock::now();
     if (QWidget* modal = QApplication::activeModalWidget()) {
         modal->activateWindow();
         return;

@@ -63,6 +63,7 @@ private:
         std::chrono::steady_clock::time_point at;
     };
     std::optional<HandOn> handOn_;
+    std::optional<std::chrono::steady_clock::time_point> backAt_;  // when the windows last came back together
 };
 
 }  // namespace view

@@ -598,6 +598,35 @@ TEST_P(ManagedWorkbench, ThePositionDialogStepsAsideForAPickAndComesBack) {
     Play();
 }
 
+// The area dialog stays open beside a prompt for points and keeps the keyboard only while the pointer is over it: on
+// the drawing, what is typed is the next point, and the heights keep what they hold.
+TEST_P(ManagedWorkbench, TheAreaDialogGivesTheKeyboardBackOnceThePointerIsOverTheDrawing) {
+    constexpr int kHeight1 = 227, kResult1 = 248, kDecimals = 253;
+    const auto dialog = [] { return WindowCalled(L"Площадь поверхности (периметр)"); };
+    const auto text = [dialog](int id) { return dialog()->GetDlgItem(id)->GetWindowText(); };
+    Xdo("type 'areap_qn '");
+    ExpectInput(ExpectedInput::kPoint);
+    Xdo("type '0,0 '");
+    Expect([dialog] { return IsOnScreen(dialog()) && HasKeyboard(dialog()); });
+    MouseAt([]() -> const CWnd& { return *gcedGetDrawingView(); }, "mousemove_relative 5 5", CPoint(40, 40));
+    Expect([] { return HasKeyboard(gcedGetGcadFrame()); });
+    Xdo("type '4000,0 '");
+    Expect([text] { return text(kResult1) == L"0.84"; });  // 4000 × 0.0001 × 2.1
+    Then([text] { EXPECT_EQ(text(kHeight1), L"2.1"); });
+    // Over the dialog it keeps what it has taken.
+    MouseAt(ControlOf(dialog, kDecimals), "click 1");
+    Expect([dialog] { return HasKeyboard(dialog()); });
+    MouseAt(ControlOf(dialog, kDecimals), "mousemove_relative 5 0 key ctrl+a type 1");
+    Expect([text] { return text(kResult1) == L"0.8"; });
+    Then([dialog] { EXPECT_TRUE(HasKeyboard(dialog())); });
+    MouseAt([]() -> const CWnd& { return *gcedGetDrawingView(); }, "mousemove_relative 5 5", CPoint(40, 40));
+    Expect([] { return HasKeyboard(gcedGetGcadFrame()); });
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Then([dialog] { EXPECT_FALSE(dialog()); });
+    Play();
+}
+
 // The take-off holds rows that no file keeps: closing the program asks about them, as the take-off's own close box
 // does, and "Отмена" keeps the program, the take-off and its rows, with the keyboard there.
 TEST_P(ManagedWorkbench, QuittingAsksAboutTheRowsOfTheTakeOff) {
@@ -1096,7 +1125,10 @@ protected:
     void MinimiseAndBringBack(std::function<const CWnd*()> minimised, std::function<const CWnd*()> active) {
         MinimiseAndBringBackBy([minimised] { AskToMinimise(*minimised()); }, active);
     }
-    void MinimiseAndBringBackBy(std::function<void()> minimise, std::function<const CWnd*()> active) {
+    // They come back through the main window, as from its button on a task bar, unless `bringBack` says otherwise.
+    void MinimiseAndBringBackBy(std::function<void()> minimise, std::function<const CWnd*()> active,
+                                std::function<void()> bringBack = {}) {
+        if (!bringBack) bringBack = [] { XdoNow("windowactivate " + std::to_string(FrameOf(*MainWindow())->winId())); };
         auto count = std::make_shared<size_t>(0);
         auto places = std::make_shared<std::vector<std::pair<HWND, CRect>>>();
         auto askedAt = std::make_shared<std::chrono::steady_clock::time_point>();
@@ -1132,8 +1164,7 @@ protected:
             return false;
         });
         ThenWhen([] { return true; }, [this] { TakeShot("down"); });
-        ThenWhen([] { return true; },
-                 [] { XdoNow("windowactivate " + std::to_string(FrameOf(*MainWindow())->winId())); });
+        ThenWhen([] { return true; }, bringBack);
         Expect([=] { return all(false); });
         ExpectKeyboardStaysWith(active);
         // Where they were: a window manager that animates their coming back moves them through other places first.
@@ -1287,6 +1318,25 @@ TEST_P(MinimisedTogether, TheRowEditorItself) {
 TEST_P(MinimisedTogether, ADialogItself) {
     Xdo("type 'otm_qn '");
     MinimiseAndBringBack(GetBlockingDialog, GetBlockingDialog);
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
+// Brought back from the dialog's own button on a task bar, by a window manager that also gives the keyboard to the
+// main window as it maps it again: they stay up, and the dialog has the keyboard. That is no click on the main
+// window's button, though the pointer is on the bar.
+TEST_P(MinimisedTogether, ADialogItselfBroughtBackFromItsButtonOnATaskBar) {
+    const auto bar = std::make_shared<TaskBar>();
+    Xdo("type 'otm_qn '");
+    const auto fromTheBar = [bar] {
+        XdoNow(bar->ClickOn(*GetBlockingDialog()));
+        // The main window is mapped again by the program, which goes on meanwhile.
+        const std::string main = std::to_string(FrameOf(*MainWindow())->winId());
+        RunProgram("(for i in $(seq 300); do xdotool windowfocus " + main +
+                   " 2>/dev/null && break; sleep 0.01; done) >/dev/null 2>&1 &");
+    };
+    MinimiseAndBringBackBy([] { AskToMinimise(*GetBlockingDialog()); }, GetBlockingDialog, fromTheBar);
     Xdo("key Escape");
     ExpectInput(ExpectedInput::kCommand);
     Play();
