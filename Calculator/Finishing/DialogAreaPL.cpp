@@ -167,9 +167,9 @@ void CDialogAreaPL::ShowData() {
         if (!name) id = kLostEntryId;
         SetDlgItemText(kMaterials[surface].edit, name.value_or(L"<Материал не найден в базе>"));
     }
+    // The factor and the decimals stay as the settings give them, as AREAP_QN's do: the room keeps its own copy for
+    // CMAT_QN, and takes the shown ones again when the dialog is closed with OK.
     for (size_t i = 0; i < finish_.heights.size(); ++i) SetDlgItemText(kHeightEdits[i], finish_.heights[i]);
-    SetDlgItemText(kFactor, finish_.factor);
-    SetDlgItemText(kDecimals, finish_.decimals);
 
     auto& types = Item<CComboBox>(kRoomType);
     types.ResetContent();

@@ -113,7 +113,7 @@ TEST_F(Room, FinishesAreKeptWithTheRoomAndTotalled) {
     AddEntry(283, L"Санузел");
     Run(L":click 1");
     gcedSSSetFirst({first});
-    Run(L"AMAT_QN");
+    Run(L"AMAT_QN\n:set 253 2\n:set 252 0.001");
     EXPECT_EQ(Results(), expected);
 
     Run(L":click 2\n:key Esc\nCMAT_QN\nALL\n\n:click 1\n0,-1000");
@@ -137,6 +137,35 @@ TEST_F(Room, ASurfaceWithoutAMaterialKeepsItsResultAndTheDecimalsLeaveTheReveals
     Run(L":set 253 0");
     EXPECT_EQ(Results(), (Texts{L"40", L"20", L"0", L"0", L"1.02", L"0"}));
     Run(L":click 2");
+}
+
+// A room shows its own heights, materials and openings, and the factor and decimals that the dialog was last left
+// with; it keeps its own for CMAT_QN until it is closed with OK again.
+TEST_F(Room, AStoredRoomIsShownWithTheFactorAndDecimalsOfTheSettings) {
+    const GcDbObjectId room = AddRectangle(0, 6000, 4000);
+    gcedSSSetFirst({room});
+    Run(L"AMAT_QN\n:set 252 0.001\n:set 253 2\n:set 227 2.1\n:set 229\n:set 230");
+    AddEntry(272, L"Плитка");
+    Run(L":click 1");
+    // Without a contour only the settings take the new values.
+    gcedSSSetFirst({});
+    Run(L"AMAT_QN\n:set 252 0.002\n:set 253 1\n:set 227 3\n:click 1");
+
+    gcedSSSetFirst({room});
+    Run(L"AMAT_QN");
+    EXPECT_EQ(ControlText(227), L"2.1");
+    EXPECT_EQ(ControlText(254), L"Плитка");
+    EXPECT_EQ(ControlText(252), L"0.002");
+    EXPECT_EQ(ControlText(253), L"1");
+    EXPECT_EQ(ControlText(248), L"84.0");  // 20 000 * 0.002 * 2.1
+    Run(L":click 2\n:key Esc\nCMAT_QN\nALL\n\n:click 1\n0,-1000");
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({L"Плитка", L"42.00"}));  // 20 000 * 0.001 * 2.1
+
+    gcedSSSetFirst({room});
+    Run(L"AMAT_QN\n:click 1");
+    gcedSSSetFirst({});
+    Run(L"CMAT_QN\nALL\n\n:click 1\n0,-3000");
+    EXPECT_THAT(Texts(), testing::Contains(L"84.00"));
 }
 
 TEST_F(Room, AHatchHasItsOwnAreaAndPerimeter) {

@@ -528,6 +528,22 @@ TEST_F(TakeOffWindow, TheKindOfSheetNamesTheWindowAndTheTotalColumnAndIsRemember
     EXPECT_EQ(TakeOff().List().GetFColumnText(10), L"Длина, м.");
 }
 
+// The window keeps its kind and precision in the drawing when it closes: a drawing without them takes them in and is
+// changed, one that holds them already is changed only by another choice.
+TEST_F(TakeOffWindow, ClosingChangesTheDrawingOnlyWhenItsKindOrPrecisionIsNewToIt) {
+    const auto closed = [this](const wchar_t* choice) {
+        Run(std::wstring(L"TSM_QN\n") + choice + L":click 2");
+        return curDoc()->isModified();
+    };
+    EXPECT_TRUE(closed(L""));
+    EXPECT_EQ(StoredInDrawing(L"TSM_TYPE"), L"90 1000");
+    SaveAndReopen();
+    EXPECT_FALSE(closed(L""));
+    EXPECT_FALSE(closed(L":choose 245 Техническая спецификация\n"));
+    EXPECT_TRUE(closed(L":choose 245 Ведомость расхода стали\n"));
+    EXPECT_EQ(StoredInDrawing(L"TSM_TYPE"), L"90 1001");
+}
+
 TEST_F(TakeOffWindow, TheLinkManagerAddsEachFileOnceAndTurnsPathsRelative) {
     TsmDocument linked;
     linked.widths.assign(14, 60);
