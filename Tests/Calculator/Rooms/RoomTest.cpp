@@ -168,6 +168,30 @@ TEST_F(Room, AStoredRoomIsShownWithTheFactorAndDecimalsOfTheSettings) {
     EXPECT_THAT(Texts(), testing::Contains(L"84.00"));
 }
 
+// The settings' materials and heights are only a start for a contour that has no finishes yet: its areas appear
+// once the user changes something, while a stored room shows its own at once.
+TEST_F(Room, AContourWithoutFinishesShowsItsAreasOnlyOnceItIsDescribed) {
+    const GcDbObjectId room = AddRectangle(0, 6000, 4000);
+    gcedSSSetFirst({room});
+    Run(L"AMAT_QN\n:set 252 0.001\n:set 253 2\n:set 227 2.1\n:set 229\n:set 230");
+    AddEntry(272, L"Плитка");
+    Run(L":click 1");
+
+    using Texts = std::vector<std::wstring>;
+    gcedSSSetFirst({AddRectangle(9000, 3000, 2000)});
+    Run(L"AMAT_QN");
+    EXPECT_EQ(ControlText(254), L"Плитка");
+    EXPECT_EQ(Results(), (Texts{L"0", L"0", L"0", L"0", L"0", L"0"}));
+    Run(L":set 227 2");
+    EXPECT_EQ(ControlText(248), L"20.00");  // 10 000 * 0.001 * 2
+    Run(L":click 2");
+
+    gcedSSSetFirst({room});
+    Run(L"AMAT_QN");
+    EXPECT_EQ(ControlText(248), L"42.00");  // 20 000 * 0.001 * 2.1
+    Run(L":click 2");
+}
+
 TEST_F(Room, AHatchHasItsOwnAreaAndPerimeter) {
     auto hatch = std::make_unique<GcDbHatch>();
     hatch->appendLoop(HatchLoop::kExternal, GcGePath2d::polygon({{0, 0}, {30, 0}, {30, 20}, {0, 20}}));
