@@ -250,8 +250,14 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Repl
     how.syncError = 0;
     how.leftOver.clear();
     how.leftOverError = 0;
+    how.otherNames = 0;
     const std::optional<FileAccess> old = ReadAccess(target);
     const bool replaces = old.has_value();
+    // The new file takes this name alone: the old one's other names go on naming it.
+    struct stat atBackup;
+    const bool backupIsOld = replaces && !how.backup.empty() && lstat(how.backup.c_str(), &atBackup) == 0 &&
+                             SameFile(atBackup, old->state);
+    const int otherNames = replaces ? static_cast<int>(old->state.st_nlink) - 1 - backupIsOld : 0;
     const FileAccess* model = how.like ? how.like : replaces ? &*old : nullptr;
     const std::string folder = FolderOf(target);
     std::string named;
@@ -325,6 +331,7 @@ bool ReplaceFileContents(const std::string& target, std::string_view bytes, Repl
     close(file);  // after fsync, closing can report nothing that matters
     file = -1;
     if (!placed && rename(named.c_str(), target.c_str()) != 0) return undo();
+    how.otherNames = otherNames;
     release();
     how.syncError = SyncFolder(folder);
     RemoveStaleDrafts(target);

@@ -44,6 +44,7 @@ struct Replacement {
     int syncError = 0;        // the folder was not synced: after a power cut the target may be the old file again
     std::string leftOver;     // the older backup's second name, which could not be removed
     int leftOverError = 0;
+    int otherNames = 0;       // hard links of the replaced file but the backup, which go on naming the old file
 };
 
 // On failure the target and the backup are as they were, nothing is left behind, and errno tells why.

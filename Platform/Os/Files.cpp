@@ -139,7 +139,7 @@ bool Replace(std::wstring_view path, std::string_view bytes, KeepReplaced& previ
     if (!how.backup.empty()) previous.error = how.backupError;
     if (written) {
         lastCaveats = {how.given.narrowed, how.given.attributesLost, how.syncError, FromUtf8(how.leftOver),
-                       how.leftOverError};
+                       how.leftOverError, how.otherNames};
     }
     return written && Changed(true);
 }

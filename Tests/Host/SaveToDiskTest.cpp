@@ -513,6 +513,16 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
          .said = "Чертеж " + plan + " сохранен, но диск не подтвердил запись: после отключения питания на его месте "
                  "может оказаться прежний файл. Ошибка ввода-вывода на диске.",
          .tracer = tracer + "-P " + canonical + " -e trace=fsync -e inject=fsync:error=EIO "},
+        // The other name keeps the old drawing, as the backup does.
+        {.what = "a drawing that has another name",
+         .drawing = "644 root root",
+         .saved = File{"644 root root", false},
+         .kept = File{"644 root root"},
+         .said = "У чертежа " + plan + " есть и другие имена (жесткие ссылки): под ними остался прежний чертеж, новый "
+                 "записан только под этим именем.",
+         .before = "ln plan.dxf other.dxf && ",
+         .beside = R"(other\.dxf)",
+         .besides = 1},
         // The save unlinks nothing else.
         {.what = "a disk that fails to remove the older backup's second name",
          .drawing = "644 root root",
