@@ -238,6 +238,13 @@ bool IsHeldInSharedFolder(const std::string& path) {
            stat(FolderOf(path).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && folder.st_uid != geteuid();
 }
 
+bool IsLinkOfAnotherInSharedFolder(const std::string& path) {
+    struct stat link, folder;
+    return lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && link.st_uid != geteuid() &&
+           stat(FolderOf(path).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) &&
+           link.st_uid != folder.st_uid;
+}
+
 bool ReplaceFileContents(const std::string& target, std::string_view bytes, Draft draft) {
     Replacement how;
     how.draft = draft;

@@ -60,4 +60,9 @@ bool IsReadOnlyFor(const std::string& path, const struct stat& state);
 // system then refuses to replace it though its mode lets this user write it.
 bool IsHeldInSharedFolder(const std::string& path);
 
+// Whether the path is a link that another user put in a folder where anybody may make files and each may replace only
+// his own, as the temporary folder: it may name any file, and be made to name another between the open and the save,
+// so it is not followed by a write, not even the administrator's. The folder's owner's links are followed.
+bool IsLinkOfAnotherInSharedFolder(const std::string& path);
+
 }  // namespace os

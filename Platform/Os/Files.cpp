@@ -120,7 +120,9 @@ std::string UnescapedLabel(const std::string& name) {
 bool Replace(std::wstring_view path, std::string_view bytes, KeepReplaced& previous, Replacement& how) {
     previous.error = 0;
     lastCaveats = {};
-    const std::string target = FollowLinks(NativePath(path, Access::kWrite));
+    const std::string native = NativePath(path, Access::kWrite);
+    if (IsLinkOfAnotherInSharedFolder(native)) return Refused(EPERM);
+    const std::string target = FollowLinks(native);
     if (target.empty()) return Refused(EINVAL);
     struct stat old;
     const bool replaces = stat(target.c_str(), &old) == 0;
