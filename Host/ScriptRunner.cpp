@@ -1,7 +1,6 @@
 #include "Host/ScriptRunner.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "Host/ScriptLines.h"
 #include "Platform/Editor/Quit.h"
@@ -34,7 +33,6 @@ bool ScriptRunner::DeliverNext(std::optional<std::chrono::milliseconds> /*timeou
         lines_.clear();
     }
     if (!HasNextLine()) {
-        if (!failure_) failure_ = std::exchange(failureBeforeLines_, std::nullopt);
         // Questions that come up later, while everything is being cancelled, are no fault of the script.
         if (!std::exchange(ended_, true) && GetOpenQuestion()) OnFailure(UnansweredQuestionMessage());
         return false;

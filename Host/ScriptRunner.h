@@ -28,7 +28,7 @@ public:
     // The first failure of a line ends the script. One before the first line, such as a drawing of the command line
     // that cannot be opened, does not: it is the failure of the script once its lines are done.
     bool HasNextLine() const { return !failure_ && !lines_.empty(); }
-    const std::optional<ScriptFailure>& Failure() const { return failure_; }
+    const std::optional<ScriptFailure>& Failure() const { return failure_ ? failure_ : failureBeforeLines_; }
 
     bool DeliverNext(std::optional<std::chrono::milliseconds> timeout) override;
     void OnQuestion(const Question& question) override;

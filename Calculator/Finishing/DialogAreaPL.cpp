@@ -99,12 +99,18 @@ private:
 
     GcDbObjectId contour_;
     RoomFinish finish_;
+    SurfaceAreas shown_;  // what each result edit shows, not rounded
     std::vector<NamedEntry> roomTypes_;
     bool showing_ = true;  // the edits are being filled
 };
 
 CDialogAreaPL::CDialogAreaPL(GcDbObjectId contour) : CFinishDialog(kTemplate, nullptr), contour_(contour) {
-    OnChange({kHeightEdits[0], kHeightEdits[1], kHeightEdits[2], kFactor, kDecimals}, &CDialogAreaPL::Recompute);
+    OnChange({kHeightEdits[0], kHeightEdits[1], kHeightEdits[2], kFactor}, &CDialogAreaPL::Recompute);
+    // As in AREAP_QN: the layers' results take the new decimals, the reveal totals keep theirs.
+    OnChange(kDecimals, [this] {
+        if (showing_) return;
+        for (const int surface : {kLayer1, kLayer2, kLayer3}) ShowResult(surface, shown_[surface]);
+    });
     for (int surface = 0; surface < kSurfaceCount; ++surface)
         OnClick(kMaterials[surface].button, [this, surface] { ChooseId(kMaterialDict, finish_.materialIds[surface]); });
     OnClick(kEditRoomTypes, [this] { ChooseId(kRoomTypeDict, finish_.roomTypeId); });
@@ -137,6 +143,7 @@ bool CDialogAreaPL::OnInitDialog() {
     CDrawEntity::GetSysVarString(L"CLAYER", currentLayer);
     SetDlgItemText(kLayer, currentLayer);
     EnableDlgItem(kLayer, false);
+    for (const int result : kResultEdits) SetDlgItemText(result, L"0");
     GetData();
     finish_.ReadAreaXData(contour_);
     ShowData();
@@ -191,8 +198,12 @@ void CDialogAreaPL::Recompute() {
     if (showing_) return;
     GetData();
     const SurfaceAreas areas = contour_ ? finish_.ComputeFinish(contour_) : SurfaceAreas();
-    for (int surface = 0; surface < kSurfaceCount; ++surface)
-        ShowResult(surface, finish_.HasMaterial(surface) ? areas[surface] : 0);
+    // A surface without a material keeps what it showed.
+    for (int surface = 0; surface < kSurfaceCount; ++surface) {
+        if (!finish_.HasMaterial(surface)) continue;
+        shown_[surface] = areas[surface];
+        ShowResult(surface, areas[surface]);
+    }
 }
 
 void CDialogAreaPL::OnOK() {

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <new>
 
@@ -212,7 +213,8 @@ std::vector<FileInfo> ListFiles(std::wstring_view folder, std::wstring_view mask
 }
 
 int64_t LargestReadableFile() {
-    int64_t largest = int64_t{sysconf(_SC_PHYS_PAGES)} * sysconf(_SC_PAGESIZE);
+    const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+    int64_t largest = pages > 0 && pageSize > 0 ? int64_t{pages} * pageSize : std::numeric_limits<int64_t>::max();
     for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
         struct rlimit limit;
         if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)

@@ -33,7 +33,8 @@ std::vector<FileInfo> ListFiles(std::wstring_view folder, std::wstring_view mask
 // or device (ENODEV), which might keep the read waiting for ever or never end it; so is a file larger than this process
 // can hold (EFBIG), and one that memory cannot be found for (ENOMEM). FileErrors.h says why in words.
 std::optional<std::string> ReadFile(std::wstring_view path);
-// The most memory that this process may have: the machine's, or less where a limit is set for it.
+// The largest file that ReadFile takes: the most memory this process may have, the machine's or less where a limit is
+// set for the process.
 int64_t LargestReadableFile();
 // Writes a new file and renames it over the old one once it is on the disk (see FileReplacement.h). The old one stays
 // whole on any failure, and nothing else is left behind. The folder must exist. A file that this user may not change

@@ -60,8 +60,12 @@ HCURSOR LoadAnimatedCursor(const os::ModuleInfo* module, int id) {
     const FramedPicture picture = ReadPictureFrames(PictureFileData(id, *found));
     const std::vector<CBitmap> shown = ComposeFrames(picture);
     auto cursor = std::make_shared<Cursor>();
-    for (size_t i = 0; i < shown.size(); ++i)
-        cursor->frames.push_back({shown[i].Scaled(kCursorSize), picture.frames[i].Duration()});
+    // A frame without a delay is only a part of the next one.
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const std::chrono::milliseconds duration = picture.frames[i].Duration();
+        if (duration.count() == 0 && i + 1 < shown.size()) continue;
+        cursor->frames.push_back({shown[i].Scaled(kCursorSize), duration.count() > 0 ? duration : CursorFrame().duration});
+    }
     if (cursor->frames.empty()) return nullptr;
     return cursor;
 }

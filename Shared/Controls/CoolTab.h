@@ -302,6 +302,7 @@ private:
     std::vector<CPoint> TabOutline(int index, int inset) const;
     CRect GetLabelRect(int index) const;
     CRect GetTextRect(int index) const;
+    CRect LabelEditRect() const;
     bool HasImage(const _tsheetstruct& tab) const { return tab.image >= 0 && GetImageSize().cx > 0; }
     int ShapeAllowance() const;
     int MeasureTab(const _tsheetstruct& tab, bool fresh) const;
@@ -324,7 +325,7 @@ private:
 
     // Input.
     bool HitTestTab(int index, CPoint point);
-    int TabFromPoint(CPoint point);
+    int TabFromPoint(CPoint point, bool enabledOnly = false);
     int TabForKey(UINT key) const;
     void SetHotTab(int index);
     void PressAt(CPoint point);

@@ -17,9 +17,9 @@ bool CCoolTab::HitTestTab(int index, CPoint point) {
     return !(coolStyle_ & kSlantBoth) || CRgn::Polygon(TabOutline(index, -1)).PtInRegion(point);
 }
 
-int CCoolTab::TabFromPoint(CPoint point) {
+int CCoolTab::TabFromPoint(CPoint point, bool enabledOnly) {
     for (int index = firstVisible_; IsIndex(index); ++index) {
-        if (HitTestTab(index, point)) return index;
+        if ((!enabledOnly || IsTabEnabled(index)) && HitTestTab(index, point)) return index;
     }
     return -1;
 }
@@ -28,9 +28,9 @@ void CCoolTab::SetHotTab(int index) {
     if (std::exchange(hot_, index) != index) Invalidate();
 }
 
+// Where tabs overlap, an enabled tab lights up through a disabled one.
 void CCoolTab::OnMouseMove(UINT, CPoint point) {
-    const int index = TabFromPoint(point);
-    SetHotTab(IsTabEnabled(index) ? index : -1);
+    SetHotTab(TabFromPoint(point, true));
 }
 
 void CCoolTab::UserSelect(int index, CPoint point, bool byMouse) {

@@ -12,6 +12,7 @@ constexpr int kSpinArea = 32;
 constexpr int kSpinLength = 30;
 constexpr int kSpinThickness = 16;
 constexpr int kImageGap = 4;
+constexpr int kLabelEditEndGap = 8;
 
 CRect Enclosing(CPoint a, CPoint b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1};
@@ -115,6 +116,16 @@ CRect CCoolTab::GetTextRect(int index) const {
     return rect;
 }
 
+// Inside the text's place, and clear of the strip's end.
+CRect CCoolTab::LabelEditRect() const {
+    CRect rect = GetTextRect(editing_);
+    rect.DeflateRect(kEdge, kEdge);
+    const CRect strip = GetStripRect(false);
+    int& end = IsHorizontal() ? rect.right : rect.bottom;
+    end = std::min(end, (IsHorizontal() ? strip.right : strip.bottom) - kLabelEditEndGap);
+    return rect;
+}
+
 // What a tab takes beyond its text and image.
 int CCoolTab::ShapeAllowance() const {
     return padding_ + 2 * kEdge + (Has(kSlantBoth) ? 20 : 10);
@@ -156,7 +167,7 @@ void CCoolTab::RecalcLayout(bool remeasure) {
     PlaceSpin();
     UpdateToolRects();
     PlacePages();
-    if (IsIndex(editing_)) labelEdit_.MoveWindow(GetTextRect(editing_) & GetStripRect(false));
+    if (IsIndex(editing_)) labelEdit_.MoveWindow(LabelEditRect());
     Invalidate();
 }
 

@@ -54,6 +54,7 @@ PictureFrame DecodeFrame(std::string_view header, std::string_view control, std:
 }  // namespace
 
 std::chrono::milliseconds PictureFrame::Duration() const {
+    if (nDelay == -1) return {};
     return std::chrono::milliseconds(nDelay < 5 ? 100 : std::min(nDelay * 10, 10'000));
 }
 

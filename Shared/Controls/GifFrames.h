@@ -16,7 +16,8 @@ struct PictureFrame {
     int nDelay = -1;     // in hundredths of a second; -1 when the file gives none
     int nDisposal = 0;
 
-    // How long the frame stays: 100 ms instead of a very short delay or none, and at most 10 s.
+    // How long the frame stays: 100 ms instead of a very short delay, and at most 10 s. A frame without a delay of
+    // its own is a part of the picture that the next one completes, so it does not stay at all.
     std::chrono::milliseconds Duration() const;
 };
 

@@ -76,8 +76,11 @@ void CPictureEx::ShowSurface(const CBitmap& canvas) {
 }
 
 void CPictureEx::ThreadAnimation(const std::stop_token& stop, HWND window) {
+    constexpr auto kRestAfterStillPass = std::chrono::milliseconds(100);
     while (true) {
         CBitmap canvas(size_, GetSysColor(COLOR_MENU));
+        // Frames without delays would keep the thread drawing without a pause.
+        bool waited = false;
         for (const PictureFrame& frame : frames_) {
             const CRect place{frame.ptOffset, frame.pPicture.Size()};
             const CBitmap covered = canvas.Cropped(place);
@@ -85,10 +88,12 @@ void CPictureEx::ThreadAnimation(const std::stop_token& stop, HWND window) {
             dc.BitBlt(frame.ptOffset, frame.pPicture);
             ShowSurface(canvas);
             ::PostMessage({window, kFrameReady});
+            waited = waited || frame.Duration().count() > 0;
             if (!Pause(stop, frame.Duration())) return;
             if (frame.nDisposal == PictureFrame::kRestoreBackground) dc.FillRect(place, GetSysColor(COLOR_BTNFACE));
             if (frame.nDisposal == PictureFrame::kRestorePrevious) dc.BitBlt(frame.ptOffset, covered);
         }
+        if (!waited && !Pause(stop, kRestAfterStillPass)) return;
     }
 }
 

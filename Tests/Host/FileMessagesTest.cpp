@@ -77,8 +77,10 @@ TEST_F(FileMessages, OpeningNamesTheFileThatTheUserHas) {
     std::ofstream(work + "/old.dwg") << "AC1032 a drawing of another program";
     ASSERT_EQ(Quorin(kDrawSomething + std::string("SAVEAS\n") + work + "/real.dxf\n").status, 0);
     MakeWhatIsNoDrawing(work, work + "/real.dxf");
+    std::filesystem::copy_file(work + "/real.dxf", work + "/private.dxf");
+    std::filesystem::permissions(work + "/private.dxf", std::filesystem::perms(0));
     struct Case {
-        std::string script, expected;
+        std::string script, expected, prefix;
     };
     for (const Case& test : {
              // Typed as the user knows it, and as the product's own path.
@@ -108,8 +110,10 @@ TEST_F(FileMessages, OpeningNamesTheFileThatTheUserHas) {
                   "Чертеж " + work + "/pipe.dxf не открыт. Это не файл, а именованный канал."},
              Case{"(load \"" + work + "/pipe.dxf\")\n",
                   "не удалось загрузить файл: " + work + "/pipe.dxf. Это не файл, а именованный канал."},
+             Case{"OPEN\n" + work + "/private.dxf\n",
+                  "Чертеж " + work + "/private.dxf не открыт. Нет прав на чтение этого файла.", WithoutOverride()},
          }) {
-        const ProgramResult result = Quorin(test.script, "timeout 60 ");
+        const ProgramResult result = Quorin(test.script, "timeout 60 " + test.prefix);
         EXPECT_THAT(result.output, HasSubstr(test.expected)) << test.script;
         EXPECT_THAT(result.output, Not(HasSubstr("Z:"))) << test.script;
     }

@@ -636,12 +636,17 @@ TEST_F(SavedDrawing, TwoNamesThatABrokenLetterMakesEqualStayTwoRecords) {
         SCOPED_TRACE(form);
         Python(kNamesCutAlike, L"C:\\alike.dxf", os::Access::kWrite, form);
         const std::wstring opened = Run(L"OPEN\nC:\\alike.dwg");
-        for (const auto& [two, name] : {std::pair{L"два слоя", L"Стен\uFFFD"}, std::pair{L"два блока", L"Блок\uFFFD"},
-                                        std::pair{L"два приложения", L"Пр\uFFFD"}}) {
-            EXPECT_THAT(opened, HasSubstr(Format(L"%s, чьи имена испорчены по-разному, читаются одинаково: «%s»; ", two,
-                                                 name) +
-                                          (name[0] == L'П' ? L"второе получило" : L"второй получил") +
-                                          Format(L" имя «%s (2)».", name)))
+        struct Clash {
+            const wchar_t *two, *named, *name;
+        };
+        for (const auto& [two, named, name] : {
+                 Clash{L"два слоя", L"слой этой строки назван", L"Стен\uFFFD"},
+                 Clash{L"два блока", L"блок этой строки назван", L"Блок\uFFFD"},
+                 Clash{L"два приложения", L"приложение этой строки названо", L"Пр\uFFFD"},
+             }) {
+            EXPECT_THAT(opened, HasSubstr(Format(L"%s, чьи имена испорчены по-разному, читаются одинаково: «%s»; "
+                                                 L"%s «%s (2)».",
+                                                 two, name, named, name)))
                 << ToUtf8(opened);
         }
         EXPECT_EQ(CountOf(opened, L"читаются одинаково"), 3u) << ToUtf8(opened);

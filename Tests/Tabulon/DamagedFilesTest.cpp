@@ -1,8 +1,13 @@
 // Files that users edit by hand, other programs write and disks damage. A base, an item file or an INI file that is cut
 // short anywhere still gives what it holds whole, and one full of junk gives nothing that is not in it; neither
 // crashes.
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Os/Ini.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
@@ -113,6 +118,32 @@ TEST_F(DamagedFiles, ABaseOrItsIniOfJunkIsReadWithoutHarm) {
     for (const std::string& junk : kJunk) {
         Write(kFolder + L"\\Steels\\СТАЛИ.txt", junk);
         LoadSteels(kFolder + L"\\Steels");
+    }
+}
+
+// A channel or a device, also through a link, where a base, an item file or the settings should be, is read at once
+// as a file that is not there: nothing waits for a writer or reads without end.
+TEST_F(DamagedFiles, AChannelOrADeviceInPlaceOfAFileIsReadAsNone) {
+    os::CreateFolder(kFolder + L"\\Steels");
+    const std::wstring names[] = {L"Base.txt", L"Base.ini", L"Steels\\СТАЛИ.txt", L"items.qor", L"Columns.ini"};
+    for (const char* kind : {"channel", "device"}) {
+        SCOPED_TRACE(kind);
+        for (const std::wstring& name : names) {
+            const std::string path = os::NativePath(kFolder + L"\\" + name, os::Access::kWrite);
+            std::filesystem::remove(path);
+            if (kind == std::string_view("channel")) {
+                ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+            } else {
+                std::filesystem::create_symlink("/dev/zero", path);
+            }
+        }
+        EXPECT_TRUE(LoadBase(kFolder, L"Base")->classes.empty());
+        EXPECT_TRUE(os::IniSections(kFolder + L"\\Base.ini").empty());
+        LoadSteels(kFolder + L"\\Steels");
+        EXPECT_FALSE(ReadQorLines(kFolder + L"\\items.qor"));
+        ColumnLayouts layouts;
+        layouts.Load(kFolder + L"\\Columns.ini");
+        EXPECT_TRUE(layouts.Find(kBuiltInLayoutNames[0]));
     }
 }
 

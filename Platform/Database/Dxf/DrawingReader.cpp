@@ -348,23 +348,26 @@ void DrawingReader::noteBrokenText(int line) {
                 line));
 }
 
+// The record of this line, or the one that it names, is the one that took a name of its own.
 void DrawingReader::noteNameClash(TableKind table, const std::wstring& name, const std::wstring& ownName) {
     struct Words {
-        std::wstring_view two, secondGot;
+        std::wstring_view two, thisOneIsNamed;
     };
     // In the order of TableKind.
-    static constexpr std::array<Words, kTableKindCount> kWords = {{{L"два видовых экрана", L"второй получил"},
-                                                                   {L"два типа линий", L"второй получил"},
-                                                                   {L"два слоя", L"второй получил"},
-                                                                   {L"два текстовых стиля", L"второй получил"},
-                                                                   {L"два вида", L"второй получил"},
-                                                                   {L"две ПСК", L"вторая получила"},
-                                                                   {L"два приложения", L"второе получило"},
-                                                                   {L"два размерных стиля", L"второй получил"},
-                                                                   {L"два блока", L"второй получил"}}};
+    static constexpr std::array<Words, kTableKindCount> kWords = {{
+        {L"два видовых экрана", L"видовой экран этой строки назван"},
+        {L"два типа линий", L"тип линий этой строки назван"},
+        {L"два слоя", L"слой этой строки назван"},
+        {L"два текстовых стиля", L"стиль этой строки назван"},
+        {L"два вида", L"вид этой строки назван"},
+        {L"две ПСК", L"ПСК этой строки названа"},
+        {L"два приложения", L"приложение этой строки названо"},
+        {L"два размерных стиля", L"размерный стиль этой строки назван"},
+        {L"два блока", L"блок этой строки назван"},
+    }};
     const Words& words = kWords[static_cast<size_t>(table)];
-    warn(Format(L"Строка %d: %s, чьи имена испорчены по-разному, читаются одинаково: «%s»; %s имя «%s».", record_.line,
-                words.two, name, words.secondGot, ownName));
+    warn(Format(L"Строка %d: %s, чьи имена испорчены по-разному, читаются одинаково: «%s»; %s «%s».", record_.line,
+                words.two, name, words.thisOneIsNamed, ownName));
 }
 
 void DrawingReader::finish() {

@@ -73,6 +73,15 @@ LRESULT CCoolListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case LB_SETITEMDATA: return SetItemData(index, lParam);
         case LB_SETITEMHEIGHT: return SetItemHeight(index, static_cast<int>(lParam));
         case LB_GETITEMHEIGHT: return GetItemHeight(index);
+        // Searches by a text's beginning, and the whole-text one, as a stock list box makes them: from the item
+        // after the start round to it. They look at the list's own items; the stock box's copy would find none.
+        case LB_FINDSTRING: return CItemList::FindString(index, TextOf(lParam));
+        case LB_FINDSTRINGEXACT: return FindStringExact(index, TextOf(lParam));
+        case LB_SELECTSTRING: {
+            const int found = CItemList::FindString(index, TextOf(lParam));
+            if (found >= 0) SetCurSel(found);
+            return found;
+        }
         case WM_SETREDRAW: SetRedraw(wParam != 0); return 0;
         default: return CListBox::WindowProc(message, wParam, lParam);
     }

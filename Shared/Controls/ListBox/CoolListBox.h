@@ -156,7 +156,7 @@ protected:
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
     void OnMouseMove(UINT flags, CPoint point) override;
-    void OnMouseLeave() override { HoverOver(-1); }
+    void OnMouseLeave() override;
     void OnMouseWheel(UINT flags, int delta, CPoint point) override;
     void OnCaptureChanged() override;
     void OnTimer(int id) override;
@@ -194,6 +194,7 @@ private:
     int KeyTarget(UINT key) const;
     bool ScrollByKey(UINT key);
     void ToggleCurrent();
+    bool IsUnderMouse(CPoint point) const;
     void HoverOver(int index);
     void DragTo(CPoint point);
 

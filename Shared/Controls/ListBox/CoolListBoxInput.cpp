@@ -13,6 +13,11 @@ constexpr int kDragZone = 10;
 constexpr int kSlowestDragPeriod = 250;
 constexpr int kDragPeriodStep = 50;
 
+// While the mouse is over the list, it is looked for again this often: the desktop's word that it has left is not
+// enough, since the tip that comes up under it takes it from the list for a moment.
+constexpr int kHoverTimer = 2;
+constexpr int kHoverPeriod = 55;
+
 }  // namespace
 
 void CCoolListBox::OnKillFocus(CWnd* next) {
@@ -78,6 +83,7 @@ void CCoolListBox::OnLButtonDown(UINT, CPoint point) {
         NotifyParent(kDragBegan);
         if (!self) return;
     }
+    KillTimer(kHoverTimer);
     SetCurSel(index);
     // A click selects the item under it even when it is current already, as the successor of a deleted item is.
     if (!IsMultiSelect()) SetSel(index, true);
@@ -100,11 +106,30 @@ void CCoolListBox::OnLButtonUp(UINT, CPoint) {
 }
 
 void CCoolListBox::OnMouseMove(UINT, CPoint point) {
-    if (!HasCapture()) return HoverOver(ItemFromPoint(point));
+    if (!HasCapture()) {
+        const bool inside = IsUnderMouse(point);
+        if (inside) {
+            SetTimer(kHoverTimer, kHoverPeriod);
+        } else {
+            KillTimer(kHoverTimer);
+        }
+        return HoverOver(inside ? ItemFromPoint(point) : -1);
+    }
     const HWND self = GetSafeHwnd();
     SetHotItem(-1);
     NotifyParent(kHotItemChanged);
     if (self) DragTo(point);
+}
+
+// Inside the list area, and nothing else is in the way there.
+bool CCoolListBox::IsUnderMouse(CPoint point) const {
+    return ListArea().PtInRect(point) && WindowFromPoint(ClientToScreen(point)) == this;
+}
+
+void CCoolListBox::OnMouseLeave() {
+    if (IsUnderMouse(ScreenToClient(GetCursorPos()))) return;
+    KillTimer(kHoverTimer);
+    HoverOver(-1);
 }
 
 void CCoolListBox::HoverOver(int index) {
@@ -129,8 +154,10 @@ void CCoolListBox::DragTo(CPoint point) {
     SetTimer(kDragTimer, std::max(kSlowestDragPeriod - zone * kDragPeriodStep, kDragPeriodStep));
 }
 
-void CCoolListBox::OnTimer(int) {
-    DragTo(ScreenToClient(GetCursorPos()));
+void CCoolListBox::OnTimer(int id) {
+    const CPoint point = ScreenToClient(GetCursorPos());
+    if (id == kDragTimer) return DragTo(point);
+    if (id == kHoverTimer && !HasCapture()) OnMouseMove(0, point);
 }
 
 void CCoolListBox::OnCaptureChanged() {

@@ -189,8 +189,9 @@ void CFListCtrl::SetRowSelect(bool rowSelect) {
     ModifyFStyle(FLS_ROWSELECT, rowSelect ? FLS_ROWSELECT : 0);
 }
 
-void CFListCtrl::ModifyFStyle(int remove, int add) {
-    style_ = (style_ & ~remove) | add;
+void CFListCtrl::ModifyFStyle(int remove, int add, int mask) {
+    if (mask == 0) mask = ~0;
+    style_ = (style_ & ~(remove & mask)) | (add & mask);
     if (IsRowSelect()) DiscardEditor();
     ContentChanged();
 }

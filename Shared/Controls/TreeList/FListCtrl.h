@@ -103,7 +103,8 @@ public:
     // On at first: whole rows take the focus, and check boxes, buttons and editors do not react.
     bool IsRowSelect() const { return style_ & FLS_ROWSELECT; }
     void SetRowSelect(bool rowSelect);
-    void ModifyFStyle(int remove, int add);
+    // Only the bits of `mask` change; a mask of 0 lets every bit change.
+    void ModifyFStyle(int remove, int add, int mask = 0);
     // False when there is no such cell on a line; without a column it still scrolls to the row.
     bool EnsureVisible(POSITION row, int column);
     // The open in-place editor; null if there is none.
@@ -138,7 +139,7 @@ public:
     // `reset` releases all. Calls nest.
     void SetFRedraw(bool redraw, bool reset = false);
     // `row` and `column` matter only for their own scopes.
-    void SetColor(FListColorScope scope, POSITION row, int column, COLORREF text, COLORREF background);
+    void SetColor(int scope, POSITION row, int column, COLORREF text, COLORREF background);
     COLORREF GetColor(FListColorKind kind, POSITION row, int column) const;
     // Empty when the cell has no such part. The parts of rows and columns ask for no cell.
     CRect GetFRect(POSITION row, int column, FListPart part);

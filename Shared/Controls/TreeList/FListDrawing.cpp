@@ -55,19 +55,19 @@ void CFListCtrl::GetTreeButtonImages(int* collapsed, int* expanded) const {
     if (expanded) *expanded = expandedImage_;
 }
 
-void CFListCtrl::SetColor(FListColorScope scope, POSITION row, int column, COLORREF text, COLORREF background) {
-    switch (scope) {
-        case FLCF_CONTROL:
-            SetWindowColors(Changed(GetWindowTextColor(), text), Changed(GetWindowBackColor(), background));
-            break;
-        case FLCF_COLUMN:
-            if (IsColumn(column)) Assign(columns_[column].colors, text, background);
-            break;
-        case FLCF_ROW:
-            if (XFList_Row* found = RowToChange(row)) Assign(found->colors, text, background);
-            break;
-        case FLCF_SELECTION: Assign(selectionColors_, text, background); break;
-        case FLCF_FOCUS: Assign(focusColors_, text, background); break;
+void CFListCtrl::SetColor(int scope, POSITION row, int column, COLORREF text, COLORREF background) {
+    if (scope & FLCF_CONTROL) {
+        SetWindowColors(Changed(GetWindowTextColor(), text), Changed(GetWindowBackColor(), background));
+    } else if (scope & FLCF_COLUMN) {
+        if (IsColumn(column)) Assign(columns_[column].colors, text, background);
+    } else if (scope & FLCF_ROW) {
+        if (XFList_Row* found = RowToChange(row)) Assign(found->colors, text, background);
+    } else if (scope & FLCF_SELECTION) {
+        Assign(selectionColors_, text, background);
+    } else if (scope & FLCF_FOCUS) {
+        Assign(focusColors_, text, background);
+    } else {
+        return;
     }
     Invalidate();
 }

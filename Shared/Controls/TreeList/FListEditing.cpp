@@ -118,7 +118,12 @@ LRESULT CFListCtrl::InplaceControl(UINT message, UINT key, XFList_InplaceNotify*
             break;
         case WM_KEYDOWN:
             if (key == VK_F2) OpenEditor();
-            if (key == VK_RETURN) FocusKind() & FLCP_EDIT ? OpenEditor() : PressButton();
+            if (key == VK_RETURN) {
+                // An edit that its owner keeps closed presses the cell's button instead.
+                const bool isEdit = (FocusKind() & (FLCP_EDIT | FLCP_LIST)) == FLCP_EDIT;
+                if (FocusKind() & FLCP_EDIT) OpenEditor();
+                if (!editor_ && (isEdit || !(FocusKind() & FLCP_EDIT))) PressButton();
+            }
             if (key == VK_SPACE && !(FocusHasDropDown() && (FocusKind() & FLCP_EDIT))) PressButton();
             break;
         case WM_LBUTTONDOWN: PressButton(); break;

@@ -132,7 +132,8 @@ CRect CFListCtrl::PartOfCell(POSITION row, int column, CRect cell, FListPart par
     const bool hasButton = (kind & FLCP_BUTTON) && IsFocusCell(row, column) && cell.Width() > side;
     if (hasButton) cell.right -= side;
     if (part == FLRC_FITEM_TEXT) return cell;
-    return hasButton ? CRect(CPoint{cell.right, cell.top}, CSize{side, side}) : CRect();
+    if (part != FLRC_FITEM_BUTTON || !hasButton) return {};
+    return {CPoint{cell.right, cell.top}, CSize{side, side}};
 }
 
 CFListCtrl::CellPlace CFListCtrl::HitTest(CPoint point) {
@@ -142,6 +143,8 @@ CFListCtrl::CellPlace CFListCtrl::HitTest(CPoint point) {
 }
 
 void CFListCtrl::UpdateFColumnWidth(int column) {
+    // -1 names the only column of a list without a header.
+    if (column == -1 && HasStyle(LVS_NOCOLUMNHEADER) && GetFColumnCount() == 1) column = 0;
     if (linesPerRow_ > 1 || !IsColumn(column)) return;
     int width = 0;
     if (!HasStyle(LVS_NOCOLUMNHEADER)) width = GetFont().TextExtent(columns_[column].text).cx + kFittedCaptionMargin;

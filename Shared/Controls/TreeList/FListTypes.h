@@ -83,8 +83,16 @@ enum : COLORREF {
     FLCOLOR_HIGHLIGHT = 0x200000,  // the system's colours of a selection
     FLCOLOR_NOCHANGE = 0x300000,
 };
-enum FListColorKind { FLCL_BACKGROUND, FLCL_TEXT };
-enum FListColorScope { FLCF_CONTROL, FLCF_COLUMN, FLCF_ROW, FLCF_SELECTION, FLCF_FOCUS };
+// Any kind but the text's asks for the background.
+enum FListColorKind { FLCL_BACKGROUND = 101, FLCL_TEXT = 102 };
+// Bits: of several, the first in this order counts.
+enum FListColorScope {
+    FLCF_CONTROL = 0x80,
+    FLCF_COLUMN = 0x100,
+    FLCF_ROW = 0x200,
+    FLCF_SELECTION = 0x400,
+    FLCF_FOCUS = 0x800,
+};
 
 struct FListColors {
     COLORREF text = FLCOLOR_DEFAULT;
@@ -95,7 +103,7 @@ struct FListColors {
 
 // The parts of a cell, from left to right. The control part is the text together with the button.
 enum FListPart {
-    FLRC_FITEM,
+    FLRC_FITEM = 201,
     FLRC_FITEM_CONTENT,  // without the indentation
     FLRC_FITEM_TREEBUTTON,
     FLRC_FITEM_CHECKBOX,

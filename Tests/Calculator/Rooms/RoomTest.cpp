@@ -121,6 +121,24 @@ TEST_F(Room, FinishesAreKeptWithTheRoomAndTotalled) {
                 testing::IsSupersetOf({L"Краска", L"30.24", L"Плитка", L"27.93", L"Санузел:Плитка", L"30.00"}));
 }
 
+TEST_F(Room, ASurfaceWithoutAMaterialKeepsItsResultAndTheDecimalsLeaveTheReveals) {
+    gcedSSSetFirst({AddRectangle(0, 6000, 4000)});
+    Run(L"AMAT_QN\n:set 252 0.001\n:set 227 2.1\n:set 229 1\n:set 230");
+    AddEntry(272, L"Плитка");
+    AddEntry(273, L"Краска");
+    using Texts = std::vector<std::wstring>;
+    EXPECT_EQ(Results(), (Texts{L"42.00", L"20.00", L"0", L"0", L"0", L"0"}));
+    // The second layer loses its material, then a door comes in with a material for its reveals.
+    Run(L":click 273\n:click 216\n:click 281\n:choose 273 Краска\n:click 1");
+    AddOpening(L"0.9", L"2.1", L"0", L"0.2");
+    Run(L":choose 251 0.9*2.1*0*0.2\n:click 276");
+    // 42 - 0.9 * 2.1; the door's reveals (0.9 + 2 * 2.1) * 0.2
+    EXPECT_EQ(Results(), (Texts{L"40.11", L"20.00", L"0", L"0", L"1.02", L"0"}));
+    Run(L":set 253 0");
+    EXPECT_EQ(Results(), (Texts{L"40", L"20", L"0", L"0", L"1.02", L"0"}));
+    Run(L":click 2");
+}
+
 TEST_F(Room, AHatchHasItsOwnAreaAndPerimeter) {
     auto hatch = std::make_unique<GcDbHatch>();
     hatch->appendLoop(HatchLoop::kExternal, GcGePath2d::polygon({{0, 0}, {30, 0}, {30, 20}, {0, 20}}));

@@ -44,6 +44,7 @@ protected:
 
     CDialog dialog{kDialog};
     CCoolListBox list;
+    int hotChanges_ = 0;
 };
 
 TEST_P(CoolListBoxInput, AHeldArrowStepsAtOnceAndThenRepeats) {
@@ -76,6 +77,7 @@ TEST_P(CoolListBoxInput, TheThumbFollowsADragAndTheBarNoticesTheMouseLeaving) {
 
 TEST_P(CoolListBoxInput, AnItemTooLongIsShownWholeAndTheClickGoesThroughTheTip) {
     list.InsertString(1, L"Двутавр стальной горячекатаный с параллельными гранями полок 20Б1");
+    dialog.OnControl(kList, CCoolListBox::kHotItemChanged, [this] { ++hotChanges_; });
     Expect([this] { return GetActiveWindow() == &dialog && Bar().IsWindowVisible(); });
     Then([this] { MoveMouse(list, CenterOf(3), ""); });
     Then([this] { MoveMouse(list, CenterOf(1), ""); });
@@ -88,6 +90,10 @@ TEST_P(CoolListBoxInput, AnItemTooLongIsShownWholeAndTheClickGoesThroughTheTip) 
                ScreenShows({listRight + 2, tip.top, tip.right, tip.bottom}, GetSysColor(COLOR_WINDOWTEXT));
     });
     Shot("tip");
+    // It stays, though it came up under the mouse: the hot item does not change again.
+    Then([this] { hotChanges_ = 0; });
+    Xdo("sleep 0.3");
+    Expect([this] { return ShownTip() != nullptr && hotChanges_ == 0; });
     Expect([this] { return GetActiveWindow() == &dialog; });
     Xdo("click 1");
     Expect([this] { return list.GetCurSel() == 1 && GetActiveWindow() == &dialog; });

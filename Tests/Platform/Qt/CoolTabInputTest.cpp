@@ -1,6 +1,11 @@
 // The tab control that paints itself, under the real mouse and keyboard and under each window manager: its tabs carry
 // pictures, a disabled one is engraved, a click or a key picks another tab and its page, and Ctrl+Tab steps through
-// the tabs from anywhere in the dialog.
+// the tabs from anywhere in the dialog; a tab's text is edited in place, and overwritten after Insert with a caret
+// twice as wide.
+#include <QApplication>
+#include <QLineEdit>
+#include <QStyle>
+
 #include "Platform/Windows/Dialog.h"
 #include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Graphics/DeviceContext.h"
@@ -119,6 +124,31 @@ TEST_P(CoolTabInput, CtrlTabStepsThroughTheTabsFromWithinAPage) {
     // Tab alone still goes from control to control.
     Xdo("key Tab");
     Expect([this] { return !pages[3].GetDlgItem(kHeight)->HasFocus() && Shown(3); });
+    Play();
+}
+
+TEST_P(CoolTabInput, ATabsTextIsOverwrittenInPlaceAfterInsertUnderAWideCaret) {
+    tabs.ModifyCoolStyle(0, CCoolTab::kEditLabels);
+    const auto caretWidth = [] {
+        const auto* line = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+        return line ? line->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, line) : -1;
+    };
+    const auto text = [this] {
+        _tsheetstruct tab;
+        tabs.GetTabItem(0, &tab);
+        return std::wstring(tab.Text());
+    };
+    Expect([this] { return Shown(0); });
+    ClickTab(0);
+    Xdo("key F2");
+    Expect([&] { return caretWidth() == 1; });
+    Xdo("key Home Insert");
+    Expect([&] { return caretWidth() == 2; });
+    Xdo("type AB");
+    Expect([&] { return text() == L"ABновные"; });
+    Shot("overwritten");
+    Xdo("key Return");
+    Expect([&] { return text() == L"ABновные" && caretWidth() == -1; });
     Play();
 }
 

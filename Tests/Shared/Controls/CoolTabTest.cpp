@@ -194,6 +194,11 @@ TEST_F(CoolTab, TextIsEditedInPlace) {
     tabs.SetFocus();
     Run(L":key F2\n:key ж");
     EXPECT_LT(tabs.GetTabRect(0).Width(), width);
+    // Two pixels inside the label, which begins two pixels inside the current tab.
+    const CRect tab = tabs.GetTabRect(0);
+    EXPECT_EQ(tabs.GetDlgItem(CCoolTab::kLabelEditId)->GetRectInParent(),
+              CRect(tab.left + 4, tab.top + 4, tab.right - 4, tab.bottom - 2));
+    SaveForReview(dialog, L"tabs-label-edit");
     Run(L":key Esc");
     EXPECT_EQ(Text(0), L"Основные");
     EXPECT_EQ(ended, L"Основные");
@@ -411,6 +416,33 @@ TEST_F(CoolTab, ADisabledTabsTextIsEngraved) {
     // The dialog look's light pen is the text's colour, and its shadow the face's: both become the button shadow.
     tabs.ApplyDialogStyle();
     EXPECT_EQ(GreysInside(tabs, 1, 10), std::pair(kFace, kShadow));
+}
+
+// Where two tabs overlap the lower index is hit, but the mouse lights only an enabled one.
+TEST_F(CoolTab, TheMouseLightsAnEnabledTabThroughADisabledOne) {
+    constexpr COLORREF kHotFace = RGB(255, 0, 0);
+    tabs.ApplyTrapezoidStyle();
+    tabs.SetColor(CCoolTab::kFaceColors + CCoolTab::kHot, kHotFace);
+    const CRect third = tabs.GetTabRect(2);
+    const CPoint overlap(third.left + 2, third.bottom - 3);
+    ASSERT_LT(overlap.x, tabs.GetTabRect(1).right);
+    const auto hotAtCentre = [&](int index) {
+        CBitmap picture(tabs.GetClientRect().Size());
+        CDC dc(picture);
+        tabs.Paint(dc);
+        const CRect tab = tabs.GetTabRect(index);
+        return picture.GetPixel({tab.CenterPoint().x, tab.top + 4}) == kHotFace;
+    };
+    tabs.SendMessage(WM_MOUSEMOVE, 0, PackPoint(overlap));
+    EXPECT_TRUE(hotAtCentre(1));
+    EXPECT_FALSE(hotAtCentre(2));
+    tabs.EnableTab(1, false);
+    tabs.SendMessage(WM_MOUSEMOVE, 0, PackPoint(overlap));
+    EXPECT_FALSE(hotAtCentre(1));
+    EXPECT_TRUE(hotAtCentre(2));
+    Click(0);
+    tabs.SendMessage(WM_LBUTTONDOWN, 0, PackPoint(overlap));
+    EXPECT_EQ(tabs.GetCurSel(), 0);
 }
 
 // The parent draws an owner-drawn tab and says where it may be hit.

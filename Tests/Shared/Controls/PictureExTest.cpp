@@ -34,7 +34,7 @@ TEST_F(PictureEx, FramesLastWithinLimits) {
         kHeader + Image(0) + Delay(4) + Image(1) + Delay(5) + Image(0) + Delay(2000) + Image(1) + ";";
     std::vector<std::chrono::milliseconds> times;
     for (const PictureFrame& frame : ReadGifFrames(gif).frames) times.push_back(frame.Duration());
-    EXPECT_THAT(times, ElementsAre(100ms, 100ms, 50ms, 10s));
+    EXPECT_THAT(times, ElementsAre(0ms, 100ms, 50ms, 10s));
 }
 
 TEST_F(PictureEx, AnimationPlaysUntilTheWindowGoes) {

@@ -208,6 +208,17 @@ TEST_F(CoolListBox, ATipShowsAnItemThatDoesNotFit) {
     EXPECT_GT(Tip()->GetClientRect().Width(), CFont().TextExtent(list.GetText(1)).cx);
     EXPECT_EQ(Picture(*Tip()).GetPixel({0, 0}), GetSysColor(COLOR_WINDOWTEXT));
     EXPECT_TRUE(list.HasFocus());
+    // The desktop may say the mouse has left when the tip comes up under it; it has left only when it is elsewhere.
+    list.SendMessage(WM_MOUSELEAVE);
+    EXPECT_NE(Tip(), nullptr);
+    SetCursorPos(list.ClientToScreen(CPoint{-5, 5}));
+    list.SendMessage(WM_MOUSELEAVE);
+    EXPECT_EQ(Tip(), nullptr);
+    Mouse(list, WM_MOUSEMOVE, On(1));
+    SetCursorPos(list.ClientToScreen(CPoint{-5, 5}));
+    Wait(55ms);
+    EXPECT_EQ(Tip(), nullptr) << "without a word from the desktop, the timer finds the mouse gone";
+    Mouse(list, WM_MOUSEMOVE, On(1));
     Mouse(list, WM_MOUSEMOVE, On(0));
     EXPECT_EQ(Tip(), nullptr);
 
@@ -483,6 +494,22 @@ TEST_F(CoolListBox, TheMessagesOfAListBoxAreAnsweredFromItsOwnItems) {
     send(LB_ADDSTRING, 0, text(L"а\tб"));
     EXPECT_GT(list.GetItemWidth(0), 100);
     EXPECT_EQ(send(LB_SETTABSTOPS, 0, 0), 0);
+
+    // The searches of a stock list box: from the item after the start round to it, without regard to case.
+    EXPECT_EQ(ControlText(kList), L"а\tб\nбалка\nПрогон\nРигель\nСтойка") << "sorted again before the addition";
+    const struct {
+        UINT message;
+        WPARAM startAfter;
+        const wchar_t* text;
+        LRESULT result;
+    } searches[] = {{LB_FINDSTRING, 3, L"риг", 3},
+                    {LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), L"стойка", 4},
+                    {LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), L"стой", -1},
+                    {LB_SELECTSTRING, static_cast<WPARAM>(-1), L"Прог", 2}};
+    for (const auto& [message, startAfter, searched, result] : searches) {
+        EXPECT_EQ(send(message, startAfter, text(searched)), result) << message;
+    }
+    EXPECT_EQ(send(LB_GETCURSEL), 2);
     EXPECT_EQ(send(LB_RESETCONTENT), 0);
     EXPECT_EQ(send(LB_GETCOUNT), 0);
     EXPECT_EQ(send(LB_GETCURSEL), -1);

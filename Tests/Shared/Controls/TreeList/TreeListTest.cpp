@@ -190,6 +190,12 @@ TEST_F(TreeList, TheOwnerMayRefuseOrRewriteAnEdit) {
     On(FLN_BEGINEDIT, [](XFList_Notify&) { return kFListCancel; });
     Click(row, kCount, FLRC_FITEM_TEXT, WM_LBUTTONDBLCLK);
     EXPECT_FALSE(list.GetEditor());
+    // Enter then falls back to the cell's button, and F2 does not.
+    int pressed = 0;
+    On(FLN_BUTTONCLICK, [&pressed](XFList_Notify&) { ++pressed; });
+    Play({L":key Enter", L":key F2"});
+    EXPECT_FALSE(list.GetEditor());
+    EXPECT_EQ(pressed, 1);
 }
 
 TEST_F(TreeList, AnEditorReportsHowItEndedAndTheAnswerSaysWhetherItStays) {
@@ -277,6 +283,19 @@ TEST_F(TreeList, InRowSelectModeOnlyTheDoubleClickIsReported) {
     EXPECT_FALSE(list.GetEditor());
     EXPECT_EQ(list.GetFocusFColumn(), -1);
     EXPECT_THAT(columns, ElementsAre(kCount));
+
+    // Only the bits of the mask change, and a mask of 0 lets all of them.
+    const struct {
+        int remove, add, mask;
+        bool rowSelect;
+    } changes[] = {{FLS_ROWSELECT, 0, FLS_NOINDENT, true},
+                   {FLS_ROWSELECT, 0, 0, false},
+                   {0, FLS_ROWSELECT, FLS_NOINDENT, false},
+                   {0, FLS_ROWSELECT, FLS_ROWSELECT, true}};
+    for (const auto& [remove, add, mask, rowSelect] : changes) {
+        list.ModifyFStyle(remove, add, mask);
+        EXPECT_EQ(list.IsRowSelect(), rowSelect) << remove << " " << add << " " << mask;
+    }
 }
 
 TEST_F(TreeList, ProfilesKeepTheirKindCheckPicturesChoicesAndStartingItem) {
@@ -399,8 +418,10 @@ TEST_F(TreeList, CellsArePaintedInTheColourOfSelectionRowOrColumn) {
     list.SetFItemCheck(plain, kName, 1);
     list.SetFItemText(plain, kCount, L"12");
     list.SetFItemText(group, kFile, L"Арматура");
-    list.SetColor(FLCF_COLUMN, {}, kCount, FLCOLOR_NOCHANGE, kColumnColor);
+    // Of two scopes the column's counts; no scope sets nothing.
+    list.SetColor(FLCF_ROW | FLCF_COLUMN, plain, kCount, FLCOLOR_NOCHANGE, kColumnColor);
     list.SetColor(FLCF_ROW, marked, -1, FLCOLOR_NOCHANGE, kRowColor);
+    list.SetColor(0, marked, -1, FLCOLOR_NOCHANGE, kColumnColor);
     list.Select(group, kFile);
 
     CBitmap picture(list.GetClientRect().Size());
