@@ -246,7 +246,7 @@ std::optional<std::string> ReadFile(std::wstring_view path) {
         bytes.reserve(state.st_size);
         // As long as the file was when it was opened: another program that keeps writing to it could otherwise keep
         // this read going until memory runs out. Only a file of the system that tells no size is read to its end.
-        for (int64_t left = state.st_size > 0 ? state.st_size : largest + 1; left > 0;) {
+        for (int64_t left = state.st_size > 0 ? state.st_size : std::numeric_limits<int64_t>::max(); left > 0;) {
             count = read(file, buffer, std::min<int64_t>(sizeof buffer, left));
             if (count < 0 && errno == EINTR) continue;
             if (count <= 0) break;
