@@ -76,6 +76,10 @@ void ReportCaveats(const std::wstring& path, const os::WriteCaveats& caveats) {
     if (caveats.leftOverError != 0)
         PrintLine(Format(L"Прежняя резервная копия чертежа осталась рядом под именем %s: удалить его не удалось. %s",
                          caveats.leftOver, os::WriteErrorText(caveats.leftOver, caveats.leftOverError)));
+    if (caveats.otherNames > 0)
+        PrintLine(Format(L"У чертежа %s есть и другие имена (жесткие ссылки): под ними остался прежний чертеж, новый "
+                         L"записан только под этим именем.",
+                         shownPath));
 }
 
 // Reactors may change the drawing before it is written and after, so `onWritten` runs in between. `notes` gets what

@@ -128,17 +128,16 @@ Classes ClassesOf(const std::vector<AclEntry>& list) {
     return classes;
 }
 
-// The list itself where the new file has the old one's owner and group. Otherwise the reasoning of KeptMode, with
-// the named users and groups as further classes whose members may now fall into the group or among the others: each
-// class of the new file gets only what every user who may fall into it had before. The named entries keep naming the
-// same users and groups with the same rights, but for the old owner's.
+// The list itself where the new file has the old one's owner and group. Otherwise the old owner and the old group
+// keep their rights as named entries, and each named entry keeps what the old mask let it have, so that the new mask,
+// which must let all of them through, opens nothing more. This user, now the owner, keeps what it had: its own named
+// entry, else the groups it is in, else the others' rights. Members of this user's group, which is new to the file,
+// may have been anything but the old owner and group: they get only what every such user had before.
 std::vector<AclEntry> KeptList(std::vector<AclEntry> list, const struct stat& old, const struct stat& now) {
     const bool sameOwner = now.st_uid == old.st_uid;
     const bool sameGroup = now.st_gid == old.st_gid;
     if (sameOwner && sameGroup) return list;
     const auto [owner, group, mask, other, least] = ClassesOf(list);
-    const uint16_t named = least & mask;
-    // What this user, now the owner, had: its own named entry, else the groups it is in, else the others' rights.
     uint16_t before = other, groups = 0;
     bool own = false, inGroups = false;
     for (const AclEntry& entry : list) {
@@ -152,17 +151,41 @@ std::vector<AclEntry> KeptList(std::vector<AclEntry> list, const struct stat& ol
         }
     }
     if (!own && inGroups) before = groups & mask;
-    const uint16_t formerOwner = sameOwner ? 7 : owner;
-    const uint16_t formerGroup = sameGroup ? 7 : group & mask & named;
+    const auto named = [&](uint16_t tag, uint32_t id) -> AclEntry& {
+        const auto found = std::ranges::find_if(list, [&](const AclEntry& e) { return e.tag == tag && e.id == id; });
+        return found != list.end() ? *found : list.emplace_back(AclEntry{tag, 0, id});
+    };
+    for (AclEntry& entry : list) {
+        if (IsNamed(entry)) entry.rights &= mask;
+    }
+    if (!sameOwner) named(ACL_USER, old.st_uid).rights = owner;
+    // A group without rights needs no entry of its own where the others have none either.
+    if (!sameGroup && ((group & mask) != 0 || other != 0)) named(ACL_GROUP, old.st_gid).rights |= group & mask;
+    if (!sameOwner)
+        std::erase_if(list, [&](const AclEntry& entry) { return entry.tag == ACL_USER && entry.id == now.st_uid; });
+    uint16_t newMask = 0;
     for (AclEntry& entry : list) {
         if (entry.tag == ACL_USER_OBJ) entry.rights = sameOwner ? owner : before;
-        if (entry.tag == ACL_GROUP_OBJ) entry.rights = group & formerOwner & (sameGroup ? 7 : other & named);
-        if (entry.tag == ACL_OTHER) entry.rights = other & formerOwner & formerGroup;
-        // The old owner, who had the owner's rights, may be among the named: now those rights are all it may keep.
-        if (!sameOwner && (entry.tag == ACL_GROUP || (entry.tag == ACL_USER && entry.id == old.st_uid)))
-            entry.rights &= formerOwner;
+        if (entry.tag == ACL_GROUP_OBJ) entry.rights = sameGroup ? group & mask : group & other & least & mask;
+        if (IsNamed(entry) || entry.tag == ACL_GROUP_OBJ) newMask |= entry.rights;
     }
+    if (std::ranges::none_of(list, [](const AclEntry& entry) { return entry.tag == ACL_MASK; }))
+        list.push_back({ACL_MASK, 0});
+    for (AclEntry& entry : list) {
+        if (entry.tag == ACL_MASK) entry.rights = newMask;
+    }
+    // The system wants the entries in the order of their tags and ids.
+    std::ranges::sort(list, [](const AclEntry& one, const AclEntry& other) {
+        return std::pair(one.tag, one.id) < std::pair(other.tag, other.id);
+    });
     return list;
+}
+
+// A mode alone, as the list that it stands for.
+std::vector<AclEntry> ListOfMode(mode_t mode) {
+    return {{ACL_USER_OBJ, static_cast<uint16_t>(mode >> 6 & 7)},
+            {ACL_GROUP_OBJ, static_cast<uint16_t>(mode >> 3 & 7)},
+            {ACL_OTHER, static_cast<uint16_t>(mode & 7)}};
 }
 
 // The mode that a file without its list gets: the named users and groups fall into the group or among the others.
@@ -203,8 +226,10 @@ GivenAccess GiveAccess(int file, const FileAccess& model, bool ownerWrites) {
     struct stat now;
     if (fstat(file, &now) != 0) return given;
     const auto list = ParseAcl(model.acl);
-    if (list) {
-        std::vector<AclEntry> kept = KeptList(*list, model.state, now);
+    const bool sameOwners = now.st_uid == model.state.st_uid && now.st_gid == model.state.st_gid;
+    // A file whose mode said it all keeps the old owner and group by a list where this user may not keep them as such.
+    if (list || !sameOwners) {
+        std::vector<AclEntry> kept = KeptList(list ? *list : ListOfMode(model.state.st_mode), model.state, now);
         if (ownerWrites) {
             for (AclEntry& entry : kept) {
                 if (entry.tag == ACL_USER_OBJ) entry.rights |= ACL_WRITE;
@@ -212,9 +237,11 @@ GivenAccess GiveAccess(int file, const FileAccess& model, bool ownerWrites) {
         }
         const std::string bytes = ListBytes(kept);
         if (fsetxattr(file, kAccessList, bytes.data(), bytes.size(), 0) == 0) return given;
-        given.narrowed = true;
+        // Without a list, the mode alone narrows what a list would have kept; a file that had none loses nothing
+        // that the user set.
+        given.narrowed = list.has_value();
         fremovexattr(file, kAccessList);
-        fchmod(file, ModeWithout(kept));
+        fchmod(file, list ? ModeWithout(kept) : KeptMode(model.state, now) | (ownerWrites ? S_IWUSR : 0));
         return given;
     }
     // What the folder's default list gave the new file goes: it would open the file to users whom the old kept out.

@@ -2,9 +2,10 @@
 //
 // A file's access is its owner, group and mode, its access list where that names more users or groups than the mode
 // does, and its extended attributes. A new file that takes an old one's place gets them all, so that nobody gains or
-// loses access by a save. Where this user may not give the new file the old owner or group, or its disk holds no
-// access lists, the new file is open to fewer users, never to more. A list that the new file got from its folder's
-// default list is taken away: it would open a file to users whom the old one kept out.
+// loses access by a save. Where this user may not give the new file the old owner or group, its access list names
+// them with the rights they had; where its disk holds no access lists, the new file is open to fewer users, never to
+// more. A list that the new file got from its folder's default list is taken away: it would open a file to users whom
+// the old one kept out.
 #pragma once
 
 #include <sys/stat.h>

@@ -60,6 +60,8 @@ std::wstring WriteErrorText(std::wstring_view path, int error) {
         case ENOTDIR: return L"На месте одной из папок лежит файл.";
         case EACCES:
         case EPERM: {
+            if (IsLinkOfAnotherInSharedFolder(NativePath(path, Access::kWrite)))
+                return L"Это ссылка, которую в общую папку положил другой пользователь: по ней файл не записывается.";
             if (std::wstring other = NotAFileText(NativePath(path, Access::kWrite)); !other.empty()) return other;
             const auto file = GetFileInfo(path);
             if (file && !file->isFolder && file->isReadOnly) return L"Файл только для чтения.";

@@ -238,6 +238,13 @@ bool IsHeldInSharedFolder(const std::string& path) {
            stat(FolderOf(path).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && folder.st_uid != geteuid();
 }
 
+bool IsLinkOfAnotherInSharedFolder(const std::string& path) {
+    struct stat link, folder;
+    return lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && link.st_uid != geteuid() &&
+           stat(FolderOf(path).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) &&
+           link.st_uid != folder.st_uid;
+}
+
 bool ReplaceFileContents(const std::string& target, std::string_view bytes, Draft draft) {
     Replacement how;
     how.draft = draft;
@@ -254,8 +261,14 @@ bool ReplaceFileContents(const std::string& target, const FileContents& contents
     how.syncError = 0;
     how.leftOver.clear();
     how.leftOverError = 0;
+    how.otherNames = 0;
     const std::optional<FileAccess> old = ReadAccess(target);
     const bool replaces = old.has_value();
+    // The new file takes this name alone: the old one's other names go on naming it.
+    struct stat atBackup;
+    const bool backupIsOld = replaces && !how.backup.empty() && lstat(how.backup.c_str(), &atBackup) == 0 &&
+                             SameFile(atBackup, old->state);
+    const int otherNames = replaces ? static_cast<int>(old->state.st_nlink) - 1 - backupIsOld : 0;
     const FileAccess* model = how.like ? how.like : replaces ? &*old : nullptr;
     const std::string folder = FolderOf(target);
     std::string named;
@@ -342,6 +355,7 @@ bool ReplaceFileContents(const std::string& target, const FileContents& contents
     close(file);  // after fsync, closing can report nothing that matters
     file = -1;
     if (!placed && rename(named.c_str(), target.c_str()) != 0) return undo();
+    how.otherNames = otherNames;
     release();
     how.syncError = SyncFolder(folder);
     RemoveStaleDrafts(target);

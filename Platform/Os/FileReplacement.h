@@ -45,6 +45,7 @@ struct Replacement {
     int syncError = 0;        // the folder was not synced: after a power cut the target may be the old file again
     std::string leftOver;     // the older backup's second name, which could not be removed
     int leftOverError = 0;
+    int otherNames = 0;       // hard links of the replaced file but the backup, which go on naming the old file
 };
 
 // On failure the target and the backup are as they were, nothing is left behind, and errno tells why. The contents
@@ -61,5 +62,10 @@ bool IsReadOnlyFor(const std::string& path, const struct stat& state);
 // Whether the file lies in a folder where each user may replace only his own files, and is another user's: the
 // system then refuses to replace it though its mode lets this user write it.
 bool IsHeldInSharedFolder(const std::string& path);
+
+// Whether the path is a link that another user put in a folder where anybody may make files and each may replace only
+// his own, as the temporary folder: it may name any file, and be made to name another between the open and the save,
+// so it is not followed by a write, not even the administrator's. The folder's owner's links are followed.
+bool IsLinkOfAnotherInSharedFolder(const std::string& path);
 
 }  // namespace os

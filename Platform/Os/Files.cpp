@@ -121,7 +121,9 @@ std::string UnescapedLabel(const std::string& name) {
 bool Replace(std::wstring_view path, const FileContents& contents, KeepReplaced& previous, Replacement& how) {
     previous.error = 0;
     lastCaveats = {};
-    const std::string target = FollowLinks(NativePath(path, Access::kWrite));
+    const std::string native = NativePath(path, Access::kWrite);
+    if (IsLinkOfAnotherInSharedFolder(native)) return Refused(EPERM);
+    const std::string target = FollowLinks(native);
     if (target.empty()) return Refused(EINVAL);
     struct stat old;
     const bool replaces = stat(target.c_str(), &old) == 0;
@@ -140,7 +142,7 @@ bool Replace(std::wstring_view path, const FileContents& contents, KeepReplaced&
     if (!how.backup.empty()) previous.error = how.backupError;
     if (written) {
         lastCaveats = {how.given.narrowed, how.given.attributesLost, how.syncError, FromUtf8(how.leftOver),
-                       how.leftOverError};
+                       how.leftOverError, how.otherNames};
     }
     return written && Changed(true);
 }
@@ -239,12 +241,18 @@ std::optional<std::string> ReadFile(std::wstring_view path) {
     if (const int error = ReadRefusal(state, largest)) return fail(error);
     std::string bytes;
     char buffer[65536];
-    ssize_t count;
+    ssize_t count = 0;
     try {
         bytes.reserve(state.st_size);
-        while ((count = read(file, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)) {
-            if (count > 0) bytes.append(buffer, count);
-            if (static_cast<int64_t>(bytes.size()) > largest) return fail(EFBIG);  // it grows while it is read
+        // As long as the file was when it was opened: another program that keeps writing to it could otherwise keep
+        // this read going until memory runs out. Only a file of the system that tells no size is read to its end.
+        for (int64_t left = state.st_size > 0 ? state.st_size : std::numeric_limits<int64_t>::max(); left > 0;) {
+            count = read(file, buffer, std::min<int64_t>(sizeof buffer, left));
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) break;
+            bytes.append(buffer, count);
+            left -= count;
+            if (static_cast<int64_t>(bytes.size()) > largest) return fail(EFBIG);
         }
     } catch (const std::bad_alloc&) {
         return fail(ENOMEM);

@@ -66,6 +66,7 @@ struct WriteCaveats {
     int syncError = 0;            // the disk did not sync the folder: after a power cut the old file may be back
     std::wstring leftOver;        // the older backup's second name, which could not be removed, as messages show it
     int leftOverError = 0;
+    int otherNames = 0;           // hard links of the old file, which go on naming it
 };
 const WriteCaveats& LastWriteCaveats();
 

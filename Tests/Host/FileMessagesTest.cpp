@@ -159,6 +159,12 @@ TEST_F(FileMessages, AFailedSaveSaysWhereAndWhy) {
     std::filesystem::permissions(work + "/locked.dxf", std::filesystem::perms(0444));
     ASSERT_EQ(mkfifo((work + "/pipe.dxf").c_str(), 0666), 0);
     std::filesystem::create_symlink("/dev/null", work + "/null.dxf");
+    // A link that another user put in a folder open to all may name any file, and another one by the save.
+    std::ofstream(work + "/victim.dxf") << "0\nEOF\n";
+    std::filesystem::create_directories(work + "/shared");
+    std::filesystem::permissions(work + "/shared", std::filesystem::perms(01777));
+    std::filesystem::create_symlink(work + "/victim.dxf", work + "/shared/plan.dxf");
+    const bool foreignLink = lchown((work + "/shared/plan.dxf").c_str(), 1, 1) == 0;
     struct Case {
         std::string target, prefix, setUp, expected;
     };
@@ -174,6 +180,10 @@ TEST_F(FileMessages, AFailedSaveSaysWhereAndWhy) {
                   "Чертеж " + work + "/pipe.dxf не сохранен. Это не файл, а именованный канал."},
              Case{work + "/null.dxf", "", "",
                   "Чертеж " + work + "/null.dxf не сохранен. Это не файл, а устройство. Ссылка ведет на /dev/null."},
+             Case{work + "/shared/plan.dxf", "", "",
+                  foreignLink ? "Чертеж " + work + "/shared/plan.dxf не сохранен. Это ссылка, которую в общую папку "
+                                "положил другой пользователь: по ней файл не записывается."
+                              : ""},
              Case{work + "/disk/plan.dwg", InMountNamespace(), "mount --bind -o ro " + work + "/disk " + work + "/disk",
                   "Чертеж " + work + "/disk/plan.dxf не сохранен. Диск доступен только для чтения."},
              // A saved drawing is far more than one page.
@@ -184,6 +194,8 @@ TEST_F(FileMessages, AFailedSaveSaysWhereAndWhy) {
             Quorin(kDrawSomething + std::string("SAVEAS\n") + test.target + "\n", test.prefix, test.setUp);
         EXPECT_THAT(result.output, HasSubstr(test.expected)) << test.target;
     }
+    std::ifstream victim(work + "/victim.dxf");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "0\nEOF\n") << "written through the link";
     std::filesystem::permissions(work + "/ro", std::filesystem::perms(0755));
 }
 

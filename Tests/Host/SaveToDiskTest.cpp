@@ -438,13 +438,22 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
         {"a read-only drawing", "444 root root", "", "", 0, readOnly, File{"444 root root"}, std::nullopt},
         {"another user's drawing in a folder open to all", "644 root root", "644 nobody nogroup", nobody, 0, readOnly,
          File{"644 root root"}, File{"644 nobody nogroup"}},
-        // The user may not give the new file that group, whose members then read it no more.
+        // The user may not give the new file that group, whose members read it by the access list.
         {"the user's own drawing of a group the user is not in", "640 nobody root", "", nobody, 0, "",
-         File{"600 nobody nogroup", false}, File{"640 nobody root"}},
-        // The user writes as one of the group: the new file is the user's, and the old owner reads it as the others.
+         File{"640 nobody nogroup", false, false, "user::rw-,group::---,group:root:r--,mask::r--,other::---"},
+         File{"640 nobody root"}},
+        // The user writes as one of the group: the new file is the user's, and the old owner keeps its rights by name.
         {"another user's drawing that the group may write",
          "664 root users", "", "setpriv --reuid=nobody --regid=nogroup --groups=users ", 0, "",
-         File{"664 nobody users", false}, File{"664 root users"}},
+         File{"664 nobody users", false, false, "user::rw-,user:root:rw-,group::rw-,mask::rw-,other::r--"},
+         File{"664 root users"}},
+        // Nobody else may read it: the owner would otherwise lose the drawing to the user whom it let write.
+        {.what = "another user's private drawing whose access list lets this user write it",
+         .drawing = "600 daemon daemon",
+         .user = nobody,
+         .saved = File{"660 nobody nogroup", false, false, "user::rw-,user:daemon:rw-,group::---,mask::rw-,other::---"},
+         .kept = File{"660 daemon daemon", true, false, "user::rw-,user:nobody:rw-,group::---,mask::rw-,other::---"},
+         .before = "setfacl -m u:nobody:rw plan.dxf && "},
         // A copy of the old drawing as the backup would not fit beside the new one.
         {"a disk with room for the new drawing only", "644 root root", "", "", 5 * 1024, "",
          File{"644 root root", false}, File{"644 root root"}},
@@ -478,7 +487,8 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
         {.what = "another user's drawing with an access list, written through the group",
          .drawing = "664 root users",
          .user = "setpriv --reuid=nobody --regid=nogroup --groups=users ",
-         .saved = File{"664 nobody users", false, false, "user::rw-,user:daemon:r--,group::rw-,mask::rw-,other::r--"},
+         .saved = File{"664 nobody users", false, false,
+                       "user::rw-,user:root:rw-,user:daemon:r--,group::rw-,mask::rw-,other::r--"},
          .kept = File{"664 root users", true, false, "user::rw-,user:daemon:r--,group::rw-,mask::rw-,other::r--"},
          .before = "setfacl -m u:daemon:r plan.dxf && "},
         {.what = "a disk that refuses the new file's access list and attributes",
@@ -503,6 +513,16 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
          .said = "Чертеж " + plan + " сохранен, но диск не подтвердил запись: после отключения питания на его месте "
                  "может оказаться прежний файл. Ошибка ввода-вывода на диске.",
          .tracer = tracer + "-P " + canonical + " -e trace=fsync -e inject=fsync:error=EIO "},
+        // The other name keeps the old drawing, as the backup does.
+        {.what = "a drawing that has another name",
+         .drawing = "644 root root",
+         .saved = File{"644 root root", false},
+         .kept = File{"644 root root"},
+         .said = "У чертежа " + plan + " есть и другие имена (жесткие ссылки): под ними остался прежний чертеж, новый "
+                 "записан только под этим именем.",
+         .before = "ln plan.dxf other.dxf && ",
+         .beside = R"(other\.dxf)",
+         .besides = 1},
         // The save unlinks nothing else.
         {.what = "a disk that fails to remove the older backup's second name",
          .drawing = "644 root root",

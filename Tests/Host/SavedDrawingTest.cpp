@@ -579,35 +579,40 @@ TEST_F(SavedDrawing, TheFirstSaveOverABinaryOriginalSaysWhyItAsks) {
     Run(L":answer no");
 }
 
-// Made by another program, as a binary file when the second argument is "bin": two layers and two blocks whose names
-// differ only in their last letters, "Ж" and "р", which a program cut to their first bytes, so that each pair reads
-// the same. A line on each layer, the first block a line and the second a circle, and a reference of each, the second
-// on the second layer.
-constexpr const char* kNamesCutAlike = R"(import ezdxf, sys
+// Made by another program, as a binary file when the second argument is "bin": two layers, two blocks and two
+// applications whose names differ only in their last letters, "Ж" and "р", which a program cut to their first bytes,
+// so that each pair reads the same; and a layer whose whole name is the one that the clash of the first two gives. A
+// line on each of the first two layers, the second with XData of the second application that names its layer; the
+// first block a line and the second a circle, and a reference of each, the second on the second layer; a text on the
+// third layer.
+constexpr const char* kNamesCutAlike = R"py(import ezdxf, sys
 drawing = ezdxf.new("R2018")
 space = drawing.modelspace()
-for layer in ("СтенЖ", "Стенр"):
+for layer in ("СтенЖ", "Стенр", "Стен\ufffd (2)"):
     drawing.layers.add(layer)
+for application in ("ПрЖ", "Прр"):
+    drawing.appids.new(application)
 drawing.blocks.new("БлокЖ").add_line((0, 0), (10, 0))
 drawing.blocks.new("Блокр").add_circle((0, 0), 5)
 space.add_line((0, 0), (100, 0), dxfattribs={"layer": "СтенЖ"})
-space.add_line((0, 10), (100, 10), dxfattribs={"layer": "Стенр"})
+space.add_line((0, 10), (100, 10), dxfattribs={"layer": "Стенр"}).set_xdata("Прр", [(1000, "x"), (1003, "Стенр")])
 space.add_blockref("БлокЖ", (0, 50))
 space.add_blockref("Блокр", (50, 50), dxfattribs={"layer": "Стенр"})
+space.add_text("a", dxfattribs={"layer": "Стен\ufffd (2)"})
 if sys.argv[2] == "bin":
     drawing.saveas(sys.argv[1], fmt="bin")
 else:
     drawing.saveas(sys.argv[1], encoding="utf-8")
 with open(sys.argv[1], "rb") as file:
     data = file.read()
-for whole in ("СтенЖ", "Стенр", "БлокЖ", "Блокр"):
+for whole in ("СтенЖ", "Стенр", "БлокЖ", "Блокр", "ПрЖ", "Прр"):
     data = data.replace(whole.encode(), whole[:-1].encode() + whole[-1].encode()[:1])
 with open(sys.argv[1], "wb") as file:
     file.write(data)
-)";
+)py";
 
-// Prints the layers and the blocks, then what model space holds, each followed by "|": a line's layer, a reference's
-// block and layer with what the block holds.
+// Prints the layers and the blocks, then what model space holds, each followed by "|": a reference's block and layer
+// with what the block holds; else the entity's layer, and the applications of its XData with the layers they name.
 constexpr const char* kPrintNames = R"(import ezdxf, sys
 sys.stdout.reconfigure(encoding="utf-8")
 drawing = ezdxf.readfile(sys.argv[1])
@@ -618,7 +623,9 @@ for entity in drawing.modelspace():
         shapes = ",".join(shape.dxftype() for shape in drawing.blocks[entity.dxf.name])
         found.append(f"INSERT {entity.dxf.name} {entity.dxf.layer} {shapes}")
     else:
-        found.append(f"{entity.dxftype()} {entity.dxf.layer}")
+        names = [tag.value for tags in entity.xdata.data.values() for tag in tags if tag.code in (1001, 1003)] \
+            if entity.xdata else []
+        found.append(" ".join([entity.dxftype(), entity.dxf.layer] + names))
 print(*found, sep="|", end="|")
 )";
 
@@ -630,21 +637,29 @@ TEST_F(SavedDrawing, TwoNamesThatABrokenLetterMakesEqualStayTwoRecords) {
         Python(kNamesCutAlike, L"C:\\alike.dxf", os::Access::kWrite, form);
         const std::wstring opened = Run(L"OPEN\nC:\\alike.dwg");
         struct Clash {
-            const wchar_t *two, *kind, *name;
+            const wchar_t *two, *named, *name;
         };
-        for (const auto& [two, kind, name] :
-             {Clash{L"два слоя", L"слой", L"Стен\uFFFD"}, Clash{L"два блока", L"блок", L"Блок\uFFFD"}}) {
+        for (const auto& [two, named, name] : {
+                 Clash{L"два слоя", L"слой этой строки назван", L"Стен\uFFFD"},
+                 Clash{L"два блока", L"блок этой строки назван", L"Блок\uFFFD"},
+                 Clash{L"два приложения", L"приложение этой строки названо", L"Пр\uFFFD"},
+             }) {
             EXPECT_THAT(opened, HasSubstr(Format(L"%s, чьи имена испорчены по-разному, читаются одинаково: «%s»; "
-                                                 L"%s этой строки назван «%s (2)».",
-                                                 two, name, kind, name)))
+                                                 L"%s «%s (2)».",
+                                                 two, name, named, name)))
                 << ToUtf8(opened);
         }
-        EXPECT_EQ(CountOf(opened, L"читаются одинаково"), 2u) << ToUtf8(opened);
+        EXPECT_EQ(CountOf(opened, L"читаются одинаково"), 3u) << ToUtf8(opened);
+        // The layer whose name is whole keeps it; the one that was given that name takes another.
+        EXPECT_THAT(opened, HasSubstr(L"имя «Стен\uFFFD (2)» записано в файле и без испорченных букв; запись, которая "
+                                      L"звалась так до сих пор, теперь называется «Стен\uFFFD (2) (2)»."))
+            << ToUtf8(opened);
         EXPECT_THAT(Run(L"QSAVE"), HasSubstr(L"Заменить исходный файл?"));
         Run(L":answer no\nSAVEAS\nC:\\kept.dwg");
         EXPECT_EQ(Python(kPrintNames, L"C:\\kept.dxf", os::Access::kRead),
-                  "0 Defpoints Стен\uFFFD Стен\uFFFD (2)|Блок\uFFFD Блок\uFFFD (2)|LINE Стен\uFFFD|LINE Стен\uFFFD (2)|"
-                  "INSERT Блок\uFFFD 0 LINE|INSERT Блок\uFFFD (2) Стен\uFFFD (2) CIRCLE|");
+                  "0 Defpoints Стен\uFFFD Стен\uFFFD (2) Стен\uFFFD (2) (2)|Блок\uFFFD Блок\uFFFD (2)|LINE Стен\uFFFD|"
+                  "LINE Стен\uFFFD (2) (2) Пр\uFFFD (2) Стен\uFFFD (2) (2)|INSERT Блок\uFFFD 0 LINE|"
+                  "INSERT Блок\uFFFD (2) Стен\uFFFD (2) (2) CIRCLE|TEXT Стен\uFFFD (2)|");
         EXPECT_THAT(Describe(L"C:\\kept.dxf"), HasSubstr("faults: 0\n"));
         const std::wstring reopened = Run(L"CLOSE\nOPEN\nC:\\kept.dwg");
         EXPECT_THAT(reopened, Not(HasSubstr(L"Строка"))) << ToUtf8(reopened);

@@ -65,6 +65,11 @@ std::vector<std::wstring> DrawingReader::read() {
     symbols_.onNameClash = [this](TableKind table, const std::wstring& name, const std::wstring& ownName) {
         noteNameClash(table, name, ownName);
     };
+    symbols_.onNameTaken = [this](TableKind, const std::wstring& name, const std::wstring& ownName) {
+        warn(Format(L"Строка %d: имя «%s» записано в файле и без испорченных букв; запись, которая звалась так до сих "
+                    L"пор, теперь называется «%s».",
+                    record_.line, name, ownName));
+    };
 
     if (!readRecords()) {
         if (!reachedEntities_) throw FormatError{tags_.line(), L"файл оборван"};

@@ -21,6 +21,7 @@ enum StructureCode {
     kCommentCode = 999,
     kXDataTextCode = 1000,
     kApplicationCode = 1001,
+    kXDataLayerCode = 1003,
     kXDataBinaryCode = 1004,
     kXDataHandleCode = 1005,
     kLastCode = 1071,

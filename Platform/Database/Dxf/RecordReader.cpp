@@ -1,5 +1,6 @@
 #include "Platform/Database/Dxf/RecordReader.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "Platform/Database/Dxf/Classes.h"
@@ -79,7 +80,32 @@ void RecordReader::readXData(GcDbObject& object) {
         for (const Tag& tag : std::span(record_->tags).subspan(xDataStart_))
             if (tag.code == kApplicationCode) context_.symbolNamed(TableKind::kRegApp, tag.value);
     }
-    object.setXData(context_.values(std::span(record_->tags).subspan(xDataStart_), Points::kJoined));
+    const std::span<const Tag> tags = std::span(record_->tags).subspan(xDataStart_);
+    ValueList values = context_.values(tags, Points::kJoined);
+    followNames(tags, values);
+    object.setXData(std::move(values));
+}
+
+// XData names its application, and may name a layer, by the name as the file spells it; where a broken letter made
+// that name another record's, the record that took a name of its own is meant. A point is one value of three tags,
+// but no name is a point, so the k-th name among the tags is the k-th among the values.
+void RecordReader::followNames(std::span<const Tag> tags, ValueList& values) const {
+    const auto tableOf = [](int code) -> std::optional<TableKind> {
+        if (code == kApplicationCode) return TableKind::kRegApp;
+        if (code == kXDataLayerCode) return TableKind::kLayer;
+        return std::nullopt;
+    };
+    auto value = values.begin();
+    for (const Tag& tag : tags) {
+        const auto table = tableOf(tag.code);
+        if (!table) continue;
+        value = std::find_if(value, values.end(), [&](const TypedValue& each) { return each.code == tag.code; });
+        if (value == values.end()) return;
+        if (value->asText().find(L'\uFFFD') != std::wstring::npos) {
+            if (auto name = context_.recordName(*table, tag.value)) *value = TypedValue(tag.code, std::move(*name));
+        }
+        ++value;
+    }
 }
 
 // Groups such as "{ACAD_REACTORS" ... "}" stand before the first subclass; only the list of a block's references,

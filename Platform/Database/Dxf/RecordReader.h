@@ -1,6 +1,7 @@
 // Fills an object from one record: what every object has, then what its class declares, then the kept codes.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "Platform/Database/Dxf/Filer.h"
@@ -16,6 +17,9 @@ public:
     virtual GcDbObjectId idOf(GcDbHandle handle) = 0;
     // `name` is as the file has it.
     virtual GcDbObjectId symbolNamed(TableKind table, std::string_view name) = 0;
+    // The name of the record that a name of the file, as the file spells it, stands for: where a broken letter made
+    // two names read the same, one of them got another. Nothing for a name that no record has been read for.
+    virtual std::optional<std::wstring> recordName(TableKind, std::string_view) const { return std::nullopt; }
 
     TypedValue value(const Tag& tag);
     ValueList values(std::span<const Tag> tags, Points points);
@@ -72,6 +76,7 @@ private:
     size_t find(int code, Range range) const;  // range.end when there is none
     const Tag* take(int code);
     void readXData(GcDbObject& object);
+    void followNames(std::span<const Tag> tags, ValueList& values) const;
     void readBracedGroups(GcDbObject& object);
     Identity readIdentity();
     void keepLeftovers(GcDbObject& object);

@@ -3,6 +3,7 @@
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Dxf/Classes.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
+#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
 
@@ -42,10 +43,17 @@ GcDbObjectId SymbolLoader::symbolNamed(TableKind table, std::string_view rawName
 
     auto record = Downcast<GcDbSymbolTableRecord>(CreateObject({kTableNames[index], 0, {}}));
     record->setSymbol({name});
-    keepApart(*record);
+    keepApart(*record, rawName);
     id = add(std::move(record), {}, rawName);
     undefined_.insert(id);
     return lastId = id;
+}
+
+std::optional<std::wstring> SymbolLoader::recordName(TableKind table, std::string_view rawName) const {
+    const auto& ids = idsByRawName_[static_cast<size_t>(table)];
+    const auto found = ids.find(rawName);
+    if (found == ids.end() || !found->second) return std::nullopt;
+    return static_cast<const GcDbSymbolTableRecord*>(ObjectAt(found->second))->name();
 }
 
 bool SymbolLoader::define(std::unique_ptr<GcDbSymbolTableRecord> record, GcDbHandle handle, std::string_view rawName) {
@@ -63,7 +71,7 @@ bool SymbolLoader::define(std::unique_ptr<GcDbSymbolTableRecord> record, GcDbHan
     const GcDbObjectId namesake =
         usedBefore != used.end() ? usedBefore->second : this->namesake(kind, record->name(), rawName);
     if (!namesake) {
-        keepApart(*record);
+        keepApart(*record, rawName);
         add(std::move(record), idOf(handle), rawName);
         return true;
     }
@@ -83,14 +91,23 @@ GcDbObjectId SymbolLoader::namesake(TableKind table, const std::wstring& name, s
     return spelling == brokenSpellings_.end() || spelling->second == rawName ? id : GcDbObjectId();
 }
 
-// A record whose name another record of its table has already, though spelt otherwise, gets a name nobody has.
-void SymbolLoader::keepApart(GcDbSymbolTableRecord& record) {
+// A record whose name another record of its table has already, though spelt otherwise, gets a name nobody has. A name
+// that the file spells whole is the record's own, though: the record that held it, whose name was broken or given
+// for a clash, takes another.
+void SymbolLoader::keepApart(GcDbSymbolTableRecord& record, std::string_view rawName) {
     const std::wstring name = record.name();
     if (name.find(kBrokenLetter) == std::wstring::npos) return;
     const GcDbSymbolTable& table = database_.table(record.tableKind());
-    if (!table.getAt(name)) return;
+    const GcDbObjectId holder = table.getAt(name);
+    if (!holder) return;
     std::wstring ownName;
     for (int number = 2; ownName.empty() || table.getAt(ownName); ++number) ownName = Format(L"%s (%d)", name, number);
+    if (!rawName.empty() && ToUtf8(name) == rawName) {
+        auto* held = static_cast<GcDbSymbolTableRecord*>(ObjectAt(holder));
+        held->setSymbol({ownName, held->symbol().flags});
+        if (onNameTaken) onNameTaken(record.tableKind(), name, ownName);
+        return;
+    }
     record.setSymbol({ownName, record.symbol().flags});
     if (onNameClash) onNameClash(record.tableKind(), name, ownName);
 }

@@ -27,6 +27,7 @@ public:
 
     GcDbObjectId idOf(GcDbHandle handle) override;
     GcDbObjectId symbolNamed(TableKind table, std::string_view name) override;
+    std::optional<std::wstring> recordName(TableKind table, std::string_view name) const override;
 
     // False, and the record is dropped, when it has no name or that name is already defined. `rawName` is the name
     // as the file has it.
@@ -35,10 +36,12 @@ public:
     // Told when a record takes a name of its own because its name, read, is another record's: the name that both
     // read as, and the new one.
     std::function<void(TableKind table, const std::wstring& name, const std::wstring& ownName)> onNameClash;
+    // Told when a record whose name the file spells whole takes it from the record that held it, which gets `ownName`.
+    std::function<void(TableKind table, const std::wstring& name, const std::wstring& ownName)> onNameTaken;
 
 private:
     GcDbObjectId namesake(TableKind table, const std::wstring& name, std::string_view rawName) const;
-    void keepApart(GcDbSymbolTableRecord& record);
+    void keepApart(GcDbSymbolTableRecord& record, std::string_view rawName);
     GcDbObjectId add(std::unique_ptr<GcDbSymbolTableRecord> record, GcDbObjectId id, std::string_view rawName);
 
     GcDbDatabase& database_;

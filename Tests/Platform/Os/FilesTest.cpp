@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -155,6 +158,37 @@ TEST_F(Files, ContentsWrittenPieceByPieceReplaceTheFileWholeOrNotAtAll) {
     EXPECT_EQ(error, EFBIG);
     EXPECT_EQ(os::ReadFile(L"C:\\a.txt"), "old");
     EXPECT_THAT(os::ListFiles(L"C:\\"), ElementsAre(Field(&os::FileInfo::name, L"a.txt")));
+}
+
+// Another program that writes to the file whenever it is read, faster than it is read, would keep the read going
+// until memory ran out: the file is read as long as it was when it was opened.
+TEST_F(Files, AFileThatGrowsWhileItIsReadIsReadAsItWas) {
+    const std::string path = InHome("C/growing.dxf");
+    const std::string before(16 << 20, 'a');
+    std::ofstream(path, std::ios::binary) << before;
+    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, path.c_str(), IN_ACCESS), 0);
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+        std::ofstream file(path, std::ios::binary | std::ios::app);
+        const std::string more(1 << 20, 'b');
+        char events[4096];
+        pollfd waiting{watch, POLLIN, 0};
+        for (int added = 0; !done && added < 32;) {
+            if (poll(&waiting, 1, 10) > 0 && read(watch, events, sizeof events) > 0) {
+                file << more << std::flush;
+                ++added;
+            }
+        }
+    });
+    const auto read = os::ReadFile(L"C:\\growing.dxf");
+    done = true;
+    writer.join();
+    close(watch);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->size(), before.size());
+    EXPECT_TRUE(*read == before);
 }
 
 // Both kinds of draft, as where the file system has unnamed files and where it has none.
