@@ -123,6 +123,7 @@ CDialogAreaPL::CDialogAreaPL(GcDbObjectId contour) : CFinishDialog(kTemplate, nu
     OnClick(kBorrow, [this] {
         GetData();
         if (finish_.ReadAreaXData(PickContourObject())) ShowData();
+        Recompute();
     });
     OnClick(kTakeOpening, &CDialogAreaPL::OnTakeOpening);
     OnDoubleClick(kOpenings, &CDialogAreaPL::OnTakeOpening);
@@ -145,8 +146,10 @@ bool CDialogAreaPL::OnInitDialog() {
     EnableDlgItem(kLayer, false);
     for (const int result : kResultEdits) SetDlgItemText(result, L"0");
     GetData();
-    finish_.ReadAreaXData(contour_);
+    // A contour that has not been described yet shows no areas until the user gives it something.
+    const bool stored = finish_.ReadAreaXData(contour_);
     ShowData();
+    if (stored) Recompute();
     return true;
 }
 
@@ -182,7 +185,6 @@ void CDialogAreaPL::ShowData() {
     openings.ResetContent();
     for (const std::wstring& record : Tokenize(finish_.openings, L";")) openings.AddString(record);
     showing_ = false;
-    Recompute();
 }
 
 void CDialogAreaPL::GetData() {
@@ -239,6 +241,7 @@ void CDialogAreaPL::ChooseId(std::wstring_view dictionary, std::wstring& id) {
     GetData();
     id = ChooseEntry(*this, dictionary, id).value_or(id);
     ShowData();
+    Recompute();
 }
 
 void CDialogAreaPL::OnTakeOpening() {

@@ -31,6 +31,16 @@ struct Room : HostTest {
         Run(L":click " + std::to_wstring(button) + L"\n:click 255\n:set 227 " + name + L"\n:click 1\n:click 1");
     }
 
+    // A 6 x 4 m room with one layer of tiles 2.1 m high, closed with OK, so that the settings keep it too.
+    GcDbObjectId AddTiledRoom() {
+        const GcDbObjectId room = AddRectangle(0, 6000, 4000);
+        gcedSSSetFirst({room});
+        Run(L"AMAT_QN\n:set 252 0.001\n:set 253 2\n:set 227 2.1\n:set 229\n:set 230");
+        AddEntry(272, L"Плитка");
+        Run(L":click 1");
+        return room;
+    }
+
     std::vector<std::wstring> Results() {
         std::vector<std::wstring> results;
         for (const int id : {248, 249, 250, 260, 261, 262}) results.push_back(ControlText(id));
@@ -142,11 +152,7 @@ TEST_F(Room, ASurfaceWithoutAMaterialKeepsItsResultAndTheDecimalsLeaveTheReveals
 // A room shows its own heights, materials and openings, and the factor and decimals that the dialog was last left
 // with; it keeps its own for CMAT_QN until it is closed with OK again.
 TEST_F(Room, AStoredRoomIsShownWithTheFactorAndDecimalsOfTheSettings) {
-    const GcDbObjectId room = AddRectangle(0, 6000, 4000);
-    gcedSSSetFirst({room});
-    Run(L"AMAT_QN\n:set 252 0.001\n:set 253 2\n:set 227 2.1\n:set 229\n:set 230");
-    AddEntry(272, L"Плитка");
-    Run(L":click 1");
+    const GcDbObjectId room = AddTiledRoom();
     // Without a contour only the settings take the new values.
     gcedSSSetFirst({});
     Run(L"AMAT_QN\n:set 252 0.002\n:set 253 1\n:set 227 3\n:click 1");
@@ -166,6 +172,26 @@ TEST_F(Room, AStoredRoomIsShownWithTheFactorAndDecimalsOfTheSettings) {
     gcedSSSetFirst({});
     Run(L"CMAT_QN\nALL\n\n:click 1\n0,-3000");
     EXPECT_THAT(Texts(), testing::Contains(L"84.00"));
+}
+
+// The settings' materials and heights are only a start for a contour that has no finishes yet: its areas appear
+// once the user changes something, while a stored room shows its own at once.
+TEST_F(Room, AContourWithoutFinishesShowsItsAreasOnlyOnceItIsDescribed) {
+    const GcDbObjectId room = AddTiledRoom();
+
+    using Texts = std::vector<std::wstring>;
+    gcedSSSetFirst({AddRectangle(9000, 3000, 2000)});
+    Run(L"AMAT_QN");
+    EXPECT_EQ(ControlText(254), L"Плитка");
+    EXPECT_EQ(Results(), (Texts{L"0", L"0", L"0", L"0", L"0", L"0"}));
+    Run(L":set 227 2");
+    EXPECT_EQ(ControlText(248), L"20.00");  // 10 000 * 0.001 * 2
+    Run(L":click 2");
+
+    gcedSSSetFirst({room});
+    Run(L"AMAT_QN");
+    EXPECT_EQ(ControlText(248), L"42.00");  // 20 000 * 0.001 * 2.1
+    Run(L":click 2");
 }
 
 TEST_F(Room, AHatchHasItsOwnAreaAndPerimeter) {

@@ -280,6 +280,25 @@ TEST_F(CoolButton, FlatButtonChangesImageAndFrameWithItsState) {
     EXPECT_EQ(Middle(kTool), kRed);
 }
 
+// The dialog that a button opens gives the keyboard back to it, and the button shows that it has it again.
+TEST_F(CoolButton, AButtonThatOpenedADialogShowsItsFocusAgainOnceTheDialogCloses) {
+    CCoolButton& tool = At(kTool);
+    tool.SetFlat(true);
+    tool.ModifyCoolStyle(0, CCoolButton::kFocusFrame);
+    Click(kTool);
+    SetCursorPos(dialog.ClientToScreen(dialog.GetDlgItem(kEditBox)->GetRectInParent().CenterPoint()));  // not hot
+    const CPoint edge{0, 5};
+    EXPECT_EQ(Look(kTool).GetPixel(edge), GetSysColor(COLOR_3DDKSHADOW));
+
+    const DialogTemplate nestedForm{2, L"Сталь", Column{OkCancel()}, 0, resources};
+    CDialog nested(nestedForm, &dialog);
+    Do([&nested] { nested.DoModal(); });
+    EXPECT_EQ(Look(kTool).GetPixel(edge), GetSysColor(COLOR_BTNFACE));
+    Run(L":click 2");
+    EXPECT_EQ(CWnd::GetFocus(), &tool);
+    EXPECT_EQ(Look(kTool).GetPixel(edge), GetSysColor(COLOR_3DDKSHADOW));
+}
+
 class DrawingParent : public CDialog {
 public:
     using CDialog::CDialog;

@@ -95,6 +95,27 @@ TEST_F(CoolTab, UserSwitchesPagesUnlessTheTabIsDisabledOrTheDialogRefuses) {
     EXPECT_EQ(changes, 2);
 }
 
+// A click on another tab takes the keyboard to its page unless the strip has it; a click on the current tab gives
+// it to the strip, so that the arrows go on from there.
+TEST_F(CoolTab, AClickOnTheCurrentTabGivesTheStripTheKeyboardAndTheStripKeepsIt) {
+    const auto edit = [this](int page) { return pages[page].GetDlgItem(261); };
+    edit(0)->SetFocus();
+    Click(1);
+    EXPECT_EQ(CWnd::GetFocus(), edit(1));
+    Click(1);
+    EXPECT_EQ(CWnd::GetFocus(), &tabs);
+    Click(2);
+    EXPECT_EQ(CWnd::GetFocus(), &tabs);
+    Run(L":key Left");
+    EXPECT_EQ(tabs.GetCurSel(), 1);
+    EXPECT_EQ(CWnd::GetFocus(), &tabs);
+
+    tabs.ModifyCoolStyle(0, CCoolTab::kNoFocusOnClick);
+    edit(1)->SetFocus();
+    Click(1);
+    EXPECT_EQ(CWnd::GetFocus(), edit(1));
+}
+
 TEST_F(CoolTab, SelectionByCodeIsQuietAndSkipsDisabledTabs) {
     CCoolTab fresh;
     fresh.Create(WS_CHILD | WS_VISIBLE, {0, 0, 300, 100}, &dialog, 229);

@@ -252,6 +252,26 @@ TEST_F(CoolListBox, PaintsEachStateInItsColours) {
     EXPECT_EQ(picture.GetPixel(list.GetClientRect().BottomRight() - CPoint{8, 8}), GetSysColor(COLOR_BTNFACE));
 }
 
+// A sunken frame: dark above and to the left, light below and to the right, two lines deep unless flat.
+TEST_F(CoolListBox, TheFrameIsSunkenAndOneLineDeepInTheFlatLook) {
+    Fill(3);
+    const CSize size = list.GetClientRect().Size();
+    const auto edges = [&](int depth) {
+        const CBitmap picture = Picture(list);
+        return std::vector<COLORREF>{picture.GetPixel({depth, size.cy / 2}), picture.GetPixel({size.cx / 2, depth}),
+                                     picture.GetPixel({size.cx - 1 - depth, size.cy / 2}),
+                                     picture.GetPixel({size.cx / 2, size.cy - 1 - depth})};
+    };
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), light = GetSysColor(COLOR_3DHILIGHT);
+    const COLORREF dark = GetSysColor(COLOR_3DDKSHADOW), inner = GetSysColor(COLOR_3DLIGHT);
+    const COLORREF window = GetSysColor(COLOR_WINDOW);
+    EXPECT_THAT(edges(0), ElementsAre(shadow, shadow, light, light));
+    EXPECT_THAT(edges(1), ElementsAre(dark, dark, inner, inner));
+    list.SetFlatBorder();
+    EXPECT_THAT(edges(0), ElementsAre(shadow, shadow, light, light));
+    EXPECT_THAT(edges(1), ElementsAre(window, window, window, window));
+}
+
 TEST_F(CoolListBox, ItemsOfDifferentHeightsAreHitAndScrolledIntoView) {
     const int usual = list.GetItemHeight(-1);
     Fill(kShownItems);
