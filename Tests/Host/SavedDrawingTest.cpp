@@ -583,8 +583,8 @@ TEST_F(SavedDrawing, TheFirstSaveOverABinaryOriginalSaysWhyItAsks) {
 // applications whose names differ only in their last letters, "Ж" and "р", which a program cut to their first bytes,
 // so that each pair reads the same; and a layer whose whole name is the one that the clash of the first two gives. A
 // line on each of the first two layers, the second with XData of the second application that names its layer; the
-// first block a line and the second a circle, and a reference of each, the second on the second layer; a text on the
-// third layer.
+// first block a line and the second a circle, and a reference of each, the second on the second layer, with XData of
+// the first application and of a third, cut alike from "Пр№", that the file does not list; a text on the third layer.
 constexpr const char* kNamesCutAlike = R"py(import ezdxf, sys
 drawing = ezdxf.new("R2018")
 space = drawing.modelspace()
@@ -597,7 +597,9 @@ drawing.blocks.new("Блокр").add_circle((0, 0), 5)
 space.add_line((0, 0), (100, 0), dxfattribs={"layer": "СтенЖ"})
 space.add_line((0, 10), (100, 10), dxfattribs={"layer": "Стенр"}).set_xdata("Прр", [(1000, "x"), (1003, "Стенр")])
 space.add_blockref("БлокЖ", (0, 50))
-space.add_blockref("Блокр", (50, 50), dxfattribs={"layer": "Стенр"})
+both = space.add_blockref("Блокр", (50, 50), dxfattribs={"layer": "Стенр"})
+both.set_xdata("ПрЖ", [(1000, "а")])
+both.set_xdata("Пр№", [(1000, "б")])
 space.add_text("a", dxfattribs={"layer": "Стен\ufffd (2)"})
 if sys.argv[2] == "bin":
     drawing.saveas(sys.argv[1], fmt="bin")
@@ -605,14 +607,15 @@ else:
     drawing.saveas(sys.argv[1], encoding="utf-8")
 with open(sys.argv[1], "rb") as file:
     data = file.read()
-for whole in ("СтенЖ", "Стенр", "БлокЖ", "Блокр", "ПрЖ", "Прр"):
+for whole in ("СтенЖ", "Стенр", "БлокЖ", "Блокр", "ПрЖ", "Прр", "Пр№"):
     data = data.replace(whole.encode(), whole[:-1].encode() + whole[-1].encode()[:1])
 with open(sys.argv[1], "wb") as file:
     file.write(data)
 )py";
 
 // Prints the layers and the blocks, then what model space holds, each followed by "|": a reference's block and layer
-// with what the block holds; else the entity's layer, and the applications of its XData with the layers they name.
+// with what the block holds, else the entity's layer; then the applications of its XData with the texts and layers
+// they hold.
 constexpr const char* kPrintNames = R"(import ezdxf, sys
 sys.stdout.reconfigure(encoding="utf-8")
 drawing = ezdxf.readfile(sys.argv[1])
@@ -621,16 +624,18 @@ found = [" ".join(sorted(layer.dxf.name for layer in drawing.layers)),
 for entity in drawing.modelspace():
     if entity.dxftype() == "INSERT":
         shapes = ",".join(shape.dxftype() for shape in drawing.blocks[entity.dxf.name])
-        found.append(f"INSERT {entity.dxf.name} {entity.dxf.layer} {shapes}")
+        line = [f"INSERT {entity.dxf.name} {entity.dxf.layer} {shapes}"]
     else:
-        names = [tag.value for tags in entity.xdata.data.values() for tag in tags if tag.code in (1001, 1003)] \
-            if entity.xdata else []
-        found.append(" ".join([entity.dxftype(), entity.dxf.layer] + names))
+        line = [entity.dxftype(), entity.dxf.layer]
+    if entity.xdata:
+        line += [tag.value for tags in entity.xdata.data.values() for tag in tags if tag.code in (1000, 1001, 1003)]
+    found.append(" ".join(line))
 print(*found, sep="|", end="|")
 )";
 
 // Two records whose names one broken letter makes equal stay two: the later one takes a name of its own, which what
-// names it follows, so each reference shows its own block; the open names both names, and the first save asks.
+// names it follows, so each reference shows its own block and the XData of each application stays its own; the open
+// names both names, and the first save asks.
 TEST_F(SavedDrawing, TwoNamesThatABrokenLetterMakesEqualStayTwoRecords) {
     for (const char* form : {"asc", "bin"}) {
         SCOPED_TRACE(form);
@@ -638,18 +643,20 @@ TEST_F(SavedDrawing, TwoNamesThatABrokenLetterMakesEqualStayTwoRecords) {
         const std::wstring opened = Run(L"OPEN\nC:\\alike.dwg");
         struct Clash {
             const wchar_t *two, *named, *name;
+            int number;
         };
-        for (const auto& [two, named, name] : {
-                 Clash{L"два слоя", L"слой этой строки назван", L"Стен\uFFFD"},
-                 Clash{L"два блока", L"блок этой строки назван", L"Блок\uFFFD"},
-                 Clash{L"два приложения", L"приложение этой строки названо", L"Пр\uFFFD"},
+        for (const auto& [two, named, name, number] : {
+                 Clash{L"два слоя", L"слой этой строки назван", L"Стен\uFFFD", 2},
+                 Clash{L"два блока", L"блок этой строки назван", L"Блок\uFFFD", 2},
+                 Clash{L"два приложения", L"приложение этой строки названо", L"Пр\uFFFD", 2},
+                 Clash{L"два приложения", L"приложение этой строки названо", L"Пр\uFFFD", 3},
              }) {
             EXPECT_THAT(opened, HasSubstr(Format(L"%s, чьи имена испорчены по-разному, читаются одинаково: «%s»; "
-                                                 L"%s «%s (2)».",
-                                                 two, name, named, name)))
+                                                 L"%s «%s (%d)».",
+                                                 two, name, named, name, number)))
                 << ToUtf8(opened);
         }
-        EXPECT_EQ(CountOf(opened, L"читаются одинаково"), 3u) << ToUtf8(opened);
+        EXPECT_EQ(CountOf(opened, L"читаются одинаково"), 4u) << ToUtf8(opened);
         // The layer whose name is whole keeps it; the one that was given that name takes another.
         EXPECT_THAT(opened, HasSubstr(L"имя «Стен\uFFFD (2)» записано в файле и без испорченных букв; запись, которая "
                                       L"звалась так до сих пор, теперь называется «Стен\uFFFD (2) (2)»."))
@@ -658,8 +665,8 @@ TEST_F(SavedDrawing, TwoNamesThatABrokenLetterMakesEqualStayTwoRecords) {
         Run(L":answer no\nSAVEAS\nC:\\kept.dwg");
         EXPECT_EQ(Python(kPrintNames, L"C:\\kept.dxf", os::Access::kRead),
                   "0 Defpoints Стен\uFFFD Стен\uFFFD (2) Стен\uFFFD (2) (2)|Блок\uFFFD Блок\uFFFD (2)|LINE Стен\uFFFD|"
-                  "LINE Стен\uFFFD (2) (2) Пр\uFFFD (2) Стен\uFFFD (2) (2)|INSERT Блок\uFFFD 0 LINE|"
-                  "INSERT Блок\uFFFD (2) Стен\uFFFD (2) (2) CIRCLE|TEXT Стен\uFFFD (2)|");
+                  "LINE Стен\uFFFD (2) (2) Пр\uFFFD (2) x Стен\uFFFD (2) (2)|INSERT Блок\uFFFD 0 LINE|"
+                  "INSERT Блок\uFFFD (2) Стен\uFFFD (2) (2) CIRCLE Пр\uFFFD а Пр\uFFFD (3) б|TEXT Стен\uFFFD (2)|");
         EXPECT_THAT(Describe(L"C:\\kept.dxf"), HasSubstr("faults: 0\n"));
         const std::wstring reopened = Run(L"CLOSE\nOPEN\nC:\\kept.dwg");
         EXPECT_THAT(reopened, Not(HasSubstr(L"Строка"))) << ToUtf8(reopened);

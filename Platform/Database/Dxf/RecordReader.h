@@ -18,8 +18,9 @@ public:
     // `name` is as the file has it.
     virtual GcDbObjectId symbolNamed(TableKind table, std::string_view name) = 0;
     // The name of the record that a name of the file, as the file spells it, stands for: where a broken letter made
-    // two names read the same, one of them got another. Nothing for a name that no record has been read for.
-    virtual std::optional<std::wstring> recordName(TableKind, std::string_view) const { return std::nullopt; }
+    // two names read the same, one of them got another. Nothing for a name that no record has been read for, save an
+    // application's, which XData registers.
+    virtual std::optional<std::wstring> recordName(TableKind, std::string_view) { return std::nullopt; }
 
     TypedValue value(const Tag& tag);
     ValueList values(std::span<const Tag> tags, Points points);

@@ -49,7 +49,10 @@ GcDbObjectId SymbolLoader::symbolNamed(TableKind table, std::string_view rawName
     return lastId = id;
 }
 
-std::optional<std::wstring> SymbolLoader::recordName(TableKind table, std::string_view rawName) const {
+std::optional<std::wstring> SymbolLoader::recordName(TableKind table, std::string_view rawName) {
+    // An application that only XData names is registered all the same; here, by its spelling, so that it is not
+    // taken for another whose name reads the same.
+    if (table == TableKind::kRegApp) symbolNamed(table, rawName);
     const auto& ids = idsByRawName_[static_cast<size_t>(table)];
     const auto found = ids.find(rawName);
     if (found == ids.end() || !found->second) return std::nullopt;

@@ -27,7 +27,7 @@ public:
 
     GcDbObjectId idOf(GcDbHandle handle) override;
     GcDbObjectId symbolNamed(TableKind table, std::string_view name) override;
-    std::optional<std::wstring> recordName(TableKind table, std::string_view name) const override;
+    std::optional<std::wstring> recordName(TableKind table, std::string_view name) override;
 
     // False, and the record is dropped, when it has no name or that name is already defined. `rawName` is the name
     // as the file has it.
