@@ -121,9 +121,11 @@ void CCoolListBox::OnMouseMove(UINT, CPoint point) {
     if (self) DragTo(point);
 }
 
-// Inside the list area, and nothing else is in the way there.
+// Inside the list area, and nothing else is in the way there. A message box or a modal dialog that holds the input is
+// in the way wherever it stands: the list hears nothing of the pointer while it is open, so the hot item goes when the
+// box comes, not when the pointer next crosses the list.
 bool CCoolListBox::IsUnderMouse(CPoint point) const {
-    return ListArea().PtInRect(point) && WindowFromPoint(ClientToScreen(point)) == this;
+    return ListArea().PtInRect(point) && WindowFromPoint(ClientToScreen(point)) == this && AcceptsInput(*this);
 }
 
 void CCoolListBox::OnMouseLeave() {

@@ -1,11 +1,16 @@
 // The list box that paints itself and its scroll bars, under the real mouse and each window manager: a held arrow
 // steps at once and then repeats, the thumb follows a drag, the bar notices by itself that the mouse has gone, and an
-// item too long for the list is shown whole in a tip that takes neither the activation nor the click.
+// item too long for the list is shown whole in a tip that takes neither the activation nor the click, and a message
+// box takes the hot item away.
+#include <QApplication>
+#include <QMessageBox>
+
 #include "Platform/Os/Format.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/Dialog.h"
 #include "Platform/Windows/DialogTemplate.h"
 #include "Platform/Windows/Graphics/SystemColors.h"
+#include "Platform/Windows/Questions.h"
 #include "Shared/Controls/ListBox/CoolListBox.h"
 #include "Tests/Platform/Qt/DesktopTest.h"
 
@@ -100,6 +105,34 @@ TEST_P(CoolListBoxInput, AnItemTooLongIsShownWholeAndTheClickGoesThroughTheTip) 
     Then([this] { MoveMouse(list, CenterOf(4), ""); });
     Expect([] { return ShownTip() == nullptr; });
     Shot("short-item");
+    Play();
+}
+
+// A message box is no window of the dialog's: the list never sees the pointer go away over it, and the item that was
+// clicked must not keep its hot frame once the box has closed.
+TEST_P(CoolListBoxInput, AMessageBoxTakesTheHotFrameAway) {
+    int answers = 0;
+    dialog.OnClick(IDOK, [&answers] {
+        MessageBox(L"Не задана сталь.", MB_OK | MB_ICONWARNING);
+        ++answers;
+    });
+    const auto box = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
+    // A selected item shows the window-text colour only in its hot frame: its text is in the highlight's.
+    const auto framed = [this](int index) {
+        CRect rect;
+        list.GetItemRect(index, rect);
+        return ScreenShows(list.ClientToScreen(rect), GetSysColor(COLOR_WINDOWTEXT));
+    };
+    Expect([this] { return GetActiveWindow() == &dialog; });
+    Then([this] { MoveMouse(list, CenterOf(2), "click 1"); });
+    Expect([&] { return list.GetCurSel() == 2 && framed(2); });
+    Xdo("key Return");
+    Expect([&] { return box() && box()->text() == "Не задана сталь."; });
+    Then([this] { MoveMouse(dialog, {dialog.GetClientRect().right - 5, dialog.GetClientRect().bottom - 5}, ""); });
+    Xdo("key Return");
+    Expect([&] { return answers == 1 && !box() && GetActiveWindow() == &dialog; });
+    Expect([&] { return list.GetCurSel() == 2 && !framed(2); });
+    Shot("after-the-box");
     Play();
 }
 
