@@ -21,6 +21,7 @@ double KolNumber(std::wstring_view text) {
 }
 
 std::optional<std::wstring> CheckNumberText(std::wstring_view text) {
+    // A text handed on, not a number read: the caller keeps the digits as they were typed, with a point.
     const std::wstring number = Replace(text, L",", L".");
     const size_t firstDigit = number.starts_with(L'-') || number.starts_with(L'+') ? 1 : 0;
     if (number.empty() || number.find_first_not_of(L"0123456789.", firstDigit) != std::wstring::npos)
