@@ -8,11 +8,18 @@
 #include "Platform/Database/Entities/Polyline.h"
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Geometry/Intersection.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Jigs/EntText.h"
 
 namespace calculator {
 namespace {
+
+// Its points lie on one line, or it runs along one and back: what area it has is nothing beside its length.
+bool EnclosesNothing(const GcDbCurve& curve) {
+    const std::optional<double> area = AreaOf(curve);
+    return area && std::abs(*area) <= kMeetTolerance * curve.length();
+}
 
 // `position` is the cursor while the outline is picked.
 class qnEntArea : public qnEnt {
@@ -120,7 +127,8 @@ void qnEntArea::DrawContent(GcGiWorldDraw* draw) {
     InsertBlockRef(dialog_.blockName, ToUcs(numberPoint_));
 }
 
-// Inside the finish of the walls. A drawn outline that cannot be offset stays the contour itself.
+// Inside the finish of the walls. A drawn outline that cannot be offset stays the contour itself, and so does one
+// that encloses nothing: its offset towards the text would go round it and give it an area it never had.
 GcDbObjectId qnEntArea::MakeContour() {
     SetDrawProperties(nullptr, dialog_.contourLayer);
     GcDbObjectId outline = sourceId_;
@@ -129,7 +137,7 @@ GcDbObjectId qnEntArea::MakeContour() {
         outline = DrawPolyline(nullptr, outline_);
     }
     const auto* curve = Peek<GcDbCurve>(outline);
-    if (!curve || dialog_.finishThickness == 0) return outline;
+    if (!curve || dialog_.finishThickness == 0 || EnclosesNothing(*curve)) return outline;
     const GcDbObjectId offset = OffsetContour(*curve);
     if (sourceId_) return offset;
     if (!offset) return outline;

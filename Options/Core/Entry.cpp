@@ -6,6 +6,7 @@
 #include "Options/Core/SplashScreen.h"
 #include "Options/DocBar/DocBar.h"
 #include "Options/Levels/DatabaseReactor.h"
+#include "Platform/Database/Database.h"
 #include "Platform/Editor/Display.h"
 #include "Platform/Editor/ModuleEntry.h"
 #include "Shared/Foundation/Log.h"
@@ -16,32 +17,37 @@ namespace {
 
 constexpr LispFunction LispFunctionTable[] = {{L"LOADQUORIN", [](const LispArguments&) { Quorin_LoadQuorin(false); }}};
 
-// Tells the parts of the module where commands begin and end.
+// Tells the parts of the module where commands begin and end. It is made before the level marks' reactor.
 class qnEditorReactor : public GcEditorReactor {
 public:
-    qnEditorReactor(qnDatabaseReactor& levels, const Relocation& relocation)
+    qnEditorReactor(std::optional<qnDatabaseReactor>& levels, const Relocation& relocation)
         : levels_(levels), relocation_(relocation) {
         gcedEditor().addReactor(this);
     }
 
 private:
-    void commandWillStart(const std::wstring&) override { levels_.ClearChangedMarks(); }
-    void commandCancelled(const std::wstring&) override { levels_.ModifyLevelsFromCashe(); }
+    void commandWillStart(const std::wstring&) override {
+        if (levels_) levels_->ClearChangedMarks();
+    }
+    void commandCancelled(const std::wstring&) override {
+        if (levels_) levels_->ModifyLevelsFromCashe();
+    }
     void commandEnded(const std::wstring& command) override {
-        levels_.ModifyLevelsFromCashe();
+        if (levels_) levels_->ModifyLevelsFromCashe();
         relocation_.OnCommandEnded(command);
     }
 
-    qnDatabaseReactor& levels_;
+    std::optional<qnDatabaseReactor>& levels_;
     const Relocation& relocation_;
 };
 
-// All that the module keeps in the host between its commands. Each part takes itself out again.
+// All that the module keeps in the host between its commands. Each part takes itself out again, the level marks'
+// reactor before the editor reactor.
 struct Application {
     CSplashScreen splash{gcedGetGcadFrame()};
     Relocation relocation;
-    std::optional<qnDatabaseReactor> databaseReactor;
     std::optional<qnEditorReactor> editorReactor;
+    std::optional<qnDatabaseReactor> databaseReactor;
 };
 
 std::optional<Application> application;
@@ -54,12 +60,17 @@ void InitApplication() {
     AddCommands();
     Quorin_LoadQuorin(true);
 
+    LogDebug("InitApplication", L"Create EditorReactor");
+    application->editorReactor.emplace(application->databaseReactor, application->relocation);
+    LogDebug("InitApplication", L"Create EditorReactor done");
     LogDebug("InitApplication", L"Create DatabaseReactor");
     application->databaseReactor.emplace();
     LogDebug("InitApplication", L"Create DatabaseReactor done");
-    LogDebug("InitApplication", L"Create EditorReactor");
-    application->editorReactor.emplace(*application->databaseReactor, application->relocation);
-    LogDebug("InitApplication", L"Create EditorReactor done");
+    if (gcdbWorkingDatabase()) {
+        LogDebug("InitApplication", L"Add DatabaseReactor");
+        application->databaseReactor->WatchOpenDrawings();
+        LogDebug("InitApplication", L"Add DatabaseReactor done");
+    }
     LogDebug("InitApplication", L"TryShowDocBar");
     TryShowDocBar();
     application->relocation.CheckIsQuorinMoved();

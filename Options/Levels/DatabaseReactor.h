@@ -13,6 +13,9 @@ class LevelTies;
 
 class qnDatabaseReactor : public AllDrawingsReactor {
 public:
+    // Watches no drawing until WatchOpenDrawings.
+    qnDatabaseReactor() : AllDrawingsReactor(kLater) {}
+
     // While one lives, changes are the product's own and are not noted.
     class Pause {
     public:

@@ -3,9 +3,12 @@
 #include "Platform/Database/Database.h"
 #include "Platform/Editor/DocManager.h"
 
-AllDrawingsReactor::AllDrawingsReactor() {
+AllDrawingsReactor::AllDrawingsReactor() : AllDrawingsReactor(kLater) {
+    WatchOpenDrawings();
+}
+
+AllDrawingsReactor::AllDrawingsReactor(OpenDrawings) {
     gcDocManager().addReactor(this);
-    for (GcApDocument* document : gcDocManager().documents()) document->database()->addReactor(this);
 }
 
 AllDrawingsReactor::~AllDrawingsReactor() {
@@ -14,4 +17,8 @@ AllDrawingsReactor::~AllDrawingsReactor() {
 
 void AllDrawingsReactor::documentCreated(GcApDocument* document) {
     document->database()->addReactor(this);
+}
+
+void AllDrawingsReactor::WatchOpenDrawings() {
+    for (GcApDocument* document : gcDocManager().documents()) document->database()->addReactor(this);
 }

@@ -10,4 +10,11 @@ public:
     ~AllDrawingsReactor() override;
 
     void documentCreated(GcApDocument* document) override;
+    // Those open now, for a reactor made with kLater.
+    void WatchOpenDrawings();
+
+protected:
+    // A module that reports each step of its start-up makes its reactor first and gives it the drawings after.
+    enum OpenDrawings { kLater };
+    explicit AllDrawingsReactor(OpenDrawings);
 };

@@ -81,7 +81,8 @@ void qnEditorReactor::commandWillStart(const std::wstring& command) {
     if (gPosEntityReactor) gPosEntityReactor->UpdateObjWithFields();
     ClearObjReactorsData();
     LogDebug("qnEditorReactor::CheckUpdateSpecification");
-    if (CDrawEntity::CheckIsUpdateFields(command)) UpdateSpecification();
+    // Without a drawing there is nothing to bring up to date, and the command itself says that there is none.
+    if (curDoc() && CDrawEntity::CheckIsUpdateFields(command)) UpdateSpecification();
     if (IsOverkill(command)) LockCableLayers();
 }
 

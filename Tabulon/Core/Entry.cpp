@@ -1,4 +1,5 @@
 // The entry point of the specification module: what is set up when it is loaded, and taken down when it goes.
+#include "Platform/Database/Database.h"
 #include "Platform/Editor/ModuleEntry.h"
 #include "Shared/Foundation/Log.h"
 #include "Shared/Foundation/ModuleSupport.h"
@@ -34,19 +35,27 @@ constexpr LispFunction LispFunctionTable[] = {{L"GETABSPATH_QN", GetAbsPathLisp}
 
 void InitApplication() {
     LogInfo("InitApplication");
+    ReadDblClickSetting();
     LogInfo("InitApplication", L"AddCommands");
     AddCommands();
+    LogInfo("InitApplication", L"acedRegisterFilterWinMsg");
+    gMessageFilter = AddMessageFilter(QuorinMessageFilter);
     StartDocDataManager();
+    LogInfo("InitApplication", L"Create qnPosEntityReactor");
     gPosEntityReactor = std::make_unique<qnPosEntityReactor>();
+    LogInfo("InitApplication", L"Create qnIzdEntityReactor");
     gIzdEntityReactor = std::make_unique<qnEntityReactor>();
-    gDatabaseReactor = std::make_unique<qnDatabaseReactor>();
+    LogInfo("InitApplication", L"Create qnEditorReactor");
     gEditorReactor = std::make_unique<qnEditorReactor>();
+    // The reactors of objects need no adding to the working drawing here: the database reactor below watches every
+    // drawing and hands its notifications on to them.
+    if (gcdbWorkingDatabase()) LogDebug("qnEditorReactor::AddQuorinReactors");
+    LogInfo("InitApplication", L"Create qnDatabaseReactor");
+    gDatabaseReactor = std::make_unique<qnDatabaseReactor>();
     StartItems();
     gUpkeepLinks.updateSpecifications = &CDialogMain::DoUpdateSpecification;
     gUpkeepLinks.recalcCables = RecalcElData;
-    ReadDblClickSetting();
     InstallTakeOffSheets();
-    gMessageFilter = AddMessageFilter(QuorinMessageFilter);
     gObjectMenu = AddObjectMenuItems(ObjectMenuItems);
     AddScalePane();
     LogInfo("InitApplication", L"EndInit");

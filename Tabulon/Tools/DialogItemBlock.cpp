@@ -1,5 +1,6 @@
 #include "Tabulon/Tools/DialogItemBlock.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "Platform/Editor/Prompts.h"
@@ -66,9 +67,11 @@ public:
 
 protected:
     bool OnInitDialog() override {
+        // Two drawings of the folder may offer one block under the same text: only the first is set.
         const std::wstring last = CDrawEntity::GetSettingString(kChoiceSection, subFolder_);
-        int id = kFirstRadio;
-        for (const BlockRecord& block : blocks_) CheckDlgButton(id++, EqualsNoCase(block.caption, last));
+        const auto match =
+            std::ranges::find_if(blocks_, [&](const BlockRecord& block) { return EqualsNoCase(block.caption, last); });
+        if (match != blocks_.end()) CheckDlgButton(kFirstRadio + static_cast<int>(match - blocks_.begin()), true);
         return true;
     }
 

@@ -189,11 +189,16 @@ TEST_F(EveryCommand, AWindowOutlivesItsDrawing) {
     }
 }
 
+// A command that needs a drawing says once that there is none: nothing that listens to the starts of commands says it
+// again.
 TEST_F(EveryCommand, ThatNeedsNoDrawingWorksWithoutOne) {
     CloseDrawing();
     for (const std::wstring& command : ProductCommands())
         if (gcedRegCmds().lookup(command)->flags & kCmdNoDocument) {
+            const size_t printed = Output().size();
             ExpectEscapeToEnd(command);
+            EXPECT_LE(std::ranges::count(SplitLines(Output().substr(printed)), L"Нет открытых документов."), 1)
+                << ToUtf8(command);
             RunToItsEnd(command);
             EXPECT_FALSE(curDoc());
         }

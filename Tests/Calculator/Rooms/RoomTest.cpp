@@ -61,6 +61,21 @@ TEST_F(Room, ADrawnOutlineIsOffsetInwardsAndItsAreaStaysLive) {
     EXPECT_THAT(ValuesOfTag(L"ПЛОЩАДЬ"), ElementsAre(L"48.00"));
 }
 
+// A finish of 20 would turn an outline on one line into a band 40 wide round it.
+TEST_F(Room, AnOutlineThatEnclosesNothingKeepsNoArea) {
+    Run(L"AREA_QN\n:set 229 Коридор\n:click 1\n0,0\n1000,0\n\n500,300\n500,600\n:click 1");
+    Add<GcDbPolyline>(GcGePath2d::polygon({{0, -2000}, {1000, -2000}}));
+    Run(L"AREA_QN\n:check 214 0\n:check 245 1\n:click 1\n500,-2000\n500,-1700\n:click 1");
+    EXPECT_THAT(Texts(), ElementsAre(L"0.00", L"0.00"));
+    EXPECT_THAT(ValuesOfTag(L"ПЛОЩАДЬ"), ElementsAre(L"0.00"));
+    const std::vector<const GcDbPolyline*> contours = All<GcDbPolyline>();
+    ASSERT_EQ(contours.size(), 2u);
+    for (const GcDbPolyline* contour : contours) {
+        EXPECT_EQ(contour->area(), 0);
+        EXPECT_EQ(contour->length(), 2000);
+    }
+}
+
 TEST_F(Room, APickedContourWithAnArcStaysWhenItsOffsetIsDeleted) {
     // A half circle of radius 1020 shrinks to a segment of the radius 1000 whose chord lies 20 from the centre.
     Add<GcDbPolyline>(GcGePath2d{{{{-1020, 0}, 0}, {{1020, 0}, 1}}, true});

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "Logger/Logger.h"
@@ -7,6 +8,7 @@
 #include "Platform/Os/Clock.h"
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Text.h"
 #include "Platform/Os/TextFile.h"
 #include "Platform/Windows/Desktop.h"
 #include "Platform/Windows/MessageLoop.h"
@@ -83,6 +85,61 @@ TEST_F(StartUp, StartsALogAndDeletesOnlyItsOwnOldOnes) {
     EXPECT_THAT(*os::ReadFile(logs[0].path), HasSubstr("AddCommands"));
     EXPECT_EQ(logs[1].name, L"Quorin_a.log");
     EXPECT_TRUE(os::FileExists(L"C:\\Quorin\\a.logo.txt"));
+}
+
+// The modules are loaded in the order of their names, the calculator before the specification module; each logs
+// the steps of its start-up in the order it takes them.
+TEST_F(StartUp, TheLogNamesEachStepOfTheStartUpInItsOrder) {
+    SetUserSetting(L"Logger", L"1");
+    const auto startUp = [this] {
+        LoadModule(kMainModule);
+        Logger::setConfig("", LogLevel::kOff);
+        std::vector<std::wstring> messages;  // what follows the time and the level
+        for (const os::FileInfo& log : os::ListFiles(L"C:\\Quorin", L"Quorin_*.log")) {
+            for (const std::wstring& line : SplitLines(FromUtf8(*os::ReadFile(log.path))))
+                if (const size_t level = line.find(L"] "); level != std::wstring::npos)
+                    messages.push_back(TrimRight(line.substr(level + 2)));
+            os::DeleteFile(log.path);
+        }
+        return messages;
+    };
+    const std::vector<std::wstring> messages = startUp();
+    const wchar_t* const steps[] = {
+        L"InitApplication AddCommands",
+        L"Quorin_LoadQuorin",
+        L"InitApplication Create qnEditorReactor",  // the calculator's
+        L"InitApplication",
+        L"InitApplication AddCommands",
+        L"InitApplication acedRegisterFilterWinMsg",
+        L"InitApplication Create qnPosEntityReactor",
+        L"InitApplication Create qnIzdEntityReactor",
+        L"InitApplication Create qnEditorReactor",
+        L"qnEditorReactor::AddQuorinReactors",
+        L"InitApplication Create qnDatabaseReactor",
+        L"InitApplication EndInit",
+        L"InitApplication Create EditorReactor",
+        L"InitApplication Create EditorReactor done",
+        L"InitApplication Create DatabaseReactor",
+        L"InitApplication Create DatabaseReactor done",
+        L"InitApplication Add DatabaseReactor",
+        L"InitApplication Add DatabaseReactor done",
+        L"InitApplication TryShowDocBar",
+    };
+    auto at = messages.begin();
+    for (const wchar_t* step : steps) {
+        at = std::find(at, messages.end(), step);
+        ASSERT_NE(at, messages.end()) << ToUtf8(step) << " is missing or comes too late";
+        ++at;
+    }
+
+    // Without a drawing the database reactors are made and given none.
+    Restart();
+    Run(L"CLOSE");
+    const std::vector<std::wstring> withoutDrawing = startUp();
+    EXPECT_THAT(withoutDrawing, testing::IsSupersetOf({L"InitApplication Create qnDatabaseReactor",
+                                                       L"InitApplication Create DatabaseReactor done"}));
+    for (const wchar_t* adding : {L"qnEditorReactor::AddQuorinReactors", L"InitApplication Add DatabaseReactor"})
+        EXPECT_THAT(withoutDrawing, Not(testing::Contains(adding)));
 }
 
 TEST_F(StartUp, AMovedProductIsInstalledFromItsNewFolderOnlyIfThatIsThere) {

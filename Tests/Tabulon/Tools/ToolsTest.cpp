@@ -43,6 +43,27 @@ TEST_F(SpecTools, AnEmptyBlockFolderIsLookedAtAgain) {
     EXPECT_EQ(Inserts(L"qnBPSlope").size(), 1u);
 }
 
+// Two drawings of one folder that define the same blocks offer them twice under the same texts.
+TEST_F(SpecTools, OnlyTheFirstBlockOfTheRememberedTextIsSet) {
+    const std::wstring folder = L"C:\\Quorin\\App\\Blocks\\Копии";
+    ASSERT_TRUE(os::CreateFolder(folder));
+    for (const wchar_t* name : {L"\\Первый.dwg", L"\\Второй.dwg"})
+        ASSERT_TRUE(os::CopyFile(L"C:\\Quorin\\App\\Blocks\\qnBP\\Samples.dwg", folder + name));
+    const auto checked = [this] {
+        std::vector<int> ids;
+        for (int id = 1000; id < 1004; ++id)
+            if (ControlText(id) == L"1") ids.push_back(id);
+        return ids;
+    };
+    Run(L"BINSERT_QN\nКопии");
+    EXPECT_THAT(checked(), IsEmpty());
+    // The slope of the second drawing; the next time the first button with its text is set, and only that one.
+    Run(L":click 1003\n:click 1\n10,20\nBINSERT_QN\nКопии");
+    EXPECT_THAT(checked(), ElementsAre(1001));
+    Run(L":click 1\n30,40");
+    EXPECT_EQ(Inserts(L"qnBPSlope").size(), 2u);
+}
+
 TEST_F(SpecTools, RowsGetAMultiplierAndNothingElseDoes) {
     EXPECT_THAT(Run(L"ADDATTR_QN\n\n"), HasSubstr(L"Ничего не выбрано."));
     const GcDbObjectId bare = AddInsert(L"qnBlockST1", {0, 0});
