@@ -154,16 +154,17 @@ TEST_F(PosCommands, ADoubleClickEditsTheMarkAndItsShelfFollows) {
 // The mark keeps the length text that the page shows, a plain number as well as a product, when it is placed and
 // when the page rewrites it; a marker keeps it too.
 TEST_F(PosCommands, TheMarkKeepsTheLengthThatThePageShows) {
-    const auto stored = [] { return tabulon::PosXData::Read(Mark().objectId()).length; };
-    Run(L"POS_QN\n:set 201 12\n:set 209 1500\n:click 1\n0,0\n1000,500");
-    EXPECT_EQ(stored(), L"1500");
-    Run(L":dblclick 1000,750\n:set 209 2х750\n:click 1");
-    EXPECT_EQ(stored(), L"2х750");
-    Run(L":dblclick 1000,750\n:set 209 1600\n:click 1");
-    EXPECT_EQ(stored(), L"1600");
-    Run(L"POSM_QN\n:set 201 13\n:set 209 900\n:click 1\n3000,0");
+    const std::pair<const wchar_t*, const wchar_t*> kSteps[] = {
+        {L"POS_QN\n:set 201 12\n:set 209 1500\n:click 1\n0,0\n1000,500", L"1500"},
+        {L":dblclick 1000,750\n:set 209 2х750\n:click 1", L"2х750"},
+        {L":dblclick 1000,750\n:set 209 1600\n:click 1", L"1600"},
+        {L"POSM_QN\n:set 201 13\n:set 209 900\n:click 1\n3000,0", L"900"}};
+    for (const auto& [script, length] : kSteps) {
+        Run(script);
+        EXPECT_EQ(tabulon::PosXData::Read(Mark().objectId()).length, length) << script;
+    }
     EXPECT_EQ(AttributeValue(Mark(), L"ПОЗИЦИЯ"), L"13");
-    EXPECT_EQ(stored(), L"900");
+    EXPECT_EQ(Count<GcDbBlockReference>(), 2u);
 }
 
 TEST_F(PosCommands, TheDrawingsMenuEditsTheSelectedMark) {
