@@ -45,7 +45,7 @@ using namespace ui;
 const DialogTemplate kTemplate{
     CDialogDBMain::kTemplateId, L"Основная база",
     Column{
-        Row{ListBox(kBases).Width(190).Lines(16), ListBox(kClasses).Width(290).Lines(16).Grow(),
+        Row{ListBox(kBases).Sorted().Width(190).Lines(16), ListBox(kClasses).Width(290).Lines(16).Grow(),
             ListBox(kElements).Width(170).Lines(16)},
         Row{Edit(kDesignation).Width(190).ReadOnly(), L"Площадь", Edit(kArea).ReadOnly(), L"Масса",
             Edit(kMass).ReadOnly(), Stretch(), Label(L"R1, Ом/км").Id(kR1Label).Hidden(),

@@ -91,6 +91,10 @@ std::unique_ptr<GcDbAttribute> MakeAttribute(const GcDbAttributeDefinition& defi
     } else if (definition.tag() == L"КОЛИЧЕСТВО") {
         attribute->setTextString(settings.quantityText);
     }
+    // A left and baseline definition has no alignment point to place. A text whose justification was made another
+    // is hung from the place just worked out, or it would stand at the point the definition left, far from the mark.
+    const bool justified = attribute->horizontalMode() != kTextLeft || attribute->verticalMode() != kTextBase;
+    if (definition.horizontalMode() == kTextLeft && justified) attribute->setAlignmentPoint(attribute->position());
     return attribute;
 }
 

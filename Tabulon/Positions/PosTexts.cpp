@@ -18,6 +18,15 @@ std::wstring RoundedText(double value) {
     return Format(L"%d", value + 0.5);
 }
 
+// What follows the length in the current text. A length written as a product is the product whole: a new length
+// takes the place of all of it, not only of its first factor.
+std::wstring SuffixAfterLength(std::wstring_view text, std::wstring_view separator) {
+    const std::wstring rest = separator.empty() ? L"" : After(text, separator);
+    const std::wstring length = rest.substr(0, rest.find_first_not_of(L"0123456789.,xх"));
+    if (FindKolMultiplier(length) > 0) return rest.substr(length.size());
+    return GetPosTextSuffix(text, separator);
+}
+
 }  // namespace
 
 PosNumber SplitPosNumber(std::wstring_view text) {
@@ -78,7 +87,7 @@ std::wstring GetPosTextSuffix(std::wstring_view text, std::wstring_view separato
 
 std::wstring ComposePosText(std::wstring_view number, std::wstring_view currentText, std::wstring_view separator,
                             std::wstring_view pitch, bool dropSuffix) {
-    std::wstring suffix = dropSuffix ? L"" : GetPosTextSuffix(currentText, separator);
+    std::wstring suffix = dropSuffix ? L"" : SuffixAfterLength(currentText, separator);
     if (!pitch.empty()) {
         if (suffix.starts_with(L" (") && Contains(suffix, L")")) suffix = After(suffix, L")");
         suffix = Format(L" (%s)%s", pitch, suffix);

@@ -5,6 +5,7 @@
 #include "Platform/Os/Text.h"
 #include "Platform/Os/TextFile.h"
 #include "Shared/Foundation/BlockUtil.h"
+#include "Tabulon/Positions/PosXData.h"
 #include "Tests/Support/HostTest.h"
 
 namespace {
@@ -48,6 +49,13 @@ TEST_F(FrameExample, ItsSpecificationCountsTheMarksAndFollowsThem) {
         EXPECT_EQ(AttributeValue(Row(row.pos), L"МАССА"), row.mass) << row.pos;
         EXPECT_EQ(AttributeValue(Row(row.pos), L"НАИМЕНОВАНИЕ"), row.name) << row.pos;
     }
+    // Each mark keeps the length that its page showed: typed for the first mark of a number, taken from the number's
+    // element for the second.
+    const std::pair<GcGePoint3d, const wchar_t*> kLengths[] = {
+        {{-1200, 1800}, L"3000"}, {{7200, 1800}, L"3000"}, {{5200, 3800}, L"6000"}};
+    for (const auto& [at, length] : kLengths)
+        EXPECT_EQ(tabulon::PosXData::Read(MarkNear(at.x, at.y)).length, length) << at.x;
+
     // At 1:50 the table of 185 mm stands left of its point, under a header of 15 mm; a profile over its steel takes
     // two rows of 8 mm.
     EXPECT_THAT(Row(L"1").position(), IsAt(19000 - 185 * 50, 3000 - 15 * 50));

@@ -4,7 +4,6 @@
 
 #include "Platform/Editor/Environment.h"
 #include "Platform/Os/Files.h"
-#include "Platform/Os/Home.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Controls/ProgressBar.h"
@@ -315,8 +314,9 @@ void CDialogDBIzd::OnBnClickedAddFile() {
     question.path = *path;
     if (question.DoModal() != IDOK) return;
     const std::wstring chosen = question.relative ? SystemUtil::MakePathRelativeToDrawing(*path) : *path;
-    if (files_.FindStringExact(-1, EntryOfFile(chosen)) >= 0) {
-        MessageBox(L"Файл " + os::ShownPath(*path) + L" уже присутствует в списке");
+    // Named as it would be listed: a path made relative is compared and named in that form.
+    if (const std::wstring entry = EntryOfFile(chosen); files_.FindStringExact(-1, entry) >= 0) {
+        MessageBox(L"Файл " + entry + L" уже присутствует в списке");
         return;
     }
     AddFile(chosen, question.onlyThisDrawing);

@@ -4,6 +4,7 @@
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
+#include "Platform/Os/Path.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/BlockUtil.h"
@@ -72,6 +73,14 @@ Lines ComponentLines(const ItemDraft& draft) {
     return lines;
 }
 
+// Whichever form either is given in: relative to the drawing's folder, absolute, or as the user's own system has it.
+bool NamesFile(std::wstring_view source, std::wstring_view file) {
+    const auto absolute = [](std::wstring_view path) {
+        return os::IsRelativePath(path) ? ItemFilePath(path) : std::wstring(path);
+    };
+    return !source.empty() && os::SamePath(absolute(source), absolute(file));
+}
+
 bool AskToReplace(std::wstring_view file, std::wstring_view name) {
     const std::wstring place =
         file == kDrawingItemFile ? L"базе чертежа." : Format(L"файле:\n%s", os::ShownPath(ItemFilePath(file)));
@@ -86,10 +95,9 @@ void AppendItem(Lines& lines, std::wstring_view file, const ItemDraft& draft, co
         lines.push_back(L";" + designation);
     }
     // A text file does not name itself, so that it can be moved.
-    const std::wstring ownSource = Format(L"/%s", file);
     for (const std::wstring& untrimmed : body) {
         const std::wstring line = Trim(untrimmed);
-        const bool namesOwnFile = file != kDrawingItemFile && EqualsNoCase(line, ownSource);
+        const bool namesOwnFile = file != kDrawingItemFile && line.starts_with(L'/') && NamesFile(line.substr(1), file);
         lines.push_back(namesOwnFile ? Format(L"/%s", kSameItemFile) : line);
     }
     lines.emplace_back(kItemEndLine);

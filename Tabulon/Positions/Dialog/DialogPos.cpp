@@ -497,7 +497,8 @@ PosMarkSettings CDialogPosTab::MarkSettings() const {
     settings.tickWeight = optionsPage.tickWeight;
     settings.xdata.code = page.quantityMode;
     settings.xdata.konstrNumber = konstrNumber;
-    settings.xdata.length = page.lengthText;
+    // A dialog that only holds settings has no OK of its own to have shown a length.
+    settings.xdata.length = settingsOnly ? page.lengthText : page.shownLengthText;
     settings.xdata.autoNumber = autoNumber;
     settings.xdata.colorFlags = page.colorFlags;
     if (page.lengthSource) settings.xdata.lengthSourceHandle = CDrawEntity::IdToHandleText(page.lengthSource);

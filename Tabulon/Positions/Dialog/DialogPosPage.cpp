@@ -578,6 +578,7 @@ bool CDialogPos::ValidatePage() {
         return Refuse(L"В конце либо в начале наименования позиции имеются пробелы, что недопустимо.");
     if (!editedBlock && scale <= 0) return Refuse(L"Масштаб должен быть положительным.");
     lengthText = Replace(lengthText, L",", L".");  // the stored text takes a point, whatever was typed
+    shownLengthText = lengthText;
     length = LeadingNumber(lengthText);
     if (FindKolMultiplier(lengthText) > 0) {
         length = 0;

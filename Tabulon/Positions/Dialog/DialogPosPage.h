@@ -102,6 +102,7 @@ public:
     std::wstring lowerText;  // НТЕКСТ
     std::wstring quantityText;
     std::wstring lengthText;
+    std::wstring shownLengthText;  // as the edit showed it at OK, which the check may have emptied; the mark keeps it
     std::wstring posNumber;  // the upper text without its qualifier
     std::wstring pitchText;  // ШАГ
     std::wstring infoText;

@@ -283,6 +283,22 @@ TEST_F(ItemPage, AFileIsRefusedOnlyWhenTheSamePathIsListed) {
     EXPECT_THAT(Run(L":click 1"), HasSubstr(L"уже присутствует в списке"));
 }
 
+// A path made relative to the drawing's folder is looked for, and named, in that form.
+TEST_F(ItemPage, AFileAddedRelativeIsNamedSoWhenItIsListedAlready) {
+    Run(L"SAVEAS\nC:\\Users\\User\\Documents\\plan.dwg");
+    const std::wstring file = L"C:\\Users\\User\\Documents\\q1.qor";
+    ASSERT_TRUE(os::WriteTextFile(file, L"Б-1\n/A-III\nГОСТ 5781\n%%c12\n2\n/\n"));
+    Select();
+    Run(L":click 229\n:answer " + file);
+    EXPECT_EQ(ControlText(436), L"1");
+    Run(L":click 1");
+    EXPECT_THAT(ControlText(232), HasSubstr(L"\n.\\q1.qor"));
+    const std::wstring said = Run(L":click 229\n:answer " + file + L"\n:click 1");
+    EXPECT_THAT(said, HasSubstr(L"Файл .\\q1.qor уже присутствует в списке"));
+    EXPECT_THAT(said, Not(HasSubstr(os::ShownPath(file))));
+    Run(L":click 2");
+}
+
 TEST_F(ItemPage, AddsAFileForThisDrawingOnly) {
     const std::wstring other = L"C:\\Users\\User\\Documents\\more.qor";
     ASSERT_TRUE(os::WriteTextFile(other, L"Б-1\n/A-III\nГОСТ 5781\n%%c12\n2\n/\n"));

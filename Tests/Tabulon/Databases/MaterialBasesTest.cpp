@@ -285,6 +285,25 @@ TEST_F(MaterialBases, PageHandsOverOnlyACompleteChoice) {
     EXPECT_EQ(page.unitMass, 3.77);
 }
 
+// The bases are listed in the list's own order, the chosen one staying chosen; classes and elements keep the order
+// of their base.
+TEST_F(MaterialBases, BasesAreSortedWhileClassesAndElementsKeepTheirOrder) {
+    Write(L"Б.txt", L"Болт\nГОСТ 7798\n$[ПРОФИЛЬ]\n\nМ12x50$0.5\n/\n");
+    Write(L"Б-1.txt", L"Пруток\nГОСТ 2590\nшаблон\n\n12$0.888\n10$0.617\n/\nАнкер\nГОСТ 7798\nшаблон\n\nМ20$2\n/\n");
+    Write(L"а.txt", L"Уголок\nГОСТ 8509\nшаблон\n\n50x5$3.77\n/\n");
+    CDrawEntity::SetSettingString(L"Settings", L"DBPath", kOwn);
+    page.baseName = L"Б";
+    Browse();
+    // Without regard to case, and a name before the longer names it begins.
+    EXPECT_EQ(ControlText(208), L"а\nБ\nБ-1");
+    EXPECT_EQ(page.GetDlgItem(208)->SendMessage(LB_GETCURSEL), 1);
+    EXPECT_EQ(ControlText(209), L"Болт");
+    Run(L":choose 208 Б-1\n:choose 209 Пруток");
+    EXPECT_EQ(ControlText(209), L"Пруток\nАнкер");
+    EXPECT_EQ(ControlText(210), L"12\n10");
+    Run(L":click 2");
+}
+
 TEST_F(MaterialBases, PresetCableIsShownAndLeavesNoAreaBehind) {
     page.baseName = L"Электрика\\Кабели";
     page.className = L"ВВГ";

@@ -162,6 +162,24 @@ TEST_F(ItemEditor, AFailedSaveKeepsTheEditorOpenAndTheFileWhole) {
     EXPECT_EQ(items[1].components.size(), 2u);
 }
 
+// A component of the item's own file is written as that file's own mark, in whichever form the file is named in the
+// editor and in the row, so that the file can be moved.
+TEST_F(ItemEditor, AComponentOfTheItemsOwnFileIsWrittenAsTheFileItself) {
+    Run(L"SAVEAS\nC:\\Users\\User\\Documents\\plan.dwg");
+    const std::wstring file = L"C:\\Users\\User\\Documents\\q4.qor";
+    const std::wstring shown = os::ShownPath(file);
+    const std::pair<std::wstring, std::wstring> kForms[] = {
+        {shown, shown}, {file, shown}, {shown, file}, {L"q4.qor", L"q4.qor"}, {shown, L".\\q4.qor"}};
+    for (const auto& [edited, named] : kForms) {
+        SCOPED_TRACE(named);
+        ASSERT_TRUE(WriteQorLines(file, {L"А-1", L"/A-I", L"", L"%%c6", L"0.2", L"/"}));
+        Run(L"REDKGI_QN\n:set 260 " + edited + L"\n:context 257\n:menu Добавить запись\n:cell 257 0 0 " + named +
+            L"\n:cell 257 0 2 А-1\n:cell 257 0 3 2\n:set 258 МН-1\n:click 263");
+        EXPECT_THAT(*ReadQorLines(file),
+                    ElementsAre(L"А-1", L"/A-I", L"", L"%%c6", L"0.2", L"/", L"МН-1", L"/./.qor", L"", L";А-1", L"2", L"/"));
+    }
+}
+
 TEST_F(ItemEditor, RowsOfTheDrawingBecomeComponents) {
     AttRec rebar;
     rebar.DbFile = L"Арматура";

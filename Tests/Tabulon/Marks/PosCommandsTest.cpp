@@ -7,6 +7,7 @@
 #include "Platform/Editor/Ucs.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Positions/PosXData.h"
 #include "Tests/Support/HostTest.h"
 
 namespace {
@@ -148,6 +149,22 @@ TEST_F(PosCommands, ADoubleClickEditsTheMarkAndItsShelfFollows) {
     const double shelf = CDrawEntity::GetTextExtents(L"1234", {}, 300).x;
     EXPECT_THAT(Leader(), ElementsAre(IsAt(0, 0), IsAt(knee, 500), IsAt(knee + shelf, 500)));
     EXPECT_THAT(Mark().position(), IsAt(knee + shelf / 2, 500));
+}
+
+// The mark keeps the length text that the page shows, a plain number as well as a product, when it is placed and
+// when the page rewrites it; a marker keeps it too.
+TEST_F(PosCommands, TheMarkKeepsTheLengthThatThePageShows) {
+    const std::pair<const wchar_t*, const wchar_t*> kSteps[] = {
+        {L"POS_QN\n:set 201 12\n:set 209 1500\n:click 1\n0,0\n1000,500", L"1500"},
+        {L":dblclick 1000,750\n:set 209 2х750\n:click 1", L"2х750"},
+        {L":dblclick 1000,750\n:set 209 1600\n:click 1", L"1600"},
+        {L"POSM_QN\n:set 201 13\n:set 209 900\n:click 1\n3000,0", L"900"}};
+    for (const auto& [script, length] : kSteps) {
+        Run(script);
+        EXPECT_EQ(tabulon::PosXData::Read(Mark().objectId()).length, length) << script;
+    }
+    EXPECT_EQ(AttributeValue(Mark(), L"ПОЗИЦИЯ"), L"13");
+    EXPECT_EQ(Count<GcDbBlockReference>(), 2u);
 }
 
 TEST_F(PosCommands, TheDrawingsMenuEditsTheSelectedMark) {

@@ -6,6 +6,7 @@
 #include "Platform/Database/Entities/Polyline2d.h"
 #include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Editor/Ucs.h"
+#include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Marks/EntPosMarker.h"
 #include "Tabulon/Marks/EntPosPoint.h"
@@ -103,6 +104,27 @@ TEST_F(PosMarks, ARedrawnBlockIsKeptAndAUcsCountsOnce) {
     EXPECT_TRUE(mark.normal().isEqualTo({0, -1, 0}));
     EXPECT_TRUE(mark.position().isEqualTo({10, 0, 20}));
     EXPECT_TRUE(AttributeOf(mark, L"ПОЗИЦИЯ").alignmentPoint().isEqualTo({10, 0, 21}));
+}
+
+// A definition made elsewhere has its texts left and baseline justified. The lower text is hung from its place under
+// the shelf all the same, not from the drawing's origin.
+TEST_F(PosMarks, AUsersOwnDefinitionStillHasItsLowerTextUnderTheShelf) {
+    Do([] {
+        CDrawEntity::SetQuorinScale(100);
+        auto block = Open<GcDbBlockTableRecord>(Db().blockTable().add(L"qnBlockPos").id(), kForWrite);
+        for (const auto& [tag, y] : {std::pair(L"ПОЗИЦИЯ", 0.5), std::pair(L"НТЕКСТ", -0.5)})
+            BlockUtil::AddAttributeDefinition(*block, {-1, y}, tag, tag, kTextLeft, false, 0, 0);
+    });
+    Run(L"POS_QN\n:set 201 12\n:set page.202 НИЗ\n:click 1\n0,0\n1000,500");
+    const GcDbAttribute& lower = AttributeOf(Mark(), L"НТЕКСТ");
+    EXPECT_EQ(lower.verticalMode(), kTextTop);
+    // At 1:100 its place in the block, 1 mm left and 0.5 mm down, and the gap of 1 mm under the shelf.
+    EXPECT_THAT(lower.alignmentPoint(), IsAt(1000 - 100, 500 - 50 - 100));
+    // The number keeps the justification of its definition.
+    const GcDbAttribute& number = AttributeOf(Mark(), L"ПОЗИЦИЯ");
+    EXPECT_EQ(number.horizontalMode(), kTextLeft);
+    EXPECT_EQ(number.verticalMode(), kTextBase);
+    EXPECT_THAT(number.position(), IsAt(1000 - 100, 500 + 50 + 100));
 }
 
 TEST_F(PosMarks, AMarkStandsOnTheMiddleOfItsShelfOnEitherSide) {

@@ -49,6 +49,9 @@ TEST_F(PosTexts, AnAutomaticNumberIsComposedAndReadBack) {
         {{L"12", L"1000+505", L"Ø12-100 (150)*", L"200", true}, L"Ø12-151 (200)*"},
         {{L"12", L"1505", L"Ø12-100 (150)*", L"<>", true}, L"Ø12-151 (150)*"},
         {{L"12", L"2х750", L"Ø12-100 (150)*", L"", true}, L"Ø12-2х750"},
+        // A product that the length no longer is goes whole; what followed it stays.
+        {{L"12", L"1505", L"Ø12-2х750 (150)*", L"", true}, L"Ø12-151 (150)*"},
+        {{L"12", L"1505", L"Ø12-1,5х750*", L"", true}, L"Ø12-151*"},
         {{L"12", L"1505", L"Ø12-100 (150)*", L"200", false}, L"12-151"},
     };
     for (const auto& [input, number] : kPageCases) EXPECT_EQ(MakeAutoPosNumber(input, withPitch), number);

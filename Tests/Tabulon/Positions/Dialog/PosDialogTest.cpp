@@ -212,6 +212,19 @@ TEST_F(PosDialog, AnAutomaticNumberIsMadeOfProfileAndLength) {
     EXPECT_EQ(CDrawEntity::GetSettingInt(L"Position", L"AUTOPOS_VYN"), 1);
 }
 
+// Each new length makes the number anew: a product typed before leaves nothing of itself behind.
+TEST_F(PosDialog, AnAutomaticNumberFollowsTheLengthAsItNowStands) {
+    Run(L"TESTPOS\n:check 248 1\n:click 207\n:choose 208 Арматура\n:choose 209 A-III\n:choose 210 14\n:doubleclick 210");
+    const std::pair<const wchar_t*, const wchar_t*> kLengths[] = {
+        {L"2х750", L"14-2х750"}, {L"1500", L"14-150"}, {L"2х750", L"14-2х750"}, {L"1000+500", L"14-150"}};
+    for (const auto& [length, number] : kLengths) {
+        Run(std::wstring(L":set 209 ") + length);
+        EXPECT_EQ(ControlText(201), number) << length;
+    }
+    Run(L":click 1");
+    EXPECT_EQ(CSpecItem::ReadByKey(L"14-150", kNoKonstr).value().Length, 1500);
+}
+
 // The same through the command that places marks.
 TEST_F(PosDialog, MarksPlacedByTheCommandCarryWhatTheDialogSays) {
     gcedSSSetFirst({AddLine(0, 0, 3000, 0)});
