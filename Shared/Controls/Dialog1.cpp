@@ -74,6 +74,8 @@ void CDialog1::DoDataExchange(CDataExchange& dx) {
 }
 
 bool LocalizesTables() {
+    // The switch is the user's own setting, also while the tables read "tsm.ini" in place of the user's file.
+    const UserIniScope own(CDrawEntity::GetOwnUserIniPath());
     return CDrawEntity::GetSettingInt(kGeneralSection, L"bLocTable", 0) != 0;
 }
 

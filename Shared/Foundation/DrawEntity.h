@@ -306,6 +306,8 @@ public:
     // The home's own Windows folder, which the product sees as "C:\Windows".
     static std::wstring GetWindowsFolder();
     static std::wstring GetUserIniPath();
+    // The user's own file, also while another stands in for it.
+    static std::wstring GetOwnUserIniPath();
     static std::wstring GetAdminIniPath();
     // Another file stands in for the user's until the matching pop; an empty name changes nothing. See UserIniScope.
     static void PushUserIniPath(std::wstring_view iniFile);

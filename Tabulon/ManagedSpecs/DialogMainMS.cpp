@@ -263,13 +263,13 @@ void CDialogMainMS::InitSpecListDialog(CDialogSpecList& list, int flags) {
     CSpecUtil::ApplyKonstrToSpecList(*m_pSpec, list);
 }
 
+// The n-th quantity column, counted from 1, is named by the n-th name of the list.
 std::wstring CDialogMainMS::MakeIndexedName(const std::wstring& header, int n) {
-    if (!m_pSpecList || n <= 0 || static_cast<size_t>(n) >= m_pSpecList->m_arrKolColumnNames.size())
+    if (!m_pSpecList || n <= 0 || n > std::ssize(m_pSpecList->m_arrKolColumnNames))
         return CDialogMain::MakeIndexedName(header, n);
-    const std::wstring& name = m_pSpecList->m_arrKolColumnNames[n];
+    const std::wstring& name = m_pSpecList->m_arrKolColumnNames[n - 1];
     if (!HasBracketName(name)) return name;
-    const std::wstring before = GetNameBeforeBracket(name);
-    return !before.empty() && !ParseDouble(before) ? before : GetBracketName(name);
+    return GetTitleBeforeBracket(name).value_or(GetBracketName(name));
 }
 
 // ---- Section titles.

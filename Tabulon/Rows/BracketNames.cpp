@@ -22,11 +22,14 @@ std::wstring GetNameBeforeBracket(std::wstring_view text) {
     return Contains(counted, L"[") ? Before(counted, L"[") : TrimRight(counted, L"]");
 }
 
+std::optional<std::wstring> GetTitleBeforeBracket(std::wstring_view text) {
+    std::wstring name = GetNameBeforeBracket(text);
+    if (!HasBracketName(text) || name.empty() || CheckNumberText(name)) return std::nullopt;
+    return name;
+}
+
 std::wstring GetColumnTitle(std::wstring_view text) {
-    if (std::wstring name = GetNameBeforeBracket(text);
-        HasBracketName(text) && !name.empty() && !CheckNumberText(name)) {
-        return name;
-    }
+    if (std::optional<std::wstring> title = GetTitleBeforeBracket(text)) return std::move(*title);
     return TrimRight(Mid(text, text.ends_with(L' ') ? 0 : ReverseFind(text, L' ') + 1), L"]");
 }
 

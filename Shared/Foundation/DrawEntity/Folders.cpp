@@ -43,7 +43,10 @@ std::wstring CDrawEntity::GetWindowsFolder() {
 }
 
 std::wstring CDrawEntity::GetUserIniPath() {
-    if (!userIniStandIns.empty()) return userIniStandIns.back();
+    return userIniStandIns.empty() ? GetOwnUserIniPath() : userIniStandIns.back();
+}
+
+std::wstring CDrawEntity::GetOwnUserIniPath() {
     static const std::wstring path = FindUserIni();
     return path;
 }

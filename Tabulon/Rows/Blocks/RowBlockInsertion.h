@@ -35,7 +35,7 @@ struct RowInsertion {
     double rowHeight = 8;
     double quantityWidth = 10;  // how far mass and note move when the total column is off
     bool totalVisible = true;
-    bool lengthInName = false;  // the name shows the length, so the length needs no room
+    bool lengthInName = false;  // the name shows the length (not in running metres), so the length needs no room
     SpecTableSettings text;
     // Fills one attribute from the row; the attribute is in the drawing and open for writing.
     std::function<void(GcDbAttribute&)> fill;

@@ -384,7 +384,8 @@ bool CDialogMain::AddBlock(GcGePoint3d& point, int mode, const AttRec* oldRow) {
     insertion.rowHeight = HRow;
     insertion.quantityWidth = Wk;
     insertion.totalVisible = TotalVisible != 0;
-    insertion.lengthInName = NameHasLengthField();
+    // Counted in running metres, the row shows "м.п." in place of its length, and the name no longer holds it.
+    insertion.lengthInName = NameHasLengthField() && !RunningMetres;
     insertion.text = gTableSettings;
     insertion.fill = [&](GcDbAttribute& attribute) { SetRowAttribute(attribute, mesh, form); };
     const InsertedRow inserted = InsertRowBlock(insertion);

@@ -1,6 +1,8 @@
 // The take-off as the source of its sheets: the options of the kind, the preparation and the drawing.
 #include "Tabulon/TakeOff/Sheets/TakeOffSheetSource.h"
 
+#include "Platform/Editor/CommandLine.h"
+#include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Foundation/DocLock.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr wchar_t kCountQuestion[] =
     L"Создать ведомость расхода стали с учетом количества конструкций (Если нажать \"Нет\" количество не будет "
     L"учтено)?";
+// The column layouts of the technical specification; any other value of "TSM_KolLen" is read as the first.
+constexpr int kLayoutCount = 3;
 
 }  // namespace
 
@@ -41,7 +45,7 @@ std::wstring TakeOffSheetSource::SymbolBlock(std::wstring_view standard) const {
 
 void TakeOffSheetSource::LoadOptions() {
     const CDialogTSMOptions& page = takeOff_.m_Options;
-    tsm.layout = page.m_nKolLen;
+    tsm.layout = page.m_nKolLen >= 0 && page.m_nKolLen < kLayoutCount ? page.m_nKolLen : 0;
     tsm.area = page.m_bArea;
     tsm.totalsRows = page.m_bItRows;
     tsm.massRow = page.m_bItRowMK;
@@ -128,6 +132,11 @@ bool TakeOffSheetSource::InsertTsmTable(const std::optional<GcGePoint3d>& point,
         sheet->captionHeight = options.m_dHTextH;
         sheet->cellLineSpacing = options.m_dLSpace;
         sheet->anchorLeft = options.m_bAlign;
+        if (options.m_nKolLen != tsm.layout) {
+            gcutPrint(Format(L"\nНеизвестный вид столбцов TSM_KolLen=%d: таблица строится без столбцов \"Длина\" и "
+                             L"\"Количество\".",
+                             options.m_nKolLen));
+        }
     } else if (kind == kCableNeeds) {
         sheet = std::make_unique<qnEntTableCable>(*this);
     } else {

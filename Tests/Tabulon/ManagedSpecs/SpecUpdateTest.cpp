@@ -8,15 +8,19 @@
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Database/Group.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/Encoding.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/Desktop.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
+#include "Tabulon/Assembly/DialogSpecList.h"
 #include "Tabulon/ManagedSpecs/DialogMS.h"
+#include "Tabulon/ManagedSpecs/DialogMainMS.h"
 #include "Tabulon/ManagedSpecs/SpecUpdater.h"
 #include "Tabulon/ManagedSpecs/SpecUtil.h"
 #include "Tabulon/Positions/KonstrStore.h"
 #include "Tabulon/Positions/PosXData.h"
+#include "Tabulon/Rows/BracketNames.h"
 #include "Tabulon/Rows/Editor/DialogMain.h"
 #include "Tests/Support/HostTest.h"
 
@@ -302,6 +306,40 @@ TEST_F(SpecUpdate, TheNameAsksForQuantityColumns) {
     EXPECT_EQ(AttributeValue(*rows[0], L"КОЛИЧЕСТВО1"), L"-");
     EXPECT_EQ(AttributeValue(*rows[0], L"ВСЕГО"), L"3");
     EXPECT_EQ(AttributeValue(*rows[1], L"ВСЕГО"), L"2");
+}
+
+// The N columns that the braces ask for are named by the N empty names they add to the list: none is numbered.
+TEST_F(SpecUpdate, TheColumnsOfTheBracesHaveEmptyHeaders) {
+    Rebar(L"2", 3, L"4000,0\n4500,800");
+    Run(L"MS_QN\n:set 203 Спец {2}\n:click 229\n:click 424\n10000,0");
+    Run(L"MS_QN\n:set 203 Спец {3}\n:click 229\n:click 424\n20000,0");
+    const std::vector<std::wstring> texts = Texts();
+    for (const wchar_t* numbered : {L"Кол1", L"Кол2", L"Кол3"}) EXPECT_THAT(texts, Not(testing::Contains(numbered)));
+}
+
+// A quantity column named by the list takes the name before the bracket, unless that is empty or a number, and then
+// the name in the brackets; a title of a row template falls back to its last word instead. Both read a number alike.
+TEST_F(SpecUpdate, QuantityColumnsAndRowTitlesTellANumberAlike) {
+    const struct {
+        const wchar_t* name;
+        const wchar_t* column;
+        const wchar_t* title;
+    } kCases[] = {
+        {L"Кол. [К1]", L"Кол. ", L"Кол. "}, {L"1,5[Кол]", L"Кол", L"1,5[Кол"}, {L"1e3[Кол]", L"1e3", L"1e3"},
+        {L"-2[Кол]", L"Кол", L"-2[Кол"},     {L"[Кол]", L"Кол", L"[Кол"},        {L"Колонна К1", L"Колонна К1", L"К1"},
+    };
+    Do([&] {
+        CDialogSpecList list;
+        CDialogMainMS editor;
+        editor.m_pSpecList = &list;
+        for (const auto& c : kCases) {
+            // The second column, counted from 1, is named by the second name.
+            list.m_arrKolColumnNames = {L"", c.name};
+            EXPECT_EQ(editor.MakeIndexedName(L"Кол", 2), c.column) << ToUtf8(c.name);
+            EXPECT_EQ(GetColumnTitle(c.name), c.title) << ToUtf8(c.name);
+        }
+        EXPECT_EQ(editor.MakeIndexedName(L"Кол", 3), L"Кол3");  // the list has no third name
+    });
 }
 
 // A row can have no more than so many quantity columns. The manager refuses a name that asks for more; a definition

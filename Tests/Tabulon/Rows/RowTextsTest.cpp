@@ -1,3 +1,5 @@
+#include "Platform/Database/Entities/Attribute.h"
+#include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/Text.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Shared/Foundation/MassPrecision.h"
@@ -61,6 +63,50 @@ TEST_F(NameAndLength, BothAreNarrowedTogetherOnlyWhenTheyDoNotFit) {
     AttRedrawName(name, length, false);
     EXPECT_NEAR(FactorOf(name), 0.6, 1e-9);
     EXPECT_NEAR(FactorOf(length), 0.6, 1e-9);
+}
+
+struct RowTextsInTheEditor : HostTest {
+    RowTextsInTheEditor() : HostTest({kTabulonModule}) {}
+
+    static double Width(const GcDbAttribute& text) {
+        return CDrawEntity::GetTextExtents(text.textString(), text.textStyle(), text.height(), text.oblique(),
+                                           text.widthFactor())
+            .x;
+    }
+};
+
+// A bar of the base, whose name holds its length, with a long name. Counted in running metres the row shows "м.п."
+// in place of the length, which then takes room of its own: the name is narrowed with it and ends a blank before
+// it. Otherwise the length is part of the name, which may run up to the end of the length's column.
+TEST_F(RowTextsInTheEditor, ANameNeverRunsOverTheLengthOfItsRow) {
+    const std::wstring name = L"10 " + std::wstring(40, L'ж');
+    for (const bool metres : {true, false}) {
+        SCOPED_TRACE(metres ? "in running metres" : "by the piece");
+        Run(L"TEXTSPEC_QN\n:set 201 1\n:click 207\n:choose 228 Основная база");
+        Run(L":choose 208 Арматура\n:choose 209 A-III\n:choose 210 10\n:click 1");
+        Run(L":check 218 0\n:set 209 1500\n:set 204 2\n:set 203 " + name + L"\n:check 218 " + (metres ? L"1" : L"0"));
+        Run(L":click 1\n0,0\n:click 2");
+        const GcDbBlockReference& row = *Inserts(L"qnBlockST1-*").at(0);
+        const GcDbAttribute& named = AttributeOf(row, L"НАИМЕНОВАНИЕ");
+        const GcDbAttribute& length = AttributeOf(row, L"ДЛИНА");
+        ASSERT_THAT(named.textString(), HasSubstr(name));
+        ASSERT_EQ(length.horizontalMode(), kTextRight);
+        EXPECT_LT(named.widthFactor(), 1);
+        EXPECT_DOUBLE_EQ(length.widthFactor(), named.widthFactor());
+        const double nameEnd = named.position().x + Width(named);
+        if (metres) {
+            ASSERT_EQ(length.textString(), L"м.п.");
+            const double blank = CDrawEntity::GetTextExtents(L" ", length.textStyle(), length.height(),
+                                                             length.oblique(), length.widthFactor())
+                                     .x;
+            EXPECT_NEAR(nameEnd + blank, length.alignmentPoint().x - Width(length), 1e-6);
+        } else {
+            EXPECT_TRUE(length.isInvisible());
+            EXPECT_THAT(named.textString(), testing::EndsWith(L"L=1500"));
+            EXPECT_NEAR(nameEnd, length.alignmentPoint().x, 1e-6);
+        }
+        Run(L"ERASE\nALL\n\n");
+    }
 }
 
 TEST_F(RowTexts, AFittedTextWithRoomToSpareIsCentred) {

@@ -441,6 +441,60 @@ TEST_F(TakeOffSheets, LocalTextsNotesAndTheOrderOfGradesComeFromTheirFiles) {
     EXPECT_THAT(MTexts(), Contains(L"Сталь:\n" + steels + L"\nи снова " + steels + L"\n"));
 }
 
+// With the switch in the user's own file, every caption of "tsm.ini" counts, "tsm.ini" standing in for that file
+// while the columns are made. The fixed columns, the total and the area are counted from 1 per layout; the unit
+// columns are not counted and keep their own captions.
+TEST_F(TakeOffSheets, EveryColumnCaptionOfEachLayoutComesFromTsmIni) {
+    CDrawEntity::WriteUserIni(kGeneralSection, L"bLocTable", L"1");
+    CDrawEntity::WriteUserIni(L"TSM", L"TSM_Area", L"1");
+    std::vector<std::wstring> ini{L"[CAPTION_TSM]"};
+    for (int number = 1; number <= 3; ++number) {
+        for (int n = 1; n <= 8; ++n) ini.push_back(Format(L"COLUMN%d-%d=L%dN%d", number, n, number, n));
+        ini.push_back(Format(L"COLUMN%d=ГРУППА%d", number, number));
+        ini.push_back(Format(L"CAPTION%d=Таблица %d", number, number));
+    }
+    ASSERT_TRUE(os::WriteLines(L"C:\\Quorin\\App\\Conf\\tsm.ini", ini));
+    struct Case {
+        int layout;
+        int columns;  // the fixed ones, the total and the area
+    };
+    for (const Case& c : {Case{0, 6}, Case{1, 8}, Case{2, 6}}) {
+        SCOPED_TRACE(testing::Message() << "layout " << c.layout);
+        CDrawEntity::WriteUserIni(L"TSM", L"TSM_KolLen", std::to_wstring(c.layout));
+        DrawUnitCaption();
+        std::vector<std::wstring> texts;
+        for (const Placed& placed : PlacedTexts()) texts.push_back(placed.text);
+        const int number = c.layout + 1;
+        std::vector<std::wstring> expected{Format(L"ГРУППА%d", number), Format(L"Таблица %d", number),
+                                           L"Колонна К1"};
+        for (int n = 1; n <= c.columns; ++n) expected.push_back(Format(L"L%dN%d", number, n));
+        for (const std::wstring& text : expected) EXPECT_THAT(texts, Contains(text));
+        EXPECT_THAT(texts, Not(Contains(Format(L"L%dN%d", number, c.columns + 1))));
+        for (const wchar_t* builtIn : {L"Общая\nмасса, т.", L"N по порядку", L"Масса металла по элементам конструкций, т"})
+            EXPECT_THAT(texts, Not(Contains(builtIn)));
+        Run(L"ERASE\nALL\n\n");
+    }
+}
+
+// A layout the table does not know is drawn as the first one, and the command line says which value was not known.
+TEST_F(TakeOffSheets, AnUnknownColumnLayoutIsDrawnAsTheFirst) {
+    CDrawEntity::WriteUserIni(L"TSM", L"TSM_KolLen", L"5");
+    Open();
+    Do([&] {
+        Row(Group(L"Колонна К1", L"1"),
+            {L"Уголки.txt", L"С245 ГОСТ 27772-88", L"Уголок", L"ГОСТ 8509-93", L"50x5", L"100", L"3"});
+        Table().RecalculateEverything();
+    });
+    DrawAt(L"0,0");
+    EXPECT_THAT(Output(), Not(HasSubstr(L"Внутренняя ошибка")));
+    EXPECT_THAT(Output(), HasSubstr(L"TSM_KolLen=5"));
+    // Four fixed columns, the construction, the blank one and the total: 300 kg in the construction and in all.
+    EXPECT_THAT(MTexts(), Contains(L"N по порядку"));
+    EXPECT_THAT(SheetRow(L"L50x5"), ElementsAre(L"L50x5", L"1", L"0.300", L"0.300"));
+    Run(L"SAVEAS\nC:\\К1.dwg");
+    EXPECT_TRUE(os::FileExists(L"C:\\К1.dxf"));
+}
+
 TEST_F(TakeOffSheets, TheListGoesIntoAWorkbookAsTyped) {
     FillSteel();
     Do([&] {
