@@ -144,6 +144,17 @@ TEST_F(Folio, AnItemWithoutAViewListShowsItsMainViewAndAsksForAView) {
     EXPECT_EQ(ProgramCount(), 0u);
 }
 
+// The view names a drawing that lacks the block of its name: the insert fails, and its answers go with it.
+TEST_F(Folio, AFailedInsertRunsNothingAfterIt) {
+    ASSERT_TRUE(os::CreateFolder(kLibrary + L"\\Мои") && curDoc()->saveCopy(kLibrary + L"\\Мои\\Узел.dwg"));
+    Write(kLibrary + L"\\Мои\\Плита.txt", L"[Виды]\n1=Второй\n[Второй]\nLisp=Узел.dwg\n");
+    EXPECT_EQ(RunToFailure(L"folio_qn\n:choose 212 Мои\n:choose 201 Плита\n:choose 203 Второй\n:click 1"),
+              L"Не найден блок или файл: Второй");
+    EXPECT_THAT(Output(), Not(HasSubstr(L"Неизвестная команда")));
+    EXPECT_EQ(CurrentlyExpectedInput(), ExpectedInput::kCommand);
+    EXPECT_EQ(Count(), 0u);
+}
+
 TEST_F(Folio, PlaysAnAnimatedPreviewUntilAnotherIsChosen) {
     using namespace std::string_literals;
     const std::string frame = "!\xF9\4\0\x0A\0\0\0,\0\0\0\0\1\0\1\0\0\2\2\x44\1\0"s;
