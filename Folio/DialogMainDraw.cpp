@@ -142,8 +142,9 @@ void CDialogMainDraw::OnInsertOrOpen(bool open) {
         MessageBox(L"Не выбрана запись.");
         return;
     }
+    // The view "Главный" of an item that lists none is shown, but only a drawing of it can be confirmed unchosen.
     const std::wstring view = Item<CListBox>(kViews).GetCurText();
-    if (view.empty() && view_.insertPath.empty() && view_.lispLines.empty()) {
+    if (view.empty() && view_.insertPath.empty()) {
         MessageBox(L"Не выбран вид.");
         return;
     }

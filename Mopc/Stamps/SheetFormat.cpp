@@ -4,6 +4,8 @@
 #include "Mopc/Stamps/StampReader.h"
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/Prompts.h"
+#include "Platform/Os/Format.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Windows/Controls/ComboBox.h"
 #include "Platform/Windows/Questions.h"
 #include "Shared/Controls/DialogQuorin.h"
@@ -29,11 +31,21 @@ class CDialogFormat : public CDialogQuorin {
 public:
     CDialogFormat() : CDialogQuorin(kTemplate) { OnClick(kBrowse, &CDialogFormat::OnBrowse); }
 
-    // A block of another file is copied into the drawing first.
-    std::wstring TakeBlock() const {
+    // A block of another file is copied into the drawing first, unless the drawing has its own. Nothing when the
+    // file gives none: the block folder's namesake would be a sheet the user did not choose.
+    std::optional<std::wstring> TakeBlock() const {
         if (source_ != kFileSource || file_.empty()) return block_;
-        CDrawEntity::ImportBlockDefinition(file_, kFormatBlock);
-        return kFormatBlock;
+        const ImportResult result = CDrawEntity::ImportBlockDefinition(file_, kFormatBlock);
+        if (result == ImportResult::kDone) return kFormatBlock;
+        const std::wstring shown = os::ShownPath(file_);
+        if (result == ImportResult::kUnreadableFile) {
+            gcutPrint(Format(L"\nНе удалось прочитать файл %s.", shown));
+        } else if (result == ImportResult::kNoSuchBlock) {
+            gcutPrint(Format(L"\nВ файле %s нет блока \"qnFormat\".", shown));
+        } else {
+            gcutPrint(Format(L"\nБлок \"qnFormat\" не скопирован из файла %s.", shown));
+        }
+        return std::nullopt;
     }
 
 protected:
@@ -76,13 +88,14 @@ private:
 void FormatInsertCommand() {
     CDialogFormat dialog;
     if (dialog.DoModal() != IDOK) return;
-    const std::wstring block = dialog.TakeBlock();
+    const std::optional<std::wstring> block = dialog.TakeBlock();
+    if (!block) return;
     const auto point = gcedGetPoint(L"\nУкажите точку вставки формата:");
     if (!point) return;
-    if (const GcDbObjectId sheet = qnEnt().InsertBlockRef(block, *point, CDrawEntity::GetQuorinScale(), true)) {
+    if (const GcDbObjectId sheet = qnEnt().InsertBlockRef(*block, *point, CDrawEntity::GetQuorinScale(), true)) {
         EditStamps(false, sheet);
     } else {
-        gcutPrint(L"\nНе найден блок формата \"" + block + L"\".");
+        gcutPrint(L"\nНе найден блок формата \"" + *block + L"\".");
     }
 }
 

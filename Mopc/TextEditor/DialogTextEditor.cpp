@@ -27,7 +27,8 @@ enum Control {
     kMessagePane = 200,
     kKindPane = 202,
     kStyle = 205,
-    kEditor = 210,
+    kLinesEditor = 210,
+    kTextEditor = 211,
     kHeight = 212,
     kSpacing = 213,
     kWidthFactor = 214,
@@ -97,7 +98,9 @@ const DialogTemplate kTemplate{
             Spin(kNumbering).Tip(L"Изменение нумерации"), Button(kSymbols, L"@").Tip(L"Символы"),
             Button(kField, L"%<").Tip(L"Поле"), Button(kFlagSettings, L"Настройки").Tip(L"Настройка свойств флажка"),
             Stretch(), Button(kClose, L"OK")},
-        Edit(kEditor).Lines(8).Style(ES_WANTRETURN).Grow().GrowDown(),
+        // Single-line texts are edited one a line, unwrapped; the other kinds wrap as the window is wide.
+        Overlay{Edit(kLinesEditor).Lines(8).Style(ES_AUTOHSCROLL).Grow().GrowDown(),
+                Edit(kTextEditor).Lines(8).Grow().GrowDown().Hidden()},
         Row{Label(kMessagePane).Width(200).Grow(), L"Правка", Line(), Label(kKindPane).Width(60).Fixed()},
     },
     WS_THICKFRAME};
@@ -151,7 +154,8 @@ std::wstring FormatValue(double value) {
 
 CDialogTextEditor::CDialogTextEditor(EditedText& edited) : CGcUiDialog(kTemplate), edited_(edited) {
     SetPersistenceName(L"Quorin++:TextEditor");
-    OnChange(kEditor, &CDialogTextEditor::OnTextChanged);
+    OnChange(kLinesEditor, &CDialogTextEditor::OnTextChanged);
+    OnChange(kTextEditor, &CDialogTextEditor::OnTextChanged);
     OnSelChange(kStyle, &CDialogTextEditor::OnStyleChosen);
     BindValue(kHeight, L"Высота должна быть больше 0", &EditedText::SetHeight);
     BindValue(kWidthFactor, L"Степень сжатия должна быть больше 0", &EditedText::SetWidthFactor);
@@ -223,7 +227,9 @@ bool CDialogTextEditor::OnInitDialog() {
     ShowDlgItem(kFlagSettings, kind == EditedText::kFlag);
     CDrawEntity::FillTextStyleCombo(Item<CComboBox>(kStyle), false);
 
-    edit_.SubclassDlgItem(kEditor, *this);
+    ShowDlgItem(kLinesEditor, kind == EditedText::kLines);
+    ShowDlgItem(kTextEditor, kind != EditedText::kLines);
+    edit_.SubclassDlgItem(kind == EditedText::kLines ? kLinesEditor : kTextEditor, *this);
     ApplyFont();
     history_ = {ToEditLines(edited_.Text())};
     edit_.SetWindowText(history_.back());

@@ -14,7 +14,8 @@
 // Prints the text as it stands; a message usually begins with "\n".
 void gcutPrint(std::wstring_view text);
 
-// Prints the message on a line of its own and fails a running script: an unreadable drawing, a file not written.
+// Prints the message on a line of its own and fails a running script: an unreadable drawing, a file not written. A
+// command fed by gcedCommand that reports a failure takes none of its remaining answers.
 void gcedReportFailure(std::wstring_view message);
 
 // Shows the waiting prompt again, after something was printed over it.
@@ -32,8 +33,8 @@ inline constexpr const wchar_t* kCancelInput = L"\x03";
 //     gcedCommand({L"_-INSERT", name, L"_s", 100.0, kPauseInput, 0});
 // A command that wants more stays active, CMDNAMES shows it, and the next call goes on feeding it. One that is still
 // active when its caller ends is left to the user. A pause or Enter with no command to take it does nothing.
-// Gives RTCAN when the user cancelled at a pause and RTERROR for an unknown command, a command that threw or an answer
-// that does not fit, which cancels the command; the remaining inputs are dropped then. What a program feeds so is not
+// Gives RTCAN when the user cancelled at a pause and RTERROR for an unknown command, a command that threw or reported a
+// failure, or an answer that does not fit, which cancels the command; the remaining inputs are dropped then. What a program feeds so is not
 // echoed: the user sees the prompts that the command leaves to him.
 ResultCode gcedCommand(const std::vector<CommandInput>& inputs);
 // The same for LISP's function command. An expression may be the user's own, and what it feeds is echoed while CMDECHO

@@ -54,6 +54,7 @@ enum : UINT {
     ES_RIGHT = 0x2,
     ES_MULTILINE = 0x4,
     ES_PASSWORD = 0x20,
+    ES_AUTOHSCROLL = 0x80,  // a multi-line edit does not wrap its lines
     ES_READONLY = 0x800,
     ES_WANTRETURN = 0x1000,
     ES_NUMBER = 0x2000,

@@ -115,18 +115,44 @@ TEST_F(Folio, DrawsTheShippedAngleFromARow) {
     EXPECT_EQ(ProgramCount(), 0u);
 }
 
-TEST_F(Folio, FillsTheTemplateOfTheImplicitView) {
+TEST_F(Folio, FillsTheTemplateFromTheChosenRow) {
     const std::wstring longText(2000, L'я');
     Write(kLibrary + L"\\a\"$L$\\Балка.txt",
-          L"[Главный]\nIcon=wide.svg\n[главный-lisp]\n(defun $main$ () (princ (list (+ $L$ $b$) $Scale$ $FolioPath$ "
+          L"[Виды]\n1=Главный\n[Главный]\nIcon=wide.svg\n[главный-lisp]\n(defun $main$ () (princ (list (+ $L$ $b$) $Scale$ "
+          L"$FolioPath$ "
           L"(strlen \"" +
               longText + L"\"))))\n[Размеры]\nL, мм\t\tb мм\n\n1200\t 100\tлишнее\n900\t50\n");
     Write(kLibrary + L"\\a\"$L$\\wide.svg", L"<svg xmlns='http://www.w3.org/2000/svg' width='800' height='100'/>");
-    Run(L"folio_qn\n:choose 212 a\"$L$\n:choose 201 Балка");
+    Run(L"folio_qn\n:choose 212 a\"$L$\n:choose 201 Балка\n:choose 203 Главный");
     EXPECT_EQ(Preview().Size(), CSize(400, 50));
     EXPECT_EQ(ControlText(207), L"900\t50\n1200\t100");  // last line first
     EXPECT_THAT(Run(L":choose 207 900\n:set 208 2,5\n:click 1"),
                 HasSubstr(L"(950 2.5 C:/Quorin/App/Folio/a\"$L$/ 2000)"));
+}
+
+// Such an item shows its view "Главный", but what it would draw cannot be confirmed without a view chosen.
+TEST_F(Folio, AnItemWithoutAViewListShowsItsMainViewAndAsksForAView) {
+    Write(kLibrary + L"\\Мои\\Балка.txt",
+          L"[Главный]\nIcon=wide.svg\n[Главный-LISP]\n(defun $main$ () (princ \"нарисовано\"))\n");
+    Write(kLibrary + L"\\Мои\\wide.svg", L"<svg xmlns='http://www.w3.org/2000/svg' width='800' height='100'/>");
+    Run(L"folio_qn\n:choose 212 Мои\n:choose 201 Балка");
+    EXPECT_EQ(ControlText(203), L"");
+    EXPECT_EQ(Preview().Size(), CSize(400, 50));
+    EXPECT_THAT(Run(L":click 1"), HasSubstr(L"Не выбран вид."));
+    EXPECT_EQ(GetScriptWindow()->GetWindowText(), L"Folio");
+    EXPECT_THAT(Run(L":click 2"), Not(HasSubstr(L"нарисовано")));
+    EXPECT_EQ(ProgramCount(), 0u);
+}
+
+// The view names a drawing that lacks the block of its name: the insert fails, and its answers go with it.
+TEST_F(Folio, AFailedInsertRunsNothingAfterIt) {
+    ASSERT_TRUE(os::CreateFolder(kLibrary + L"\\Мои") && curDoc()->saveCopy(kLibrary + L"\\Мои\\Узел.dwg"));
+    Write(kLibrary + L"\\Мои\\Плита.txt", L"[Виды]\n1=Второй\n[Второй]\nLisp=Узел.dwg\n");
+    EXPECT_EQ(RunToFailure(L"folio_qn\n:choose 212 Мои\n:choose 201 Плита\n:choose 203 Второй\n:click 1"),
+              L"Не найден блок или файл: Второй");
+    EXPECT_THAT(Output(), Not(HasSubstr(L"Неизвестная команда")));
+    EXPECT_EQ(CurrentlyExpectedInput(), ExpectedInput::kCommand);
+    EXPECT_EQ(Count(), 0u);
 }
 
 TEST_F(Folio, PlaysAnAnimatedPreviewUntilAnotherIsChosen) {
@@ -154,8 +180,9 @@ TEST_F(Folio, NeverDrawsTheItemChosenBefore) {
 TEST_F(Folio, FollowsLinksButNotInCircles) {
     Write(kLibrary + L"\\Общие.ini", L"C:\\Common\\ \nignored");
     Write(L"C:\\Common\\Назад.INI", L"c:\\common");
-    Write(L"C:\\Common\\Сваи\\Буровые\\Свая.txt", L"[Главный-LISP]\n(defun $main$ () (princ))");
-    Run(L"folio_qn\n:cell 212 0 0 [+]\n:cell 212 2 0 [+]\n:choose 212 Буровые\n:choose 201 Свая\n:click 1\nfolio_qn");
+    Write(L"C:\\Common\\Сваи\\Буровые\\Свая.txt", L"[Виды]\n1=Вид\n[Вид-LISP]\n(defun $main$ () (princ))");
+    Run(L"folio_qn\n:cell 212 0 0 [+]\n:cell 212 2 0 [+]\n:choose 212 Буровые\n:choose 201 Свая\n:choose 203 Вид\n:click "
+        L"1\nfolio_qn");
     EXPECT_EQ(ControlText(212), L"Общие\nНазад\nСваи\nБуровые\nПрокат\nУзлы");
     EXPECT_EQ(ControlText(201), L"Свая");
 

@@ -1,6 +1,7 @@
 #include "Platform/Editor/Internal/Output.h"
 
 #include "Platform/Editor/CommandLine.h"
+#include "Platform/Editor/Internal/FedCommand.h"
 #include "Platform/Editor/Internal/Listeners.h"
 #include "Platform/Os/Text.h"
 
@@ -33,10 +34,13 @@ void gcutPrint(std::wstring_view text) {
     NotifyObservers(&EditorObserver::OnTextPrinted, text);
 }
 
+// The answers prepared for a command that failed were meant for prompts that it no longer asks: taken as commands,
+// they would do what nobody asked for.
 void gcedReportFailure(std::wstring_view message) {
     const std::wstring line = TrimLeft(message, L"\n");
     PrintLine(line);
     NotifyObservers(&EditorObserver::OnFailure, line);
+    if (FedCommand* feed = FedCommand::FeedingCaller()) feed->Cancel(RTERROR);
 }
 
 void gcedPostCommandPrompt() {

@@ -142,7 +142,8 @@ public:
 private:
     void ShowControl(CEdit& edit) override {
         if (View().isReadOnly() != edit.IsReadOnly()) View().setReadOnly(edit.IsReadOnly());
-        View().setLineWrapMode(edit.HasStyle(WS_HSCROLL) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        const bool wraps = !edit.HasStyle(WS_HSCROLL) && !edit.HasStyle(ES_AUTOHSCROLL);
+        View().setLineWrapMode(wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
         const QFrame::Shape shape = HasBorder(edit) ? QFrame::StyledPanel : QFrame::NoFrame;
         if (View().frameShape() != shape) View().setFrameShape(shape);
         if (text_ != edit.GetWindowText()) {

@@ -29,7 +29,7 @@ struct Flag : HostTest {
 TEST_F(Flag, IsPlacedTypedAndRebuiltFromItsGrips) {
     CDrawEntity::SetQuorinScale(100);
     // The editor closes, and no command was cancelled.
-    EXPECT_THAT(Run(L"FLAG_QN\n0,0\n0,2000\n500,2500\n:set 210 один\\nдва\\nтри\n:click 237"),
+    EXPECT_THAT(Run(L"FLAG_QN\n0,0\n0,2000\n500,2500\n:set 211 один\\nдва\\nтри\n:click 237"),
                 Not(HasSubstr(L"Прервано")));
     const auto& flag = One<GcDbBlockReference>();
     EXPECT_THAT(LineEnds(flag, 3003), UnorderedElementsAre(IsAt(100, 500), IsAt(-100, 500)));
@@ -44,7 +44,7 @@ TEST_F(Flag, IsPlacedTypedAndRebuiltFromItsGrips) {
     EXPECT_THAT(AttributeOf(flag, L"G2").position(), IsAt(1500, 200));
 
     // A copy gets a block of its own when it is edited.
-    Run(L"COPY\n1500,500\n\n0,0\n0,9000\n\n:dblclick 1500,9500\n:set 210 копия\n:click 236\n:set 234 4\n:click 1\nX");
+    Run(L"COPY\n1500,500\n\n0,0\n0,9000\n\n:dblclick 1500,9500\n:set 211 копия\n:click 236\n:set 234 4\n:click 1\nX");
     EXPECT_THAT(Texts(flag.blockTableRecord()), ElementsAre(L"один\\Pдва\\Pтри"));
     EXPECT_THAT(Texts(Last<GcDbBlockReference>().blockTableRecord()), ElementsAre(L"копия"));
     EXPECT_THAT(TextPlace(Last<GcDbBlockReference>()), IsAt(2600, 9900));
@@ -53,7 +53,7 @@ TEST_F(Flag, IsPlacedTypedAndRebuiltFromItsGrips) {
 // The cable routing writes the cables of a section into a flag that stands on it; the flag shows them as its text.
 TEST_F(Flag, ShowsTheTextWrittenIntoItForTheFields) {
     os::WriteIni(L"C:\\Quorin\\App\\Quorin++.ini", L"Position", L"FlagUpdate", L"1");  // REGEN updates fields
-    Run(L"FLAG_QN\n0,0\n0,2000\n500,2500\n:set 210 Флажок\n:click 237");
+    Run(L"FLAG_QN\n0,0\n0,2000\n500,2500\n:set 211 Флажок\n:click 237");
     const GcDbObjectId flag = One<GcDbBlockReference>().objectId();
     CDrawEntity::SetXData(flag, {{kDxfRegAppName, kFieldApp},
                                  {kDxfXdInteger32, kTypeLeaderFlag},

@@ -2,7 +2,10 @@
 #include "Platform/Database/Entities/Attribute.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Entities/MText.h"
+#include "Platform/Editor/DocManager.h"
+#include "Platform/Editor/Document.h"
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Home.h"
 #include "Platform/Windows/MessageLoop.h"
 #include "Platform/Windows/Wnd.h"
 #include "Shared/Foundation/BlockUtil.h"
@@ -55,6 +58,27 @@ TEST_F(Stamp, TheShippedSheetHasEveryApprovalRowOfTheEditor) {
 }
 
 // A field stands for the stamps together: one that lacks the attribute disagrees, whichever comes first.
+// A file that gives no sheet format inserts none, nor the block folder's one of that name, and says why; a drawing that
+// has its own format reads no file and inserts that one.
+TEST_F(Stamp, ASheetFromAFileThatGivesNoFormatIsNotInserted) {
+    const std::wstring missing = L"C:\\Users\\User\\Documents\\нет.dwg";
+    const std::wstring empty = L"C:\\Users\\User\\Documents\\пустой.dwg";
+    ASSERT_TRUE(curDoc()->saveCopy(empty));
+    const auto fromFile = [](const std::wstring& path) {
+        return L"STI_QN\n:click 253\n:set 292 " + path + L"\n:click 1";
+    };
+    EXPECT_THAT(Run(fromFile(missing)), HasSubstr(L"Не удалось прочитать файл " + os::ShownPath(missing) + L"."));
+    EXPECT_EQ(CurrentlyExpectedInput(), ExpectedInput::kCommand);
+    EXPECT_THAT(Run(fromFile(empty)), HasSubstr(L"В файле " + os::ShownPath(empty) + L" нет блока \"qnFormat\"."));
+    EXPECT_EQ(CurrentlyExpectedInput(), ExpectedInput::kCommand);
+    EXPECT_EQ(Count(), 0u);
+    EXPECT_FALSE(Db().blockTable().has(L"qnFormat"));
+
+    Run(L"STI_QN\n:click 252\n:click 1\n0,0\nX");
+    EXPECT_THAT(Run(fromFile(missing) + L"\n50000,0\nX"), Not(HasSubstr(L"файл")));
+    EXPECT_EQ(Inserts(L"qnFormat").size(), 2u);
+}
+
 TEST_F(Stamp, AnAttributeThatAStampLacksIsShownAsDiffering) {
     const TagValues with{{L"!НОМЕР", L"1"}, {L"ФАМИЛИЯ1", L"Ли"}, {L"ДАТА1", L""}};
     const TagValues without{{L"!НОМЕР", L"1"}};

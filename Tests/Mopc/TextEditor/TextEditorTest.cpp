@@ -11,6 +11,7 @@
 #include "Platform/Windows/Wnd.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tests/Support/HostTest.h"
+#include "Tests/Support/LayoutCheck.h"
 
 namespace {
 
@@ -42,6 +43,34 @@ TEST_F(TextEditor, SingleLineTextsAreLinesInReadingOrderAndChangeAtOnce) {
     EXPECT_THAT(Texts(), ElementsAre(L"в", L"а", L"г"));
     Run(L"U");
     EXPECT_THAT(Texts(), ElementsAre(L"низ", L"верх ±", L"середина"));
+}
+
+// Single-line texts are edited one a line in an edit that never wraps; the other kinds in one that wraps, so that a
+// long paragraph shows whole. Only the edit of the kind is shown, and it writes into the drawing as it changes.
+TEST_F(TextEditor, EachKindIsEditedInItsOwnEdit) {
+    const auto editor = [](int id) -> CWnd& { return *GetActiveWindow()->GetDlgItem(id); };
+    gcedSSSetFirst({CDrawEntity().AddMTextAt({0, 0}, L"Строка1\\PСтрока2", {.height = 3}).id});
+    Run(L"TV");
+    ASSERT_NE(GetActiveWindow()->GetDlgItem(211), nullptr);
+    EXPECT_TRUE(editor(211).IsWindowVisible());
+    EXPECT_FALSE(editor(210).IsWindowVisible());
+    EXPECT_FALSE(editor(211).HasStyle(ES_AUTOHSCROLL));
+    EXPECT_EQ(ControlText(211), L"Строка1\nСтрока2");
+    EXPECT_EQ(FindLayoutFaults(*GetActiveWindow()), L"");
+    SaveForReview(*GetActiveWindow(), L"TextEditorParagraphs");
+    Run(L":set 211 Строка1\\nСтрока3");
+    EXPECT_EQ(One<GcDbMText>().contents(), L"Строка1\\PСтрока3");
+    Run(L":click 237");
+
+    gcedSSSetFirst({AddText(0, -20, L"текст")});
+    Run(L"TV");
+    EXPECT_TRUE(editor(210).IsWindowVisible());
+    EXPECT_FALSE(editor(211).IsWindowVisible());
+    EXPECT_TRUE(editor(210).HasStyle(ES_AUTOHSCROLL));
+    EXPECT_EQ(FindLayoutFaults(*GetActiveWindow()), L"");
+    SaveForReview(*GetActiveWindow(), L"TextEditorLines");
+    Run(L":set 210 новый\n:click 237");
+    EXPECT_THAT(Texts(), ElementsAre(L"Строка1\\PСтрока3", L"новый"));
 }
 
 // The status line tells what the menu item under the pointer does, and is empty once the menu closes.
@@ -99,11 +128,11 @@ TEST_F(TextEditor, AligningByFirstLinesAndRenumberingKeepApart) {
 TEST_F(TextEditor, ADoubleClickEditsADimensionAndADeletedFieldIsGone) {
     Db().appendToCurrentSpace(GcDbDimension::aligned({0, 0}, {100, 0}, {50, 20}));
     Run(L":dblclick 20,20");
-    EXPECT_EQ(ControlText(210), L"<>");
-    Run(L":set 210 %<\\AcExpr (2*3)>%");
+    EXPECT_EQ(ControlText(211), L"<>");
+    Run(L":set 211 %<\\AcExpr (2*3)>%");
     EXPECT_TRUE(One<GcDbDimension>().hasFields());
     // "@" opens the desktop's character map, which gathers characters of a font and copies them for pasting.
-    Run(L":set 210 шаг \n:click 223\n:window Таблица символов\n:choose 101 U+2300\n:click 103\n:choose 101 Ø\n:click "
+    Run(L":set 211 шаг \n:click 223\n:window Таблица символов\n:choose 101 U+2300\n:click 103\n:choose 101 Ø\n:click "
         L"103");
     EXPECT_EQ(ControlText(102), L"⌀Ø");
     Run(L":click 104\n:key Esc\n:window Редактор текста\n:key Ctrl+V\n:key Esc\nREGEN");
@@ -117,13 +146,13 @@ TEST_F(TextEditor, AMultiLineTextTakesParagraphsAndLosesItsCodes) {
     Run(L"TV\n:set 212 5\n:key Alt+F");
     EXPECT_THAT(Texts(), ElementsAre(L"один\\Pдва"));
     EXPECT_EQ(One<GcDbMText>().textHeight(), 5);
-    Run(L":set 210\n:click 237");
+    Run(L":set 211\n:click 237");
     EXPECT_EQ(Count(), 0u);
 }
 
 TEST_F(TextEditor, AToleranceKeepsItsLineFeeds) {
     gcedSSSetFirst({Add<GcDbTolerance>(ToleranceData{.text = L"0.1%%vА", .location = {}})});
-    EXPECT_THAT(Run(L"TV\n:set 210 0.2%%vА\\n0.5\n:set 212 7\n:click 237"), Not(HasSubstr(L"Прервано")));
+    EXPECT_THAT(Run(L"TV\n:set 211 0.2%%vА\\n0.5\n:set 212 7\n:click 237"), Not(HasSubstr(L"Прервано")));
     EXPECT_EQ(One<GcDbTolerance>().text(), L"0.2%%vА\n0.5");
     EXPECT_EQ(One<GcDbTolerance>().dimVar(kDimtxt), 7);
 }

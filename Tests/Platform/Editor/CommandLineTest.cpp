@@ -93,6 +93,20 @@ TEST_F(CommandLine, AWrongAnswerOrEscAtAPauseEndsTheFeeding) {
     EXPECT_EQ(gcedGetVarInt(L"CMDACTIVE"), 0);
 }
 
+// The answers after the missing block's name were meant for the insert's prompts; one of them names a command.
+TEST_F(CommandLine, AFedCommandThatFailsTakesNoMoreAnswersAndNothingAfterItRuns) {
+    DefineCommand(L"OUTER", [this] {
+        Note(gcedCommand({L"_-INSERT", L"Нет", L"SEGMENT", L"0,0", L"1,1", L"SEGMENT", L"2,2", L"3,3"}) == RTERROR
+                 ? L"RTERROR"
+                 : L"accepted");
+    });
+    EXPECT_EQ(RunToFailure(L"OUTER"), L"Не найден блок или файл: Нет");
+    EXPECT_THAT(events, ElementsAre(L"start OUTER", L"start -INSERT", L"end -INSERT", L"RTERROR", L"end OUTER"));
+    EXPECT_EQ(Count(), 0);
+    EXPECT_THAT(Output(), Not(HasSubstr(L"Неизвестная команда")));
+    EXPECT_EQ(gcedGetVarInt(L"CMDACTIVE"), 0);
+}
+
 TEST_F(CommandLine, OneUndoTakesBackACommandWithWhatItsReactorsDid) {
     DefineCommand(L"TWO", [] { gcedCommand({L"SEGMENT", L"0,0", L"1,0", L"SEGMENT", L"0,1", L"1,1"}); });
     Run(L"SEGMENT 5,5 6,6");
