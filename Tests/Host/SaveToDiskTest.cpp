@@ -491,6 +491,28 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
                        "user::rw-,user:root:rw-,user:daemon:r--,group::rw-,mask::rw-,other::r--"},
          .kept = File{"664 root users", true, false, "user::rw-,user:daemon:r--,group::rw-,mask::rw-,other::r--"},
          .before = "setfacl -m u:daemon:r plan.dxf && "},
+        // Taken over through the folder's group by a user who could write it as one of the others: each class keeps
+        // what it could do, the named user kept out stays out.
+        {.what = "a drawing open to all but a named user, in a folder that its group may write",
+         .drawing = "666 root root",
+         .user = "setpriv --reuid=daemon --regid=daemon --groups=users ",
+         .saved = File{"666 daemon daemon", false, false,
+                       "user::rw-,user:root:rw-,user:nobody:---,group::rw-,group:root:rw-,mask::rw-,other::rw-"},
+         .kept = File{"666 root root", true, false, "user::rw-,user:nobody:---,group::rw-,mask::rw-,other::rw-"},
+         .folderMode = "0775",
+         .before = "chgrp users . && setfacl -m u:nobody:- plan.dxf && "},
+        // The new group may have members in the named group, which could only read.
+        {.what = "a drawing that a named group may only read, taken over through the folder's group",
+         .drawing = "666 root root",
+         .user = "setpriv --reuid=daemon --regid=daemon --groups=users ",
+         .saved = File{"666 daemon daemon", false, false,
+                       "user::rw-,user:root:rw-,group::r--,group:root:rw-,group:nogroup:r--,mask::rw-,other::rw-"},
+         .kept = File{"666 root root", true, false, "user::rw-,group::rw-,group:nogroup:r--,mask::rw-,other::rw-"},
+         .folderMode = "0775",
+         .said = "Новый файл чертежа " + plan + " принадлежит теперь другой группе, и ее участникам он открыт меньше, "
+                 "чем был открыт им прежний: больше им нельзя дать, не открыв файл тем, кому список доступа (ACL) "
+                 "давал меньше.",
+         .before = "chgrp users . && setfacl -m g:nogroup:r plan.dxf && "},
         {.what = "a disk that refuses the new file's access list and attributes",
          .drawing = "640 root root",
          .saved = File{"640 root root", false, false, "user::rw-,group::r--,other::---"},
