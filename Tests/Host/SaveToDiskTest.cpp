@@ -23,6 +23,7 @@
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Fonts.h"
 #include "Tests/Support/TestHome.h"
 
 namespace fs = std::filesystem;
@@ -674,6 +675,42 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
                                                    "список доступа (ACL)."));
         }
     }
+}
+
+// On a machine without the drafting font, which a folder of its own mounted over the font's hides, a drawing with a
+// text is saved, drawn and shown all the same; the font that stands in for it, the dialog font, measures the text, and
+// the user is told once which font is missing. Needs no administrator: the mount is in a namespace of this user's own.
+TEST_F(SaveToDisk, ASaveNeedsNoFontAndTheMissingOneIsNamedOnce) {
+    const std::string drafting = os::NativeFontPath(os::FontFile::kDrawing);
+    const std::string dialog = os::NativeFontPath(os::FontFile::kDialog);
+    if (RunProgram("unshare -rm true").status != 0) GTEST_SKIP() << "the system lets no user mount in a namespace";
+    const std::string picture = home.NativeFolder() + "/plan.png";
+    std::ofstream(script) << "TEXT\n0,0\n2.5\n0\nОсь Б\n\nSAVEAS\n" << plan << "\nREGEN\n:render " << picture
+                          << "\nLINE\n0,0\n10,0\n\nQSAVE\n";
+    const ProgramResult run = RunProgram("unshare -rm sh -c 'mount -t tmpfs none " +
+                                         fs::path(drafting).parent_path().string() + " && exec " +
+                                         BuildPath("bin/quorin") + " --home " + home.NativeFolder() + " --script " +
+                                         script + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string told = "Не найден шрифт " + fs::path(drafting).filename().string() +
+                             " (пакет fonts-osifont). Вместо него взят " + dialog + ".";
+    EXPECT_THAT(run.output, testing::HasSubstr(told));
+    EXPECT_EQ(run.output.find(told), run.output.rfind(told)) << run.output;
+    EXPECT_THAT(run.output, testing::Not(testing::HasSubstr("ошибка"))) << run.output;
+    EXPECT_GT(fs::file_size(picture), 0u);
+
+    const std::string saved = Slurp(plan);
+    EXPECT_THAT(saved, testing::HasSubstr("\r\nОсь Б\r\n"));
+    // The stand-in's capitals are as tall as the text, and its round letters reach a little past the baseline and
+    // their height.
+    std::smatch extents;
+    ASSERT_TRUE(std::regex_search(saved, extents,
+                                  std::regex(R"(\$EXTMIN\r\n 10\r\n(\S+)\r\n 20\r\n(\S+)\r\n 30\r\n\S+\r\n  9\r\n)"
+                                             R"(\$EXTMAX\r\n 10\r\n(\S+)\r\n 20\r\n(\S+)\r\n)")));
+    EXPECT_DOUBLE_EQ(std::stod(extents[1]), 0);
+    EXPECT_NEAR(std::stod(extents[2]), 0, 0.05);
+    EXPECT_DOUBLE_EQ(std::stod(extents[3]), 10) << "the line is longer than the text";
+    EXPECT_NEAR(std::stod(extents[4]), 2.5, 0.05);
 }
 
 }  // namespace
