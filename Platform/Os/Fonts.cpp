@@ -60,11 +60,11 @@ FontNoticeHandler& NoticeHandler() {
 void TellMissing(FontFile font, const std::string& standIn) {
     const char* package = font == FontFile::kDrawing ? "fonts-osifont" : "fonts-liberation2";
     const std::wstring missing = Format(L"Не найден шрифт %s (пакет %s).", FromUtf8(FontFileName(font)), package);
-    // What the drawing does without any font; the windows cannot show their texts.
+    // What is done without any font.
     const std::wstring none =
         font == FontFile::kDrawing
             ? L" Других шрифтов тоже нет: место текстов оценено по их высоте, буквы показаны рамками."
-            : L" Других шрифтов тоже нет.";
+            : L" Других шрифтов тоже нет: надписи окон не показаны.";
     const std::wstring message =
         standIn.empty() ? missing + none : missing + L" Вместо него взят " + FromUtf8(standIn) + L".";
     if (NoticeHandler()) return NoticeHandler()(message);

@@ -677,40 +677,65 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
     }
 }
 
-// On a machine without the drafting font, which a folder of its own mounted over the font's hides, a drawing with a
-// text is saved, drawn and shown all the same; the font that stands in for it, the dialog font, measures the text, and
-// the user is told once which font is missing. Needs no administrator: the mount is in a namespace of this user's own.
+// On a machine without the drafting font, whose folder a folder of its own mounted over it hides, a drawing with a
+// text is saved, drawn and shown all the same, and the user is told once which font is missing: the dialog font stands
+// in for it, and without any font at all a letter takes 0.8 of the height across and the height itself up. Needs no
+// administrator: the mounts are in a namespace of this user's own.
 TEST_F(SaveToDisk, ASaveNeedsNoFontAndTheMissingOneIsNamedOnce) {
-    const std::string drafting = os::NativeFontPath(os::FontFile::kDrawing);
-    const std::string dialog = os::NativeFontPath(os::FontFile::kDialog);
     if (RunProgram("unshare -rm true").status != 0) GTEST_SKIP() << "the system lets no user mount in a namespace";
+    struct Case {
+        std::string what;
+        std::string hidden;  // the folder mounted over
+        std::string told;
+        double right;  // of the text's extents; 0 for no check
+        double tolerance;
+    };
+    const std::string drafting = os::NativeFontPath(os::FontFile::kDrawing);
+    const std::string missing = "Не найден шрифт " + fs::path(drafting).filename().string() + " (пакет fonts-osifont).";
+    const Case cases[] = {
+        // Its capitals are as tall as the text, and its round letters reach a little past the baseline and that height.
+        {"the drafting font", fs::path(drafting).parent_path(),
+         missing + " Вместо него взят " + os::NativeFontPath(os::FontFile::kDialog) + ".", 0, 0.05},
+        // Five letters of 2.5 by 2.5 × 0.8.
+        {"every font", "/usr/share/fonts",
+         missing + " Других шрифтов тоже нет: место текстов оценено по их высоте, буквы показаны рамками.", 10, 0},
+    };
     const std::string picture = home.NativeFolder() + "/plan.png";
+    // The line lies within the text, whose extents are then those of the drawing.
     std::ofstream(script) << "TEXT\n0,0\n2.5\n0\nОсь Б\n\nSAVEAS\n" << plan << "\nREGEN\n:render " << picture
-                          << "\nLINE\n0,0\n10,0\n\nQSAVE\n";
-    const ProgramResult run = RunProgram("unshare -rm sh -c 'mount -t tmpfs none " +
-                                         fs::path(drafting).parent_path().string() + " && exec " +
-                                         BuildPath("bin/quorin") + " --home " + home.NativeFolder() + " --script " +
-                                         script + "'");
-    ASSERT_EQ(run.status, 0) << run.output;
-    const std::string told = "Не найден шрифт " + fs::path(drafting).filename().string() +
-                             " (пакет fonts-osifont). Вместо него взят " + dialog + ".";
-    EXPECT_THAT(run.output, testing::HasSubstr(told));
-    EXPECT_EQ(run.output.find(told), run.output.rfind(told)) << run.output;
-    EXPECT_THAT(run.output, testing::Not(testing::HasSubstr("ошибка"))) << run.output;
-    EXPECT_GT(fs::file_size(picture), 0u);
+                          << "\nLINE\n0,1\n1,1\n\nQSAVE\n";
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const std::string mount = "mount -t tmpfs none " + test.hidden;
+        // The last case.
+        if (test.right != 0 && RunProgram("unshare -rm sh -c '" + mount + " && fc-list | grep -q .'").status == 0)
+            GTEST_SKIP() << "the machine has fonts outside " << test.hidden;
+        fs::remove(plan);
+        fs::remove(picture);
+        const ProgramResult run = RunProgram("unshare -rm sh -c '" + mount + " && exec " + BuildPath("bin/quorin") +
+                                             " --home " + home.NativeFolder() + " --script " + script + "'");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_THAT(run.output, testing::HasSubstr(test.told));
+        EXPECT_EQ(run.output.find(missing), run.output.rfind(missing)) << run.output;
+        EXPECT_THAT(run.output, testing::Not(testing::HasSubstr("ошибка"))) << run.output;
+        EXPECT_TRUE(fs::exists(picture) && fs::file_size(picture) > 0);
 
-    const std::string saved = Slurp(plan);
-    EXPECT_THAT(saved, testing::HasSubstr("\r\nОсь Б\r\n"));
-    // The stand-in's capitals are as tall as the text, and its round letters reach a little past the baseline and
-    // their height.
-    std::smatch extents;
-    ASSERT_TRUE(std::regex_search(saved, extents,
-                                  std::regex(R"(\$EXTMIN\r\n 10\r\n(\S+)\r\n 20\r\n(\S+)\r\n 30\r\n\S+\r\n  9\r\n)"
-                                             R"(\$EXTMAX\r\n 10\r\n(\S+)\r\n 20\r\n(\S+)\r\n)")));
-    EXPECT_DOUBLE_EQ(std::stod(extents[1]), 0);
-    EXPECT_NEAR(std::stod(extents[2]), 0, 0.05);
-    EXPECT_DOUBLE_EQ(std::stod(extents[3]), 10) << "the line is longer than the text";
-    EXPECT_NEAR(std::stod(extents[4]), 2.5, 0.05);
+        const std::string saved = Slurp(plan);
+        EXPECT_THAT(saved, testing::HasSubstr("\r\nОсь Б\r\n"));
+        std::smatch extents;
+        ASSERT_TRUE(std::regex_search(
+            saved, extents,
+            std::regex(R"(\$EXTMIN\r\n 10\r\n(\S+)\r\n 20\r\n(\S+)\r\n 30\r\n\S+\r\n  9\r\n)"
+                       R"(\$EXTMAX\r\n 10\r\n(\S+)\r\n 20\r\n(\S+)\r\n)")));
+        EXPECT_DOUBLE_EQ(std::stod(extents[1]), 0);
+        EXPECT_NEAR(std::stod(extents[2]), 0, test.tolerance);
+        if (test.right != 0) {
+            EXPECT_DOUBLE_EQ(std::stod(extents[3]), test.right);
+        } else {
+            EXPECT_GT(std::stod(extents[3]), 5);
+        }
+        EXPECT_NEAR(std::stod(extents[4]), 2.5, test.tolerance);
+    }
 }
 
 }  // namespace
