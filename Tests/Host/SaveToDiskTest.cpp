@@ -430,6 +430,7 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
                                "-o /dev/null ";
     const std::string daemonsList = "user::rw-,user:daemon:r--,group::r--,mask::r--,other::---";
     const std::string nobody = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
+    const std::string daemonOfUsers = "setpriv --reuid=daemon --regid=daemon --groups=users ";
     const std::string readOnly = "Файл только для чтения.";
     const std::vector<Case> cases = {
         {"a private drawing of another group", "640 root nogroup", "", "", 0, "", File{"640 root nogroup", false},
@@ -496,7 +497,7 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
         // what it could do, the named user kept out stays out.
         {.what = "a drawing open to all but a named user, in a folder that its group may write",
          .drawing = "666 root root",
-         .user = "setpriv --reuid=daemon --regid=daemon --groups=users ",
+         .user = daemonOfUsers,
          .saved = File{"666 daemon daemon", false, false,
                        "user::rw-,user:root:rw-,user:nobody:---,group::rw-,group:root:rw-,mask::rw-,other::rw-"},
          .kept = File{"666 root root", true, false, "user::rw-,user:nobody:---,group::rw-,mask::rw-,other::rw-"},
@@ -505,7 +506,7 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
         // The new group may have members in the named group, which could only read.
         {.what = "a drawing that a named group may only read, taken over through the folder's group",
          .drawing = "666 root root",
-         .user = "setpriv --reuid=daemon --regid=daemon --groups=users ",
+         .user = daemonOfUsers,
          .saved = File{"666 daemon daemon", false, false,
                        "user::rw-,user:root:rw-,group::r--,group:root:rw-,group:nogroup:r--,mask::rw-,other::rw-"},
          .kept = File{"666 root root", true, false, "user::rw-,group::rw-,group:nogroup:r--,mask::rw-,other::rw-"},
