@@ -67,6 +67,11 @@ void ReportCaveats(const std::wstring& path, const os::WriteCaveats& caveats) {
         PrintLine(Format(L"Список доступа (ACL) чертежа %s не удалось перенести на новый файл: теперь файл открыт лишь "
                          L"тем, кому это позволяют его права.",
                          shownPath));
+    if (caveats.groupNarrowed)
+        PrintLine(Format(L"Новый файл чертежа %s принадлежит теперь другой группе, и ее участникам он открыт меньше, чем "
+                         L"был открыт им прежний: больше им нельзя дать, не открыв файл тем, кому список доступа (ACL) "
+                         L"давал меньше.",
+                         shownPath));
     if (caveats.attributesLost)
         PrintLine(Format(L"Расширенные атрибуты чертежа %s не удалось перенести на новый файл.", shownPath));
     if (caveats.syncError != 0)

@@ -11,6 +11,8 @@
 #include "Platform/Editor/Internal/InputQueue.h"
 #include "Platform/Editor/Internal/LoadedModules.h"
 #include "Platform/Editor/Internal/MainFrame.h"
+#include "Platform/Editor/Internal/Output.h"
+#include "Platform/Os/Fonts.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Path.h"
 #include "Platform/Os/Registry.h"
@@ -52,6 +54,7 @@ RunningEditor::RunningEditor() : frame_(std::make_unique<MainFrame>()), idleWork
     SetReactorFailureHandler(ReportReactorFailure);
     SetExceptionReporter(ReportHandlerFailure);
     os::SetRegistryFailureHandler([](std::wstring_view message) { MessageBox(message, MB_OK | MB_ICONWARNING); });
+    os::SetFontNoticeHandler([](std::wstring_view message) { PrintLine(message); });
     SetDefaultFileFolder([] {
         const GcApDocument* document = curDoc();
         return document && document->isNamed() ? os::ParentFolder(document->fileName()) : std::wstring();
@@ -85,5 +88,6 @@ RunningEditor::~RunningEditor() {
     SetReactorFailureHandler({});
     SetExceptionReporter({});
     os::SetRegistryFailureHandler({});
+    os::SetFontNoticeHandler({});
     SetDefaultFileFolder({});
 }

@@ -111,9 +111,10 @@ mode_t KeptMode(const struct stat& old, const struct stat& now) {
     return newOwner << 6 | newGroup << 3 | newOther;
 }
 
-// The rights of a list's classes of users, and what each of the named users and groups has at least.
+// The rights of a list's classes of users, what each of the named users and groups has at least, and what each of the
+// named groups has at least.
 struct Classes {
-    uint16_t owner = 0, group = 0, mask = 7, other = 0, named = 7;
+    uint16_t owner = 0, group = 0, mask = 7, other = 0, named = 7, namedGroups = 7;
 };
 
 Classes ClassesOf(const std::vector<AclEntry>& list) {
@@ -124,6 +125,7 @@ Classes ClassesOf(const std::vector<AclEntry>& list) {
         if (entry.tag == ACL_MASK) classes.mask = entry.rights;
         if (entry.tag == ACL_OTHER) classes.other = entry.rights;
         if (IsNamed(entry)) classes.named &= entry.rights;
+        if (entry.tag == ACL_GROUP) classes.namedGroups &= entry.rights;
     }
     return classes;
 }
@@ -132,12 +134,13 @@ Classes ClassesOf(const std::vector<AclEntry>& list) {
 // keep their rights as named entries, and each named entry keeps what the old mask let it have, so that the new mask,
 // which must let all of them through, opens nothing more. This user, now the owner, keeps what it had: its own named
 // entry, else the groups it is in, else the others' rights. Members of this user's group, which is new to the file,
-// may have been anything but the old owner and group: they get only what every such user had before.
+// may have been among the others or in a named group: they get only what every such user had before. A named user is
+// not among them, whatever groups it is in: the system looks at its own entry before any group's.
 std::vector<AclEntry> KeptList(std::vector<AclEntry> list, const struct stat& old, const struct stat& now) {
     const bool sameOwner = now.st_uid == old.st_uid;
     const bool sameGroup = now.st_gid == old.st_gid;
     if (sameOwner && sameGroup) return list;
-    const auto [owner, group, mask, other, least] = ClassesOf(list);
+    const auto [owner, group, mask, other, named, least] = ClassesOf(list);
     uint16_t before = other, groups = 0;
     bool own = false, inGroups = false;
     for (const AclEntry& entry : list) {
@@ -151,16 +154,16 @@ std::vector<AclEntry> KeptList(std::vector<AclEntry> list, const struct stat& ol
         }
     }
     if (!own && inGroups) before = groups & mask;
-    const auto named = [&](uint16_t tag, uint32_t id) -> AclEntry& {
+    const auto entryOf = [&](uint16_t tag, uint32_t id) -> AclEntry& {
         const auto found = std::ranges::find_if(list, [&](const AclEntry& e) { return e.tag == tag && e.id == id; });
         return found != list.end() ? *found : list.emplace_back(AclEntry{tag, 0, id});
     };
     for (AclEntry& entry : list) {
         if (IsNamed(entry)) entry.rights &= mask;
     }
-    if (!sameOwner) named(ACL_USER, old.st_uid).rights = owner;
+    if (!sameOwner) entryOf(ACL_USER, old.st_uid).rights = owner;
     // A group without rights needs no entry of its own where the others have none either.
-    if (!sameGroup && ((group & mask) != 0 || other != 0)) named(ACL_GROUP, old.st_gid).rights |= group & mask;
+    if (!sameGroup && ((group & mask) != 0 || other != 0)) entryOf(ACL_GROUP, old.st_gid).rights |= group & mask;
     if (!sameOwner)
         std::erase_if(list, [&](const AclEntry& entry) { return entry.tag == ACL_USER && entry.id == now.st_uid; });
     uint16_t newMask = 0;
@@ -190,7 +193,7 @@ std::vector<AclEntry> ListOfMode(mode_t mode) {
 
 // The mode that a file without its list gets: the named users and groups fall into the group or among the others.
 mode_t ModeWithout(const std::vector<AclEntry>& list) {
-    const auto [owner, group, mask, other, named] = ClassesOf(list);
+    const auto [owner, group, mask, other, named, namedGroups] = ClassesOf(list);
     return owner << 6 | (group & mask & named) << 3 | (other & named & mask);
 }
 
@@ -236,7 +239,12 @@ GivenAccess GiveAccess(int file, const FileAccess& model, bool ownerWrites) {
             }
         }
         const std::string bytes = ListBytes(kept);
-        if (fsetxattr(file, kAccessList, bytes.data(), bytes.size(), 0) == 0) return given;
+        if (fsetxattr(file, kAccessList, bytes.data(), bytes.size(), 0) == 0) {
+            // Members of the new group who were among the others before now have the group's rights alone.
+            const uint16_t others = ClassesOf(list ? *list : ListOfMode(model.state.st_mode)).other;
+            given.groupNarrowed = now.st_gid != model.state.st_gid && (others & ~ClassesOf(kept).group) != 0;
+            return given;
+        }
         // Without a list, the mode alone narrows what a list would have kept; a file that had none loses nothing
         // that the user set.
         given.narrowed = list.has_value();

@@ -30,6 +30,9 @@ std::optional<FileAccess> ReadAccess(const std::string& path);
 struct GivenAccess {
     bool narrowed = false;        // the access list could not be set: the mode alone opens the file, to fewer users
     bool attributesLost = false;  // an extended attribute of the user's own could not be set
+    // The file went to a group new to it, whose members could do more as others before than the group may now: more
+    // would open it to a named group that had less.
+    bool groupNarrowed = false;
 };
 
 // Gives the new file `file`, which is still private, the model's access. `ownerWrites`: its owner may change it,

@@ -141,8 +141,8 @@ bool Replace(std::wstring_view path, const FileContents& contents, KeepReplaced&
     const bool written = ReplaceFileContents(target, contents, how);
     if (!how.backup.empty()) previous.error = how.backupError;
     if (written) {
-        lastCaveats = {how.given.narrowed, how.given.attributesLost, how.syncError, FromUtf8(how.leftOver),
-                       how.leftOverError, how.otherNames};
+        lastCaveats = {how.given.narrowed,     how.given.attributesLost, how.given.groupNarrowed, how.syncError,
+                       FromUtf8(how.leftOver), how.leftOverError,        how.otherNames};
     }
     return written && Changed(true);
 }

@@ -63,6 +63,7 @@ struct WriteCaveats {
     // fewer users than the old one.
     bool narrowed = false;
     bool attributesLost = false;  // an extended attribute that the user set could not be kept
+    bool groupNarrowed = false;   // the new file's group, new to it, may do less than its members could before
     int syncError = 0;            // the disk did not sync the folder: after a power cut the old file may be back
     std::wstring leftOver;        // the older backup's second name, which could not be removed, as messages show it
     int leftOverError = 0;

@@ -4,13 +4,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
-#include <stdexcept>
 #include <tuple>
 
 #include "Platform/Os/Encoding.h"
+#include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
 
 namespace os {
@@ -27,15 +29,76 @@ const char* FontFileName(FontFile font) {
     return "";
 }
 
-}  // namespace
-
-std::string NativeFontPath(FontFile font) {
+std::optional<std::string> InstalledFontPath(FontFile font) {
     for (const char* folder : {"truetype/osifont", "truetype/liberation2", "truetype/liberation", "TTF"}) {
         std::string path = std::string("/usr/share/fonts/") + folder + "/" + FontFileName(font);
         if (access(path.c_str(), R_OK) == 0) return path;
     }
+    return std::nullopt;
+}
+
+// The fonts nearest to one, in the order they are tried: the dialog font in its plain style for any of them, and the
+// drafting font for the dialog's.
+std::vector<FontFile> NearestTo(FontFile font) {
+    if (font == FontFile::kDrawing) return {FontFile::kDialog};
+    if (font == FontFile::kDialog) return {FontFile::kDrawing};
+    return {FontFile::kDialog, FontFile::kDrawing};
+}
+
+// Some scalable font of the machine, the first of its families; empty when it has none.
+std::string AnyFontPath() {
+    for (const std::wstring& family : FontFaces())
+        if (std::string path = FindFontFace(family, false, false).path; !path.empty()) return path;
+    return {};
+}
+
+FontNoticeHandler& NoticeHandler() {
+    static FontNoticeHandler handler;
+    return handler;
+}
+
+void TellMissing(FontFile font, const std::string& standIn) {
     const char* package = font == FontFile::kDrawing ? "fonts-osifont" : "fonts-liberation2";
-    throw std::runtime_error(std::string("Не найден шрифт ") + FontFileName(font) + ". Установите пакет " + package);
+    const std::wstring missing = Format(L"Не найден шрифт %s (пакет %s).", FromUtf8(FontFileName(font)), package);
+    // What is done without any font.
+    const std::wstring none =
+        font == FontFile::kDrawing
+            ? L" Других шрифтов тоже нет: место текстов оценено по их высоте, буквы показаны рамками."
+            : L" Других шрифтов тоже нет: надписи окон не показаны.";
+    const std::wstring message =
+        standIn.empty() ? missing + none : missing + L" Вместо него взят " + FromUtf8(standIn) + L".";
+    if (NoticeHandler()) return NoticeHandler()(message);
+    std::fputs((ToUtf8(message) + "\n").c_str(), stderr);
+}
+
+}  // namespace
+
+std::string NativeFontPath(FontFile font) {
+    static std::mutex guard;
+    static std::map<FontFile, std::string> found;
+    std::unique_lock lock(guard);
+    if (const auto known = found.find(font); known != found.end()) return known->second;
+    if (auto path = InstalledFontPath(font)) return found[font] = *path;
+    std::string standIn;
+    for (const FontFile other : NearestTo(font)) {
+        if (auto path = InstalledFontPath(other)) {
+            standIn = *path;
+            break;
+        }
+    }
+    if (standIn.empty()) standIn = AnyFontPath();
+    found[font] = standIn;
+    lock.unlock();
+    TellMissing(font, standIn);
+    return standIn;
+}
+
+bool IsInstalled(FontFile font) {
+    return InstalledFontPath(font).has_value();
+}
+
+void SetFontNoticeHandler(FontNoticeHandler handler) {
+    NoticeHandler() = std::move(handler);
 }
 
 const std::vector<std::wstring>& FontFaces() {

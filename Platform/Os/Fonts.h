@@ -2,6 +2,7 @@
 // same on every machine; other typefaces are the machine's own, found through fontconfig.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +11,16 @@ namespace os {
 
 enum class FontFile { kDrawing, kDialog, kDialogBold, kDialogItalic, kDialogBoldItalic };
 
-// Throws std::runtime_error, naming the package, when the font is not installed.
+// Where the font is not installed, the nearest that the machine has: the dialog font for the drafting font and the
+// drafting font for the dialog's, else some other font; empty when it has none at all. The user is told once which
+// font is missing, by what it is replaced and which package brings it.
 std::string NativeFontPath(FontFile font);
+
+bool IsInstalled(FontFile font);
+
+// What tells the user of a missing font; without one, the standard error stream.
+using FontNoticeHandler = std::function<void(std::wstring_view message)>;
+void SetFontNoticeHandler(FontNoticeHandler handler);
 
 // The families of the machine's scalable fonts, sorted, each once. Read once.
 const std::vector<std::wstring>& FontFaces();

@@ -23,6 +23,7 @@
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
+#include "Platform/Os/Fonts.h"
 #include "Tests/Support/TestHome.h"
 
 namespace fs = std::filesystem;
@@ -429,6 +430,7 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
                                "-o /dev/null ";
     const std::string daemonsList = "user::rw-,user:daemon:r--,group::r--,mask::r--,other::---";
     const std::string nobody = "setpriv --reuid=nobody --regid=nogroup --clear-groups ";
+    const std::string daemonOfUsers = "setpriv --reuid=daemon --regid=daemon --groups=users ";
     const std::string readOnly = "Файл только для чтения.";
     const std::vector<Case> cases = {
         {"a private drawing of another group", "640 root nogroup", "", "", 0, "", File{"640 root nogroup", false},
@@ -491,6 +493,28 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
                        "user::rw-,user:root:rw-,user:daemon:r--,group::rw-,mask::rw-,other::r--"},
          .kept = File{"664 root users", true, false, "user::rw-,user:daemon:r--,group::rw-,mask::rw-,other::r--"},
          .before = "setfacl -m u:daemon:r plan.dxf && "},
+        // Taken over through the folder's group by a user who could write it as one of the others: each class keeps
+        // what it could do, the named user kept out stays out.
+        {.what = "a drawing open to all but a named user, in a folder that its group may write",
+         .drawing = "666 root root",
+         .user = daemonOfUsers,
+         .saved = File{"666 daemon daemon", false, false,
+                       "user::rw-,user:root:rw-,user:nobody:---,group::rw-,group:root:rw-,mask::rw-,other::rw-"},
+         .kept = File{"666 root root", true, false, "user::rw-,user:nobody:---,group::rw-,mask::rw-,other::rw-"},
+         .folderMode = "0775",
+         .before = "chgrp users . && setfacl -m u:nobody:- plan.dxf && "},
+        // The new group may have members in the named group, which could only read.
+        {.what = "a drawing that a named group may only read, taken over through the folder's group",
+         .drawing = "666 root root",
+         .user = daemonOfUsers,
+         .saved = File{"666 daemon daemon", false, false,
+                       "user::rw-,user:root:rw-,group::r--,group:root:rw-,group:nogroup:r--,mask::rw-,other::rw-"},
+         .kept = File{"666 root root", true, false, "user::rw-,group::rw-,group:nogroup:r--,mask::rw-,other::rw-"},
+         .folderMode = "0775",
+         .said = "Новый файл чертежа " + plan + " принадлежит теперь другой группе, и ее участникам он открыт меньше, "
+                 "чем был открыт им прежний: больше им нельзя дать, не открыв файл тем, кому список доступа (ACL) "
+                 "давал меньше.",
+         .before = "chgrp users . && setfacl -m g:nogroup:r plan.dxf && "},
         {.what = "a disk that refuses the new file's access list and attributes",
          .drawing = "640 root root",
          .saved = File{"640 root root", false, false, "user::rw-,group::r--,other::---"},
@@ -651,6 +675,67 @@ TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) 
                                                    "пользователей, чем чертеж: в папке копий нельзя сохранить его "
                                                    "список доступа (ACL)."));
         }
+    }
+}
+
+// On a machine without the drafting font, whose folder a folder of its own mounted over it hides, a drawing with a
+// text is saved, drawn and shown all the same, and the user is told once which font is missing: the dialog font stands
+// in for it, and without any font at all a letter takes 0.8 of the height across and the height itself up. Needs no
+// administrator: the mounts are in a namespace of this user's own.
+TEST_F(SaveToDisk, ASaveNeedsNoFontAndTheMissingOneIsNamedOnce) {
+    if (RunProgram("unshare -rm true").status != 0) GTEST_SKIP() << "the system lets no user mount in a namespace";
+    struct Case {
+        std::string what;
+        std::string hidden;  // the folder mounted over
+        std::string told;
+        double right;  // of the text's extents; 0 for no check
+        double tolerance;
+    };
+    const std::string drafting = os::NativeFontPath(os::FontFile::kDrawing);
+    const std::string missing = "Не найден шрифт " + fs::path(drafting).filename().string() + " (пакет fonts-osifont).";
+    const Case cases[] = {
+        // Its capitals are as tall as the text, and its round letters reach a little past the baseline and that height.
+        {"the drafting font", fs::path(drafting).parent_path(),
+         missing + " Вместо него взят " + os::NativeFontPath(os::FontFile::kDialog) + ".", 0, 0.05},
+        // Five letters of 2.5 by 2.5 × 0.8.
+        {"every font", "/usr/share/fonts",
+         missing + " Других шрифтов тоже нет: место текстов оценено по их высоте, буквы показаны рамками.", 10, 0},
+    };
+    const std::string picture = home.NativeFolder() + "/plan.png";
+    // The line lies within the text, whose extents are then those of the drawing.
+    std::ofstream(script) << "TEXT\n0,0\n2.5\n0\nОсь Б\n\nSAVEAS\n" << plan << "\nREGEN\n:render " << picture
+                          << "\nLINE\n0,1\n1,1\n\nQSAVE\n";
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const std::string mount = "mount -t tmpfs none " + test.hidden;
+        // The last case.
+        if (test.right != 0 && RunProgram("unshare -rm sh -c '" + mount + " && fc-list | grep -q .'").status == 0)
+            GTEST_SKIP() << "the machine has fonts outside " << test.hidden;
+        fs::remove(plan);
+        fs::remove(picture);
+        const ProgramResult run = RunProgram("unshare -rm sh -c '" + mount + " && exec " + BuildPath("bin/quorin") +
+                                             " --home " + home.NativeFolder() + " --script " + script + "'");
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_THAT(run.output, testing::HasSubstr(test.told));
+        EXPECT_EQ(run.output.find(missing), run.output.rfind(missing)) << run.output;
+        EXPECT_THAT(run.output, testing::Not(testing::HasSubstr("ошибка"))) << run.output;
+        EXPECT_TRUE(fs::exists(picture) && fs::file_size(picture) > 0);
+
+        const std::string saved = Slurp(plan);
+        EXPECT_THAT(saved, testing::HasSubstr("\r\nОсь Б\r\n"));
+        std::smatch extents;
+        ASSERT_TRUE(std::regex_search(
+            saved, extents,
+            std::regex(R"(\$EXTMIN\r\n 10\r\n(\S+)\r\n 20\r\n(\S+)\r\n 30\r\n\S+\r\n  9\r\n)"
+                       R"(\$EXTMAX\r\n 10\r\n(\S+)\r\n 20\r\n(\S+)\r\n)")));
+        EXPECT_DOUBLE_EQ(std::stod(extents[1]), 0);
+        EXPECT_NEAR(std::stod(extents[2]), 0, test.tolerance);
+        if (test.right != 0) {
+            EXPECT_DOUBLE_EQ(std::stod(extents[3]), test.right);
+        } else {
+            EXPECT_GT(std::stod(extents[3]), 5);
+        }
+        EXPECT_NEAR(std::stod(extents[4]), 2.5, test.tolerance);
     }
 }
 

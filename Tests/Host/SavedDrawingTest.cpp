@@ -560,6 +560,54 @@ TEST_F(SavedDrawing, ALineFeedOfABinaryFileEndsAParagraphAsBefore) {
     EXPECT_THAT(kept, Not(HasSubstr("Ось\\P"))) << "a one-line text has no paragraphs";
 }
 
+// Made by another program, in the version of the second argument: a binary file of 300 lines, the one at x = i from
+// (i, 0) to (i, 10), where one byte of the group code of the 150th line's start point is flipped. Prints where that
+// code, that line's record and the next one begin.
+constexpr const char* kFlippedByte = R"(import ezdxf, struct, sys
+drawing = ezdxf.new(sys.argv[2])
+for i in range(300):
+    drawing.modelspace().add_line((i, 0), (i, 10))
+drawing.saveas(sys.argv[1], fmt="bin")
+with open(sys.argv[1], "rb") as file:
+    data = bytearray(file.read())
+record = b"\0LINE\0" if sys.argv[2] == "R12" else b"\0\0LINE\0"
+start = data.index((b"\n" if sys.argv[2] == "R12" else b"\n\0") + struct.pack("<d", 149.0))
+begins = data.rindex(record, 0, start)
+following = data.index(record, start)
+data[start] ^= 0xF0
+with open(sys.argv[1], "wb") as file:
+    file.write(data)
+print(start, begins, following)
+)";
+
+// Prints the x of each line's start, each followed by " ".
+constexpr const char* kPrintLines = R"(import ezdxf, sys
+for line in ezdxf.readfile(sys.argv[1]).modelspace().query("LINE"):
+    print(round(line.dxf.start.x), end=" ")
+)";
+
+// A record of a binary file that a flipped byte makes unreadable costs that record alone: reading takes up again at
+// the next record, and the open says which bytes were skipped and how many records they held; in a file of one-byte
+// group codes and of two-byte ones.
+TEST_F(SavedDrawing, AFlippedByteOfABinaryFileCostsItsRecordAlone) {
+    std::string kept;
+    for (int i = 0; i < 300; ++i)
+        if (i != 149) kept += std::to_string(i) + " ";
+    for (const char* version : {"R12", "R2018"}) {
+        SCOPED_TRACE(version);
+        std::istringstream places(Python(kFlippedByte, L"C:\\flipped.dxf", os::Access::kWrite, version));
+        size_t code = 0, record = 0, next = 0;
+        places >> code >> record >> next;
+        ASSERT_LT(record, code);
+        const std::wstring said = Run(L"OPEN\nC:\\flipped.dwg\nSAVEAS\nC:\\kept.dwg\nCLOSE");
+        EXPECT_THAT(said, HasSubstr(Format(L"Байт %d: запись LINE с байта %d не читается; пропущено записей: 1, "
+                                           L"чтение продолжено с байта %d.",
+                                           code, record, next)));
+        EXPECT_THAT(said, Not(HasSubstr(L"оборван")));
+        EXPECT_EQ(Python(kPrintLines, L"C:\\kept.dxf", os::Access::kRead), kept);
+    }
+}
+
 // The first save over a binary original asks before a text file takes its place, and says why: the format alone, when
 // nothing had to be mended in reading, or else what reading skipped or mended.
 TEST_F(SavedDrawing, TheFirstSaveOverABinaryOriginalSaysWhyItAsks) {

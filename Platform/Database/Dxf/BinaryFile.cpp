@@ -9,7 +9,10 @@
 #include <regex>
 #include <type_traits>
 
+#include "Platform/Database/Dxf/Classes.h"
 #include "Platform/Database/Dxf/GroupCodes.h"
+#include "Platform/Os/Encoding.h"
+#include "Platform/Os/Format.h"
 
 namespace dxf {
 namespace {
@@ -63,9 +66,11 @@ public:
     BinaryAsText convert() {
         while (at_ < bytes_.size()) {
             const size_t start = at_;
+            const size_t textBefore = file_.text.size();
             const std::optional<int> code = readCode(at_);
             if (!code || !appendValue(*code)) {
                 at_ = start;
+                if (takeUpAgain(start)) continue;
                 // As in a text file cut there, which still ends the record before.
                 if (code == kTypeCode) {
                     file_.text.append("0\n");
@@ -73,6 +78,7 @@ public:
                 }
                 break;
             }
+            if (*code == kTypeCode) record_ = {start, textBefore, file_.offsets.size(), recordType_};
             file_.offsets.push_back(start);
             if (*code == kTypeCode && file_.text.ends_with("\nEOF\n")) break;
         }
@@ -81,6 +87,53 @@ public:
     }
 
 private:
+    // Where the record that is being read began, in the file and in the text.
+    struct RecordStart {
+        size_t at = kTitleSize;
+        size_t text = 0;
+        size_t tags = 0;
+        std::string type;
+    };
+
+    // A byte gone wrong makes the rest of its record, and maybe more, no tags. The record is dropped from the text, and
+    // reading goes on at the next group code 0 after its start that is followed by the type of a record that the
+    // reader knows and by some group code: a start that the bytes of a value hardly ever make by chance.
+    bool takeUpAgain(size_t failedAt) {
+        int records = 1;
+        for (size_t at = record_.at + 1; at < bytes_.size(); ++at) {
+            const std::optional<std::string_view> type = recordTypeAt(at);
+            if (!type) continue;
+            if (!IsKnownRecordType(*type)) {
+                ++records;  // of a type that cannot be told from chance
+                continue;
+            }
+            if (size_t next = at + (hasWideCodes_ ? 2 : 1) + type->size() + 1;
+                next < bytes_.size() && !readCode(next)) {
+                continue;
+            }
+            const std::wstring record = record_.type.empty() ? L"запись" : L"запись " + FromUtf8(record_.type);
+            file_.warnings.push_back(
+                Format(L"Байт %d: %s с байта %d не читается; пропущено записей: %d, чтение продолжено с байта %d.",
+                       failedAt, record, record_.at, records, at));
+            file_.text.resize(record_.text);
+            file_.offsets.resize(record_.tags);
+            at_ = at;
+            return true;
+        }
+        return false;
+    }
+
+    // The type after a group code 0 that begins there, when it is made as a type is.
+    std::optional<std::string_view> recordTypeAt(size_t at) const {
+        const std::optional<int> code = readCode(at);
+        if (code != kTypeCode) return std::nullopt;
+        const size_t end = bytes_.find('\0', at);
+        if (end == std::string_view::npos) return std::nullopt;
+        const std::string_view type = bytes_.substr(at, end - at);
+        if (!IsRecordType(type)) return std::nullopt;
+        return type;
+    }
+
     // Moves `at` past the code.
     std::optional<int> readCode(size_t& at) const {
         const size_t size = hasWideCodes_ ? 2 : 1;
@@ -225,6 +278,7 @@ private:
     size_t at_;
     bool hasWideCodes_;
     std::string recordType_;
+    RecordStart record_;
     BinaryAsText file_;
 };
 

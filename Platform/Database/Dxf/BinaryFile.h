@@ -17,11 +17,13 @@ bool IsBinary(std::string_view bytes);
 
 struct BinaryAsText {
     std::string text;
-    std::vector<size_t> offsets;  // where in the file each tag begins, in the order of the tags of the text
-    size_t end = 0;               // where the tags stop
+    std::vector<size_t> offsets;         // where in the file each tag begins, in the order of the tags of the text
+    size_t end = 0;                      // where the tags stop
+    std::vector<std::wstring> warnings;  // the records that were dropped, and where
 };
 
-// The text stops where the bytes stop making tags, so a damaged file reads as one cut short there.
+// A record whose bytes stop making tags is dropped, and the text goes on at the next record that can be trusted to
+// begin there; where none follows, the text stops, so the file reads as one cut short there.
 BinaryAsText BinaryToText(std::string_view bytes);
 
 // Tells the place of a line of that text, in a message of the reader, as the place of its tag in the file.

@@ -1,5 +1,6 @@
 #include "Platform/Database/Dxf/Classes.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <stdexcept>
@@ -81,6 +82,12 @@ const Class& ClassFor(const GcDbObject& object) {
 
 bool IsKnownType(std::string_view type) {
     return TheCatalogue().byType.contains(type);
+}
+
+bool IsKnownRecordType(std::string_view type) {
+    static constexpr std::string_view kStructure[] = {"SECTION", "ENDSEC", "TABLE", "ENDTAB", "BLOCK",
+                                                      "ENDBLK",  "SEQEND", "CLASS", "EOF"};
+    return IsKnownType(type) || std::ranges::find(kStructure, type) != std::end(kStructure);
 }
 
 std::unique_ptr<GcDbObject> CreateObject(const Record& record, const GcDbEntity* parent) {

@@ -22,6 +22,8 @@ std::unique_ptr<GcDbObject> CreateForeign(const Record& record, bool isEntity);
 
 // Whether some class has records of this type.
 bool IsKnownType(std::string_view type);
+// Whether a record of this type may stand in a file: some class's, or one of those that give the file its structure.
+bool IsKnownRecordType(std::string_view type);
 
 // Null, and the object is gone, when it is not a T.
 template <class T>

@@ -32,7 +32,10 @@ LoadedDrawing ParseBinary(std::string_view bytes) {
     LoadedDrawing drawing = ParseDrawing(file.text);
     drawing.error = dxf::WithBytePositions(drawing.error, file);
     for (std::wstring& warning : drawing.warnings) warning = dxf::WithBytePositions(warning, file);
-    if (drawing.database) drawing.warnings.emplace(drawing.warnings.begin(), kSavedAsText);
+    if (drawing.database) {
+        drawing.warnings.insert(drawing.warnings.begin(), file.warnings.begin(), file.warnings.end());
+        drawing.warnings.emplace(drawing.warnings.begin(), kSavedAsText);
+    }
     drawing.binary = true;
     return drawing;
 }

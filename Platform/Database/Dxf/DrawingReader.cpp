@@ -38,10 +38,7 @@ bool HasModelerGeometry(const Record& record) {
 DrawingReader::DrawingReader(std::string_view text, GcDbDatabase& database)
     : text_(text), database_(database), tags_(text), symbols_(database), records_(symbols_), version_(kR12) {
     kept_.version = kR2013;
-    tags_.recogniseTypes([](std::string_view type) {
-        return IsKnownType(type) ||
-               IsAnyOf(type, {"SECTION", "ENDSEC", "TABLE", "ENDTAB", "BLOCK", "ENDBLK", "SEQEND", "CLASS", "EOF"});
-    });
+    tags_.recogniseTypes(IsKnownRecordType);
 }
 
 std::vector<std::wstring> DrawingReader::read() {

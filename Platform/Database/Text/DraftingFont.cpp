@@ -145,8 +145,10 @@ DraftingGlyph WithoutLastStroke(const DraftingGlyph& glyph) {
 }
 
 // The font has black boxes for "Ё" and "Э", and its "з" and "ь" look like "3" and "b". Sound ones are made from their
-// relatives in the same font.
+// relatives in the same font; a font that stands in for it has its own.
 std::optional<DraftingGlyph> OwnGlyph(wchar_t character) {
+    static const bool mended = os::IsInstalled(os::FontFile::kDrawing);
+    if (!mended && character != kWeldLegSign) return std::nullopt;
     switch (character) {
         case L'Ё': return GlyphOf(L'\u00CB');
         case L'ё': return GlyphOf(L'\u00EB');
@@ -161,18 +163,43 @@ std::optional<DraftingGlyph> OwnGlyph(wchar_t character) {
     }
 }
 
-Face& DraftingFace() {
-    static Face drafting(os::NativeFontPath(os::FontFile::kDrawing));
-    return drafting;
+// Null when the machine has no font to read, or none that reads.
+std::unique_ptr<Face> FaceOfFile(const std::string& path) {
+    if (path.empty()) return nullptr;
+    try {
+        return std::make_unique<Face>(path);
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
+// The drafting font, or the font that stands in for it where the machine lacks it.
+Face* DraftingFace() {
+    static const std::unique_ptr<Face> drafting = FaceOfFile(os::NativeFontPath(os::FontFile::kDrawing));
+    return drafting.get();
+}
+
+// Without any font a letter is a frame as wide as a letter of the drafting font is, on average, and as tall as a
+// capital, so that a text takes about its place and shows where it is.
+DraftingGlyph EstimatedGlyph(wchar_t character) {
+    constexpr double kAdvance = 0.8, kLeft = 0.1, kRight = 0.7, kFrame = 0.08;
+    if (character <= L' ') return {kAdvance};
+    return MakeGlyph(kAdvance, {{{kLeft, 0}, {kRight, 0}, {kRight, 1}, {kLeft, 1}},
+                                {{kLeft + kFrame, kFrame},
+                                 {kLeft + kFrame, 1 - kFrame},
+                                 {kRight - kFrame, 1 - kFrame},
+                                 {kRight - kFrame, kFrame}}});
 }
 
 DraftingGlyph ReadGlyph(wchar_t character) {
+    if (!DraftingFace()) return EstimatedGlyph(character);
     if (auto glyph = OwnGlyph(character)) return *glyph;
 
-    if (auto glyph = DraftingFace().glyph(character < L' ' ? L' ' : character)) return *glyph;
-    static Face spare(os::NativeFontPath(os::FontFile::kDialog));
-    if (auto glyph = spare.glyph(character)) return *glyph;
-    return DraftingFace().glyph(L'?').value_or(DraftingGlyph{});
+    if (auto glyph = DraftingFace()->glyph(character < L' ' ? L' ' : character)) return *glyph;
+    static const std::unique_ptr<Face> spare = FaceOfFile(os::NativeFontPath(os::FontFile::kDialog));
+    if (spare)
+        if (auto glyph = spare->glyph(character)) return *glyph;
+    return DraftingFace()->glyph(L'?').value_or(DraftingGlyph{});
 }
 
 // The machine's font for a typeface, with what it lacks of the style; null when the machine has none.
@@ -203,8 +230,8 @@ DraftingGlyph ReadGlyph(wchar_t character, const Typeface& typeface) {
         if (const FaceChoice choice = FaceOf(typeface); choice.face)
             if (auto glyph = choice.face->glyph(character, choice.imitateBold, choice.imitateItalic)) return *glyph;
     }
-    if (!typeface.bold && !typeface.italic) return GlyphOf(character);
-    if (auto glyph = DraftingFace().glyph(character < L' ' ? L' ' : character, typeface.bold, typeface.italic))
+    if ((!typeface.bold && !typeface.italic) || !DraftingFace()) return GlyphOf(character);
+    if (auto glyph = DraftingFace()->glyph(character < L' ' ? L' ' : character, typeface.bold, typeface.italic))
         return *glyph;
     return GlyphOf(character);
 }

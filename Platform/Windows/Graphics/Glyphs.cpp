@@ -21,40 +21,55 @@ namespace {
 
 constexpr int kPenPhases = 4;
 
-// One font file at one size.
+// What a machine without any font gets, in parts of the height: texts keep about their place but show nothing.
+constexpr double kEstimatedAscent = 0.8, kEstimatedAdvance = 0.5;
+
+// One font file at one size. No file is a machine without any font.
 class Face {
 public:
     Face(FT_Library library, const std::string& file, int height) : height_(height) {
+        if (file.empty()) return;
         if (FT_New_Face(library, file.c_str(), 0, &face_) != 0)
             throw std::runtime_error("Cannot read the font " + file);
         FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(height));
     }
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
-    ~Face() { FT_Done_Face(face_); }
+    ~Face() {
+        if (face_) FT_Done_Face(face_);
+    }
 
     LineMetrics Metrics() const {
+        if (!face_) {
+            const int ascent = static_cast<int>(std::ceil(kEstimatedAscent * height_));
+            return {ascent, height_ - ascent};
+        }
         return {static_cast<int>(std::ceil(ToPixels(face_->ascender))),
                 static_cast<int>(std::ceil(ToPixels(-face_->descender)))};
     }
 
     std::vector<wchar_t> Characters() const {
         std::vector<wchar_t> characters;
+        if (!face_) return characters;
         FT_UInt index = 0;
         for (FT_ULong code = FT_Get_First_Char(face_, &index); index != 0; code = FT_Get_Next_Char(face_, code, &index))
             if (code >= 0x20 && (code < 0x7F || code > 0x9F)) characters.push_back(static_cast<wchar_t>(code));
         return characters;
     }
 
-    bool Has(wchar_t character) const { return FT_Get_Char_Index(face_, static_cast<FT_ULong>(character)) != 0; }
+    bool Has(wchar_t character) const {
+        return face_ && FT_Get_Char_Index(face_, static_cast<FT_ULong>(character)) != 0;
+    }
 
     // Taken from the design, not from the hinted outline, which varies with the version of FreeType.
     int Advance(wchar_t character) const {
+        if (!face_) return static_cast<int>(std::lround(kEstimatedAdvance * height_ * kUnitsPerPixel));
         if (FT_Load_Char(face_, static_cast<FT_ULong>(character), FT_LOAD_NO_SCALE) != 0) return 0;
         return static_cast<int>(std::lround(ToPixels(face_->glyph->advance.x) * kUnitsPerPixel));
     }
 
     Image Render(wchar_t character, int shift) const {
+        if (!face_) return {};
         const FT_GlyphSlot slot = face_->glyph;
         if (FT_Load_Char(face_, static_cast<FT_ULong>(character), FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)
             return {};
