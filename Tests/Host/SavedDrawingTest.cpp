@@ -674,6 +674,80 @@ TEST_F(SavedDrawing, TwoNamesThatABrokenLetterMakesEqualStayTwoRecords) {
     }
 }
 
+// Made by another program in an older version, the second argument, as a binary file when the third is "bin": the
+// layer «Оси», the text style «Шрифт» and the block «Опора» of a circle and a letter on that layer in that style; a
+// line, a text and a reference of the block on the layer. Beyond R12, a point with XData of the application «Проба»
+// that names the layer and the block, and a dictionary «Опоры» with an entry «Опора». The writer spells each letter
+// that its code page lacks as "\U+041e".
+constexpr const char* kEscapedNames = R"py(import ezdxf, sys
+path, version, form = sys.argv[1:4]
+drawing = ezdxf.new(version)
+drawing.layers.add("Оси", color=1)
+drawing.styles.add("Шрифт", font="osifont.ttf")
+block = drawing.blocks.new("Опора")
+block.add_circle((0, 0), 5, dxfattribs={"layer": "Оси"})
+block.add_text("О", dxfattribs={"layer": "Оси", "style": "Шрифт"})
+space = drawing.modelspace()
+space.add_line((0, 0), (100, 0), dxfattribs={"layer": "Оси"})
+space.add_text("Ось А", dxfattribs={"layer": "Оси", "style": "Шрифт"})
+space.add_blockref("Опора", (50, 0), dxfattribs={"layer": "Оси"})
+if version != "R12":
+    drawing.appids.new("Проба")
+    space.add_point((1, 1)).set_xdata("Проба", [(1003, "Оси"), (1000, "Опора")])
+    drawing.rootdict.get_required_dict("Опоры").add_xrecord("Опора")
+drawing.saveas(path, fmt="bin" if form == "bin" else "asc")
+with open(path, "rb") as file:
+    assert b"\\U+041e\\U+0441\\U+0438" in file.read()
+)py";
+
+// Prints, each followed by "|", what model space and the block «Опора» hold: where, the kind and the layer, a text's
+// style and value, a reference's block, the application of XData with its layer and texts; then the dictionaries
+// beyond the standard ones, with their entries; last, the names that the entities and XData give and the tables lack.
+constexpr const char* kPrintEscapedNames = R"py(import ezdxf, sys
+sys.stdout.reconfigure(encoding="utf-8")
+drawing = ezdxf.readfile(sys.argv[1])
+found, missing = [], []
+def named(name, table):
+    if name not in table:
+        missing.append(name)
+    return name
+for where, block in (("model", drawing.modelspace()), ("Опора", drawing.blocks.get("Опора"))):
+    for entity in block if block is not None else []:
+        line = [where, entity.dxftype(), named(entity.dxf.layer, drawing.layers)]
+        if entity.dxftype() == "TEXT":
+            line += [named(entity.dxf.style, drawing.styles), entity.dxf.text]
+        if entity.dxftype() == "INSERT":
+            line.append(named(entity.dxf.name, drawing.blocks))
+        for application, tags in (entity.xdata.data.items() if entity.xdata else ()):
+            line.append(named(application, drawing.appids))
+            line += [named(tag.value, drawing.layers) if tag.code == 1003 else tag.value for tag in tags[1:]]
+        found.append(" ".join(line))
+for key, dictionary in drawing.rootdict.items():
+    if not key.startswith(("ACAD_", "EZDXF_")):
+        found.append(" ".join(["dictionary", key, *dictionary.keys()]))
+print(*found, "missing: " + " ".join(missing), sep="|", end="|")
+)py";
+
+// An older version spells the letters that its code page lacks as escapes: each name is read as its letters once,
+// wherever it stands, and the drawing saved writes it as its own version does, in the table, in what names it and in
+// XData and dictionaries, so another reader finds every layer, style, block and application that the drawing names.
+TEST_F(SavedDrawing, EscapedNamesOfAnOlderVersionAreSavedInOneSpellingThatEveryReferenceFinds) {
+    const std::string common = "model LINE Оси|model TEXT Оси Шрифт Ось А|model INSERT Оси Опора|";
+    const std::string block = "Опора CIRCLE Оси|Опора TEXT Оси Шрифт О|";
+    for (const char* version : {"R12", "R2000", "R2004"}) {
+        for (const char* form : {"asc", "bin"}) {
+            SCOPED_TRACE(std::string(version) + " " + form);
+            Python(kEscapedNames, L"C:\\old.dxf", os::Access::kWrite, std::string(version) + " " + form);
+            Run(L"OPEN\nC:\\old.dwg\nSAVEAS\nC:\\kept.dwg\nCLOSE");
+            const bool isR12 = std::string_view(version) == "R12";
+            EXPECT_EQ(Python(kPrintEscapedNames, L"C:\\kept.dxf", os::Access::kRead),
+                      common + (isR12 ? "" : "model POINT 0 Проба Оси Опора|") + block +
+                          (isR12 ? "" : "dictionary Опоры Опора|") + "missing: |");
+            EXPECT_THAT(Describe(L"C:\\kept.dxf"), HasSubstr("faults: 0\n"));
+        }
+    }
+}
+
 // Made by another program, as a text file (the first argument) and as a binary one (the second): XData of the
 // application ACAD on the head of every table, after its count and all else, as some programs write it.
 constexpr const char* kTableHeadXData = R"(import io, sys

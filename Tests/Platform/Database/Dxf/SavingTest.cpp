@@ -210,10 +210,12 @@ TEST(DxfSaving, ALongTextReachesAnotherReaderWholeAndTheSaveSaysItPassesTheLimit
     EXPECT_THAT(none, IsEmpty());
 }
 
+// An escape is a spelling of the file's own only in a version that could have held the character itself.
 TEST(DxfSaving, CaretsAndTabsOfAnotherProgramComeBackAsTheyWereUntilTheTextChanges) {
     const std::string spelt[] = {"^a^z and ^? then ^", "x^ 2^J\ty", "^b \\U+041E\\U+0441\\U+044C"};
-    const auto database = Load(FileWithEntities("0=MTEXT|8=0|1=" + spelt[0] + "|0=TEXT|8=0|1=" + spelt[1] +
-                                                "|0=LINE|8=0|1001=ACAD|1000=" + spelt[2]));
+    const auto database = Load(FileWithEntities(
+        "0=MTEXT|8=0|1=" + spelt[0] + "|0=TEXT|8=0|1=" + spelt[1] + "|0=LINE|8=0|1001=ACAD|1000=" + spelt[2],
+        Section("HEADER", "9=$ACADVER|1=AC1027")));
     EXPECT_EQ(ModelEntity<GcDbMText>(*database, 0).contents(), L"^a^z and ^? then ^");
     EXPECT_EQ(ModelEntity<GcDbText>(*database, 1).textString(), L"x^2\n\ty");
     const std::string file = SerializeDrawing(*database);
