@@ -748,6 +748,66 @@ TEST_F(SavedDrawing, EscapedNamesOfAnOlderVersionAreSavedInOneSpellingThatEveryR
     }
 }
 
+// Made by another program in R2010: a line in model space, and the record of the layout dictionary cut after its first
+// key, «Model», whose handle is lost; the record runs on with the entries of the dictionary of materials, ByBlock,
+// ByLayer and Global. With the second argument "lost" the lines between are lost, the head of that dictionary's own
+// record among them; with "kept" its record stays whole. Prints the entries of the dictionary of materials: each key
+// and the handle of its object.
+constexpr const char* kCutLayouts = R"py(import sys
+import ezdxf
+path, materials = sys.argv[1:3]
+drawing = ezdxf.new("R2010")
+drawing.modelspace().add_line((0, 0), (10, 0))
+drawing.saveas(path)
+with open(path, encoding="utf-8") as file:
+    text = file.read()
+def record(key):
+    return text.index(f"  0\nDICTIONARY\n  5\n{drawing.rootdict[key].dxf.handle}\n")
+cut = text.index("  3\nModel\n", record("ACAD_LAYOUT")) + len("  3\nModel\n")
+entries = text.index("100\nAcDbDictionary\n", record("ACAD_MATERIAL"))
+assert cut < record("ACAD_MATERIAL")
+if materials == "kept":
+    text = text[:cut] + text[entries:text.index("  0\n", entries)] + text[text.index("  0\n", cut):]
+else:
+    text = text[:cut] + text[entries:]
+with open(path, "w", encoding="utf-8") as file:
+    file.write(text)
+print(*(f"{key}:{entry.dxf.handle}" for key, entry in sorted(drawing.rootdict["ACAD_MATERIAL"].items())))
+)py";
+
+constexpr const char* kPrintMaterials = R"py(import sys
+import ezdxf
+drawing = ezdxf.readfile(sys.argv[1])
+print(*(f"{key}:{entry.dxf.handle}" for key, entry in sorted(drawing.rootdict["ACAD_MATERIAL"].items())))
+)py";
+
+// An entry of a dictionary without a handle, or with that of an object of another kind than the dictionary holds, is
+// dropped and named. Its object stays with what else owns it, and goes with the objects that nothing owns otherwise.
+// The layouts that the layout dictionary owns are listed in it again, that of model space among them, so that the
+// saved drawing reads back in another reader with the sheet it had.
+TEST_F(SavedDrawing, ADamagedLayoutDictionaryKeepsItsLayoutsAndDropsWhatItCannotHold) {
+    const std::wstring dropped[] = {
+        L"Словарь ACAD_LAYOUT: удалены элементы без ссылки на объект: «Model».",
+        L"Словарь ACAD_LAYOUT хранит объекты LAYOUT; удалены элементы, указывающие на другие: «ByBlock» (MATERIAL), "
+        L"«ByLayer» (MATERIAL), «Global» (MATERIAL).",
+    };
+    for (const std::string materials : {"lost", "kept"}) {
+        SCOPED_TRACE(materials);
+        const std::string original = Python(kCutLayouts, L"C:\\cut.dxf", os::Access::kWrite, materials);
+        const std::wstring opened = Run(L"OPEN\nC:\\cut.dwg\nSAVEAS\nC:\\kept.dwg\nCLOSE");
+        for (const std::wstring& message : dropped) EXPECT_THAT(opened, HasSubstr(message)) << ToUtf8(opened);
+        EXPECT_EQ(CountOf(opened, L"Пропущено объектов без владельца: 3."), materials == "lost" ? 1u : 0u);
+        const std::string facts = Describe(L"C:\\kept.dxf");
+        for (const char* line :
+             {"faults: 0\n", "layout Model viewports=0\n", "layout Layout1 viewports=1 ", "count model LINE 0 1\n"})
+            EXPECT_THAT(facts, HasSubstr(line));
+        EXPECT_THAT(facts, Not(HasSubstr("layout Лист"))) << "no sheet is made in place of the one the file has";
+        if (materials == "kept") {
+            EXPECT_EQ(Python(kPrintMaterials, L"C:\\kept.dxf", os::Access::kRead), original);
+        }
+    }
+}
+
 // Made by another program, as a text file (the first argument) and as a binary one (the second): XData of the
 // application ACAD on the head of every table, after its count and all else, as some programs write it.
 constexpr const char* kTableHeadXData = R"(import io, sys
