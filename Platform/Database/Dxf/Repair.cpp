@@ -23,25 +23,27 @@ namespace {
 // The kinds of object that the standard dictionaries hold, by the keys under which the named-object dictionary lists
 // them. Other dictionaries may hold anything.
 std::wstring_view KindHeldUnder(std::wstring_view key) {
-    static const std::unordered_map<std::wstring, std::wstring_view> kKinds{{L"ACAD_COLOR", L"DBCOLOR"},
-                                                                            {L"ACAD_GROUP", L"GROUP"},
-                                                                            {L"ACAD_LAYOUT", L"LAYOUT"},
-                                                                            {L"ACAD_MATERIAL", L"MATERIAL"},
-                                                                            {L"ACAD_MLEADERSTYLE", L"MLEADERSTYLE"},
-                                                                            {L"ACAD_MLINESTYLE", L"MLINESTYLE"},
-                                                                            {L"ACAD_PLOTSETTINGS", L"PLOTSETTINGS"},
-                                                                            {L"ACAD_PLOTSTYLENAME", L"ACDBPLACEHOLDER"},
-                                                                            {L"ACAD_SCALELIST", L"SCALE"},
-                                                                            {L"ACAD_TABLESTYLE", L"TABLESTYLE"},
-                                                                            {L"ACAD_VISUALSTYLE", L"VISUALSTYLE"}};
-    const auto found = kKinds.find(ToUpper(key));
-    return found == kKinds.end() ? std::wstring_view() : found->second;
+    static constexpr std::pair<std::wstring_view, std::wstring_view> kKinds[] = {
+        {L"ACAD_COLOR", L"DBCOLOR"},
+        {L"ACAD_GROUP", L"GROUP"},
+        {L"ACAD_LAYOUT", L"LAYOUT"},
+        {L"ACAD_MATERIAL", L"MATERIAL"},
+        {L"ACAD_MLEADERSTYLE", L"MLEADERSTYLE"},
+        {L"ACAD_MLINESTYLE", L"MLINESTYLE"},
+        {L"ACAD_PLOTSETTINGS", L"PLOTSETTINGS"},
+        {L"ACAD_SCALELIST", L"SCALE"},
+        {L"ACAD_TABLESTYLE", L"TABLESTYLE"},
+        {L"ACAD_VISUALSTYLE", L"VISUALSTYLE"}};
+    for (const auto& [dictionary, kind] : kKinds) {
+        if (EqualsNoCase(key, dictionary)) return kind;
+    }
+    return {};
 }
 
 // A damaged record may list a key without a handle, or run on into the entries of another dictionary. Such entries
 // are dropped before owners are sought, so that an object that one of them names stays with what else owns it, or
 // goes with the objects that nothing owns.
-void DropStrayEntries(const GcDbDatabase& database, std::vector<LooseObject>& objects, const Warn& warn) {
+void DropStrayEntries(GcDbDatabase& database, std::vector<LooseObject>& objects, const Warn& warn) {
     std::unordered_map<GcDbObjectId, const GcDbObject*> loose;
     for (const LooseObject& each : objects) loose.emplace(each.id, each.object.get());
     const auto objectAt = [&](GcDbObjectId id) {
@@ -56,20 +58,20 @@ void DropStrayEntries(const GcDbDatabase& database, std::vector<LooseObject>& ob
     const auto check = [&](GcDbDictionary& dictionary, GcDbObjectId id) {
         const auto key = keys.find(id);
         const std::wstring_view kind = key != keys.end() ? KindHeldUnder(key->second) : std::wstring_view();
-        std::vector<std::wstring> bare, foreign;
+        std::vector<std::wstring> bare, foreign, dropped;
         for (const DictionaryEntry& entry : dictionary.listedEntries()) {
             const GcDbObject* object = entry.id ? objectAt(entry.id) : nullptr;
             if (!entry.id) {
                 bare.push_back(L"«" + entry.key + L"»");
             } else if (object && !kind.empty() && object->dxfName() != kind) {
                 foreign.push_back(Format(L"«%s» (%s)", entry.key, object->dxfName()));
+            } else {
+                continue;
             }
+            dropped.push_back(entry.key);
         }
-        if (bare.empty() && foreign.empty()) return;
-        for (const DictionaryEntry& entry : std::vector(dictionary.listedEntries())) {
-            const GcDbObject* object = entry.id ? objectAt(entry.id) : nullptr;
-            if (!entry.id || (object && !kind.empty() && object->dxfName() != kind)) dictionary.detach(entry.key);
-        }
+        if (dropped.empty()) return;
+        for (const std::wstring& each : dropped) dictionary.detach(each);
         const std::wstring name = id == rootId ? std::wstring(L"Словарь именованных объектов")
                                   : key != keys.end() ? L"Словарь " + key->second
                                                       : L"Словарь с меткой " + id.handle().text();
