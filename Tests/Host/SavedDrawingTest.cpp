@@ -744,6 +744,9 @@ TEST_F(SavedDrawing, EscapedNamesOfAnOlderVersionAreSavedInOneSpellingThatEveryR
                       common + (isR12 ? "" : "model POINT 0 Проба Оси Опора|") + block +
                           (isR12 ? "" : "dictionary Опоры Опора|") + "missing: |");
             EXPECT_THAT(Describe(L"C:\\kept.dxf"), HasSubstr("faults: 0\n"));
+            // Saved whole, it saves again to the same file.
+            Run(L"OPEN\nC:\\kept.dwg\nSAVEAS\nC:\\again.dwg\nCLOSE");
+            EXPECT_EQ(os::ReadFile(L"C:\\again.dwg"), os::ReadFile(L"C:\\kept.dwg"));
         }
     }
 }
