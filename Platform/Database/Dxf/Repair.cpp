@@ -90,13 +90,14 @@ void DropStrayEntries(GcDbDatabase& database, std::vector<LooseObject>& objects,
 // A layout that the layout dictionary owns but does not list, because a damaged record lost its entry, is listed
 // again under its name, so that the dictionary still lists the layout of model space and the sheets keep theirs.
 void ListOwnedLayouts(const GcDbDatabase& database, const GcDbObjectIdArray& adopted) {
-    auto layouts = Open<GcDbDictionary>(database.layoutDictionaryId(), kForWrite, kEvenIfLocked);
-    if (!layouts) return;
+    const GcDbObjectId dictionaryId = database.layoutDictionaryId();
+    const auto* layouts = Peek<GcDbDictionary>(dictionaryId);
     for (const GcDbObjectId id : adopted) {
         const auto* layout = Peek<GcDbLayout>(id);
-        if (!layout || layout->ownerId() != layouts.id() || !layouts->nameAt(id).empty()) continue;
+        if (!layouts || !layout || layout->ownerId() != dictionaryId || !layouts->nameAt(id).empty()) continue;
         const std::wstring& name = layout->layoutName();
-        if (!name.empty() && !layouts->has(name)) layouts->attach(name, id);
+        if (!name.empty() && !layouts->has(name))
+            Open<GcDbDictionary>(dictionaryId, kForWrite, kEvenIfLocked)->attach(name, id);
     }
 }
 
