@@ -58,6 +58,12 @@ void GcDbDictionary::attach(std::wstring_view key, GcDbObjectId id) {
     }
 }
 
+void GcDbDictionary::detach(std::wstring_view key) {
+    assertWriteEnabled();
+    const auto place = PlaceOf(entries_, key);
+    if (place != entries_.end() && EqualsNoCase(place->key, key)) entries_.erase(place);
+}
+
 void GcDbDictionary::visitIds(const IdVisitor& visit) {
     GcDbClass::visitIds(visit);
     for (DictionaryEntry& entry : entries_) visit(entry.id, IdRole::kOwned);

@@ -42,6 +42,10 @@ public:
     bool eraseAt(std::wstring_view key);
     // For loading and cloning: lists an object that is or will be in the database.
     void attach(std::wstring_view key, GcDbObjectId id);
+    // For loading: every entry as the file gave it, also those of objects that are not in the database yet or of none.
+    const std::vector<DictionaryEntry>& listedEntries() const { return entries_; }
+    // For loading: drops the entry and leaves its object alone.
+    void detach(std::wstring_view key);
 
     void visitIds(const IdVisitor& visit) override;
 

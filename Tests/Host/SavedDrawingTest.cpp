@@ -722,6 +722,143 @@ TEST_F(SavedDrawing, TwoNamesThatABrokenLetterMakesEqualStayTwoRecords) {
     }
 }
 
+// Made by another program in an older version, the second argument, as a binary file when the third is "bin": the
+// layer «Оси», the text style «Шрифт» and the block «Опора» of a circle and a letter on that layer in that style; a
+// line, a text and a reference of the block on the layer. Beyond R12, a point with XData of the application «Проба»
+// that names the layer and the block, and a dictionary «Опоры» with an entry «Опора». The writer spells each letter
+// that its code page lacks as "\U+041e".
+constexpr const char* kEscapedNames = R"py(import ezdxf, sys
+path, version, form = sys.argv[1:4]
+drawing = ezdxf.new(version)
+drawing.layers.add("Оси", color=1)
+drawing.styles.add("Шрифт", font="osifont.ttf")
+block = drawing.blocks.new("Опора")
+block.add_circle((0, 0), 5, dxfattribs={"layer": "Оси"})
+block.add_text("О", dxfattribs={"layer": "Оси", "style": "Шрифт"})
+space = drawing.modelspace()
+space.add_line((0, 0), (100, 0), dxfattribs={"layer": "Оси"})
+space.add_text("Ось А", dxfattribs={"layer": "Оси", "style": "Шрифт"})
+space.add_blockref("Опора", (50, 0), dxfattribs={"layer": "Оси"})
+if version != "R12":
+    drawing.appids.new("Проба")
+    space.add_point((1, 1)).set_xdata("Проба", [(1003, "Оси"), (1000, "Опора")])
+    drawing.rootdict.get_required_dict("Опоры").add_xrecord("Опора")
+drawing.saveas(path, fmt="bin" if form == "bin" else "asc")
+with open(path, "rb") as file:
+    assert b"\\U+041e\\U+0441\\U+0438" in file.read()
+)py";
+
+// Prints, each followed by "|", what model space and the block «Опора» hold: where, the kind and the layer, a text's
+// style and value, a reference's block, the application of XData with its layer and texts; then the dictionaries
+// beyond the standard ones, with their entries; last, the names that the entities and XData give and the tables lack.
+constexpr const char* kPrintEscapedNames = R"py(import ezdxf, sys
+sys.stdout.reconfigure(encoding="utf-8")
+drawing = ezdxf.readfile(sys.argv[1])
+found, missing = [], []
+def named(name, table):
+    if name not in table:
+        missing.append(name)
+    return name
+for where, block in (("model", drawing.modelspace()), ("Опора", drawing.blocks.get("Опора"))):
+    for entity in block if block is not None else []:
+        line = [where, entity.dxftype(), named(entity.dxf.layer, drawing.layers)]
+        if entity.dxftype() == "TEXT":
+            line += [named(entity.dxf.style, drawing.styles), entity.dxf.text]
+        if entity.dxftype() == "INSERT":
+            line.append(named(entity.dxf.name, drawing.blocks))
+        for application, tags in (entity.xdata.data.items() if entity.xdata else ()):
+            line.append(named(application, drawing.appids))
+            line += [named(tag.value, drawing.layers) if tag.code == 1003 else tag.value for tag in tags[1:]]
+        found.append(" ".join(line))
+for key, dictionary in drawing.rootdict.items():
+    if not key.startswith(("ACAD_", "EZDXF_")):
+        found.append(" ".join(["dictionary", key, *dictionary.keys()]))
+print(*found, "missing: " + " ".join(missing), sep="|", end="|")
+)py";
+
+// An older version spells the letters that its code page lacks as escapes: each name is read as its letters once,
+// wherever it stands, and the drawing saved writes it as its own version does, in the table, in what names it and in
+// XData and dictionaries, so another reader finds every layer, style, block and application that the drawing names.
+TEST_F(SavedDrawing, EscapedNamesOfAnOlderVersionAreSavedInOneSpellingThatEveryReferenceFinds) {
+    const std::string common = "model LINE Оси|model TEXT Оси Шрифт Ось А|model INSERT Оси Опора|";
+    const std::string block = "Опора CIRCLE Оси|Опора TEXT Оси Шрифт О|";
+    for (const char* version : {"R12", "R2000", "R2004"}) {
+        for (const char* form : {"asc", "bin"}) {
+            SCOPED_TRACE(std::string(version) + " " + form);
+            Python(kEscapedNames, L"C:\\old.dxf", os::Access::kWrite, std::string(version) + " " + form);
+            Run(L"OPEN\nC:\\old.dwg\nSAVEAS\nC:\\kept.dwg\nCLOSE");
+            const bool isR12 = std::string_view(version) == "R12";
+            EXPECT_EQ(Python(kPrintEscapedNames, L"C:\\kept.dxf", os::Access::kRead),
+                      common + (isR12 ? "" : "model POINT 0 Проба Оси Опора|") + block +
+                          (isR12 ? "" : "dictionary Опоры Опора|") + "missing: |");
+            EXPECT_THAT(Describe(L"C:\\kept.dxf"), HasSubstr("faults: 0\n"));
+            // Saved whole, it saves again to the same file.
+            Run(L"OPEN\nC:\\kept.dwg\nSAVEAS\nC:\\again.dwg\nCLOSE");
+            EXPECT_EQ(os::ReadFile(L"C:\\again.dwg"), os::ReadFile(L"C:\\kept.dwg"));
+        }
+    }
+}
+
+// Made by another program in R2010: a line in model space, and the record of the layout dictionary cut after its first
+// key, «Model», whose handle is lost; the record runs on with the entries of the dictionary of materials, ByBlock,
+// ByLayer and Global. With the second argument "lost" the lines between are lost, the head of that dictionary's own
+// record among them; with "kept" its record stays whole. Prints the entries of the dictionary of materials: each key
+// and the handle of its object.
+constexpr const char* kCutLayouts = R"py(import sys
+import ezdxf
+path, materials = sys.argv[1:3]
+drawing = ezdxf.new("R2010")
+drawing.modelspace().add_line((0, 0), (10, 0))
+drawing.saveas(path)
+with open(path, encoding="utf-8") as file:
+    text = file.read()
+def record(key):
+    return text.index(f"  0\nDICTIONARY\n  5\n{drawing.rootdict[key].dxf.handle}\n")
+cut = text.index("  3\nModel\n", record("ACAD_LAYOUT")) + len("  3\nModel\n")
+entries = text.index("100\nAcDbDictionary\n", record("ACAD_MATERIAL"))
+assert cut < record("ACAD_MATERIAL")
+if materials == "kept":
+    text = text[:cut] + text[entries:text.index("  0\n", entries)] + text[text.index("  0\n", cut):]
+else:
+    text = text[:cut] + text[entries:]
+with open(path, "w", encoding="utf-8") as file:
+    file.write(text)
+print(*(f"{key}:{entry.dxf.handle}" for key, entry in sorted(drawing.rootdict["ACAD_MATERIAL"].items())))
+)py";
+
+constexpr const char* kPrintMaterials = R"py(import sys
+import ezdxf
+drawing = ezdxf.readfile(sys.argv[1])
+print(*(f"{key}:{entry.dxf.handle}" for key, entry in sorted(drawing.rootdict["ACAD_MATERIAL"].items())))
+)py";
+
+// An entry of a dictionary without a handle, or with that of an object of another kind than the dictionary holds, is
+// dropped and named. Its object stays with what else owns it, and goes with the objects that nothing owns otherwise.
+// The layouts that the layout dictionary owns are listed in it again, that of model space among them, so that the
+// saved drawing reads back in another reader with the sheet it had.
+TEST_F(SavedDrawing, ADamagedLayoutDictionaryKeepsItsLayoutsAndDropsWhatItCannotHold) {
+    const std::wstring dropped[] = {
+        L"Словарь ACAD_LAYOUT: удалены элементы без ссылки на объект: «Model».",
+        L"Словарь ACAD_LAYOUT хранит объекты LAYOUT; удалены элементы, указывающие на другие: «ByBlock» (MATERIAL), "
+        L"«ByLayer» (MATERIAL), «Global» (MATERIAL).",
+    };
+    for (const std::string materials : {"lost", "kept"}) {
+        SCOPED_TRACE(materials);
+        const std::string original = Python(kCutLayouts, L"C:\\cut.dxf", os::Access::kWrite, materials);
+        const std::wstring opened = Run(L"OPEN\nC:\\cut.dwg\nSAVEAS\nC:\\kept.dwg\nCLOSE");
+        for (const std::wstring& message : dropped) EXPECT_THAT(opened, HasSubstr(message)) << ToUtf8(opened);
+        EXPECT_EQ(CountOf(opened, L"Пропущено объектов без владельца: 3."), materials == "lost" ? 1u : 0u);
+        const std::string facts = Describe(L"C:\\kept.dxf");
+        for (const char* line :
+             {"faults: 0\n", "layout Model viewports=0\n", "layout Layout1 viewports=1 ", "count model LINE 0 1\n"})
+            EXPECT_THAT(facts, HasSubstr(line));
+        EXPECT_THAT(facts, Not(HasSubstr("layout Лист"))) << "no sheet is made in place of the one the file has";
+        if (materials == "kept") {
+            EXPECT_EQ(Python(kPrintMaterials, L"C:\\kept.dxf", os::Access::kRead), original);
+        }
+    }
+}
+
 // Made by another program, as a text file (the first argument) and as a binary one (the second): XData of the
 // application ACAD on the head of every table, after its count and all else, as some programs write it.
 constexpr const char* kTableHeadXData = R"(import io, sys

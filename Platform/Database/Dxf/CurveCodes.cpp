@@ -156,7 +156,7 @@ void Spline(Filer& f, SplineData& spline) {
 void Mline(Filer& f, MlineData& mline) {
     GcGePoint3d start = mline.vertices.empty() ? GcGePoint3d() : mline.vertices.front().position;
     f.subclass("AcDbMline");
-    f.field(2, mline.styleName);
+    f.field(2, mline.styleName, TextUse::kName);
     f.field(340, mline.styleId);
     f.field(40, mline.scale);
     f.choice<int>(70, mline.justification, MlineData::kTop, MlineData::kBottom);

@@ -57,7 +57,7 @@ std::vector<std::wstring> DrawingReader::read() {
     // Some programs write UTF-8 under an old version, and others a code page under a new one.
     const bool isUtf8 = IsMostlyUtf8(text_, version_ >= kR2007);
     symbols_.decoder = {format.codePage != 0 ? format.codePage : GuessCodePage(text_), version_ >= kR2007 || isUtf8,
-                        &kept_.spellings};
+                        &kept_.spellings, version_ < kR2007};
     if (isUtf8) symbols_.decoder.onBrokenUtf8 = [this](int line) { noteBrokenText(line != 0 ? line : record_.line); };
     symbols_.onNameClash = [this](TableKind table, const std::wstring& name, const std::wstring& ownName) {
         noteNameClash(table, name, ownName);

@@ -36,5 +36,9 @@ enum class ValueKind { kText, kReal, kInteger, kBinary, kReference };
 ValueKind KindOf(int code);
 bool StartsPoint(int code);
 bool IsAngle(int code);
+// The codes of XData whose texts name records: the application, and a layer.
+constexpr bool IsNameCode(int code) {
+    return code == kApplicationCode || code == kXDataLayerCode;
+}
 
 }  // namespace dxf

@@ -20,7 +20,7 @@ void Dictionary(Filer& f, GcDbDictionary& object) {
     std::vector<DictionaryEntry> entries = object.entries();
     std::erase_if(entries, [&](const DictionaryEntry& entry) { return !f.isSaved(entry.id); });
     f.list(3, entries, [&](DictionaryEntry& entry) {
-        f.field(3, entry.key);
+        f.field(3, entry.key, TextUse::kName);
         if (f.isReading() || !dictionary.hardOwner) f.field(350, entry.id);
         if (f.isReading() || dictionary.hardOwner) f.field(360, entry.id);
         if (f.isReading() && !entry.key.empty()) object.attach(entry.key, entry.id);
@@ -71,7 +71,7 @@ void Layout(Filer& f, LayoutData& layout) {
     f.kept({70, layout.name == kModelLayoutName ? kModelPlotFlags : kSheetPlotFlags});
     f.keptAll(kPlotting);
     f.subclass("AcDbLayout", Scope::kSubclassOnly);
-    f.field(1, layout.name);
+    f.field(1, layout.name, TextUse::kName);
     f.kept({70, 1});
     f.field(71, layout.tabOrder);
     f.keptAll(kLimitsAndAxes);
@@ -90,7 +90,7 @@ void DrawOrderTable(Filer& f, SortentsData& table) {
 
 void MlineStyle(Filer& f, MlineStyleData& style) {
     f.subclass("AcDbMlineStyle");
-    f.field(2, style.name);
+    f.field(2, style.name, TextUse::kName);
     f.field(70, style.flags);
     f.field(3, style.description);
     f.part(kEdge, 49, [&] { f.field(62, style.fillColorIndex); });

@@ -24,7 +24,9 @@ void AppendBytes(const Tag& tag, Bytes& bytes) {
 
 TypedValue ReadContext::value(const Tag& tag) {
     switch (KindOf(tag.code)) {
-        case ValueKind::kText: return {tag.code, decoder.decode(tag.value, tag.line)};
+        case ValueKind::kText:
+            return {tag.code,
+                    decoder.decode(tag.value, tag.line, IsNameCode(tag.code) ? TextUse::kName : TextUse::kData)};
         case ValueKind::kReal: return {tag.code, tag.real()};
         case ValueKind::kInteger: return {tag.code, tag.integer()};
         case ValueKind::kReference: return {tag.code, idOf(GcDbHandle(tag.handle()))};
@@ -229,9 +231,9 @@ bool RecordReader::field(int code, std::int64_t& value) {
     return tag != nullptr;
 }
 
-bool RecordReader::field(int code, std::wstring& value, TextUse) {
+bool RecordReader::field(int code, std::wstring& value, TextUse use) {
     const Tag* tag = take(code);
-    if (tag) value = context_.decoder.decode(tag->value, tag->line);
+    if (tag) value = context_.decoder.decode(tag->value, tag->line, use);
     return tag != nullptr;
 }
 

@@ -109,7 +109,8 @@ void RecordWriter::write(const TypedValue& value) {
     const int code = value.code;
     switch (KindOf(code)) {
         case ValueKind::kText:
-            if (!value.isId()) return out_.text(code, value.asText(), TextUse::kData);
+            if (!value.isId())
+                return out_.text(code, value.asText(), IsNameCode(code) ? TextUse::kName : TextUse::kData);
             if (code == kXDataHandleCode) return out_.handle(code, handleOf(value.asId()));
             return out_.word(code, encodedName(value.asId()));
         case ValueKind::kReal:
@@ -157,7 +158,7 @@ std::uint64_t RecordWriter::handleOf(GcDbObjectId id) const {
 
 const std::string& RecordWriter::encodedName(GcDbObjectId recordId) {
     const auto [entry, isNew] = names_.try_emplace(recordId);
-    if (isNew && isSaved(recordId)) EncodeText(SymbolName(recordId), TextUse::kData, entry->second);
+    if (isNew && isSaved(recordId)) EncodeText(SymbolName(recordId), TextUse::kName, entry->second);
     return entry->second;
 }
 

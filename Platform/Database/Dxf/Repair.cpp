@@ -15,9 +15,91 @@
 #include "Platform/Database/Tables/DimStyleTableRecord.h"
 #include "Platform/Database/Xrecord.h"
 #include "Platform/Os/Format.h"
+#include "Platform/Os/Text.h"
 
 namespace dxf {
 namespace {
+
+// The kinds of object that the standard dictionaries hold, by the keys under which the named-object dictionary lists
+// them. Other dictionaries may hold anything.
+std::wstring_view KindHeldUnder(std::wstring_view key) {
+    static constexpr std::pair<std::wstring_view, std::wstring_view> kKinds[] = {
+        {L"ACAD_COLOR", L"DBCOLOR"},
+        {L"ACAD_GROUP", L"GROUP"},
+        {L"ACAD_LAYOUT", L"LAYOUT"},
+        {L"ACAD_MATERIAL", L"MATERIAL"},
+        {L"ACAD_MLEADERSTYLE", L"MLEADERSTYLE"},
+        {L"ACAD_MLINESTYLE", L"MLINESTYLE"},
+        {L"ACAD_PLOTSETTINGS", L"PLOTSETTINGS"},
+        {L"ACAD_SCALELIST", L"SCALE"},
+        {L"ACAD_TABLESTYLE", L"TABLESTYLE"},
+        {L"ACAD_VISUALSTYLE", L"VISUALSTYLE"}};
+    for (const auto& [dictionary, kind] : kKinds) {
+        if (EqualsNoCase(key, dictionary)) return kind;
+    }
+    return {};
+}
+
+// A damaged record may list a key without a handle, or run on into the entries of another dictionary. Such entries
+// are dropped before owners are sought, so that an object that one of them names stays with what else owns it, or
+// goes with the objects that nothing owns.
+void DropStrayEntries(GcDbDatabase& database, std::vector<LooseObject>& objects, const Warn& warn) {
+    std::unordered_map<GcDbObjectId, const GcDbObject*> loose;
+    for (const LooseObject& each : objects) loose.emplace(each.id, each.object.get());
+    const auto objectAt = [&](GcDbObjectId id) {
+        const auto found = loose.find(id);
+        return found != loose.end() ? found->second : ObjectAt(id);
+    };
+    const GcDbObjectId rootId = database.namedObjectsDictionaryId();
+    auto& root = *static_cast<GcDbDictionary*>(ObjectAt(rootId));
+    std::unordered_map<GcDbObjectId, std::wstring> keys;  // of the dictionaries that the root lists
+    for (const DictionaryEntry& entry : root.listedEntries()) keys.emplace(entry.id, entry.key);
+
+    const auto check = [&](GcDbDictionary& dictionary, GcDbObjectId id) {
+        const auto key = keys.find(id);
+        const std::wstring_view kind = key != keys.end() ? KindHeldUnder(key->second) : std::wstring_view();
+        std::vector<std::wstring> bare, foreign, dropped;
+        for (const DictionaryEntry& entry : dictionary.listedEntries()) {
+            const GcDbObject* object = entry.id ? objectAt(entry.id) : nullptr;
+            if (!entry.id) {
+                bare.push_back(L"«" + entry.key + L"»");
+            } else if (object && !kind.empty() && object->dxfName() != kind) {
+                foreign.push_back(Format(L"«%s» (%s)", entry.key, object->dxfName()));
+            } else {
+                continue;
+            }
+            dropped.push_back(entry.key);
+        }
+        if (dropped.empty()) return;
+        for (const std::wstring& each : dropped) dictionary.detach(each);
+        const std::wstring name = id == rootId ? std::wstring(L"Словарь именованных объектов")
+                                  : key != keys.end() ? L"Словарь " + key->second
+                                                      : L"Словарь с меткой " + id.handle().text();
+        if (!bare.empty()) warn(Format(L"%s: удалены элементы без ссылки на объект: %s.", name, Join(bare, L", ")));
+        if (!foreign.empty()) {
+            warn(Format(L"%s хранит объекты %s; удалены элементы, указывающие на другие: %s.", name, kind,
+                        Join(foreign, L", ")));
+        }
+    };
+    check(root, rootId);
+    for (LooseObject& each : objects) {
+        if (auto* dictionary = each.object->as<GcDbDictionary>()) check(*dictionary, each.id);
+    }
+}
+
+// A layout that the layout dictionary owns but does not list, because a damaged record lost its entry, is listed
+// again under its name, so that the dictionary still lists the layout of model space and the sheets keep theirs.
+void ListOwnedLayouts(const GcDbDatabase& database, const GcDbObjectIdArray& adopted) {
+    const GcDbObjectId dictionaryId = database.layoutDictionaryId();
+    const auto* layouts = Peek<GcDbDictionary>(dictionaryId);
+    for (const GcDbObjectId id : adopted) {
+        const auto* layout = Peek<GcDbLayout>(id);
+        if (!layouts || !layout || layout->ownerId() != dictionaryId || !layouts->nameAt(id).empty()) continue;
+        const std::wstring& name = layout->layoutName();
+        if (!name.empty() && !layouts->has(name))
+            Open<GcDbDictionary>(dictionaryId, kForWrite, kEvenIfLocked)->attach(name, id);
+    }
+}
 
 // Old files name no owners and damaged ones the wrong ones, so the object that lists another counts for more.
 void FindOwners(const GcDbDatabase& database, std::vector<LooseObject>& objects) {
@@ -139,14 +221,18 @@ private:
 }  // namespace
 
 void AdoptObjects(GcDbDatabase& database, std::vector<LooseObject> objects, const Warn& warn) {
+    DropStrayEntries(database, objects, warn);
     FindOwners(database, objects);
     std::unordered_map<GcDbObjectId, std::vector<LooseObject*>> waitingFor;
     std::vector<LooseObject*> ready;
     for (LooseObject& loose : objects) (loose.ownerId.isValid() ? ready : waitingFor[loose.ownerId]).push_back(&loose);
 
+    GcDbObjectIdArray adopted;
+    adopted.reserve(ready.size());
     for (size_t i = 0; i < ready.size(); ++i) {
         LooseObject& loose = *ready[i];
         const GcDbObjectId id = database.adopt(std::move(loose.object), loose.id, loose.ownerId);
+        adopted.push_back(id);
         if (const auto waiting = waitingFor.find(id); waiting != waitingFor.end()) {
             ready.insert(ready.end(), waiting->second.begin(), waiting->second.end());
         }
@@ -154,6 +240,7 @@ void AdoptObjects(GcDbDatabase& database, std::vector<LooseObject> objects, cons
     if (ready.size() < objects.size())
         warn(Format(L"Пропущено объектов без владельца: %d.", objects.size() - ready.size()));
     ForgetWhatIsNotOwned(database);
+    ListOwnedLayouts(database, adopted);
 }
 
 void RelinkLayouts(GcDbDatabase& database) {

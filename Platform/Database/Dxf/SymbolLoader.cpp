@@ -37,7 +37,7 @@ GcDbObjectId SymbolLoader::symbolNamed(TableKind table, std::string_view rawName
     GcDbObjectId& id = known->second;
     if (id) return lastId = id;
 
-    const std::wstring name = ModernName(table, decoder.decode(rawName));
+    const std::wstring name = ModernName(table, decoder.decode(rawName, 0, TextUse::kName));
     id = namesake(table, name, rawName);
     if (id) return lastId = id;
 

@@ -17,7 +17,7 @@ namespace {
 void Name(Filer& f, GcDbSymbolTableRecord& record, std::string_view subclass) {
     f.subclass("AcDbSymbolTableRecord");
     f.subclass(subclass);
-    f.field(2, Unlocked(record.symbol()).name);
+    f.field(2, Unlocked(record.symbol()).name, TextUse::kName);
 }
 
 void NameAndFlags(Filer& f, GcDbSymbolTableRecord& record, std::string_view subclass) {
@@ -151,10 +151,10 @@ void DeclareBlockBegin(Filer& f, GcDbBlockTableRecord& record) {
     int flags = (symbol.flags & ~kDerivedFlags) | (record.isAnonymous() ? GcDbBlockTableRecord::kAnonymous : 0) |
                 (!record.isLayout() && record.hasAttributeDefinitions() ? GcDbBlockTableRecord::kHasAttributes : 0);
     f.subclass("AcDbBlockBegin");
-    f.field(2, name);
+    f.field(2, name, TextUse::kName);
     if (f.field(70, flags)) symbol.flags = flags;
     f.field(10, block.origin);
-    f.field(3, name);
+    f.field(3, name, TextUse::kName);
     f.field(1, block.pathName);
     f.optional(4, block.comments);
 }

@@ -108,7 +108,7 @@ const std::string* TagWriter::spelling(std::wstring_view value) const {
 
 void TagWriter::encode(std::wstring_view value, TextUse use) {
     encoded_.clear();
-    if (const std::string* spelt = spelling(value)) {
+    if (const std::string* spelt = use == TextUse::kName ? nullptr : spelling(value)) {
         encoded_ = *spelt;
         return;
     }
@@ -118,7 +118,7 @@ void TagWriter::encode(std::wstring_view value, TextUse use) {
 void TagWriter::text(int code, std::wstring_view value, TextUse use) {
     const bool isXData = code >= kXDataTextCode;
     const size_t limit = isXData ? kLongestXDataText : kLongestText;
-    if (value.size() <= kEncodedPart || spelling(value)) {
+    if (value.size() <= kEncodedPart || (use != TextUse::kName && spelling(value))) {
         encode(value, use);
         // A line is never shorter in bytes than in characters.
         if (encoded_.size() > limit) {

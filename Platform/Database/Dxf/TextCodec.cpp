@@ -33,6 +33,27 @@ std::optional<wchar_t> EscapedCharacter(std::wstring_view text) {
     return character;
 }
 
+// The character of the escape that stands at `at`, when a file of UTF-8 holds it as itself: other readers take "\U+"
+// as letters there. Signs below 0x80 keep their escape, which MTEXT needs for its own codes, and so does an escape
+// after a backslash, which MTEXT may have meant as a backslash of its own.
+std::optional<wchar_t> CharacterSpeltAsItself(std::wstring_view text, size_t at) {
+    const auto escaped = EscapedCharacter(text.substr(at));
+    if (!escaped || *escaped < 0x80 || IsSurrogate(*escaped) || *escaped == kWordJoiner) return std::nullopt;
+    if (at > 0 && text[at - 1] == L'\\') return std::nullopt;
+    return escaped;
+}
+
+// The text with each escape that a file of UTF-8 would not need spelt as its character.
+std::wstring WithoutNeedlessEscapes(std::wstring_view text) {
+    std::wstring respelt;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto character = CharacterSpeltAsItself(text, i);
+        respelt += character ? *character : text[i];
+        if (character) i += kEscapeSize - 1;
+    }
+    return respelt;
+}
+
 void AppendUtf16Unit(wchar_t unit, std::wstring& text) {
     const bool completesPair =
         unit >= 0xDC00 && IsSurrogate(unit) && !text.empty() && text.back() >> 10 == 0xD800 >> 10;
@@ -102,13 +123,13 @@ bool LooksRussian(std::string_view word) {
 
 }  // namespace
 
-std::wstring TextDecoder::decode(std::string_view value, int line) const {
+std::wstring TextDecoder::decode(std::string_view value, int line, TextUse use) const {
     std::wstring text = toWide(value, line);
     // The writer spells a caret "^ ", a tab "^I" and other characters as themselves.
     const bool hasEscapes = text.find(L'^') != std::wstring::npos || text.find(L"\\U+") != std::wstring::npos;
     if (!hasEscapes && text.find(L'\t') == std::wstring::npos) return text;
     std::wstring plain = hasEscapes ? Unescape(text) : text;
-    if (spellings) noteSpelling(text, plain);
+    if (spellings && use != TextUse::kName) noteSpelling(text, plain);
     return plain;
 }
 
@@ -118,7 +139,7 @@ void TextDecoder::noteSpelling(std::wstring_view text, const std::wstring& plain
     if (std::ranges::any_of(text, cannotStand)) return;
     std::string usual;
     EncodeText(plain, TextUse::kShown, usual);
-    std::string spelling = ToUtf8(text);
+    std::string spelling = ToUtf8(escapesForCodePage ? WithoutNeedlessEscapes(text) : std::wstring(text));
     if (spelling != usual) spellings->insert_or_assign(plain, std::move(spelling));
 }
 
@@ -185,14 +206,9 @@ size_t EncodeText(std::wstring_view text, size_t from, size_t until, TextUse use
             replace(i, "\\U+2060");
         } else if (c != L'\\') {
             continue;  // what follows starts with a backslash
-        } else if (use == TextUse::kData && EscapedCharacter(text.substr(i))) {
+        } else if (use != TextUse::kShown && EscapedCharacter(text.substr(i))) {
             replace(i, "\\U+005C");
-        } else if (const auto escaped = use == TextUse::kShown ? EscapedCharacter(text.substr(i)) : std::nullopt;
-                   escaped && *escaped >= 0x80 && !IsSurrogate(*escaped) && *escaped != kWordJoiner &&
-                   (i == 0 || text[i - 1] != L'\\')) {
-            // A UTF-8 file holds the character itself: other readers take "\U+" as letters there. Signs below 0x80
-            // keep their escape, which MTEXT needs for its own codes, and so does an escape after a backslash, which
-            // MTEXT may have meant as a backslash of its own.
+        } else if (const auto escaped = use == TextUse::kShown ? CharacterSpeltAsItself(text, i) : std::nullopt) {
             AppendUtf8(text.substr(plainStart, i - plainStart), out);
             AppendUtf8(std::wstring_view(&*escaped, 1), out);
             i += kEscapeSize - 1;

@@ -18,15 +18,28 @@ constexpr std::string_view kContinuationMark = "\xE2\x81\xA0";
 // with that spelling in UTF-8. Such a text comes back as the file had it for as long as nobody changes it.
 using Spellings = std::unordered_map<std::wstring, std::string>;
 
+enum class TextUse {
+    kShown,  // "\U+0416" in it means the character, and may come back as that
+    kData,   // must come back letter for letter
+    // Names a record, or is the name by which others find it: letter for letter too, and in the spelling of the file
+    // that is written wherever it stands, never in one that the file read had (an older version's "\U+041E" for "О",
+    // say), for a reader finds a record only by the name spelt alike.
+    kName,
+};
+
 struct TextDecoder {
     int codePage = 0;                // an unknown one counts as Windows-1251
     bool prefersUtf8 = true;         // the code page then serves only for texts that are not valid UTF-8
     Spellings* spellings = nullptr;  // where to note the texts that the writer would spell otherwise
+    // Versions before R2007 write a character that their code page lacks as "\U+0416", which is then no spelling of
+    // the file's own: a version of UTF-8 holds the character itself.
+    bool escapesForCodePage = false;
     // In a file that is UTF-8, a text with a broken sequence is still UTF-8: each broken sequence becomes U+FFFD and
     // this is called with the line of the text (0 when it is not known). Otherwise the text is read in the code page.
     std::function<void(int line)> onBrokenUtf8;
 
-    std::wstring decode(std::string_view value, int line = 0) const;
+    // A name's spelling is not noted, since names are written in the usual way.
+    std::wstring decode(std::string_view value, int line = 0, TextUse use = TextUse::kData) const;
 
 private:
     std::wstring toWide(std::string_view value, int line) const;
@@ -42,11 +55,6 @@ bool IsMostlyUtf8(std::string_view file, bool saysUtf8);
 // For a file that names no code page: Windows-1251, unless most of its words with 8-bit letters could not be Russian
 // in it, and so are Windows-1252 ("Größe", "ÄÜÖ", "Ø45").
 int GuessCodePage(std::string_view file);
-
-enum class TextUse {
-    kShown,  // "\U+0416" in it means the character, and may come back as that
-    kData,   // must come back letter for letter
-};
 
 // Appends the text as UTF-8 with no raw control character.
 void EncodeText(std::wstring_view text, TextUse use, std::string& out);

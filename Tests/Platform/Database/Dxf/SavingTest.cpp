@@ -210,10 +210,38 @@ TEST(DxfSaving, ALongTextReachesAnotherReaderWholeAndTheSaveSaysItPassesTheLimit
     EXPECT_THAT(none, IsEmpty());
 }
 
+// A name is written in one spelling wherever it stands, in its table, in what names it and in XData: that of the
+// version written, whatever spelling the file had. A text keeps a spelling of its own that a file of a version of
+// UTF-8 gave it; the escapes of an older version were only its way to write what its code page lacks.
+TEST(DxfSaving, ANameIsWrittenInOneSpellingWhereverItStands) {
+    const std::string escaped = "\\U+041E\\U+0441\\U+0438";
+    const auto lines = [](const std::string& file, const std::string& line) {
+        size_t count = 0;
+        for (size_t at = file.find("\r\n" + line + "\r\n"); at != std::string::npos;
+             at = file.find("\r\n" + line + "\r\n", at + 1))
+            ++count;
+        return count;
+    };
+    for (const std::string version : {"AC1015", "AC1027"}) {
+        SCOPED_TRACE(version);
+        const std::string tables = Section("TABLES", "0=TABLE|2=LAYER|0=LAYER|2=" + escaped + "|70=0|0=ENDTAB|" +
+                                                         "0=TABLE|2=APPID|0=APPID|2=" + escaped + "|70=0|0=ENDTAB");
+        const std::string file = SerializeDrawing(
+            *Load(FileWithEntities("0=TEXT|8=Оси|40=1|1=" + escaped + "|1001=" + escaped + "|1003=" + escaped,
+                                   Section("HEADER", "9=$ACADVER|1=" + version) + tables)));
+        const bool keepsTextsSpelling = version == "AC1027";
+        EXPECT_EQ(lines(file, escaped), keepsTextsSpelling ? 1u : 0u);
+        // The layer and the application, each in its table, the entity's layer, and the XData's.
+        EXPECT_EQ(lines(file, "Оси"), keepsTextsSpelling ? 5u : 6u);
+    }
+}
+
+// An escape is a spelling of the file's own only in a version that could have held the character itself.
 TEST(DxfSaving, CaretsAndTabsOfAnotherProgramComeBackAsTheyWereUntilTheTextChanges) {
     const std::string spelt[] = {"^a^z and ^? then ^", "x^ 2^J\ty", "^b \\U+041E\\U+0441\\U+044C"};
-    const auto database = Load(FileWithEntities("0=MTEXT|8=0|1=" + spelt[0] + "|0=TEXT|8=0|1=" + spelt[1] +
-                                                "|0=LINE|8=0|1001=ACAD|1000=" + spelt[2]));
+    const auto database = Load(FileWithEntities(
+        "0=MTEXT|8=0|1=" + spelt[0] + "|0=TEXT|8=0|1=" + spelt[1] + "|0=LINE|8=0|1001=ACAD|1000=" + spelt[2],
+        Section("HEADER", "9=$ACADVER|1=AC1027")));
     EXPECT_EQ(ModelEntity<GcDbMText>(*database, 0).contents(), L"^a^z and ^? then ^");
     EXPECT_EQ(ModelEntity<GcDbText>(*database, 1).textString(), L"x^2\n\ty");
     const std::string file = SerializeDrawing(*database);
