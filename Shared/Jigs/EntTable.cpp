@@ -31,6 +31,11 @@ std::wstring CaptionSuffix(size_t part, size_t partCount) {
     return partCount > 3 ? Format(L" (продолжение-%d)", part) : L" (продолжение)";
 }
 
+// The group maps know a column by its caption, and one without a caption by "$" and its index.
+std::wstring GroupKey(const TableColumn& column, int index) {
+    return column.caption.empty() ? L"$" + std::to_wstring(index) : column.caption;
+}
+
 bool EndsGroup(std::wstring_view endKey, const TableColumn& column, int index) {
     if (endKey.size() > 1 && endKey.front() == L'$' && ToInt(endKey.substr(1)) == index) return true;
     return EqualsNoCase(column.caption, endKey);
@@ -215,8 +220,8 @@ GcGePoint3d qnEntTable::DrawHeader(GcGiWorldDraw* draw, const GcGePoint3d& topLe
         if (group && EndsGroup(group->endKey, column, index)) {
             endsGroup = true;
             DrawHeaderCell(draw, {group->start, right, band}, group->caption, nullptr);
-        } else if (const auto end = groupEnds.find(column.caption); !group && end != groupEnds.end()) {
-            group = Group{end->second, groupCaptions[column.caption], left};
+        } else if (const auto end = groupEnds.find(GroupKey(column, index)); !group && end != groupEnds.end()) {
+            group = Group{end->second, groupCaptions[end->first], left};
         }
 
         DrawMainLine(draw, group && !endsGroup ? right + Down(band) : right, right + Down(height), body);

@@ -54,8 +54,8 @@ public:
 
     std::wstring caption;
     std::vector<TableColumn> columns;
-    // By the caption of a group's first column: the caption of its last column, or "$" and that column's index; and the
-    // caption of the group.
+    // By the caption of a group's first column ("$" and its index when it has none): the caption of its last column,
+    // or "$" and that column's index; and the caption of the group.
     TextMap groupEnds;
     TextMap groupCaptions;
     std::vector<std::wstring> cells;       // row by row

@@ -118,6 +118,14 @@ void qnEditorReactor::layoutSwitched(const std::wstring&) {
     ReapplyScale();
 }
 
+void qnEditorReactor::endDwgOpen(GcDbDatabase*, const std::wstring&) {
+    AddQuorinReactors();
+}
+
+void qnEditorReactor::AddQuorinReactors() {
+    LogDebug("qnEditorReactor::AddQuorinReactors");
+}
+
 void qnEditorReactor::UpdateSpecification() {
     LogDebug("qnEditorReactor::UpdateSpecification");
     if (gUpkeepLinks.updateSpecifications) {

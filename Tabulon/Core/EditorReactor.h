@@ -23,6 +23,11 @@ public:
     void commandCancelled(const std::wstring& command) override;
     void commandFailed(const std::wstring& command) override;
     void layoutSwitched(const std::wstring& layout) override;
+    void endDwgOpen(GcDbDatabase* database, const std::wstring& fileName) override;
+
+    // Only logs: the database reactor watches every drawing from its creation and hands the reactors of objects what
+    // concerns them, so a drawing that is opened or already open needs nothing added.
+    static void AddQuorinReactors();
 
     // For the cable-section command, before its block chooser: the block that the next "-INSERT" inside that command
     // places is marked as updatable. The end of any other command forgets it, as does a cancelled insertion.

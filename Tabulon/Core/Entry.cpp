@@ -47,9 +47,7 @@ void InitApplication() {
     gIzdEntityReactor = std::make_unique<qnEntityReactor>();
     LogInfo("InitApplication", L"Create qnEditorReactor");
     gEditorReactor = std::make_unique<qnEditorReactor>();
-    // The reactors of objects need no adding to the working drawing here: the database reactor below watches every
-    // drawing and hands its notifications on to them.
-    if (gcdbWorkingDatabase()) LogDebug("qnEditorReactor::AddQuorinReactors");
+    if (gcdbWorkingDatabase()) qnEditorReactor::AddQuorinReactors();
     LogInfo("InitApplication", L"Create qnDatabaseReactor");
     gDatabaseReactor = std::make_unique<qnDatabaseReactor>();
     StartItems();

@@ -21,9 +21,24 @@ bool IsAnyOf(std::string_view word, std::initializer_list<std::string_view> word
     return std::ranges::find(words, word) != words.end();
 }
 
+// A message repeats what stands where a type or a name should only when it could be one: an empty line or garbage
+// would name nothing the user can find.
+bool IsPlainWord(std::string_view word) {
+    return !word.empty() && std::ranges::all_of(word, [](char c) { return c > ' ' && c < '\x7F'; });
+}
+
+std::wstring RecordName(std::string_view type) {
+    if (type.empty()) return L"запись без типа";
+    return IsPlainWord(type) ? L"запись " + FromUtf8(type) : L"запись неизвестного типа";
+}
+
+std::wstring UnknownSectionName(std::string_view name) {
+    if (name.empty()) return L"раздел без имени";
+    return IsPlainWord(name) ? L"неизвестный раздел " + FromUtf8(name) : L"раздел с неизвестным именем";
+}
+
 bool CanBeForeignType(std::string_view type) {
-    const auto isPlain = [](char c) { return c > ' ' && c < '\x7F' && c != '^'; };
-    return !type.empty() && std::ranges::all_of(type, isPlain) &&
+    return IsPlainWord(type) && type.find('^') == std::string_view::npos &&
            !IsAnyOf(type, {"CLASS", "TABLE", "ENDTAB", "BLOCK", "ENDBLK", "SEQEND"});
 }
 
@@ -86,8 +101,8 @@ bool DrawingReader::readRecords() {
         if (record_.type == "EOF") return true;
         for (const Damage& damage : record_.damage) {
             if (damage.loss == Damage::kNothing) {
-                warn(Format(L"Строка %d: %s; запись %s прочитана.", damage.error.line, damage.error.reason,
-                            record_.type));
+                warn(Format(L"Строка %d: %s; %s прочитана.", damage.error.line, damage.error.reason,
+                            RecordName(record_.type)));
             }
         }
         if (record_.isLost() && !keepSoundPart()) {
@@ -97,7 +112,7 @@ bool DrawingReader::readRecords() {
         try {
             readRecord();
         } catch (const FormatError& error) {
-            warn(Format(L"Строка %d: %s; запись %s пропущена.", error.line, error.reason, record_.type));
+            warn(Format(L"Строка %d: %s; %s пропущена.", error.line, error.reason, RecordName(record_.type)));
         }
         discardRead();
     } while (tags_.read(record_));
@@ -133,7 +148,7 @@ bool DrawingReader::keepSoundPart() {
 
 void DrawingReader::skipLostRecord() {
     const FormatError& error = record_.damage.front().error;
-    warn(Format(L"Строка %d: %s; запись %s со строки %d пропущена.", error.line, error.reason, record_.type,
+    warn(Format(L"Строка %d: %s; %s со строки %d пропущена.", error.line, error.reason, RecordName(record_.type),
                 record_.line));
     if (record_.type != "SECTION" && record_.type != "ENDSEC") return;
     endSection();
@@ -186,7 +201,7 @@ void DrawingReader::beginSection() {
     if (section_ == Section::kEntities) reachedEntities_ = true;
     if (section_ != Section::kUnknown) return;
     if (!IsAnyOf(name, {"ACDSDATA", "THUMBNAILIMAGE"})) {
-        warn(Format(L"Строка %d: неизвестный раздел %s; его содержимое не будет показано.", record_.line, name));
+        warn(Format(L"Строка %d: %s; его содержимое не будет показано.", record_.line, UnknownSectionName(name)));
     }
     keepRecord();
 }

@@ -1,8 +1,11 @@
 // What the reactors do at the ends of commands besides moving leaders: cable layers around OVERKILL, the updatable
 // specifications, the mark of an inserted block and the items of dynamic position blocks.
+#include "Logger/Logger.h"
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Editor/Prompts.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/Encoding.h"
+#include "Platform/Os/Files.h"
 #include "Shared/Foundation/BlockUtil.h"
 #include "Shared/Foundation/DrawEntity.h"
 #include "Tabulon/Core/EditorReactor.h"
@@ -85,6 +88,17 @@ TEST_F(OwnReactor, OnlyTheInsertionThatWasAskedForIsMarked) {
     Run(L"REGEN");
     EXPECT_FALSE(insert(false, L"15,0\n\n\n\n"));
     EXPECT_EQ(insert(true, L"20,0\n\n\n\n")->typeCode, 1);
+}
+
+// At the end of the opening of a drawing the reactor says so in the log.
+TEST_F(Upkeep, OpeningADrawingIsLogged) {
+    Run(L"SAVEAS\nC:\\plan.dwg\nCLOSE");
+    ASSERT_TRUE(Logger::setConfig(ToUtf8(L"C:\\Quorin\\open.log").c_str(), LogLevel::kDebug));
+    Run(L"OPEN\nC:\\plan.dwg");
+    Logger::setConfig("", LogLevel::kOff);
+    const auto log = os::ReadFile(L"C:\\Quorin\\open.log");
+    ASSERT_TRUE(log);
+    EXPECT_THAT(*log, HasSubstr("qnEditorReactor::AddQuorinReactors"));
 }
 
 TEST_F(Upkeep, ADynamicPositionBlockWritesItsItemIntoTheDrawing) {

@@ -308,13 +308,29 @@ TEST_F(SpecUpdate, TheNameAsksForQuantityColumns) {
     EXPECT_EQ(AttributeValue(*rows[1], L"ВСЕГО"), L"2");
 }
 
-// The N columns that the braces ask for are named by the N empty names they add to the list: none is numbered.
+// The N columns that the braces ask for are named by the N empty names they add to the list: none is numbered, and
+// the title "Кол." stands over them and the total column, in the band at the top of the header.
 TEST_F(SpecUpdate, TheColumnsOfTheBracesHaveEmptyHeaders) {
     Rebar(L"2", 3, L"4000,0\n4500,800");
     Run(L"MS_QN\n:set 203 Спец {2}\n:click 229\n:click 424\n10000,0");
     Run(L"MS_QN\n:set 203 Спец {3}\n:click 229\n:click 424\n20000,0");
     const std::vector<std::wstring> texts = Texts();
     for (const wchar_t* numbered : {L"Кол1", L"Кол2", L"Кол3"}) EXPECT_THAT(texts, Not(testing::Contains(numbered)));
+
+    // From the top right corner: "Примечание" 20, "Macca|ед.,кг." 15, then the quantity columns of 10 each; the band
+    // is 7.5 high.
+    std::vector<GcGePoint3d> titles;
+    for (const auto* text : All<GcDbText>())
+        if (text->textString() == L"Кол.") titles.push_back(text->alignmentPoint());
+    EXPECT_THAT(titles, ElementsAre(IsAt(10000 - 35 - 30 / 2.0, -3.75), IsAt(20000 - 35 - 40 / 2.0, -3.75)));
+    int bandLines = 0;
+    for (const auto* line : All<GcDbLine>()) {
+        const GcGePoint3d from = line->startPoint(), to = line->endPoint();
+        if (from.y == -7.5 && to.y == -7.5 && std::min(from.x, to.x) == 10000 - 65 &&
+            std::max(from.x, to.x) == 10000 - 35)
+            ++bandLines;
+    }
+    EXPECT_EQ(bandLines, 1);
 }
 
 // A quantity column named by the list takes the name before the bracket, unless that is empty or a number, and then

@@ -230,6 +230,11 @@ TEST(DxfLoading, SaysWhatItDroppedFromADamagedFile) {
         {FileWithEntities("0=LINE|10=1,5|0=POINT"), L"Строка 8: ожидалось число; запись LINE пропущена."},
         {FileWithEntities("0=CIRCLE|40=nan|0=POINT"), L"запись CIRCLE пропущена"},
         {FileWithEntities("0=POINT|0=VERTEX"), L"запись VERTEX пропущена"},
+        // What stands for the type names nothing.
+        {FileWithEntities("0=POINT|0=|8=A"), L"Строка 8: запись стоит не на своем месте; запись без типа пропущена."},
+        {FileWithEntities("0=POINT|0=\x01\xcf\xf0|8=A"), L"; запись неизвестного типа пропущена."},
+        {FileWithEntities("0=POINT", Tags("0=SECTION|2=|0=ENDSEC")),
+         L"Строка 2: раздел без имени; его содержимое не будет"},
         {Tags("0=SECTION|2=ENTITIES|0=POINT|0=LINE|10=1"), L"Строка 10: файл оборван"},
         {Tags("0=SECTION|2=ENTITIES|0=POINT|10=1") + "  0\r\n", L"Строка 9: файл оборван"},
         {FileWithEntities("0=INSERT|2=A", Section("BLOCKS", cycle)), L"Блок \"A\" содержит сам себя"},
