@@ -724,9 +724,10 @@ TEST_F(SavedDrawing, TwoNamesThatABrokenLetterMakesEqualStayTwoRecords) {
 
 // Made by another program in an older version, the second argument, as a binary file when the third is "bin": the
 // layer «Оси», the text style «Шрифт» and the block «Опора» of a circle and a letter on that layer in that style; a
-// line, a text and a reference of the block on the layer. Beyond R12, a point with XData of the application «Проба»
-// that names the layer and the block, and a dictionary «Опоры» with an entry «Опора». The writer spells each letter
-// that its code page lacks as "\U+041e".
+// line, a text and a reference of the block on the layer; the UCS «Система», current in the header. Beyond R12, a
+// point with XData of the application «Проба» that names the layer and the block, a dictionary «Опоры» with an entry
+// «Опора», and the multiline style «Стена» of two lines and the style as that of dimension texts, current in the
+// header. The writer spells each letter that its code page lacks as "\U+041e".
 constexpr const char* kEscapedNames = R"py(import ezdxf, sys
 path, version, form = sys.argv[1:4]
 drawing = ezdxf.new(version)
@@ -739,10 +740,17 @@ space = drawing.modelspace()
 space.add_line((0, 0), (100, 0), dxfattribs={"layer": "Оси"})
 space.add_text("Ось А", dxfattribs={"layer": "Оси", "style": "Шрифт"})
 space.add_blockref("Опора", (50, 0), dxfattribs={"layer": "Оси"})
+drawing.ucs.new("Система")
+drawing.header["$UCSNAME"] = "Система"
 if version != "R12":
     drawing.appids.new("Проба")
     space.add_point((1, 1)).set_xdata("Проба", [(1003, "Оси"), (1000, "Опора")])
     drawing.rootdict.get_required_dict("Опоры").add_xrecord("Опора")
+    wall = drawing.mline_styles.new("Стена")
+    wall.elements.append(0.5)
+    wall.elements.append(-0.5)
+    drawing.header["$CMLSTYLE"] = "Стена"
+    drawing.header["$DIMTXSTY"] = "Шрифт"
 drawing.saveas(path, fmt="bin" if form == "bin" else "asc")
 with open(path, "rb") as file:
     assert b"\\U+041e\\U+0441\\U+0438" in file.read()
@@ -750,7 +758,8 @@ with open(path, "rb") as file:
 
 // Prints, each followed by "|", what model space and the block «Опора» hold: where, the kind and the layer, a text's
 // style and value, a reference's block, the application of XData with its layer and texts; then the dictionaries
-// beyond the standard ones, with their entries; last, the names that the entities and XData give and the tables lack.
+// beyond the standard ones, with their entries; the current UCS, multiline style and style of dimension texts that
+// the header names; last, the names that the entities, XData and header give and the tables lack.
 constexpr const char* kPrintEscapedNames = R"py(import ezdxf, sys
 sys.stdout.reconfigure(encoding="utf-8")
 drawing = ezdxf.readfile(sys.argv[1])
@@ -773,12 +782,16 @@ for where, block in (("model", drawing.modelspace()), ("Опора", drawing.blo
 for key, dictionary in drawing.rootdict.items():
     if not key.startswith(("ACAD_", "EZDXF_")):
         found.append(" ".join(["dictionary", key, *dictionary.keys()]))
+header = (("$UCSNAME", drawing.ucs), ("$CMLSTYLE", drawing.mline_styles), ("$DIMTXSTY", drawing.styles))
+names = [named(drawing.header[name], table) for name, table in header if name in drawing.header]
+found.append(" ".join(["header", *names]))
 print(*found, "missing: " + " ".join(missing), sep="|", end="|")
 )py";
 
 // An older version spells the letters that its code page lacks as escapes: each name is read as its letters once,
-// wherever it stands, and the drawing saved writes it as its own version does, in the table, in what names it and in
-// XData and dictionaries, so another reader finds every layer, style, block and application that the drawing names.
+// wherever it stands, and the drawing saved writes it as its own version does, in the table, in what names it, in
+// XData, dictionaries and the header, so another reader finds every layer, style, block, UCS and application that the
+// drawing names.
 TEST_F(SavedDrawing, EscapedNamesOfAnOlderVersionAreSavedInOneSpellingThatEveryReferenceFinds) {
     const std::string common = "model LINE Оси|model TEXT Оси Шрифт Ось А|model INSERT Оси Опора|";
     const std::string block = "Опора CIRCLE Оси|Опора TEXT Оси Шрифт О|";
@@ -790,7 +803,8 @@ TEST_F(SavedDrawing, EscapedNamesOfAnOlderVersionAreSavedInOneSpellingThatEveryR
             const bool isR12 = std::string_view(version) == "R12";
             EXPECT_EQ(Python(kPrintEscapedNames, L"C:\\kept.dxf", os::Access::kRead),
                       common + (isR12 ? "" : "model POINT 0 Проба Оси Опора|") + block +
-                          (isR12 ? "" : "dictionary Опоры Опора|") + "missing: |");
+                          (isR12 ? "header Система|" : "dictionary Опоры Опора|header Система Стена Шрифт|") +
+                          "missing: |");
             EXPECT_THAT(Describe(L"C:\\kept.dxf"), HasSubstr("faults: 0\n"));
             // Saved whole, it saves again to the same file.
             Run(L"OPEN\nC:\\kept.dwg\nSAVEAS\nC:\\again.dwg\nCLOSE");

@@ -1,5 +1,6 @@
 #include "Platform/Database/Dxf/Header.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -13,6 +14,17 @@ namespace {
 constexpr int kCodePageCode = 3;
 constexpr std::array<std::wstring_view, 8> kFlatPoints = {L"LIMMIN",   L"LIMMAX",   L"PLIMMIN",  L"PLIMMAX",
                                                           L"SNAPBASE", L"SNAPUNIT", L"GRIDUNIT", L"VIEWCTR"};
+
+// The variables whose text is the name of a record: a layer, linetype, text or dimension style, UCS, block, multiline,
+// multileader or table style. A reader finds the record only by the name spelt as the record's own is.
+constexpr std::wstring_view kRecordNames[] = {
+    L"CLAYER",      L"CELTYPE",  L"TEXTSTYLE", L"DIMSTYLE",     L"DIMTXSTY",  L"DIMLTYPE",      L"DIMLTEX1",
+    L"DIMLTEX2",    L"DIMBLK",   L"DIMBLK1",   L"DIMBLK2",      L"DIMLDRBLK", L"UCSNAME",       L"UCSBASE",
+    L"UCSORTHOREF", L"PUCSNAME", L"PUCSBASE",  L"PUCSORTHOREF", L"CMLSTYLE",  L"CMLEADERSTYLE", L"CTABLESTYLE"};
+
+bool NamesRecord(std::wstring_view variable) {
+    return std::ranges::any_of(kRecordNames, [&](std::wstring_view name) { return EqualsNoCase(name, variable); });
+}
 
 // Calls `visit` with the name of each variable, without its "$", and the tags of its value.
 template <class Visit>
@@ -81,7 +93,11 @@ void ReadHeader(const Record& header, ReadContext& context, GcDbDatabase& databa
         if (rawName == "HANDSEED") return database.raiseHandseed(GcDbHandle(tags.front().handle()));
         try {
             const std::wstring name = context.decoder.decode(rawName);
-            const ValueList values = context.values(tags, Points::kJoined);
+            const bool isName = tags.size() == 1 && KindOf(tags.front().code) == ValueKind::kText && NamesRecord(name);
+            const ValueList values =
+                isName ? ValueList{{tags.front().code,
+                                    context.decoder.decode(tags.front().value, tags.front().line, TextUse::kName)}}
+                       : context.values(tags, Points::kJoined);
             if (values.size() == 1 && !name.starts_with(L"CUSTOMPROPERTY")) {
                 database.setVariable(name, values.front());
             } else {
@@ -111,6 +127,8 @@ void WriteHeader(TagWriter& out, const GcDbDatabase& database, int version, GcDb
         if (value.isPoint() && std::ranges::count(kFlatPoints, variable.name) != 0) {
             GcGePoint2d point = value.asPoint().xy();
             writer.field(value.code, point);
+        } else if (value.isText() && NamesRecord(variable.name)) {
+            out.text(value.code, value.asText(), TextUse::kName);
         } else {
             writer.write(value);
         }

@@ -40,9 +40,9 @@ std::wstring_view KindHeldUnder(std::wstring_view key) {
     return {};
 }
 
-// A damaged record may list a key without a handle, or run on into the entries of another dictionary. Such entries
-// are dropped before owners are sought, so that an object that one of them names stays with what else owns it, or
-// goes with the objects that nothing owns.
+// A damaged record may list a key without a handle, or with that of a record that the file lacks or that could not be
+// read, or run on into the entries of another dictionary. Such entries are dropped before owners are sought, so that an
+// object that one of them names stays with what else owns it, or goes with the objects that nothing owns.
 void DropStrayEntries(GcDbDatabase& database, std::vector<LooseObject>& objects, const Warn& warn) {
     std::unordered_map<GcDbObjectId, const GcDbObject*> loose;
     for (const LooseObject& each : objects) loose.emplace(each.id, each.object.get());
@@ -58,12 +58,14 @@ void DropStrayEntries(GcDbDatabase& database, std::vector<LooseObject>& objects,
     const auto check = [&](GcDbDictionary& dictionary, GcDbObjectId id) {
         const auto key = keys.find(id);
         const std::wstring_view kind = key != keys.end() ? KindHeldUnder(key->second) : std::wstring_view();
-        std::vector<std::wstring> bare, foreign, dropped;
+        std::vector<std::wstring> bare, missing, foreign, dropped;
         for (const DictionaryEntry& entry : dictionary.listedEntries()) {
             const GcDbObject* object = entry.id ? objectAt(entry.id) : nullptr;
             if (!entry.id) {
                 bare.push_back(L"«" + entry.key + L"»");
-            } else if (object && !kind.empty() && object->dxfName() != kind) {
+            } else if (!object) {
+                missing.push_back(Format(L"«%s» (метка %s)", entry.key, entry.id.handle().text()));
+            } else if (!kind.empty() && object->dxfName() != kind) {
                 foreign.push_back(Format(L"«%s» (%s)", entry.key, object->dxfName()));
             } else {
                 continue;
@@ -76,6 +78,10 @@ void DropStrayEntries(GcDbDatabase& database, std::vector<LooseObject>& objects,
                                   : key != keys.end() ? L"Словарь " + key->second
                                                       : L"Словарь с меткой " + id.handle().text();
         if (!bare.empty()) warn(Format(L"%s: удалены элементы без ссылки на объект: %s.", name, Join(bare, L", ")));
+        if (!missing.empty()) {
+            warn(Format(L"%s: удалены элементы, указывающие на объекты, которых в чертеже нет: %s.", name,
+                        Join(missing, L", ")));
+        }
         if (!foreign.empty()) {
             warn(Format(L"%s хранит объекты %s; удалены элементы, указывающие на другие: %s.", name, kind,
                         Join(foreign, L", ")));

@@ -244,10 +244,14 @@ TEST(DxfLoading, SaysWhatItDroppedFromADamagedFile) {
                                              "0=DICTIONARY|5=C|0=DICTIONARY|5=A|330=B|3=x|350=B|"
                                              "0=DICTIONARY|5=B|330=A|3=y|350=A")),
          L"объектов без владельца: 2"},
-        // A key without a handle, and an entry of an object that another dictionary owns and this one does not hold.
+        // A key without a handle, one with the handle of no record, and an entry of an object that another
+        // dictionary owns and this one does not hold.
         {FileWithEntities("0=POINT",
                           Section("OBJECTS", "0=DICTIONARY|5=C|3=ACAD_GROUP|350=A|0=DICTIONARY|5=A|330=C|3=G")),
          L"Словарь ACAD_GROUP: удалены элементы без ссылки на объект: «G»."},
+        {FileWithEntities("0=POINT",
+                          Section("OBJECTS", "0=DICTIONARY|5=C|3=ACAD_GROUP|350=A|0=DICTIONARY|5=A|330=C|3=G|350=7F")),
+         L"Словарь ACAD_GROUP: удалены элементы, указывающие на объекты, которых в чертеже нет: «G» (метка 7F)."},
         {FileWithEntities("0=POINT", Section("OBJECTS",
                                              "0=DICTIONARY|5=C|3=ACAD_GROUP|350=A|3=DATA|350=B|"
                                              "0=DICTIONARY|5=A|330=C|3=G|350=B|0=XRECORD|5=B|330=C|1=x")),

@@ -210,9 +210,10 @@ TEST(DxfSaving, ALongTextReachesAnotherReaderWholeAndTheSaveSaysItPassesTheLimit
     EXPECT_THAT(none, IsEmpty());
 }
 
-// A name is written in one spelling wherever it stands, in its table, in what names it and in XData: that of the
-// version written, whatever spelling the file had. A text keeps a spelling of its own that a file of a version of
-// UTF-8 gave it; the escapes of an older version were only its way to write what its code page lacks.
+// A name is written in one spelling wherever it stands, in its table, in what names it, in XData and in the header's
+// variables that name records: that of the version written, whatever spelling the file had. A text keeps a spelling
+// of its own that a file of a version of UTF-8 gave it; the escapes of an older version were only its way to write
+// what its code page lacks.
 TEST(DxfSaving, ANameIsWrittenInOneSpellingWhereverItStands) {
     const std::string escaped = "\\U+041E\\U+0441\\U+0438";
     const auto lines = [](const std::string& file, const std::string& line) {
@@ -228,11 +229,14 @@ TEST(DxfSaving, ANameIsWrittenInOneSpellingWhereverItStands) {
                                                          "0=TABLE|2=APPID|0=APPID|2=" + escaped + "|70=0|0=ENDTAB");
         const std::string file = SerializeDrawing(
             *Load(FileWithEntities("0=TEXT|8=Оси|40=1|1=" + escaped + "|1001=" + escaped + "|1003=" + escaped,
-                                   Section("HEADER", "9=$ACADVER|1=" + version) + tables)));
+                                   Section("HEADER", "9=$ACADVER|1=" + version + "|9=$UCSNAME|2=" + escaped +
+                                                         "|9=$CMLSTYLE|2=" + escaped + "|9=$DIMLTYPE|6=" + escaped) +
+                                       tables)));
         const bool keepsTextsSpelling = version == "AC1027";
         EXPECT_EQ(lines(file, escaped), keepsTextsSpelling ? 1u : 0u);
-        // The layer and the application, each in its table, the entity's layer, and the XData's.
-        EXPECT_EQ(lines(file, "Оси"), keepsTextsSpelling ? 5u : 6u);
+        // The layer and the application, each in its table, the entity's layer, the XData's, and the UCS, multiline
+        // style and linetype of the header.
+        EXPECT_EQ(lines(file, "Оси"), keepsTextsSpelling ? 8u : 9u);
     }
 }
 
