@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "Platform/Database/Entities/BlockReference.h"
+#include "Platform/Database/ObjectIdSet.h"
+#include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Database/Reactors.h"
 
 namespace {
@@ -59,7 +61,7 @@ GcDbObject& ObjectAccess::place(std::unique_ptr<GcDbObject> object, GcDbObjectId
 }
 
 GcDbObject& ObjectAccess::add(GcDbDatabase& database, std::unique_ptr<GcDbObject> object, GcDbObjectId ownerId) {
-    GcDbDatabase::State& state = stateOf(database);
+    GcDbDatabase::GcDbDatabase::State& state = stateOf(database);
     const GcDbObjectId id = state.objects.addSlot(state.objects.allocateHandle());
     state.undoHistory.recordAddition(id);
     ++state.revision;
@@ -153,4 +155,31 @@ void ObjectAccess::exchange(GcDbObject& object, std::unique_ptr<GcDbObject>& sta
     object.status_.erased = erased;
     erased = wasErased;
     object.onRestored();
+}
+
+void ObjectAccess::release(GcDbDatabase& database, const std::vector<GcDbObjectId>& ids) {
+    ObjectIdSet gone;
+    std::vector<GcDbObjectId> released, owners;
+    for (const GcDbObjectId id : ids) {
+        const GcDbObject* object = ObjectAt(id);
+        if (!object || !object->isErased() || object->status_.readers + object->status_.writers > 0) continue;
+        if (!gone.insert(id)) continue;
+        released.push_back(id);
+        owners.push_back(object->ownerId());
+    }
+    if (released.empty()) return;
+    // Block records and tables list their entities and records whatever their state, so the lists are mended here.
+    std::ranges::sort(owners);
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    for (const GcDbObjectId ownerId : owners) {
+        GcDbObject* owner = gone.contains(ownerId) ? nullptr : ObjectAt(ownerId);
+        if (auto* block = owner ? owner->as<GcDbBlockTableRecord>() : nullptr) {
+            block->forget(gone);
+        } else if (auto* table = owner ? owner->as<GcDbSymbolTable>() : nullptr) {
+            table->forget(gone);
+        }
+    }
+    GcDbDatabase::State& state = stateOf(database);
+    std::erase_if(state.blockReferenceIds, [&](GcDbObjectId id) { return gone.contains(id); });
+    for (const GcDbObjectId id : released) state.objects.release(id);
 }

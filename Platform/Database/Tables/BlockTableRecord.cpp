@@ -5,6 +5,7 @@
 
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/ObjectAccess.h"
+#include "Platform/Database/ObjectIdSet.h"
 
 std::wstring_view GcDbBlockTableRecord::dxfName() const {
     return L"BLOCK_RECORD";
@@ -23,6 +24,10 @@ bool GcDbBlockTableRecord::add(std::unique_ptr<GcDbObject> entity) {
     if (!database()) return false;
     entityIds_.push_back(database()->addUnopened(std::move(entity), objectId()));
     return true;
+}
+
+void GcDbBlockTableRecord::forget(const ObjectIdSet& entityIds) {
+    std::erase_if(entityIds_, [&](GcDbObjectId id) { return entityIds.contains(id); });
 }
 
 GcDbObjectId GcDbBlockTableRecord::lastEntityId() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Database/Database.h"
+#include "Platform/Database/ObjectIdSet.h"
 #include "Platform/Os/Text.h"
 
 namespace {
@@ -114,6 +115,11 @@ std::wstring GcDbSymbolTable::unusedName(std::wstring_view prefix) {
 
 bool GcDbSymbolTable::canBeErased() const {
     return false;
+}
+
+void GcDbSymbolTable::forget(const ObjectIdSet& recordIds) {
+    std::erase_if(ids_, [&](GcDbObjectId id) { return recordIds.contains(id); });
+    std::erase_if(idsByName_, [&](const auto& entry) { return recordIds.contains(entry.second); });
 }
 
 void GcDbSymbolTable::index(const GcDbSymbolTableRecord& record) {

@@ -10,6 +10,7 @@
 class GcDbBlockTableRecord;
 class GcDbDimStyleTableRecord;
 class GcDbLayerTableRecord;
+class ObjectIdSet;
 class GcDbLinetypeTableRecord;
 class GcDbRegAppTableRecord;
 class GcDbTextStyleTableRecord;
@@ -78,7 +79,10 @@ protected:
 
 private:
     friend class GcDbSymbolTableRecord;
+    friend class ObjectAccess;
     void index(const GcDbSymbolTableRecord& record);
+    // Takes out the ids of records that are gone for good.
+    void forget(const ObjectIdSet& recordIds);
 
     TableKind kind_;
     int lastNumber_ = 0;
