@@ -5,8 +5,8 @@
 
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/ObjectIdSet.h"
-#include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Database/Reactors.h"
+#include "Platform/Database/Tables/BlockTableRecord.h"
 
 namespace {
 

@@ -92,7 +92,8 @@ void ObjectStore::release(GcDbObjectId id) {
     if (!slot) return;
     setHighlighted(id, false);
     const std::uint64_t value = slot->handle.value();
-    if (const std::uint32_t* small = smallHandles_.find(value); small && *small == index + 1) smallHandles_.giveUp(value);
+    if (const std::uint32_t* small = smallHandles_.find(value); small && *small == index + 1)
+        smallHandles_.giveUp(value);
     if (const auto found = largeHandles_.find(value); found != largeHandles_.end() && found->second == index + 1)
         largeHandles_.erase(found);
     slots_.giveUp(index);

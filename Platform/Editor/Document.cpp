@@ -142,8 +142,8 @@ enum class ChangedFile { kReplace, kSaveElsewhere, kKeep };
 // Another program, or another workbench with the same drawing, may have saved over the file since this drawing was read
 // or saved here. That work is not replaced without a word: a person chooses, and a script is refused.
 ChangedFile AskAboutChangedFile(const std::wstring& path) {
-    const std::wstring changed =
-        Format(L"%s изменен другой программой после того, как чертеж был открыт или сохранен здесь.", os::ShownPath(path));
+    const std::wstring changed = Format(
+        L"%s изменен другой программой после того, как чертеж был открыт или сохранен здесь.", os::ShownPath(path));
     if (!IsInteractive()) {
         gcedReportFailure(Format(L"Чертеж не сохранен: файл %s Сохраните чертеж под другим именем.", changed));
         return ChangedFile::kKeep;
@@ -194,8 +194,7 @@ bool GcApDocument::saveAs(std::wstring_view path) {
         const ChangedFile choice = AskAboutChangedFile(fullPath);
         if (choice == ChangedFile::kKeep) return false;
         if (choice == ChangedFile::kSaveElsewhere) {
-            const auto other =
-                gcedGetFileName(L"Сохранить чертеж", FileUse::kSave, commands::kDrawingFilter, fullPath);
+            const auto other = gcedGetFileName(L"Сохранить чертеж", FileUse::kSave, commands::kDrawingFilter, fullPath);
             if (other) return saveAs(*other);
             PrintLine(Format(L"Чертеж %s не сохранен.", os::ShownPath(fullPath)));
             return false;

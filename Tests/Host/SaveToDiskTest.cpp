@@ -407,8 +407,8 @@ TEST_F(SaveToDisk, ASaveOverWhatAnotherProgramSavedSinceIsRefused) {
     const std::string second = home.NativeFolder() + "/second.script", output = home.NativeFolder() + "/second.txt";
     std::ofstream(second) << "LINE\n0,10\n100,10\n\n:render " << ready << "\n(while (not (findfile \"" << go
                           << "\")) (setq waited T))\nQSAVE\n";
-    const pid_t reader = Start({BuildPath("bin/quorin"), "--home", home.NativeFolder(), "--script", second, plan},
-                               output);
+    const pid_t reader =
+        Start({BuildPath("bin/quorin"), "--home", home.NativeFolder(), "--script", second, plan}, output);
     for (int wait = 0; wait < 60'000 && !fs::exists(ready); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 

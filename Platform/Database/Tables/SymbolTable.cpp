@@ -83,7 +83,7 @@ std::wstring_view GcDbSymbolTable::dxfName() const {
 GcDbObjectId GcDbSymbolTable::getAt(std::wstring_view name) const {
     const auto found = idsByName_.find(ToUpper(name));
     if (found == idsByName_.end()) return {};
-    // Nothing is ever taken out of the index, so its record may since have been erased or renamed.
+    // Only records that are gone for good leave the index, so its record may since have been erased or renamed.
     const auto* record = static_cast<const GcDbSymbolTableRecord*>(ObjectAt(found->second));
     return !record->isErased() && EqualsNoCase(record->name(), name) ? found->second : GcDbObjectId();
 }
