@@ -61,7 +61,7 @@ GcDbObject& ObjectAccess::place(std::unique_ptr<GcDbObject> object, GcDbObjectId
 }
 
 GcDbObject& ObjectAccess::add(GcDbDatabase& database, std::unique_ptr<GcDbObject> object, GcDbObjectId ownerId) {
-    GcDbDatabase::GcDbDatabase::State& state = stateOf(database);
+    GcDbDatabase::State& state = stateOf(database);
     const GcDbObjectId id = state.objects.addSlot(state.objects.allocateHandle());
     state.undoHistory.recordAddition(id);
     ++state.revision;

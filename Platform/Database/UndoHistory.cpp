@@ -81,6 +81,7 @@ void UndoHistory::recordAddition(GcDbObjectId id) {
 
 void UndoHistory::recordState(const GcDbObject& object) {
     if (!recording_ || undoing_ || !recorded_.insert(object.objectId())) return;
+    dropUndone();  // first, so that an object brought back by this very change stays
     if (!dropped_.empty()) revived_.insert(object.objectId());
     record({.id = object.objectId(), .erased = object.isErased(), .state = object.copyState()});
 }
