@@ -5,7 +5,6 @@
 
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/ObjectAccess.h"
-#include "Platform/Database/ObjectIdSet.h"
 
 std::wstring_view GcDbBlockTableRecord::dxfName() const {
     return L"BLOCK_RECORD";
@@ -26,8 +25,8 @@ bool GcDbBlockTableRecord::add(std::unique_ptr<GcDbObject> entity) {
     return true;
 }
 
-void GcDbBlockTableRecord::forget(const ObjectIdSet& entityIds) {
-    std::erase_if(entityIds_, [&](GcDbObjectId id) { return entityIds.contains(id); });
+void GcDbBlockTableRecord::forget(const std::function<bool(GcDbObjectId)>& isGone) {
+    std::erase_if(entityIds_, isGone);
 }
 
 GcDbObjectId GcDbBlockTableRecord::lastEntityId() const {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Platform/Database/Database.h"
-#include "Platform/Database/ObjectIdSet.h"
 #include "Platform/Os/Text.h"
 
 namespace {
@@ -117,9 +116,9 @@ bool GcDbSymbolTable::canBeErased() const {
     return false;
 }
 
-void GcDbSymbolTable::forget(const ObjectIdSet& recordIds) {
-    std::erase_if(ids_, [&](GcDbObjectId id) { return recordIds.contains(id); });
-    std::erase_if(idsByName_, [&](const auto& entry) { return recordIds.contains(entry.second); });
+void GcDbSymbolTable::forget(const std::function<bool(GcDbObjectId)>& isGone) {
+    std::erase_if(ids_, isGone);
+    std::erase_if(idsByName_, [&](const auto& entry) { return isGone(entry.second); });
 }
 
 void GcDbSymbolTable::index(const GcDbSymbolTableRecord& record) {

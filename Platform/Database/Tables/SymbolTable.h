@@ -10,7 +10,6 @@
 class GcDbBlockTableRecord;
 class GcDbDimStyleTableRecord;
 class GcDbLayerTableRecord;
-class ObjectIdSet;
 class GcDbLinetypeTableRecord;
 class GcDbRegAppTableRecord;
 class GcDbTextStyleTableRecord;
@@ -82,7 +81,7 @@ private:
     friend class ObjectAccess;
     void index(const GcDbSymbolTableRecord& record);
     // Takes out the ids of records that are gone for good.
-    void forget(const ObjectIdSet& recordIds);
+    void forget(const std::function<bool(GcDbObjectId)>& isGone);
 
     TableKind kind_;
     int lastNumber_ = 0;
