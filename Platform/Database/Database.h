@@ -1,5 +1,6 @@
-// A drawing in memory. It owns its objects until it is destroyed; erased ones stay, flagged. Any number of databases
-// may exist at once, with or without a document. Dxf/DrawingFile.h reads and writes them.
+// A drawing in memory. It owns its objects until it is destroyed; erased ones stay, flagged. Only an object whose adding
+// was undone and can no longer be redone goes before (UndoHistory.h). Any number of databases may exist at once, with
+// or without a document. Dxf/DrawingFile.h reads and writes them.
 #pragma once
 
 #include <memory>

@@ -5,6 +5,7 @@
 
 #include "Platform/Database/Entities/BlockReference.h"
 #include "Platform/Database/Reactors.h"
+#include "Platform/Database/Tables/BlockTableRecord.h"
 
 namespace {
 
@@ -30,6 +31,30 @@ void CloseNewSubEntities(const GcDbObject& object) {
     if (!entity || !entity->subEntities()) return;
     for (const GcDbObjectId id : entity->subEntities()->ids()) Open(id, kForWrite, kEvenIfLocked).close();
 }
+
+// The objects that one release destroys: the newest of their database, mostly in one run, among lists that hold all
+// the others. A mark for each id between the least and the greatest tells them apart without a look into memory for
+// the ids before them.
+class ReleasedIds {
+public:
+    explicit ReleasedIds(const std::vector<GcDbObjectId>& ids) {
+        const auto [least, greatest] = std::ranges::minmax(ids);
+        first_ = Value(least);
+        marks_.resize(Value(greatest) - first_ + 1);
+        for (const GcDbObjectId id : ids) marks_[Value(id) - first_] = true;
+    }
+
+    bool contains(GcDbObjectId id) const {
+        const std::uint64_t value = Value(id);
+        return value >= first_ && value - first_ < marks_.size() && marks_[value - first_];
+    }
+
+private:
+    static std::uint64_t Value(GcDbObjectId id) { return static_cast<std::uint64_t>(id.asInt64()); }
+
+    std::uint64_t first_ = 0;
+    std::vector<bool> marks_;
+};
 
 }  // namespace
 
@@ -153,4 +178,33 @@ void ObjectAccess::exchange(GcDbObject& object, std::unique_ptr<GcDbObject>& sta
     object.status_.erased = erased;
     erased = wasErased;
     object.onRestored();
+}
+
+void ObjectAccess::release(GcDbDatabase& database, const std::vector<GcDbObjectId>& ids) {
+    std::vector<GcDbObjectId> released, owners;
+    for (const GcDbObjectId id : ids) {
+        const GcDbObject* object = ObjectAt(id);
+        if (!object || !object->isErased() || object->status_.readers + object->status_.writers > 0) continue;
+        released.push_back(id);
+        if (owners.empty() || owners.back() != object->ownerId()) owners.push_back(object->ownerId());
+    }
+    if (released.empty()) return;
+    const ReleasedIds gone(released);
+    const std::function<bool(GcDbObjectId)> isGone = [&](GcDbObjectId id) { return gone.contains(id); };
+    // Block records and tables list their entities and records whatever their state, so the lists are mended here.
+    std::ranges::sort(owners);
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    for (const GcDbObjectId ownerId : owners) {
+        GcDbObject* owner = gone.contains(ownerId) ? nullptr : ObjectAt(ownerId);
+        if (auto* block = owner ? owner->as<GcDbBlockTableRecord>() : nullptr) {
+            block->forget(isGone);
+        } else if (auto* table = owner ? owner->as<GcDbSymbolTable>() : nullptr) {
+            table->forget(isGone);
+        }
+    }
+    GcDbDatabase::State& state = stateOf(database);
+    std::erase_if(state.blockReferenceIds, isGone);
+    for (const GcDbObjectId id : released) {
+        if (ObjectAt(id)) state.objects.release(id);
+    }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "Platform/Database/DatabaseState.h"
 
@@ -21,6 +22,9 @@ public:
 
     // For undo: swaps the erased flag, and the state if one is given, with those of the object.
     static void exchange(GcDbObject& object, std::unique_ptr<GcDbObject>& state, bool& erased);
+    // For undo: destroys objects whose adding was undone for good, and takes them out of their owners' lists. One
+    // that is open or no longer erased stays.
+    static void release(GcDbDatabase& database, const std::vector<GcDbObjectId>& ids);
 
     static void finishClone(GcDbObject& clone, const IdMap& ids) { clone.onCloned(ids); }
     static void announceClone(GcDbObject& clone);

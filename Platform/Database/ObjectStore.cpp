@@ -40,7 +40,7 @@ GcDbDatabase* ObjectStore::databaseOf(GcDbObjectId id) {
 ObjectStore::Slot* ObjectStore::slotOf(GcDbObjectId id) {
     ObjectStore* store = storeOf(id);
     const std::uint32_t index = IndexOf(id);
-    return store && index < store->slots_.size() ? &store->slots_[index] : nullptr;
+    return store && index < store->slotCount_ ? store->slots_.find(index) : nullptr;
 }
 
 std::vector<GcDbDatabase*> ObjectStore::allDatabases() {
@@ -56,8 +56,8 @@ GcDbObjectId ObjectStore::idAt(std::size_t index) const {
 }
 
 GcDbObjectId ObjectStore::addSlot(GcDbHandle handle) {
-    const GcDbObjectId id = idAt(slots_.size());
-    slots_.emplace_back();
+    const GcDbObjectId id = idAt(slotCount_);
+    slots_.use(slotCount_++);
     if (!handle.isNull()) setHandle(id, handle);
     return id;
 }
@@ -65,12 +65,11 @@ GcDbObjectId ObjectStore::addSlot(GcDbHandle handle) {
 void ObjectStore::setHandle(GcDbObjectId id, GcDbHandle handle) {
     const std::uint32_t index = IndexOf(id);
     const std::uint64_t value = handle.value();
-    slots_[index].handle = handle;
+    slots_.find(index)->handle = handle;
     // A drawing that grows, by copies say, takes ever higher handles: the array follows as long as it stays in
     // proportion to the objects, and only a stray handle far above them goes to the map.
-    if (value < std::max<std::uint64_t>(kSmallHandleLimit, 4 * slots_.size())) {
-        if (value >= smallHandles_.size()) smallHandles_.resize(value + value / 2 + 1);
-        smallHandles_[value] = index + 1;
+    if (value < std::max<std::uint64_t>(kSmallHandleLimit, 4 * slotCount_)) {
+        smallHandles_.use(value) = index + 1;
     } else {
         largeHandles_[value] = index + 1;
     }
@@ -78,8 +77,8 @@ void ObjectStore::setHandle(GcDbObjectId id, GcDbHandle handle) {
 }
 
 GcDbObjectId ObjectStore::find(GcDbHandle handle) const {
-    std::uint32_t number = 0;
-    if (handle.value() < smallHandles_.size()) number = smallHandles_[handle.value()];
+    const std::uint32_t* small = smallHandles_.find(handle.value());
+    std::uint32_t number = small ? *small : 0;
     // The map may hold a handle that the array has grown past since.
     if (number == 0 && !largeHandles_.empty()) {
         if (const auto found = largeHandles_.find(handle.value()); found != largeHandles_.end()) number = found->second;
@@ -87,19 +86,32 @@ GcDbObjectId ObjectStore::find(GcDbHandle handle) const {
     return number != 0 ? idAt(number - 1) : GcDbObjectId();
 }
 
+void ObjectStore::release(GcDbObjectId id) {
+    const std::uint32_t index = IndexOf(id);
+    const Slot* slot = index < slotCount_ ? slots_.find(index) : nullptr;
+    if (!slot) return;
+    setHighlighted(id, false);
+    const std::uint64_t value = slot->handle.value();
+    if (const std::uint32_t* small = smallHandles_.find(value); small && *small == index + 1)
+        smallHandles_.giveUp(value);
+    if (const auto found = largeHandles_.find(value); found != largeHandles_.end() && found->second == index + 1)
+        largeHandles_.erase(found);
+    slots_.giveUp(index);
+}
+
 GcDbObjectIdArray ObjectStore::objectIds() const {
     GcDbObjectIdArray ids;
-    ids.reserve(slots_.size());
-    for (std::size_t index = 0; index < slots_.size(); ++index) {
-        if (slots_[index].object) ids.push_back(idAt(index));
-    }
+    ids.reserve(slotCount_);
+    slots_.forEach([&](std::size_t index, const Slot& slot) {
+        if (slot.object) ids.push_back(idAt(index));
+    });
     return ids;
 }
 
 void ObjectStore::setHighlighted(GcDbObjectId id, bool on) {
     const std::uint32_t index = IndexOf(id);
-    if (index >= slots_.size() || (!on && index >= highlighted_.size())) return;
-    if (index >= highlighted_.size()) highlighted_.resize(slots_.size());
+    if (index >= slotCount_ || (!on && index >= highlighted_.size())) return;
+    if (index >= highlighted_.size()) highlighted_.resize(slotCount_);
     if (highlighted_[index] == on) return;
     highlighted_[index] = on;
     on ? ++highlightedCount_ : --highlightedCount_;

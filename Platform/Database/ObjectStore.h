@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Platform/Database/ChunkedArray.h"
 #include "Platform/Database/Object.h"
 
 class ObjectStore {
@@ -29,6 +30,8 @@ public:
     GcDbObjectId addSlot(GcDbHandle handle);
     void setHandle(GcDbObjectId id, GcDbHandle handle);
     GcDbObjectId find(GcDbHandle handle) const;
+    // Destroys the object for good: its id then finds nothing, and its handle no object. Neither is given again.
+    void release(GcDbObjectId id);
     GcDbObjectIdArray objectIds() const;
 
     // Highlighting belongs to the editor's moment, not to the objects: one mark beside each slot, so that a selection
@@ -49,9 +52,11 @@ private:
     GcDbDatabase& database_;
     std::uint32_t serial_;
     std::uint64_t seed_ = 1;
-    std::vector<Slot> slots_;
+    // Released objects leave their slots empty for good; a run of them, as work that was undone leaves, is freed.
+    ChunkedArray<Slot> slots_;
+    std::size_t slotCount_ = 0;
     // Handles are mostly small and close together, so they index an array of slot numbers (the index plus one).
-    std::vector<std::uint32_t> smallHandles_;
+    ChunkedArray<std::uint32_t> smallHandles_;
     std::unordered_map<std::uint64_t, std::uint32_t> largeHandles_;
     std::vector<bool> highlighted_;  // by slot; as long as the last slot that was ever highlighted
     std::size_t highlightedCount_ = 0;

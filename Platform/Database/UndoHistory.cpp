@@ -19,11 +19,12 @@ void UndoHistory::setRecording(bool on) {
     recording_ = on;
     if (on) return;
     done_.clear();
-    undone_.clear();
+    dropUndone();
     current_.changes.clear();
     forgetRecorded();
     std::ranges::fill(groupStarts_, 0);
     joinLastStep_ = false;
+    releaseDropped();
 }
 
 void UndoHistory::beginGroup(std::wstring_view name) {
@@ -40,7 +41,9 @@ void UndoHistory::beginGroup(std::wstring_view name) {
 void UndoHistory::endGroup() {
     if (groupStarts_.empty()) return;
     groupStarts_.pop_back();
-    if (groupStarts_.empty()) joinLastStep_ = finishStep();
+    if (!groupStarts_.empty()) return;
+    joinLastStep_ = finishStep();
+    releaseDropped();
 }
 
 void UndoHistory::rollBackGroup() {
@@ -50,6 +53,7 @@ void UndoHistory::rollBackGroup() {
     current_.changes.erase(first, current_.changes.end());
     forgetRecorded();
     exchange(changes);
+    dropAdditions(changes);
 }
 
 std::optional<std::wstring> UndoHistory::undo() {
@@ -77,6 +81,8 @@ void UndoHistory::recordAddition(GcDbObjectId id) {
 
 void UndoHistory::recordState(const GcDbObject& object) {
     if (!recording_ || undoing_ || !recorded_.insert(object.objectId())) return;
+    dropUndone();  // first, so that an object brought back by this very change stays
+    if (!dropped_.empty()) revived_.insert(object.objectId());
     record({.id = object.objectId(), .erased = object.isErased(), .state = object.copyState()});
 }
 
@@ -86,9 +92,28 @@ void UndoHistory::recordVariable(std::wstring_view name, const TypedValue& oldVa
 }
 
 void UndoHistory::record(Change change) {
-    undone_.clear();
+    dropUndone();
     const bool joins = groupStarts_.empty() && joinLastStep_ && !done_.empty();
     (joins ? done_.back() : current_).changes.push_back(std::move(change));
+}
+
+void UndoHistory::dropAdditions(const std::vector<Change>& changes) {
+    for (const Change& change : changes) {
+        if (!change.state && !change.variable) dropped_.push_back(change.id);
+    }
+}
+
+void UndoHistory::dropUndone() {
+    for (const Step& step : undone_) dropAdditions(step.changes);
+    undone_.clear();
+}
+
+// Nothing reaches the objects any more but ids that were kept, which then find nothing.
+void UndoHistory::releaseDropped() {
+    std::vector<GcDbObjectId> dropped = std::exchange(dropped_, {});
+    std::erase_if(dropped, [&](GcDbObjectId id) { return revived_.contains(id); });
+    revived_.clear();
+    if (!dropped.empty()) ObjectAccess::release(database_, dropped);
 }
 
 // The table of a large step goes, rather than be wiped again at every later one.

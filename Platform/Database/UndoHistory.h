@@ -1,5 +1,7 @@
 // Undo and redo of one database. An object is copied before its first change in a step, and undoing puts the copy
 // back through the usual notifications. Recording is off until it is switched on, so side databases pay nothing.
+// Undoing the adding of an object erases it; once that can no longer be redone, the object is destroyed at the end
+// of the command, so that work taken back costs nothing later.
 #pragma once
 
 #include <memory>
@@ -50,6 +52,10 @@ private:
     void recordState(const GcDbObject& object);
     void recordVariable(std::wstring_view name, const TypedValue& oldValue);
     void record(Change change);
+    // The objects that the changes added are to go at the end of the command.
+    void dropAdditions(const std::vector<Change>& changes);
+    void dropUndone();
+    void releaseDropped();
     void forgetRecorded();
     bool finishStep();  // whether the step was kept
     std::optional<std::wstring> replay(std::vector<Step>& from, std::vector<Step>& to);
@@ -63,6 +69,8 @@ private:
     std::wstring lastName_;      // of the outermost group begun last
     bool joinLastStep_ = false;  // changes outside any group belong to the step that has just ended
     ObjectIdSet recorded_;
+    std::vector<GcDbObjectId> dropped_;
+    ObjectIdSet revived_;  // of the dropped objects, those that have since been changed, and so stay
     bool recording_ = false;
     bool undoing_ = false;
 };

@@ -63,6 +63,8 @@ GcApDocument* GcApDocManager::openDocument(std::wstring_view path) {
         activateDocument(open);
         return open;
     }
+    // Taken before the reading, so that a write that comes in between is not taken for what was read.
+    const std::optional<os::FileStamp> stamp = os::StampOf(fullPath);
     LoadedDrawing drawing = ReadDrawing(fullPath);
     if (!drawing.database) {
         gcedReportFailure(Format(L"Чертеж %s не открыт. %s", os::ShownPath(fullPath), drawing.error));
@@ -73,6 +75,7 @@ GcApDocument* GcApDocManager::openDocument(std::wstring_view path) {
     auto opened = std::make_unique<GcApDocument>(std::move(drawing.database), fullPath, true);
     if (!drawing.warnings.empty()) opened->state().damagedOriginal = fullPath;
     opened->state().originalOnlyBinary = drawing.binary && drawing.warnings.size() == 1;
+    opened->state().fileStamp = stamp;
     GcApDocument* document = adopt(std::move(opened));
     NotifyReactors(EditorReactors(), &GcEditorReactor::endDwgOpen, document->database(), fullPath);
     return document;

@@ -9,13 +9,16 @@
 #include "Platform/Database/Tables/PlainRecords.h"
 #include "Platform/Database/UndoHistory.h"
 #include "Platform/Editor/CommandLine.h"
+#include "Platform/Editor/Commands/CommandTable.h"
 #include "Platform/Editor/Display.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Internal/DocumentState.h"
 #include "Platform/Editor/Internal/Listeners.h"
 #include "Platform/Editor/Internal/Output.h"
 #include "Platform/Editor/SystemVariables.h"
+#include "Platform/Editor/UserInput.h"
 #include "Platform/Os/FileErrors.h"
+#include "Platform/Os/FileStamp.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
@@ -139,6 +142,27 @@ bool MayReplaceDamagedOriginal(const std::wstring& path, bool onlyBinary) {
     return false;
 }
 
+enum class ChangedFile { kReplace, kSaveElsewhere, kKeep };
+
+// Another program, or another workbench with the same drawing, may have saved over the file since this drawing was read
+// or saved here. That work is not replaced without a word: a person chooses, and a script is refused.
+ChangedFile AskAboutChangedFile(const std::wstring& path) {
+    const std::wstring changed = Format(
+        L"%s изменен другой программой после того, как чертеж был открыт или сохранен здесь.", os::ShownPath(path));
+    if (!IsInteractive()) {
+        gcedReportFailure(Format(L"Чертеж не сохранен: файл %s Сохраните чертеж под другим именем.", changed));
+        return ChangedFile::kKeep;
+    }
+    const int answer = MessageBox(Format(L"Файл %s Заменить его этим чертежом?\n«Да» — заменить файл, «Нет» — "
+                                         L"сохранить чертеж под другим именем, «Отмена» — не сохранять.",
+                                         changed),
+                                  MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON2, L"Сохранение чертежа");
+    if (answer == IDYES) return ChangedFile::kReplace;
+    if (answer == IDNO) return ChangedFile::kSaveElsewhere;
+    PrintLine(Format(L"Чертеж %s не сохранен.", os::ShownPath(path)));
+    return ChangedFile::kKeep;
+}
+
 }  // namespace
 
 GcApDocument::GcApDocument(std::unique_ptr<GcDbDatabase> database, std::wstring fileName, bool named)
@@ -170,6 +194,17 @@ bool GcApDocument::saveAs(std::wstring_view path) {
         gcedReportFailure(Format(L"Чертеж не сохранен: файл %s открыт в другом окне.", os::ShownPath(fullPath)));
         return false;
     }
+    if (const auto onDisk = os::StampOf(fullPath);
+        onDisk && state_->fileStamp && *onDisk != *state_->fileStamp && os::SamePath(fullPath, fileName_)) {
+        const ChangedFile choice = AskAboutChangedFile(fullPath);
+        if (choice == ChangedFile::kKeep) return false;
+        if (choice == ChangedFile::kSaveElsewhere) {
+            const auto other = gcedGetFileName(L"Сохранить чертеж", FileUse::kSave, commands::kDrawingFilter, fullPath);
+            if (other) return saveAs(*other);
+            PrintLine(Format(L"Чертеж %s не сохранен.", os::ShownPath(fullPath)));
+            return false;
+        }
+    }
     const bool replacesDamaged = !state_->damagedOriginal.empty() && os::SamePath(fullPath, state_->damagedOriginal);
     if (replacesDamaged && !MayReplaceDamagedOriginal(fullPath, state_->originalOnlyBinary)) return false;
 
@@ -182,6 +217,7 @@ bool GcApDocument::saveAs(std::wstring_view path) {
         named_ = true;
         database_->setFileName(fullPath);
         state_->savedRevision = database_->revision();
+        state_->fileStamp = os::StampOf(fullPath);
         if (replacesDamaged) state_->damagedOriginal.clear();
     });
     // An autosave is a copy that says nothing; the user hears of such values when saving.

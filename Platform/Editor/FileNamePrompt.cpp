@@ -41,6 +41,10 @@ void SetInteractive(bool interactive) {
     g_interactive = interactive;
 }
 
+bool IsInteractive() {
+    return g_interactive;
+}
+
 Answer<std::wstring> gcedGetFileName(std::wstring_view title, FileUse use, std::wstring_view filter,
                                      std::wstring_view suggestion) {
     const bool typedAhead = !editor::UserInputQueue().IsEmpty();

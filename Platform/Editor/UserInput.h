@@ -57,3 +57,4 @@ bool DragGrip(const GcGePoint3d& from, const GcGePoint3d& to);
 
 // Whether a person is there to use a file dialog. Until this is set, file names are asked for on the command line.
 void SetInteractive(bool interactive);
+bool IsInteractive();

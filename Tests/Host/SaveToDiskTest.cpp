@@ -21,6 +21,7 @@
 #include "Platform/Database/Dxf/DrawingFile.h"
 #include "Platform/Database/Entities/Line.h"
 #include "Platform/Database/Entities/Text.h"
+#include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Os/Encoding.h"
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Fonts.h"
@@ -48,14 +49,14 @@ std::string BigDrawing() {
     return SerializeDrawing(database);
 }
 
-pid_t Start(const std::vector<std::string>& arguments) {
+pid_t Start(const std::vector<std::string>& arguments, const std::string& output = "/dev/null") {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t process = -1;
     posix_spawn(&process, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -397,6 +398,40 @@ std::string DrawingOfSize(size_t size) {
 // needs, the names of its drafts and what it says of the last steps that fail. Each case runs in a mount table of its
 // own, where a disk of a fixed size can be mounted on the drawing's folder, and saves as the administrator or as an
 // ordinary user; what the folder holds afterwards is copied out before the disk goes.
+// Two programs have the drawing open. The second, which read it first, saves after the first: its script is refused
+// with a message that names the file, and the first one's work stays in it.
+TEST_F(SaveToDisk, ASaveOverWhatAnotherProgramSavedSinceIsRefused) {
+    GcDbDatabase original;
+    original.appendToCurrentSpace(std::make_unique<GcDbLine>(GcGePoint3d(0, 0), GcGePoint3d(100, 0)));
+    ASSERT_TRUE(os::WriteFile(L"C:\\Work\\plan.dwg", SerializeDrawing(original)));
+    const std::string ready = home.NativeFolder() + "/ready.png", go = home.NativeFolder() + "/go";
+    const std::string second = home.NativeFolder() + "/second.script", output = home.NativeFolder() + "/second.txt";
+    std::ofstream(second) << "LINE\n0,10\n100,10\n\n:render " << ready << "\n(while (not (findfile \"" << go
+                          << "\")) (setq waited T))\nQSAVE\n";
+    const pid_t reader =
+        Start({BuildPath("bin/quorin"), "--home", home.NativeFolder(), "--script", second, plan}, output);
+    for (int wait = 0; wait < 60'000 && !fs::exists(ready); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    ASSERT_TRUE(os::WriteFile(FromUtf8(script), "TEXT\n0,20\n2.5\n0\nот первой\n\nQSAVE\n"));
+    const ProgramResult first =
+        RunProgram(BuildPath("bin/quorin") + " --home " + home.NativeFolder() + " --script " + script + " " + plan);
+    std::ofstream{go};
+    int status = 0;
+    waitpid(reader, &status, 0);
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_THAT(Slurp(output), testing::HasSubstr("Чертеж не сохранен: файл " + plan + " изменен другой программой"));
+
+    const LoadedDrawing saved = ReadDrawing(L"C:\\Work\\plan.dwg");
+    ASSERT_TRUE(saved.database);
+    std::vector<std::string> kinds;
+    for (const GcDbObjectId id : Open<GcDbBlockTableRecord>(saved.database->modelSpaceId())->entityIds())
+        kinds.push_back(ToUtf8(std::wstring(Open<GcDbEntity>(id)->dxfName())));
+    EXPECT_THAT(kinds, testing::ElementsAre("LINE", "TEXT"));
+    EXPECT_EQ(os::ReadFile(L"C:\\Work\\plan.bak"), SerializeDrawing(original));
+}
+
 TEST_F(SaveToDisk, ASaveKeepsWhoMayUseTheDrawingAndNeedsRoomForTheNewFileAlone) {
     if (geteuid() != 0) GTEST_SKIP() << "only the administrator can give the files to other users and mount disks";
     struct File {

@@ -6,6 +6,9 @@
 #include <set>
 #include <sstream>
 
+#include "Platform/Database/Dxf/DrawingFile.h"
+#include "Platform/Database/Entities/Circle.h"
+#include "Platform/Database/Tables/BlockTableRecord.h"
 #include "Platform/Editor/Display.h"
 #include "Platform/Editor/DocManager.h"
 #include "Platform/Editor/Document.h"
@@ -13,6 +16,7 @@
 #include "Platform/Os/Files.h"
 #include "Platform/Os/Format.h"
 #include "Platform/Os/Home.h"
+#include "Platform/Os/Path.h"
 #include "Platform/Windows/Wnd.h"
 #include "Tests/Support/HostTest.h"
 
@@ -625,6 +629,46 @@ TEST_F(SavedDrawing, TheFirstSaveOverABinaryOriginalSaysWhyItAsks) {
     EXPECT_THAT(cut, HasSubstr(kMended));
     EXPECT_THAT(cut, Not(HasSubstr(kFormatAlone)));
     Run(L":answer no");
+}
+
+// At the workbench, a save over what another program has saved since the drawing was read or saved here asks first:
+// "Отмена" keeps the other program's file, "Нет" saves under another name, which is the drawing's from then on, and
+// "Да" replaces the file. A drawing whose file nobody else wrote is saved without a question.
+TEST_F(SavedDrawing, ASaveOverWhatAnotherProgramSavedSinceAsksFirst) {
+    const auto anotherProgramSaves = [](const std::wstring& path) {
+        GcDbDatabase theirs;
+        theirs.appendToCurrentSpace(std::make_unique<GcDbCircle>(GcGePoint3d(50, 50), 5));
+        EXPECT_TRUE(os::WriteFile(path, SerializeDrawing(theirs)));
+        return os::ReadFile(path).value();
+    };
+    const auto lines = [](const std::wstring& path) {
+        const LoadedDrawing drawing = ReadDrawing(os::FullPath(path));
+        std::vector<std::wstring> kinds;
+        for (const GcDbObjectId id : Open<GcDbBlockTableRecord>(drawing.database->modelSpaceId())->entityIds())
+            kinds.emplace_back(Open<GcDbEntity>(id)->dxfName());
+        return kinds;
+    };
+    struct AtTheWorkbench {
+        AtTheWorkbench() { SetInteractive(true); }
+        ~AtTheWorkbench() { SetInteractive(false); }
+    } person;
+    const std::wstring kQuestion = L"изменен другой программой после того, как чертеж был открыт или сохранен";
+
+    Run(L"LINE 0,0 100,0\n\nSAVEAS\n:answer C:\\plan.dwg\nLINE 0,10 100,10\n\nQSAVE");
+    EXPECT_THAT(Run(L"LINE 0,20 100,20\n\nQSAVE"), Not(HasSubstr(kQuestion)));
+    const std::string theirs = anotherProgramSaves(L"C:\\plan.dwg");
+    EXPECT_THAT(Run(L"LINE 0,30 100,30\n\nQSAVE"), HasSubstr(kQuestion));
+    EXPECT_THAT(Run(L":answer cancel"), HasSubstr(L"не сохранен"));
+    EXPECT_EQ(os::ReadFile(L"C:\\plan.dwg"), theirs);
+
+    Run(L"QSAVE\n:answer no\n:answer C:\\mine.dwg");
+    EXPECT_EQ(os::ReadFile(L"C:\\plan.dwg"), theirs);
+    EXPECT_EQ(curDoc()->fileName(), os::FullPath(L"C:\\mine.dwg"));
+    EXPECT_THAT(lines(L"C:\\mine.dwg"), ElementsAre(L"LINE", L"LINE", L"LINE", L"LINE"));
+
+    anotherProgramSaves(L"C:\\mine.dwg");
+    Run(L"LINE 0,40 100,40\n\nQSAVE\n:answer yes");
+    EXPECT_THAT(lines(L"C:\\mine.dwg"), ElementsAre(L"LINE", L"LINE", L"LINE", L"LINE", L"LINE"));
 }
 
 // Made by another program, as a binary file when the second argument is "bin": two layers, two blocks and two

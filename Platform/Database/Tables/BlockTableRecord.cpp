@@ -25,6 +25,10 @@ bool GcDbBlockTableRecord::add(std::unique_ptr<GcDbObject> entity) {
     return true;
 }
 
+void GcDbBlockTableRecord::forget(const std::function<bool(GcDbObjectId)>& isGone) {
+    std::erase_if(entityIds_, isGone);
+}
+
 GcDbObjectId GcDbBlockTableRecord::lastEntityId() const {
     const auto last = std::find_if(entityIds_.rbegin(), entityIds_.rend(), Peek<GcDbObject>);
     return last != entityIds_.rend() ? *last : GcDbObjectId();

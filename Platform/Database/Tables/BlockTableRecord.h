@@ -73,7 +73,10 @@ protected:
 
 private:
     friend class GcDbDatabase;
+    friend class ObjectAccess;
     bool add(std::unique_ptr<GcDbObject> entity);
+    // Takes out the ids of entities that are gone for good.
+    void forget(const std::function<bool(GcDbObjectId)>& isGone);
 
     // Entities are only ever added, and undo erases them, so the list is no state to be saved.
     NotCopied<GcDbObjectIdArray> entityIds_;

@@ -82,7 +82,7 @@ std::wstring_view GcDbSymbolTable::dxfName() const {
 GcDbObjectId GcDbSymbolTable::getAt(std::wstring_view name) const {
     const auto found = idsByName_.find(ToUpper(name));
     if (found == idsByName_.end()) return {};
-    // Nothing is ever taken out of the index, so its record may since have been erased or renamed.
+    // Only records that are gone for good leave the index, so its record may since have been erased or renamed.
     const auto* record = static_cast<const GcDbSymbolTableRecord*>(ObjectAt(found->second));
     return !record->isErased() && EqualsNoCase(record->name(), name) ? found->second : GcDbObjectId();
 }
@@ -114,6 +114,11 @@ std::wstring GcDbSymbolTable::unusedName(std::wstring_view prefix) {
 
 bool GcDbSymbolTable::canBeErased() const {
     return false;
+}
+
+void GcDbSymbolTable::forget(const std::function<bool(GcDbObjectId)>& isGone) {
+    std::erase_if(ids_, isGone);
+    std::erase_if(idsByName_, [&](const auto& entry) { return isGone(entry.second); });
 }
 
 void GcDbSymbolTable::index(const GcDbSymbolTableRecord& record) {

@@ -78,7 +78,10 @@ protected:
 
 private:
     friend class GcDbSymbolTableRecord;
+    friend class ObjectAccess;
     void index(const GcDbSymbolTableRecord& record);
+    // Takes out the ids of records that are gone for good.
+    void forget(const std::function<bool(GcDbObjectId)>& isGone);
 
     TableKind kind_;
     int lastNumber_ = 0;

@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "Platform/Editor/Document.h"
 #include "Platform/Editor/Internal/ChangeTracker.h"
 #include "Platform/Editor/Selection.h"
+#include "Platform/Os/FileStamp.h"
 
 namespace editor {
 
@@ -25,6 +27,9 @@ struct DocumentState {
     // a save over it asks first and keeps it as the backup whatever ISAVEBAK says.
     std::wstring damagedOriginal;
     bool originalOnlyBinary = false;  // nothing was skipped or repaired: the original is binary DXF, the save text
+    // The drawing's file as it was read or last saved here; a save over it first checks that no one has written it
+    // since. None for a drawing that has no file yet.
+    std::optional<os::FileStamp> fileStamp;
     int activities = 0;  // commands and LISP expressions
     int locks = 0;
     std::set<std::wstring> announcedTo;  // the modules that have had kLoadDwgMsg for it

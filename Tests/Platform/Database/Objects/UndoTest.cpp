@@ -119,4 +119,43 @@ TEST_F(Undo, RollingBackANestedGroupKeepsWhatTheOuterOneDid) {
     EXPECT_EQ(EndOf(line).x, 10);
 }
 
+// What was added and then undone goes for good once it can no longer be redone, or its group was rolled back: its id
+// and its handle find nothing, and a record's name is free again. One that is open at that moment stays, erased, and
+// so does one that was changed meanwhile, which undo puts back as it was.
+TEST_F(Undo, AdditionsThatCanNoLongerBeRedoneAreDestroyed) {
+    GcDbObjectId layer, line, heldOpen, changed;
+    Step(L"-LAYER", [&] {
+        layer = drawing.layerTable().add(L"Стены").id();
+        line = AddLine();
+        heldOpen = AddLine();
+        changed = AddLine();
+    });
+    const GcDbHandle lineHandle = line.handle();
+    history.undo();
+    {
+        auto open = Open(heldOpen, kForRead, kEvenIfErased);
+        Step(L"STRETCH", [&] { Open<GcDbLine>(changed, kForWrite, kEvenIfErased)->setEndPoint({20, 0}); });
+        EXPECT_TRUE(heldOpen.isErased());
+    }
+    EXPECT_FALSE(layer.isValid());
+    EXPECT_FALSE(line.isValid());
+    EXPECT_FALSE(drawing.idFromHandle(lineHandle));
+    EXPECT_FALSE(drawing.layerTable().has(L"Стены"));
+    EXPECT_TRUE(drawing.layerTable().add(L"Стены"));
+    EXPECT_EQ(history.undo(), L"STRETCH");
+    EXPECT_TRUE(changed.isErased());
+    EXPECT_EQ(Open<GcDbLine>(changed, kForRead, kEvenIfErased)->endPoint().x, 10);
+    GcDbObjectId kept;
+    Step(L"LINE", [&] { kept = AddLine(); });
+
+    Step(L"CIRCLE", [&] {
+        line = AddLine();
+        history.rollBackGroup();
+    });
+    EXPECT_FALSE(line.isValid());
+    EXPECT_THAT(EntitiesOf(drawing.modelSpaceId()), ElementsAre(kept));
+    EXPECT_EQ(history.undo(), L"LINE");
+    EXPECT_THAT(EntitiesOf(drawing.modelSpaceId()), IsEmpty());
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Platform/Database/Entities/Text.h"
 #include "Platform/Editor/CommandLine.h"
 #include "Platform/Editor/Overlay.h"
+#include "Platform/Os/Files.h"
 #include "Platform/Os/Format.h"
 #include "Tests/Support/HostTest.h"
 
@@ -65,6 +66,52 @@ TEST_F(EditCommands, AHugeMultiLineTextIsMovedAndCopiedWhole) {
     EXPECT_THAT(texts[0]->location(), IsAt(100, 50));
     EXPECT_THAT(texts[1]->location(), IsAt(100, -250));
     EXPECT_TRUE(std::ranges::all_of(texts, isWhole));
+}
+
+// Copies that were undone and can no longer be redone are gone for good; everything else still comes back exactly:
+// what REDO repeats, and what an ERASE before them took away. The saved drawing then equals the one saved at the start
+// but for the next handle.
+TEST_F(EditCommands, UndoneCopiesGoOnceTheyCannotBeRedoneAndUndoStillRestoresExactly) {
+    const auto saved = [&](std::wstring_view name) {
+        const std::wstring path = Format(L"C:\\Users\\User\\Documents\\%s.dwg", name);
+        Run(Format(L"SAVEAS\n%s", path));
+        std::string text = os::ReadFile(path).value();
+        const size_t seed = text.find("$HANDSEED");
+        return text.erase(seed, text.find("\n  9\n", seed) - seed);
+    };
+    const auto copies = [] {
+        const GcDbObjectIdArray ids = EntityIds();
+        return GcDbObjectIdArray(ids.begin() + 2, ids.end());
+    };
+    const GcDbObjectId erased = AddLine(0, 0, 10, 0);
+    AddLine(0, 5, 10, 5);
+    AddInsert(L"Марка", {20, 0}, {{L"ПОЗ", L"1"}});
+    const std::string atStart = saved(L"start");
+    const GcGePoint3d attributeAt = AttributeOf(One<GcDbBlockReference>(), L"ПОЗ").position();
+
+    Run(L"ERASE\n0,0\n\nCOPY ALL  0,0 0,20\n\n");
+    const GcDbObjectIdArray firstCopies = copies();
+    ASSERT_EQ(firstCopies.size(), 2);
+    const GcDbObjectIdArray gone{firstCopies[0], firstCopies[1],
+                                 AttributeOf(Last<GcDbBlockReference>(), L"ПОЗ").objectId()};
+    const std::vector<GcDbHandle> goneHandles{gone[0].handle(), gone[1].handle(), gone[2].handle()};
+    Run(L"U\nREDO");
+    EXPECT_EQ(copies(), firstCopies);
+    EXPECT_THAT(AttributeOf(Last<GcDbBlockReference>(), L"ПОЗ").position(), IsAt(attributeAt.x, attributeAt.y + 20));
+    Run(L"U\nCOPY ALL  0,0 0,-20\n\nU\nREDO");
+    for (size_t i = 0; i < gone.size(); ++i) {
+        EXPECT_FALSE(gone[i].isValid());
+        EXPECT_FALSE(Db().idFromHandle(goneHandles[i]));
+    }
+    EXPECT_THAT(Last<GcDbBlockReference>().position(), IsAt(20, -20));
+    EXPECT_EQ(AttributeValue(Last<GcDbBlockReference>(), L"ПОЗ"), L"1");
+
+    Run(L"U\nU");
+    EXPECT_FALSE(erased.isErased());
+    EXPECT_EQ(saved(L"undone"), atStart);
+    Run(L"REDO\nREDO");
+    EXPECT_TRUE(erased.isErased());
+    EXPECT_EQ(EntityIds().size(), 4);
 }
 
 TEST_F(EditCommands, CopyTakesAttributesAlongUntilEnter) {
