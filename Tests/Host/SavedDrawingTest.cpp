@@ -612,6 +612,47 @@ TEST_F(SavedDrawing, AFlippedByteOfABinaryFileCostsItsRecordAlone) {
     }
 }
 
+// Made by another program, as a binary file: a line, the block «Опора» of a circle with a reference of it, and the
+// sheet «Лист А»; then the first letter of the type of the start of the section that the second argument names is
+// flipped. Prints where that record begins.
+constexpr const char* kFlippedSectionStart = R"(import ezdxf, sys
+drawing = ezdxf.new("R2018")
+drawing.blocks.new("Опора").add_circle((0, 0), 5)
+drawing.modelspace().add_line((1, 0), (1, 10))
+drawing.modelspace().add_blockref("Опора", (50, 0))
+drawing.layouts.rename("Layout1", "Лист А")
+drawing.saveas(sys.argv[1], fmt="bin")
+with open(sys.argv[1], "rb") as file:
+    data = bytearray(file.read())
+start = data.index(b"\0\0SECTION\0\2\0" + sys.argv[2].encode() + b"\0")
+data[start + 2] ^= 0xF0
+with open(sys.argv[1], "wb") as file:
+    file.write(data)
+print(start)
+)";
+
+// Prints the sheets, the kinds of what model space holds and how many entities the block «Опора» has.
+constexpr const char* kPrintSheetsAndModel = R"(import ezdxf, sys
+sys.stdout.reconfigure(encoding="utf-8")
+drawing = ezdxf.readfile(sys.argv[1])
+print(*drawing.layouts.names_in_taborder(), *(entity.dxftype() for entity in drawing.modelspace()),
+      len(drawing.blocks.get("Опора")))
+)";
+
+// A start of a section whose type a flipped byte spoiled still names its section: read as that start, it costs
+// nothing of the section, whichever it is.
+TEST_F(SavedDrawing, AFlippedByteOfASectionStartCostsNothingOfTheSection) {
+    for (const char* section : {"TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}) {
+        SCOPED_TRACE(section);
+        const int record = std::stoi(Python(kFlippedSectionStart, L"C:\\flipped.dxf", os::Access::kWrite, section));
+        const std::wstring said = Run(L"OPEN\nC:\\flipped.dwg\nSAVEAS\nC:\\kept.dwg\nCLOSE");
+        EXPECT_THAT(said, HasSubstr(Format(L"Байт %d: запись неизвестного типа прочитана как начало раздела %s.", record,
+                                           FromUtf8(section))));
+        EXPECT_THAT(said, Not(HasSubstr(L"не на своем месте")));
+        EXPECT_EQ(Python(kPrintSheetsAndModel, L"C:\\kept.dxf", os::Access::kRead), "Model Лист А LINE INSERT 1\n");
+    }
+}
+
 // The first save over a binary original asks before a text file takes its place, and says why: the format alone, when
 // nothing had to be mended in reading, or else what reading skipped or mended.
 TEST_F(SavedDrawing, TheFirstSaveOverABinaryOriginalSaysWhyItAsks) {
