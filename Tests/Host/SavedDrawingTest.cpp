@@ -565,8 +565,8 @@ TEST_F(SavedDrawing, ALineFeedOfABinaryFileEndsAParagraphAsBefore) {
 }
 
 // Made by another program, in the version of the second argument: a binary file of 300 lines, the one at x = i from
-// (i, 0) to (i, 10), where one byte of the group code of the 150th line's start point is flipped. Prints where that
-// code, that line's record and the next one begin.
+// (i, 0) to (i, 10), where one byte of the group code of the 150th line's start point is flipped, by the third argument
+// when there is one. Prints where that code, that line's record and the next one begin.
 constexpr const char* kFlippedByte = R"(import ezdxf, struct, sys
 drawing = ezdxf.new(sys.argv[2])
 for i in range(300):
@@ -578,7 +578,7 @@ record = b"\0LINE\0" if sys.argv[2] == "R12" else b"\0\0LINE\0"
 start = data.index((b"\n" if sys.argv[2] == "R12" else b"\n\0") + struct.pack("<d", 149.0))
 begins = data.rindex(record, 0, start)
 following = data.index(record, start)
-data[start] ^= 0xF0
+data[start] ^= int(sys.argv[3]) if len(sys.argv) > 3 else 0xF0
 with open(sys.argv[1], "wb") as file:
     file.write(data)
 print(start, begins, following)
@@ -609,6 +609,67 @@ TEST_F(SavedDrawing, AFlippedByteOfABinaryFileCostsItsRecordAlone) {
                                            code, record, next)));
         EXPECT_THAT(said, Not(HasSubstr(L"оборван")));
         EXPECT_EQ(Python(kPrintLines, L"C:\\kept.dxf", os::Access::kRead), kept);
+    }
+}
+
+// Prints the end of each line, each followed by " ".
+constexpr const char* kPrintLineEnds = R"(import ezdxf, sys
+for line in ezdxf.readfile(sys.argv[1]).modelspace().query("LINE"):
+    print(f"{line.dxf.end.x:g},{line.dxf.end.y:g}", end=" ")
+)";
+
+// Flipped into the code of the end, the code of the start makes the line's record one that reads: its first end is
+// taken, and the y and z after it, a point without its x, are no part of the saved drawing, which another reader
+// then reads with every line.
+TEST_F(SavedDrawing, APointThatAFlippedByteLeftWithoutItsXIsNotSaved) {
+    std::string ends;
+    for (int i = 0; i < 300; ++i) ends += std::to_string(i) + ",10 ";
+    for (const char* version : {"R12", "R2018"}) {
+        SCOPED_TRACE(version);
+        Python(kFlippedByte, L"C:\\flipped.dxf", os::Access::kWrite, version + std::string(" 1"));
+        Run(L"OPEN\nC:\\flipped.dwg\nSAVEAS\nC:\\kept.dwg\nCLOSE");
+        EXPECT_EQ(Python(kPrintLineEnds, L"C:\\kept.dxf", os::Access::kRead), ends);
+    }
+}
+
+// Made by another program, as a binary file: a line, the block «Опора» of a circle with a reference of it, and the
+// sheet «Лист А»; then the first letter of the type of the start of the section that the second argument names is
+// flipped. Prints where that record begins.
+constexpr const char* kFlippedSectionStart = R"(import ezdxf, sys
+drawing = ezdxf.new("R2018")
+drawing.blocks.new("Опора").add_circle((0, 0), 5)
+drawing.modelspace().add_line((1, 0), (1, 10))
+drawing.modelspace().add_blockref("Опора", (50, 0))
+drawing.layouts.rename("Layout1", "Лист А")
+drawing.saveas(sys.argv[1], fmt="bin")
+with open(sys.argv[1], "rb") as file:
+    data = bytearray(file.read())
+start = data.index(b"\0\0SECTION\0\2\0" + sys.argv[2].encode() + b"\0")
+data[start + 2] ^= 0xF0
+with open(sys.argv[1], "wb") as file:
+    file.write(data)
+print(start)
+)";
+
+// Prints the sheets, the kinds of what model space holds and how many entities the block «Опора» has.
+constexpr const char* kPrintSheetsAndModel = R"(import ezdxf, sys
+sys.stdout.reconfigure(encoding="utf-8")
+drawing = ezdxf.readfile(sys.argv[1])
+print(*drawing.layouts.names_in_taborder(), *(entity.dxftype() for entity in drawing.modelspace()),
+      len(drawing.blocks.get("Опора")))
+)";
+
+// A start of a section whose type a flipped byte spoiled still names its section: read as that start, it costs
+// nothing of the section, whichever it is.
+TEST_F(SavedDrawing, AFlippedByteOfASectionStartCostsNothingOfTheSection) {
+    for (const char* section : {"TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}) {
+        SCOPED_TRACE(section);
+        const int record = std::stoi(Python(kFlippedSectionStart, L"C:\\flipped.dxf", os::Access::kWrite, section));
+        const std::wstring said = Run(L"OPEN\nC:\\flipped.dwg\nSAVEAS\nC:\\kept.dwg\nCLOSE");
+        EXPECT_THAT(said, HasSubstr(Format(L"Байт %d: запись неизвестного типа прочитана как начало раздела %s.", record,
+                                           FromUtf8(section))));
+        EXPECT_THAT(said, Not(HasSubstr(L"не на своем месте")));
+        EXPECT_EQ(Python(kPrintSheetsAndModel, L"C:\\kept.dxf", os::Access::kRead), "Model Лист А LINE INSERT 1\n");
     }
 }
 

@@ -172,9 +172,21 @@ void DrawingReader::readRecord() {
             const Tag* space = record_.find(kPaperSpaceCode);
             return readEntity(blockNamed(space && space->word() == "1" ? "*Paper_Space" : "*Model_Space"));
         }
-        case Section::kNone:
+        case Section::kNone: return readBetweenSections();
         case Section::kHeader: reject(kMisplaced);
     }
+}
+
+// Only the start of a section stands between two sections. A record there of a type that no record has, whose name
+// is that of a section as a start's name is, is that start with a byte of its type gone wrong: read as it, it keeps
+// the whole section, which would otherwise go record by record.
+void DrawingReader::readBetweenSections() {
+    const bool namesSection = !record_.tags.empty() && record_.tags.front().code == kNameCode &&
+                              KnownSection(record_.tags.front().word());
+    if (IsKnownRecordType(record_.type) || !namesSection) reject(kMisplaced);
+    warn(Format(L"Строка %d: %s прочитана как начало раздела %s.", record_.line, RecordName(record_.type),
+                FromUtf8(record_.tags.front().word())));
+    beginSection();
 }
 
 // The first record of a section shows which one it is.
@@ -188,15 +200,19 @@ void DrawingReader::guessSection() {
     if (section_ == Section::kEntities) reachedEntities_ = true;
 }
 
-void DrawingReader::beginSection() {
+std::optional<DrawingReader::Section> DrawingReader::KnownSection(std::string_view name) {
     static const std::unordered_map<std::string_view, Section> kSections{
         {"HEADER", Section::kHeader}, {"CLASSES", Section::kClasses},   {"TABLES", Section::kTables},
         {"BLOCKS", Section::kBlocks}, {"ENTITIES", Section::kEntities}, {"OBJECTS", Section::kObjects}};
+    const auto known = kSections.find(name);
+    return known != kSections.end() ? std::optional(known->second) : std::nullopt;
+}
+
+void DrawingReader::beginSection() {
     endSection();
     if (record_.tags.empty() || record_.tags.front().code != kNameCode) reject(L"у раздела нет имени");
     const std::string_view name = record_.tags.front().word();
-    const auto known = kSections.find(name);
-    section_ = known != kSections.end() ? known->second : Section::kUnknown;
+    section_ = KnownSection(name).value_or(Section::kUnknown);
     if (section_ == Section::kHeader) readHeader();
     if (section_ == Section::kEntities) reachedEntities_ = true;
     if (section_ != Section::kUnknown) return;

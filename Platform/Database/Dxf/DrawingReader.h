@@ -32,6 +32,8 @@ private:
     void readRecord();
     void discardRead();
     void guessSection();
+    void readBetweenSections();
+    static std::optional<Section> KnownSection(std::string_view name);
     void beginSection();
     void endSection();
     void readHeader();

@@ -10,6 +10,14 @@
 namespace dxf {
 namespace {
 
+// The y and z of the points that StartsPoint knows.
+bool IsYCode(int code) {
+    return (code >= 20 && code <= 28) || (code >= 120 && code <= 122) || (code >= 220 && code <= 223);
+}
+bool IsZCode(int code) {
+    return (code >= 30 && code <= 37) || (code >= 130 && code <= 132) || (code >= 230 && code <= 233);
+}
+
 void AppendBytes(const Tag& tag, Bytes& bytes) {
     const std::string_view digits = tag.word();
     for (size_t i = 0; i + 1 < digits.size(); i += 2) {
@@ -147,6 +155,16 @@ Identity RecordReader::readIdentity() {
 
 void RecordReader::keepLeftovers(GcDbObject& object) {
     const auto isLeft = [&](size_t i) { return freeCodes_[i] != kTaken && record_->tags[i].code != kHandleCode; };
+    const auto leftCode = [&](size_t i) { return i < xDataStart_ && isLeft(i) ? record_->tags[i].code : -1; };
+    // A point kept is written as it came. A part of one, such as a damaged code of its x leaves, would be a point
+    // without its x or its y that no reader takes: it is no value, and goes.
+    const auto isBrokenPoint = [&](size_t i) {
+        const int code = record_->tags[i].code;
+        if (StartsPoint(code)) return leftCode(i + 1) != code + kYOffset;
+        if (IsYCode(code)) return i == 0 || leftCode(i - 1) != code - kYOffset;
+        if (IsZCode(code)) return i < 2 || leftCode(i - 1) != code - kYOffset || leftCode(i - 2) != code - kZOffset;
+        return false;
+    };
     size_t leftovers = 0;
     for (size_t i = 0; i < xDataStart_; ++i) leftovers += isLeft(i) && record_->tags[i].code != kSubclassCode;
     if (leftovers == 0) return;
@@ -155,7 +173,7 @@ void RecordReader::keepLeftovers(GcDbObject& object) {
     std::string_view subclass = find(kSubclassCode, body_) < body_.end ? kBeforeSubclasses : "";
     for (size_t i = 0; i < xDataStart_; ++i) {
         const Tag& tag = record_->tags[i];
-        if (!isLeft(i)) continue;
+        if (!isLeft(i) || isBrokenPoint(i)) continue;
         if (i == body_.end) subclass = {};
         if (tag.code == kSubclassCode) {
             subclass = tag.word();
