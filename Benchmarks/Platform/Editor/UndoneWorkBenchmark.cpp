@@ -1,7 +1,9 @@
 // Work that was undone should cost nothing once undone. A drawing of lines goes through thirty rounds of COPY ALL and
 // U; its REGEN, SAVEAS and the exit that follows are then timed against those of the same drawing fresh (the goal is
 // 1.5 times or less), and what the process holds after the rounds is set against what it held before them and after
-// the first round: the copies of the last round are kept for REDO, those of the rounds before are not.
+// the first round: the copies of the last round are kept for REDO, those of the rounds before are not. Those copies
+// are still there at the exit, so it frees twice the objects of the fresh drawing; its time per object tells whether
+// each of them costs more than a fresh one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,6 +42,7 @@ struct Times {
     double regen = 0;
     double save = 0;
     double exit = 0;
+    double objectsAtExit = 0;  // erased ones too: those that REDO can bring back are still there
 };
 
 struct Run {
@@ -61,6 +64,7 @@ Run DrawCopyAndUndo(int lines, int rounds) {
     if (EntityIds().size() != static_cast<size_t>(lines)) throw std::runtime_error("the drawing did not come back");
     run.times.regen = Milliseconds([&] { host.Run(L"REGEN"); });
     run.times.save = Milliseconds([&] { host.Run(L"SAVEAS\nC:\\Users\\User\\Documents\\lines.dwg"); });
+    run.times.objectsAtExit = static_cast<double>(Db().objectIds().size());
     run.times.exit = Milliseconds([&] { host.Stop(); });
     return run;
 }
@@ -85,6 +89,10 @@ void UndoneCopies(benchmark::State& state) {
             measured[std::string(name) + "_x_fresh"].push_back(all.times.*time / fresh.times.*time);
             measured[std::string(name) + "_x_one_round"].push_back(all.times.*time / one.times.*time);
         }
+        // The exit frees every object that is left, so its time is set against their number too.
+        measured["exit_fresh_ns_per_object"].push_back(fresh.times.exit * 1e6 / fresh.times.objectsAtExit);
+        measured["exit_ns_per_object"].push_back(all.times.exit * 1e6 / all.times.objectsAtExit);
+        measured["objects_x_fresh"].push_back(all.times.objectsAtExit / fresh.times.objectsAtExit);
         measured["held_before_MiB"].push_back(all.heldBefore / kMebibyte);
         measured["held_after_MiB"].push_back(all.heldAfter / kMebibyte);
         measured["held_x_before"].push_back(all.heldAfter / all.heldBefore);
