@@ -632,6 +632,51 @@ TEST_F(SavedDrawing, APointThatAFlippedByteLeftWithoutItsXIsNotSaved) {
     }
 }
 
+// Made by another program, in the format of the second argument: a drawing of one line whose header sets $DIMALTTZ
+// to 1 and $DIMDEC to 3, where the group code of the name of the variable between them, $DIMUPT, is 137 in place of 9:
+// flipped in its first byte in a binary file, and in a text file with the number that a binary reader makes of that
+// name. Prints where that code begins, as a byte of a binary file or a line of a text file.
+constexpr const char* kFlippedVariableCode = R"(import ezdxf, re, sys
+drawing = ezdxf.new("R2018")
+drawing.header["$DIMALTTZ"] = 1
+drawing.header["$DIMDEC"] = 3
+drawing.modelspace().add_line((0, 0), (5, 10))
+drawing.saveas(sys.argv[1], fmt=sys.argv[2])
+with open(sys.argv[1], "rb") as file:
+    data = bytearray(file.read())
+if sys.argv[2] == "bin":
+    start = data.index(b"\t\0$DIMUPT\0")
+    data[start] ^= 0x80
+    print(start)
+else:
+    name = re.search(rb"\n *9\r?\n\$DIMUPT\r?\n", data)
+    data[name.start() + 1:name.end()] = b"137\n4.5e-307\n"
+    print(data[:name.start() + 1].count(b"\n") + 1)
+with open(sys.argv[1], "wb") as file:
+    file.write(data)
+)";
+
+constexpr const char* kPrintDimensionVariablesAndLines = R"(import ezdxf, sys
+drawing = ezdxf.readfile(sys.argv[1])
+print(drawing.header["$DIMALTTZ"], drawing.header["$DIMDEC"],
+      *(f"{line.dxf.end.x:g},{line.dxf.end.y:g}" for line in drawing.modelspace().query("LINE")))
+)";
+
+// A variable of the header keeps its one value: what a damaged group code of the next variable's name leaves after it
+// is dropped with a message, and another reader reads the saved drawing with the variables that came whole.
+TEST_F(SavedDrawing, AVariableOfTheHeaderKeepsItsOneValueWhenTheNextOnesNameIsDamaged) {
+    for (const auto& [format, place] : {std::pair(L"bin", L"Байт"), std::pair(L"asc", L"Строка")}) {
+        SCOPED_TRACE(ToUtf8(format));
+        const int code =
+            std::stoi(Python(kFlippedVariableCode, L"C:\\flipped.dxf", os::Access::kWrite, ToUtf8(format)));
+        const std::wstring said = Run(L"OPEN\nC:\\flipped.dwg\nSAVEAS\nC:\\kept.dwg\nCLOSE");
+        EXPECT_THAT(said, HasSubstr(Format(L"%s %d: лишние значения переменной $DIMALTTZ; пропущено значений: 2, "
+                                           L"переменная прочитана.",
+                                           place, code)));
+        EXPECT_EQ(Python(kPrintDimensionVariablesAndLines, L"C:\\kept.dxf", os::Access::kRead), "1 3 5,10\n");
+    }
+}
+
 // Made by another program, as a binary file: a line, the block «Опора» of a circle with a reference of it, and the
 // sheet «Лист А»; then the first letter of the type of the start of the section that the second argument names is
 // flipped. Prints where that record begins.

@@ -240,9 +240,7 @@ void DrawingReader::readHeader() {
         warn(Format(L"Строка %d: %s; переменная%s пропущена.", damage.error.line, damage.error.reason,
                     name.empty() ? name : L" " + name));
     }
-    ReadHeader(record_, symbols_, database_, kept_, [this](const FormatError& error) {
-        warn(Format(L"Строка %d: %s; переменная пропущена.", error.line, error.reason));
-    });
+    ReadHeader(record_, symbols_, database_, kept_, [this](std::wstring message) { warn(std::move(message)); });
 }
 
 void DrawingReader::keepRecord() {

@@ -6,6 +6,7 @@
 
 #include "Platform/Database/Database.h"
 #include "Platform/Database/Tables/PlainRecords.h"
+#include "Platform/Os/Format.h"
 #include "Platform/Os/Text.h"
 
 namespace dxf {
@@ -35,6 +36,22 @@ void ForEachVariable(const Record& header, Visit visit) {
         if (name->word().starts_with('$') && next - name > 1) visit(name->word().substr(1), std::span(name + 1, next));
         name = next;
     }
+}
+
+// How many of `tags` one variable's value takes: a point its x and the y and z that follow, any other value its tag.
+size_t ValueSize(std::span<const Tag> tags) {
+    size_t size = 1;
+    if (StartsPoint(tags.front().code)) {
+        for (const int offset : {kYOffset, kZOffset})
+            if (size < tags.size() && tags[size].code == tags.front().code + offset) ++size;
+    }
+    return size;
+}
+
+size_t ValueCount(std::span<const Tag> tags) {
+    size_t count = 0;
+    for (; !tags.empty(); tags = tags.subspan(ValueSize(tags))) ++count;
+    return count;
 }
 
 // "AC1027", "ANSI_1251" and "dos866" all end in their number.
@@ -87,25 +104,30 @@ FileFormat ReadFileFormat(const Record& header) {
 }
 
 void ReadHeader(const Record& header, ReadContext& context, GcDbDatabase& database, KeptSections& kept,
-                const std::function<void(const FormatError&)>& onError) {
+                const std::function<void(std::wstring)>& warn) {
     ForEachVariable(header, [&](std::string_view rawName, std::span<const Tag> tags) {
-        if (rawName == "ACADVER" || rawName == "DWGCODEPAGE") return;
-        if (rawName == "HANDSEED") return database.raiseHandseed(GcDbHandle(tags.front().handle()));
         try {
             const std::wstring name = context.decoder.decode(rawName);
-            const bool isName = tags.size() == 1 && KindOf(tags.front().code) == ValueKind::kText && NamesRecord(name);
-            const ValueList values =
-                isName ? ValueList{{tags.front().code,
-                                    context.decoder.decode(tags.front().value, tags.front().line, TextUse::kName)}}
-                       : context.values(tags, Points::kJoined);
-            if (values.size() == 1 && !name.starts_with(L"CUSTOMPROPERTY")) {
-                database.setVariable(name, values.front());
+            if (const size_t size = ValueSize(tags); size < tags.size()) {
+                warn(Format(L"Строка %d: лишние значения переменной $%s; пропущено значений: %d, переменная прочитана.",
+                            tags[size].line - 1, name, ValueCount(tags.subspan(size))));
+                tags = tags.first(size);
+            }
+            if (rawName == "ACADVER" || rawName == "DWGCODEPAGE") return;
+            if (rawName == "HANDSEED") return database.raiseHandseed(GcDbHandle(tags.front().handle()));
+            const Tag& tag = tags.front();
+            const TypedValue value =
+                KindOf(tag.code) == ValueKind::kText && NamesRecord(name)
+                    ? TypedValue{tag.code, context.decoder.decode(tag.value, tag.line, TextUse::kName)}
+                    : context.values(tags, Points::kJoined).front();
+            if (!name.starts_with(L"CUSTOMPROPERTY")) {
+                database.setVariable(name, value);
             } else {
                 kept.repeatedVariables.emplace_back(kVariableCode, L"$" + name);
-                kept.repeatedVariables.insert(kept.repeatedVariables.end(), values.begin(), values.end());
+                kept.repeatedVariables.push_back(value);
             }
         } catch (const FormatError& error) {
-            onError(error);
+            warn(Format(L"Строка %d: %s; переменная пропущена.", error.line, error.reason));
         }
     });
 }

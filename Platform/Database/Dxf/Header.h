@@ -17,9 +17,10 @@ struct FileFormat {
 
 FileFormat ReadFileFormat(const Record& header);
 
-// A variable with a value that cannot be read is passed to `onError` and left out.
+// A variable keeps the one value that a variable has (a point its x, y and z); what follows it up to the next variable
+// is left out, and so is a variable with a value that cannot be read, each with a message to `warn`.
 void ReadHeader(const Record& header, ReadContext& context, GcDbDatabase& database, KeptSections& kept,
-                const std::function<void(const FormatError&)>& onError);
+                const std::function<void(std::wstring)>& warn);
 
 // Writes the variables alone, without the frame of the section. `extents` are those of model space (other programs
 // zoom to them, so they are measured at each save). `shownView`, when given, is written into the view variables that

@@ -22,7 +22,7 @@ struct KeptCodes {
 
 struct KeptSections {
     int version = 0;                 // a dxf::Version: the one that all kept data is valid in
-    ValueList repeatedVariables;     // header variables that are no single value, each after its name
+    ValueList repeatedVariables;     // header variables whose name repeats, each after its name
     std::vector<ValueList> classes;  // the records of the CLASSES section
     ValueList sections;              // whole sections of unknown kinds, from SECTION to ENDSEC
     dxf::Spellings spellings;

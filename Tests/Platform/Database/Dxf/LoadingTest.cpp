@@ -256,6 +256,14 @@ TEST(DxfLoading, SaysWhatItDroppedFromADamagedFile) {
                                              "0=DICTIONARY|5=C|3=ACAD_GROUP|350=A|3=DATA|350=B|"
                                              "0=DICTIONARY|5=A|330=C|3=G|350=B|0=XRECORD|5=B|330=C|1=x")),
          L"Словарь ACAD_GROUP хранит объекты GROUP; удалены элементы, указывающие на другие: «G» (XRECORD)."},
+        // A header variable has one value, or a point's x, y and z: a damaged group code of the next variable's name
+        // leaves more, which are no part of it.
+        {FileWithEntities("0=POINT", Section("HEADER",
+                                             "9=$ACADVER|1=AC1027|9=$DIMALTTZ|70=0|137=4.5e-307|"
+                                             "9=$LTSCALE|40=2.5")),
+         L"Строка 13: лишние значения переменной $DIMALTTZ; пропущено значений: 1, переменная прочитана."},
+        {FileWithEntities("0=POINT", Section("HEADER", "9=$ACADVER|1=AC1027|9=$INSBASE|10=1|20=2|30=3|40=5|1=x")),
+         L"Строка 17: лишние значения переменной $INSBASE; пропущено значений: 2, переменная прочитана."},
     };
     for (const auto& [file, warning] : cases) {
         SCOPED_TRACE(file);
