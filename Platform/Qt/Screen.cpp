@@ -61,9 +61,15 @@ void Screen::Update() {
     for (const HWND window : shown) {
         if (!window) continue;
         std::unique_ptr<WindowView>& view = views_[window];
-        if (!view) view = std::make_unique<WindowView>(*window.Get());
+        if (!view) {
+            view = std::make_unique<WindowView>(*window.Get());
+            if (window.Get() != GetActiveWindow()) shownAside_ = ShownAside{window, std::nullopt};
+        }
         view->Update();
         if (window) view->GetFrame().Present(*window.Get(), FindFrame(window.Get()->GetOwner()));
+        if (shownAside_ && shownAside_->window == window && !shownAside_->exposedAt &&
+            view->GetFrame().windowHandle()->isExposed())
+            shownAside_->exposedAt = std::chrono::steady_clock::now();
     }
     UpdateFocus();
 }
@@ -157,7 +163,7 @@ void Screen::OnFrameActivated(const Frame& frame, const QWidget* handedFrom) {
     const bool codeHasMovedOn = active && active->GetSafeHwnd() != active_;
     // While the windows go down, the window manager hands the keyboard from one to the next.
     if (!window || !frame.isActiveWindow() || codeHasMovedOn || minimised_.IsDown()) return;
-    if (choice_ != Choice::kAgreed && frame.Window() != active_) {
+    if ((choice_ != Choice::kAgreed || IsJustShownAside(frame)) && frame.Window() != active_) {
         choice_ = Choice::kOverruled;
         return;
     }
@@ -179,6 +185,13 @@ void Screen::OnFrameActivated(const Frame& frame, const QWidget* handedFrom) {
     if (fromActive) handOn_ = HandOn{active->GetSafeHwnd(), std::chrono::steady_clock::now()};
     active_ = frame.Window();
     SetActiveWindow(*window);
+}
+
+// Until a moment after its frame is on the screen, a window that the program showed without the keyboard gets it from
+// the window manager alone.
+bool Screen::IsJustShownAside(const Frame& frame) {
+    if (!shownAside_ || !shownAside_->window || shownAside_->window != frame.Window()) return false;
+    return !shownAside_->exposedAt || std::chrono::steady_clock::now() - *shownAside_->exposedAt < kChoiceTime;
 }
 
 // Taken at once: the window layer's turn may come only after the user has moved on to another frame.

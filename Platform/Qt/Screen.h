@@ -64,6 +64,14 @@ private:
     };
     std::optional<HandOn> handOn_;
     std::optional<std::chrono::steady_clock::time_point> backAt_;  // when the windows last came back together
+    // The last window that the program showed without making it active, and when its frame came on the screen: a
+    // window manager that gives a window the keyboard as it maps it does so by itself, not for the user.
+    struct ShownAside {
+        HWND window;
+        std::optional<std::chrono::steady_clock::time_point> exposedAt;
+    };
+    std::optional<ShownAside> shownAside_;
+    bool IsJustShownAside(const Frame& frame);
 };
 
 }  // namespace view

@@ -598,32 +598,50 @@ TEST_P(ManagedWorkbench, ThePositionDialogStepsAsideForAPickAndComesBack) {
     Play();
 }
 
-// The area dialog stays open beside a prompt for points and keeps the keyboard only while the pointer is over it: on
-// the drawing, what is typed is the next point, and the heights keep what they hold.
-TEST_P(ManagedWorkbench, TheAreaDialogGivesTheKeyboardBackOnceThePointerIsOverTheDrawing) {
-    constexpr int kHeight1 = 227, kResult1 = 248, kDecimals = 253;
-    const auto dialog = [] { return WindowCalled(L"Площадь поверхности (периметр)"); };
-    const auto text = [dialog](int id) { return dialog()->GetDlgItem(id)->GetWindowText(); };
-    Xdo("type 'areap_qn '");
-    ExpectInput(ExpectedInput::kPoint);
-    Xdo("type '0,0 '");
-    Expect([dialog] { return IsOnScreen(dialog()) && HasKeyboard(dialog()); });
-    MouseAt([]() -> const CWnd& { return *gcedGetDrawingView(); }, "mousemove_relative 5 5", CPoint(40, 40));
-    Expect([] { return HasKeyboard(gcedGetGcadFrame()); });
+// The area dialog stays open beside a prompt for points, which keeps the keyboard as the dialog opens: the dialog
+// takes it only from a click into it, or while the pointer is over it. On the drawing, what is typed is the next point,
+// and the heights keep what they hold.
+class AreaDialog : public ManagedWorkbench {
+protected:
+    enum Control { kHeight1 = 227, kHeight2 = 229, kResult1 = 248, kResult2 = 249, kDecimals = 253 };
+
+    static const CWnd* Dialog() { return WindowCalled(L"Площадь поверхности (периметр)"); }
+    static std::wstring Text(int id) { return Dialog()->GetDlgItem(id)->GetWindowText(); }
+    static const CWnd& View() { return *gcedGetDrawingView(); }
+
+    // The command waits for the next point of a wall that starts at 0,0, and the dialog is up.
+    void StartWithThePointerOverTheDrawing() {
+        MouseAt(View, "mousemove_relative 5 5", CPoint(40, 40));
+        Xdo("type 'areap_qn '");
+        ExpectInput(ExpectedInput::kPoint);
+        Xdo("type '0,0 '");
+        Expect([] { return IsOnScreen(Dialog()) && CurrentPrompt().find(L"следующую") != std::wstring::npos; });
+    }
+};
+
+TEST_P(AreaDialog, LeavesTheKeyboardAtThePromptUntilThePointerIsOverIt) {
+    StartWithThePointerOverTheDrawing();
+    ExpectKeyboardStaysWith(gcedGetGcadFrame);
+    Shot("opened");
     Xdo("type '4000,0 '");
-    Expect([text] { return text(kResult1) == L"0.84"; });  // 4000 × 0.0001 × 2.1
-    Then([text] { EXPECT_EQ(text(kHeight1), L"2.1"); });
-    // Over the dialog it keeps what it has taken.
-    MouseAt(ControlOf(dialog, kDecimals), "click 1");
-    Expect([dialog] { return HasKeyboard(dialog()); });
-    MouseAt(ControlOf(dialog, kDecimals), "mousemove_relative 5 0 key ctrl+a type 1");
-    Expect([text] { return text(kResult1) == L"0.8"; });
-    Then([dialog] { EXPECT_TRUE(HasKeyboard(dialog())); });
-    MouseAt([]() -> const CWnd& { return *gcedGetDrawingView(); }, "mousemove_relative 5 5", CPoint(40, 40));
-    Expect([] { return HasKeyboard(gcedGetGcadFrame()); });
+    Expect([] { return Text(kResult1) == L"0.84"; });  // 4000 × 0.0001 × 2.1
+    Then([] { EXPECT_EQ(Text(kHeight1), L"2.1"); });
+    Shot("typed-point");
+    // Clicked into, it keeps what it has taken while the pointer is over it.
+    MouseAt(ControlOf(Dialog, kDecimals), "click 1");
+    Expect([] { return HasKeyboard(Dialog()); });
+    MouseAt(ControlOf(Dialog, kDecimals), "mousemove_relative 5 0 key ctrl+a type 1");
+    Expect([] { return Text(kResult1) == L"0.8"; });
+    Then([] { EXPECT_TRUE(HasKeyboard(Dialog())); });
+    Shot("decimals-typed");
+    // A click on the drawing picks the next point and gives the keyboard back.
+    MouseAt(View, "click 1", CPoint(40, 40));
+    Expect([] { return Text(kResult1) != L"0.8"; });
+    ExpectKeyboardStaysWith(gcedGetGcadFrame);
+    Shot("drawing-clicked");
     Xdo("key Escape");
     ExpectInput(ExpectedInput::kCommand);
-    Then([dialog] { EXPECT_FALSE(dialog()); });
+    Then([] { EXPECT_FALSE(Dialog()); });
     Play();
 }
 
@@ -1348,5 +1366,6 @@ RUN_UNDER_EACH_WINDOW_MANAGER(ManagedWorkbench);
 RUN_UNDER_EACH_WINDOW_MANAGER(ListMenus);
 RUN_UNDER_EACH_WINDOW_MANAGER(DocumentBarMenu);
 RUN_UNDER_EACH_WINDOW_MANAGER(FrameMenus);
+RUN_UNDER_EVERY_WINDOW_MANAGER(AreaDialog);
 
 }  // namespace
