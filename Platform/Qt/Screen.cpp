@@ -1,9 +1,12 @@
 #include "Platform/Qt/Screen.h"
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
 
+#include "Platform/Qt/ActionQueue.h"
 #include "Platform/Qt/DesktopFocus.h"
 #include "Platform/Qt/QuestionBoxes.h"
 #include "Platform/Qt/TaskBar.h"
@@ -21,6 +24,9 @@ bool IsOnScreen(const CWnd& window) {
 // Long enough for a window manager to have handed the keyboard on by itself, if it does.
 constexpr std::chrono::milliseconds kChoiceTime{600};
 
+// Long enough for the toolkit's dialog to have the keyboard back from a window that it blocks.
+constexpr std::chrono::seconds kHandOnTime{3};
+
 // How often a held mouse button is looked at again.
 constexpr std::chrono::milliseconds kButtonTime{50};
 
@@ -36,9 +42,34 @@ bool HasKeyboard(const Frame& frame) {
     return focus.known ? focus.window == &frame : frame.isActiveWindow();
 }
 
+// The server tells of the keyboard that a blocked frame gets before the toolkit hands it on.
+class BlockedFocus : public QAbstractNativeEventFilter {
+public:
+    explicit BlockedFocus(Screen& screen) : screen_(screen) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_FOCUS_IN) return false;
+        const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
+        if (focus->mode == XCB_NOTIFY_MODE_GRAB || focus->mode == XCB_NOTIFY_MODE_UNGRAB) return false;
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (modal && dynamic_cast<const Frame*>(QWidget::find(focus->event))) screen_.OnBlockedFrameFocused();
+        return false;
+    }
+
+private:
+    Screen& screen_;
+};
+
 }  // namespace
 
+Screen::Screen() : blockedFocus_(std::make_unique<BlockedFocus>(*this)) {
+    QCoreApplication::instance()->installNativeEventFilter(blockedFocus_.get());
+}
+
 Screen::~Screen() {
+    QCoreApplication::instance()->removeNativeEventFilter(blockedFocus_.get());
     for (const QPointer<QWidget>& question : questions_) delete question;
     delete menu_;
 }
@@ -185,6 +216,28 @@ void Screen::OnFrameActivated(const Frame& frame, const QWidget* handedFrom) {
     if (fromActive) handOn_ = HandOn{active->GetSafeHwnd(), std::chrono::steady_clock::now()};
     active_ = frame.Window();
     SetActiveWindow(*window);
+}
+
+// The toolkit's dialog keeps the keyboard from the frames it blocks, so a task bar never sees such a frame active and
+// its button would only activate it, again and again: while the dialog has the keyboard, the click is taken for the
+// minimising it is for the active window, as for a window that a modal dialog of the window layer blocks.
+void Screen::OnBlockedFrameFocused() {
+    const bool fromModal = QApplication::activeWindow() && QApplication::activeWindow() == QApplication::activeModalWidget();
+    const bool justBack = backAt_ && std::chrono::steady_clock::now() - *backAt_ < kChoiceTime;
+    if (fromModal && !justBack && !minimised_.IsDown() && IsTaskBarClick()) MinimiseOnceTheDialogHasTheKeyboard(std::chrono::steady_clock::now());
+}
+
+// The toolkit asks the window manager to give its dialog the keyboard, which would bring the dialog back if it came
+// after the dialog went down.
+// The keyboard that the user gives another program meanwhile stays there, with the windows.
+void Screen::MinimiseOnceTheDialogHasTheKeyboard(std::chrono::steady_clock::time_point clickedAt) {
+    QTimer::singleShot(kButtonTime, [this, clickedAt] {
+        const QWidget* modal = QApplication::activeModalWidget();
+        const DesktopFocus focus = GetDesktopFocus();
+        if (!modal || minimised_.IsDown() || focus.elsewhere) return;
+        if (focus.window == modal) return MinimisedTogether::MinimiseAll();
+        if (std::chrono::steady_clock::now() - clickedAt < kHandOnTime) MinimiseOnceTheDialogHasTheKeyboard(clickedAt);
+    });
 }
 
 // Until a moment after its frame is on the screen, a window that the program showed without the keyboard gets it from

@@ -1088,8 +1088,9 @@ public:
         return "mousemove " + std::to_string(center_.x) + " " + std::to_string(center_.y);
     }
     // As a click on the button of that window: the window manager is asked to activate it.
-    std::string ClickOn(const CWnd& window) const {
-        return PointerOnto() + " windowactivate " + std::to_string(FrameOf(window)->winId());
+    std::string ClickOn(const CWnd& window) const { return ClickOn(*FrameOf(window)); }
+    std::string ClickOn(const QWidget& frame) const {
+        return PointerOnto() + " windowactivate " + std::to_string(frame.winId());
     }
 
 private:
@@ -1106,6 +1107,119 @@ private:
     xcb_connection_t* connection_;
     xcb_window_t bar_;
     CPoint center_;
+};
+
+// The buttons of the task bar that fluxbox and icewm draw themselves, one for each of the program's windows that is
+// listed there, from left to right in the order the windows were first shown; none under another window manager.
+class OwnTaskBar {
+public:
+    explicit OwnTaskBar(WindowManager manager) : connection_(view::DesktopConnection()), manager_(manager) {}
+
+    // Where the window's button is, on the screen.
+    std::optional<QPoint> ButtonOf(const QWidget& frame) {
+        const std::vector<QRect> buttons = Buttons();
+        std::vector<xcb_window_t> listed;
+        for (const xcb_window_t client : Words(Root(), "_NET_CLIENT_LIST"))
+            if (!Words(client, "WM_STATE").empty()) listed.push_back(client);
+        const auto found = std::ranges::find(listed, frame.winId());
+        if (buttons.size() != listed.size() || found == listed.end()) return std::nullopt;
+        return buttons[found - listed.begin()].center();
+    }
+
+private:
+    template <typename Reply>
+    using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+    xcb_window_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root; }
+
+    std::vector<xcb_window_t> Words(xcb_window_t window, std::string_view name) const {
+        const Owned<xcb_intern_atom_reply_t> atom(
+            xcb_intern_atom_reply(
+                connection_, xcb_intern_atom(connection_, 1, static_cast<uint16_t>(name.size()), name.data()), nullptr),
+            &std::free);
+        if (!atom || !atom->atom) return {};
+        const Owned<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(connection_, xcb_get_property(connection_, 0, window, atom->atom, XCB_ATOM_ANY, 0, 256),
+                                   nullptr),
+            &std::free);
+        if (!reply || reply->format != 32) return {};
+        const auto* words = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+        return {words, words + xcb_get_property_value_length(reply.get()) / 4};
+    }
+
+    std::vector<xcb_window_t> Children(xcb_window_t window) const {
+        const Owned<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr),
+                                                 &std::free);
+        if (!tree) return {};
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        std::vector<xcb_window_t> shown;
+        for (int index = 0; index < xcb_query_tree_children_length(tree.get()); ++index) {
+            const Owned<xcb_get_window_attributes_reply_t> attributes(
+                xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, children[index]),
+                                                nullptr),
+                &std::free);
+            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) shown.push_back(children[index]);
+        }
+        return shown;
+    }
+
+    QRect ScreenRect(xcb_window_t window) const {
+        const Owned<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr), &std::free);
+        const Owned<xcb_translate_coordinates_reply_t> origin(
+            xcb_translate_coordinates_reply(connection_, xcb_translate_coordinates(connection_, window, Root(), 0, 0),
+                                            nullptr),
+            &std::free);
+        if (!geometry || !origin) return {};
+        return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+    }
+
+    std::string Name(xcb_window_t window) const {
+        const Owned<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(connection_,
+                                   xcb_get_property(connection_, 0, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 64),
+                                   nullptr),
+            &std::free);
+        if (!reply) return "";
+        const auto* text = static_cast<const char*>(xcb_get_property_value(reply.get()));
+        return {text, text + xcb_get_property_value_length(reply.get())};
+    }
+
+    // icewm names the pane of its bar that holds the buttons. fluxbox names none of its windows: its bar lies along
+    // the foot of the screen, and the buttons fill its widest part.
+    std::optional<xcb_window_t> Pane() const {
+        const QRect screen = ScreenRect(Root());
+        std::vector<xcb_window_t> level = Children(Root());
+        for (int depth = 0; depth < 4 && manager_ == WindowManager::kIcewm; ++depth) {
+            std::vector<xcb_window_t> next;
+            for (const xcb_window_t window : level) {
+                if (Name(window) == "TaskPane") return window;
+                std::ranges::copy(Children(window), std::back_inserter(next));
+            }
+            level = std::move(next);
+        }
+        if (manager_ != WindowManager::kFluxbox) return std::nullopt;
+        const auto widest = [this](const std::vector<xcb_window_t>& windows) {
+            return std::ranges::max(windows, {}, [this](xcb_window_t window) { return ScreenRect(window).width(); });
+        };
+        std::erase_if(level, [&](xcb_window_t window) {
+            const QRect rect = ScreenRect(window);
+            return !Words(window, "WM_STATE").empty() || rect.width() < screen.width() / 2 ||
+                   rect.bottom() < screen.bottom() - 2 || rect.top() < screen.bottom() - 50 || Children(window).empty();
+        });
+        return level.empty() ? std::nullopt : std::optional(widest(Children(widest(level))));
+    }
+
+    std::vector<QRect> Buttons() const {
+        std::vector<QRect> buttons;
+        if (const std::optional<xcb_window_t> pane = Pane())
+            for (const xcb_window_t button : Children(*pane)) buttons.push_back(ScreenRect(button));
+        std::ranges::sort(buttons, {}, &QRect::left);
+        return buttons;
+    }
+
+    xcb_connection_t* connection_;
+    WindowManager manager_;
 };
 
 // A small window of another program in the corner of the screen, which the window manager gives the keyboard as it
@@ -1360,6 +1474,131 @@ TEST_P(MinimisedTogether, ADialogItselfBroughtBackFromItsButtonOnATaskBar) {
     Play();
 }
 
+// The button of a window on the task bar: the window manager's own where it has one, else the panel of another
+// program.
+class MinimisedFromTheTaskBar : public MinimisedTogether {
+protected:
+    void SetUp() override {
+        MinimisedTogether::SetUp();
+        if (!HasOwnTaskBar()) bar_ = std::make_shared<TaskBar>();
+    }
+
+    bool HasOwnTaskBar() const { return Manager() == WindowManager::kFluxbox || Manager() == WindowManager::kIcewm; }
+
+    // At once, for use inside a step; false if the window has no button.
+    bool ClickOnTheButtonOfNow(const QWidget& frame) {
+        if (!HasOwnTaskBar()) {
+            XdoNow(bar_->ClickOn(frame));
+            return true;
+        }
+        const std::optional<QPoint> at = OwnTaskBar(Manager()).ButtonOf(frame);
+        if (at) XdoNow("mousemove " + std::to_string(at->x()) + " " + std::to_string(at->y()) + " click 1");
+        return at.has_value();
+    }
+
+    void ClickOnTheButtonOf(std::function<const QWidget*()> frame,
+                            std::source_location where = std::source_location::current()) {
+        const auto button = [this, frame] {
+            return !HasOwnTaskBar() || (frame() && OwnTaskBar(Manager()).ButtonOf(*frame()));
+        };
+        Expect(button, where);
+        ThenWhen([] { return true; }, [this, frame] { ClickOnTheButtonOfNow(*frame()); });
+    }
+
+    static const QWidget* MainFrame() { return FrameOf(*MainWindow()); }
+
+    // The program's windows on the desktop, the toolkit's own among them.
+    static bool AllShown(bool down) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::ranges::all_of(windows, [down](const QWidget* window) {
+            return !window->isVisible() || !(window->windowType() == Qt::Window || window->windowType() == Qt::Dialog) ||
+                   (window->isMinimized() == down && (down || window->windowHandle()->isExposed()));
+        });
+    }
+
+    // The window of the toolkit has the keyboard, on the X server too.
+    static bool ToolkitWindowHasKeyboard() {
+        const QWidget* modal = QApplication::activeModalWidget();
+        return modal && modal == QApplication::activeWindow() && view::GetDesktopFocus().window == modal;
+    }
+
+    void MinimiseAndBringBackTheQuestion();
+
+    std::shared_ptr<TaskBar> bar_;
+};
+
+// A question keeps the keyboard from the main window, whose button on the task bar still takes the program down, the
+// question with it; its second click brings them all back, the question in front and holding the keyboard.
+void MinimisedFromTheTaskBar::MinimiseAndBringBackTheQuestion() {
+    ExpectToolkitWindow();
+    Pause(std::chrono::milliseconds(500));
+    Expect(ToolkitWindowHasKeyboard);
+    Shot("question");
+    ClickOnTheButtonOf(MainFrame);
+    auto downSince = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
+    Expect([downSince] {
+        if (!AllShown(true)) return false;
+        if (!*downSince) *downSince = std::chrono::steady_clock::now();
+        return std::chrono::steady_clock::now() - **downSince > std::chrono::seconds(1);
+    });
+    ThenWhen([] { return true; }, [this] { TakeShot("down"); });
+    ClickOnTheButtonOf(MainFrame);
+    Expect([] { return AllShown(false) && ToolkitWindowHasKeyboard(); });
+    Pause(std::chrono::milliseconds(500));
+    Then([] {
+        EXPECT_TRUE(ToolkitWindowHasKeyboard());
+        // The program's windows from the bottom up.
+        const std::string stacking = RunProgram("xprop -root _NET_CLIENT_LIST_STACKING").output;
+        std::vector<WId> ours;
+        for (size_t at = stacking.find("0x"); at != std::string::npos; at = stacking.find("0x", at + 2))
+            if (const WId window = std::stoul(stacking.substr(at), nullptr, 16); QWidget::find(window))
+                ours.push_back(window);
+        ASSERT_FALSE(ours.empty()) << stacking;
+        EXPECT_EQ(ours.back(), QApplication::activeModalWidget()->winId()) << stacking;
+    });
+    Shot("back");
+}
+
+TEST_P(MinimisedFromTheTaskBar, TheMainWindowWhileAQuestionIsOpen) {
+    Xdo("type 'line 0,0 10,10  '");
+    Expect([] { return Count() == 1 && CurrentlyExpectedInput() == ExpectedInput::kCommand; });
+    Xdo("type 'quit '");
+    MinimiseAndBringBackTheQuestion();
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Then([this] { EXPECT_FALSE(workbench->IsClosed()); });
+    Play();
+}
+
+// A message over a dialog, with a dialog of the window layer's under it.
+TEST_P(MinimisedFromTheTaskBar, TheMainWindowWhileAMessageOverADialogIsOpen) {
+    constexpr int kScale = 253;
+    Xdo("type 'brline_qn 0,0 p '");
+    ExpectKeyboardStaysWith(GetBlockingDialog);
+    Xdo("key ctrl+a type x");
+    Expect([] { return GetBlockingDialog()->GetDlgItem(kScale)->GetWindowText() == L"x"; });
+    Xdo("key Return");
+    MinimiseAndBringBackTheQuestion();
+    Then([] {
+        const auto* text = QApplication::activeModalWidget()->findChild<QLabel*>("qt_msgbox_label");
+        EXPECT_TRUE(text && text->text().contains("Введите число")) << (text ? text->text().toStdString() : "");
+    });
+    Xdo("key Return");
+    ExpectKeyboardStaysWith(GetBlockingDialog);
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
+TEST_P(MinimisedFromTheTaskBar, TheMainWindowWhileADialogIsOpen) {
+    Xdo("type 'otm_qn '");
+    const auto click = [this] { ClickOnTheButtonOfNow(*MainFrame()); };
+    MinimiseAndBringBackBy(click, GetBlockingDialog, click);
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
 RUN_UNDER_EACH_WINDOW_MANAGER(RealWorkbench);
 RUN_UNDER_EACH_WINDOW_MANAGER(MinimisedTogether);
 RUN_UNDER_EACH_WINDOW_MANAGER(ManagedWorkbench);
@@ -1367,5 +1606,6 @@ RUN_UNDER_EACH_WINDOW_MANAGER(ListMenus);
 RUN_UNDER_EACH_WINDOW_MANAGER(DocumentBarMenu);
 RUN_UNDER_EACH_WINDOW_MANAGER(FrameMenus);
 RUN_UNDER_EVERY_WINDOW_MANAGER(AreaDialog);
+RUN_UNDER_EVERY_WINDOW_MANAGER(MinimisedFromTheTaskBar);
 
 }  // namespace
