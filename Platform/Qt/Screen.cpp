@@ -194,7 +194,9 @@ void Screen::OnFrameActivated(const Frame& frame, const QWidget* handedFrom) {
     const bool codeHasMovedOn = active && active->GetSafeHwnd() != active_;
     // While the windows go down, the window manager hands the keyboard from one to the next.
     if (!window || !frame.isActiveWindow() || codeHasMovedOn || minimised_.IsDown()) return;
-    if ((choice_ != Choice::kAgreed || IsJustShownAside(frame)) && frame.Window() != active_) {
+    // A window manager may also hand the keyboard on from the window that it gave it as the windows came back, to
+    // another that it maps again.
+    if ((choice_ != Choice::kAgreed || IsJustShownAside(frame) || IsJustBack()) && frame.Window() != active_) {
         choice_ = Choice::kOverruled;
         return;
     }
@@ -204,8 +206,7 @@ void Screen::OnFrameActivated(const Frame& frame, const QWidget* handedFrom) {
         // and its button would only activate it, again and again: while the program has the keyboard, the click is
         // taken for the minimising it is for the active window. Not so soon after the windows came back: a window
         // manager may give the keyboard to each window that it maps again.
-        const bool justBack = backAt_ && std::chrono::steady_clock::now() - *backAt_ < kChoiceTime;
-        if (fromActive && !justBack && IsTaskBarClick()) {
+        if (fromActive && !IsJustBack() && IsTaskBarClick()) {
             checkFocus_ = false;  // the dialog that would get the keyboard back goes down too
             MinimisedTogether::MinimiseAll();
         }
@@ -223,8 +224,7 @@ void Screen::OnFrameActivated(const Frame& frame, const QWidget* handedFrom) {
 // minimising it is for the active window, as for a window that a modal dialog of the window layer blocks.
 void Screen::OnBlockedFrameFocused() {
     const bool fromModal = QApplication::activeWindow() && QApplication::activeWindow() == QApplication::activeModalWidget();
-    const bool justBack = backAt_ && std::chrono::steady_clock::now() - *backAt_ < kChoiceTime;
-    if (fromModal && !justBack && !minimised_.IsDown() && IsTaskBarClick()) MinimiseOnceTheDialogHasTheKeyboard(std::chrono::steady_clock::now());
+    if (fromModal && !IsJustBack() && !minimised_.IsDown() && IsTaskBarClick()) MinimiseOnceTheDialogHasTheKeyboard(std::chrono::steady_clock::now());
 }
 
 // The toolkit asks the window manager to give its dialog the keyboard, which would bring the dialog back if it came
@@ -238,6 +238,10 @@ void Screen::MinimiseOnceTheDialogHasTheKeyboard(std::chrono::steady_clock::time
         if (focus.window == modal) return MinimisedTogether::MinimiseAll();
         if (std::chrono::steady_clock::now() - clickedAt < kHandOnTime) MinimiseOnceTheDialogHasTheKeyboard(clickedAt);
     });
+}
+
+bool Screen::IsJustBack() const {
+    return backAt_ && std::chrono::steady_clock::now() - *backAt_ < kChoiceTime;
 }
 
 // Until a moment after its frame is on the screen, a window that the program showed without the keyboard gets it from

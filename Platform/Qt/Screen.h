@@ -79,6 +79,7 @@ private:
     std::optional<ShownAside> shownAside_;
     std::unique_ptr<QAbstractNativeEventFilter> blockedFocus_;
     bool IsJustShownAside(const Frame& frame);
+    bool IsJustBack() const;
 };
 
 }  // namespace view

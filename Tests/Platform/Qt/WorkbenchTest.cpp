@@ -1590,6 +1590,44 @@ TEST_P(MinimisedFromTheTaskBar, TheMainWindowWhileAMessageOverADialogIsOpen) {
     Play();
 }
 
+// A tool window that goes down from its own button on the task bar takes the others along, and brought back by that
+// button it has the keyboard again, in the control that had it.
+TEST_P(MinimisedFromTheTaskBar, AToolWindowBroughtBackByItsOwnButtonHasTheKeyboardWhereItWas) {
+    constexpr int kHeight2 = 229;
+    const auto dialog = [] { return WindowCalled(L"Площадь поверхности (периметр)"); };
+    const auto height2 = [dialog] { return dialog()->GetDlgItem(kHeight2)->GetWindowText(); };
+    const auto frame = [dialog] { return FrameOf(*dialog()); };
+    Xdo("type 'areap_qn 0,0 '");
+    Expect([dialog] { return IsOnScreen(dialog()) && CurrentlyExpectedInput() == ExpectedInput::kPoint; });
+    MouseAt(ControlOf(dialog, kHeight2), "click 1");
+    ExpectKeyboardStaysWith(dialog);
+    Xdo("key ctrl+a type 5");
+    Expect([height2] { return height2() == L"5"; });
+    Shot("typed");
+    // Under a window manager without a task bar of its own, from its title bar.
+    ThenWhen([] { return true; }, [this, dialog, frame] {
+        if (!HasOwnTaskBar()) return AskToMinimise(*dialog());
+        ClickOnTheButtonOfNow(*frame());
+    });
+    auto downSince = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
+    Expect([downSince] {
+        if (!AllShown(true)) return false;
+        if (!*downSince) *downSince = std::chrono::steady_clock::now();
+        return std::chrono::steady_clock::now() - **downSince > std::chrono::seconds(1);
+    });
+    ThenWhen([] { return true; }, [this] { TakeShot("down"); });
+    ClickOnTheButtonOf(frame);
+    Expect([dialog] { return AllShown(false) && HasKeyboard(dialog()); });
+    ExpectKeyboardStaysWith(dialog);
+    Xdo("type 7");
+    Expect([height2] { return height2() == L"57"; });
+    Then([dialog] { EXPECT_TRUE(HasKeyboard(dialog())); });
+    Shot("back");
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
 TEST_P(MinimisedFromTheTaskBar, TheMainWindowWhileADialogIsOpen) {
     Xdo("type 'otm_qn '");
     const auto click = [this] { ClickOnTheButtonOfNow(*MainFrame()); };
