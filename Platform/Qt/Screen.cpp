@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "Platform/Qt/ActionQueue.h"
 #include "Platform/Qt/DesktopFocus.h"
 #include "Platform/Qt/QuestionBoxes.h"
 #include "Platform/Qt/TaskBar.h"
@@ -223,13 +222,15 @@ void Screen::OnFrameActivated(const Frame& frame, const QWidget* handedFrom) {
 // its button would only activate it, again and again: while the dialog has the keyboard, the click is taken for the
 // minimising it is for the active window, as for a window that a modal dialog of the window layer blocks.
 void Screen::OnBlockedFrameFocused() {
-    const bool fromModal = QApplication::activeWindow() && QApplication::activeWindow() == QApplication::activeModalWidget();
-    if (fromModal && !IsJustBack() && !minimised_.IsDown() && IsTaskBarClick()) MinimiseOnceTheDialogHasTheKeyboard(std::chrono::steady_clock::now());
+    const bool fromModal =
+        QApplication::activeWindow() && QApplication::activeWindow() == QApplication::activeModalWidget();
+    if (fromModal && !IsJustBack() && !minimised_.IsDown() && IsTaskBarClick())
+        MinimiseOnceTheDialogHasTheKeyboard(std::chrono::steady_clock::now());
 }
 
-// The toolkit asks the window manager to give its dialog the keyboard, which would bring the dialog back if it came
-// after the dialog went down.
-// The keyboard that the user gives another program meanwhile stays there, with the windows.
+// The toolkit asks the window manager to give its dialog the keyboard, which would bring the dialog back if that came
+// after the dialog went down. The keyboard that the user gives another program meanwhile stays there, and the windows
+// stay up.
 void Screen::MinimiseOnceTheDialogHasTheKeyboard(std::chrono::steady_clock::time_point clickedAt) {
     QTimer::singleShot(kButtonTime, [this, clickedAt] {
         const QWidget* modal = QApplication::activeModalWidget();

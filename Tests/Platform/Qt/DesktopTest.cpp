@@ -173,8 +173,8 @@ std::string StartWindowManager(WindowManager manager) {
 // the connection of a window manager that is still being let in, which then gives up.
 std::string StartVirtualDesktop(WindowManager manager, const std::string& settings) {
     pid_t server = 0;
-    const std::string display = FirstLineOf(
-        {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten", "tcp", "-noreset"}, server);
+    const std::string display =
+        FirstLineOf({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten", "tcp", "-noreset"}, server);
     if (display.empty() || setenv("DISPLAY", (":" + display).c_str(), 1) != 0) return "Xvfb did not start";
     desk.settings = settings + "/.config";
     if (std::string failure = StartWindowManager(manager); !failure.empty()) return failure;
@@ -201,16 +201,16 @@ std::string DescribeDesktop() {
     };
     const view::DesktopFocus focus = view::GetDesktopFocus();
     const CWnd* active = GetActiveWindow();
-    std::string text = "The window layer's active window: " +
-                       (active ? "\"" + QString::fromStdWString(active->GetWindowText()).toStdString() + "\""
-                               : std::string("none")) +
-                       "\nThe toolkit's active window: " + title(QApplication::activeWindow()) +
-                       ", modal: " + title(QApplication::activeModalWidget()) +
-                       ", menu open: " + (QApplication::activePopupWidget() ? "yes" : "no") + "\nThe server's focus: " +
-                       (focus.window      ? title(focus.window)
-                        : focus.elsewhere ? "another program's window"
-                                          : "none") +
-                       "\nShown:";
+    std::string text =
+        "The window layer's active window: " +
+        (active ? "\"" + QString::fromStdWString(active->GetWindowText()).toStdString() + "\"" : std::string("none")) +
+        "\nThe toolkit's active window: " + title(QApplication::activeWindow()) +
+        ", modal: " + title(QApplication::activeModalWidget()) +
+        ", menu open: " + (QApplication::activePopupWidget() ? "yes" : "no") + "\nThe server's focus: " +
+        (focus.window      ? title(focus.window)
+         : focus.elsewhere ? "another program's window"
+                           : "none") +
+        "\nShown:";
     for (const QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible()) continue;
         text += " " + title(window) + (window->isMinimized() ? " minimised" : "") +

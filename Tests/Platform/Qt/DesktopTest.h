@@ -36,12 +36,12 @@ inline void PrintTo(WindowManager manager, std::ostream* out) {
 
 class UnderEachWindowManager : public testing::WithParamInterface<WindowManager> {};
 
-#define RUN_UNDER_WINDOW_MANAGERS(fixture, ...)                                \
-    INSTANTIATE_TEST_SUITE_P(, fixture, testing::Values(__VA_ARGS__),          \
+#define RUN_UNDER_WINDOW_MANAGERS(fixture, ...)                       \
+    INSTANTIATE_TEST_SUITE_P(, fixture, testing::Values(__VA_ARGS__), \
                              [](const testing::TestParamInfo<WindowManager>& info) { return NameOf(info.param); })
 #define RUN_UNDER_EACH_WINDOW_MANAGER(fixture) \
     RUN_UNDER_WINDOW_MANAGERS(fixture, WindowManager::kOpenbox, WindowManager::kXfwm4)
-#define RUN_UNDER_EVERY_WINDOW_MANAGER(fixture)                                                 \
+#define RUN_UNDER_EVERY_WINDOW_MANAGER(fixture)                                                                 \
     RUN_UNDER_WINDOW_MANAGERS(fixture, WindowManager::kOpenbox, WindowManager::kXfwm4, WindowManager::kFluxbox, \
                               WindowManager::kIcewm)
 

@@ -603,7 +603,7 @@ TEST_P(ManagedWorkbench, ThePositionDialogStepsAsideForAPickAndComesBack) {
 // and the heights keep what they hold.
 class AreaDialog : public ManagedWorkbench {
 protected:
-    enum Control { kHeight1 = 227, kHeight2 = 229, kResult1 = 248, kResult2 = 249, kDecimals = 253 };
+    enum Control { kHeight1 = 227, kResult1 = 248, kDecimals = 253 };
 
     static const CWnd* Dialog() { return WindowCalled(L"Площадь поверхности (периметр)"); }
     static std::wstring Text(int id) { return Dialog()->GetDlgItem(id)->GetWindowText(); }
@@ -1075,8 +1075,8 @@ public:
         constexpr uint32_t kPlaceAndSizeGiven = 1 | 2 | 4 | 8;
         const uint32_t hints[18] = {kPlaceAndSizeGiven, 0, static_cast<uint32_t>(screen->height_in_pixels - kHeight),
                                     screen->width_in_pixels, kHeight};
-        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, bar_, XCB_ATOM_WM_NORMAL_HINTS,
-                            XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, bar_, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
+                            32, 18, hints);
         xcb_map_window(connection_, bar_);
         xcb_flush(connection_);
         center_ = {screen->width_in_pixels / 2, screen->height_in_pixels - kHeight / 2};
@@ -1139,8 +1139,8 @@ private:
             &std::free);
         if (!atom || !atom->atom) return {};
         const Owned<xcb_get_property_reply_t> reply(
-            xcb_get_property_reply(connection_, xcb_get_property(connection_, 0, window, atom->atom, XCB_ATOM_ANY, 0, 256),
-                                   nullptr),
+            xcb_get_property_reply(connection_,
+                                   xcb_get_property(connection_, 0, window, atom->atom, XCB_ATOM_ANY, 0, 256), nullptr),
             &std::free);
         if (!reply || reply->format != 32) return {};
         const auto* words = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
@@ -1148,8 +1148,8 @@ private:
     }
 
     std::vector<xcb_window_t> Children(xcb_window_t window) const {
-        const Owned<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr),
-                                                 &std::free);
+        const Owned<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr), &std::free);
         if (!tree) return {};
         const xcb_window_t* children = xcb_query_tree_children(tree.get());
         std::vector<xcb_window_t> shown;
@@ -1176,9 +1176,8 @@ private:
 
     std::string Name(xcb_window_t window) const {
         const Owned<xcb_get_property_reply_t> reply(
-            xcb_get_property_reply(connection_,
-                                   xcb_get_property(connection_, 0, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 64),
-                                   nullptr),
+            xcb_get_property_reply(
+                connection_, xcb_get_property(connection_, 0, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 64), nullptr),
             &std::free);
         if (!reply) return "";
         const auto* text = static_cast<const char*>(xcb_get_property_value(reply.get()));
@@ -1405,8 +1404,7 @@ TEST_P(MinimisedTogether, OtherWaysToTheBlockedWindowLeaveTheDialogTheKeyboard) 
             Then([other] { other->emplace(); });
             Expect([] { return view::GetDesktopFocus().elsewhere && !QApplication::activeWindow(); });
             Pause(std::chrono::milliseconds(500));
-            ThenWhen([] { return view::GetDesktopFocus().elsewhere; },
-                     [bar] { XdoNow(bar->ClickOn(*MainWindow())); });
+            ThenWhen([] { return view::GetDesktopFocus().elsewhere; }, [bar] { XdoNow(bar->ClickOn(*MainWindow())); });
         });
     }
     // Last: the keyboard's switch is recent for a while after.
@@ -1511,7 +1509,8 @@ protected:
     static bool AllShown(bool down) {
         const QWidgetList windows = QApplication::topLevelWidgets();
         return std::ranges::all_of(windows, [down](const QWidget* window) {
-            return !window->isVisible() || !(window->windowType() == Qt::Window || window->windowType() == Qt::Dialog) ||
+            return !window->isVisible() ||
+                   !(window->windowType() == Qt::Window || window->windowType() == Qt::Dialog) ||
                    (window->isMinimized() == down && (down || window->windowHandle()->isExposed()));
         });
     }
@@ -1524,6 +1523,19 @@ protected:
 
     void MinimiseAndBringBackTheQuestion();
 
+    // Down, the toolkit's windows too, and long enough for a window that would come back to have done so.
+    void ExpectAllDown(std::source_location where = std::source_location::current()) {
+        auto downSince = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
+        Expect(
+            [downSince] {
+                if (!AllShown(true)) return false;
+                if (!*downSince) *downSince = std::chrono::steady_clock::now();
+                return std::chrono::steady_clock::now() - **downSince > std::chrono::seconds(1);
+            },
+            where);
+        ThenWhen([] { return true; }, [this] { TakeShot("down"); });
+    }
+
     std::shared_ptr<TaskBar> bar_;
 };
 
@@ -1535,13 +1547,7 @@ void MinimisedFromTheTaskBar::MinimiseAndBringBackTheQuestion() {
     Expect(ToolkitWindowHasKeyboard);
     Shot("question");
     ClickOnTheButtonOf(MainFrame);
-    auto downSince = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
-    Expect([downSince] {
-        if (!AllShown(true)) return false;
-        if (!*downSince) *downSince = std::chrono::steady_clock::now();
-        return std::chrono::steady_clock::now() - **downSince > std::chrono::seconds(1);
-    });
-    ThenWhen([] { return true; }, [this] { TakeShot("down"); });
+    ExpectAllDown();
     ClickOnTheButtonOf(MainFrame);
     Expect([] { return AllShown(false) && ToolkitWindowHasKeyboard(); });
     Pause(std::chrono::milliseconds(500));
@@ -1605,17 +1611,12 @@ TEST_P(MinimisedFromTheTaskBar, AToolWindowBroughtBackByItsOwnButtonHasTheKeyboa
     Expect([height2] { return height2() == L"5"; });
     Shot("typed");
     // Under a window manager without a task bar of its own, from its title bar.
-    ThenWhen([] { return true; }, [this, dialog, frame] {
-        if (!HasOwnTaskBar()) return AskToMinimise(*dialog());
-        ClickOnTheButtonOfNow(*frame());
-    });
-    auto downSince = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
-    Expect([downSince] {
-        if (!AllShown(true)) return false;
-        if (!*downSince) *downSince = std::chrono::steady_clock::now();
-        return std::chrono::steady_clock::now() - **downSince > std::chrono::seconds(1);
-    });
-    ThenWhen([] { return true; }, [this] { TakeShot("down"); });
+    ThenWhen([] { return true; },
+             [this, dialog, frame] {
+                 if (!HasOwnTaskBar()) return AskToMinimise(*dialog());
+                 ClickOnTheButtonOfNow(*frame());
+             });
+    ExpectAllDown();
     ClickOnTheButtonOf(frame);
     Expect([dialog] { return AllShown(false) && HasKeyboard(dialog()); });
     ExpectKeyboardStaysWith(dialog);
