@@ -645,6 +645,22 @@ TEST_P(AreaDialog, LeavesTheKeyboardAtThePromptUntilThePointerIsOverIt) {
     Play();
 }
 
+// The dialog opens over the middle of the main window, where the pointer rests on the drawing: it keeps the keyboard.
+TEST_P(AreaDialog, TakesTheKeyboardWhenItOpensUnderThePointer) {
+    Then([] {
+        const CPoint middle = gcedGetGcadFrame()->GetWindowRect().CenterPoint();
+        XdoNow("mousemove " + std::to_string(middle.x) + " " + std::to_string(middle.y) + " mousemove_relative 1 1");
+    });
+    Xdo("type 'areap_qn 0,0 '");
+    Expect([] { return IsOnScreen(Dialog()); });
+    Then([] { ASSERT_TRUE(Dialog()->GetWindowRect().PtInRect(GetCursorPos())); });
+    ExpectKeyboardStaysWith(Dialog);
+    Shot("opened");
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
 // The take-off holds rows that no file keeps: closing the program asks about them, as the take-off's own close box
 // does, and "Отмена" keeps the program, the take-off and its rows, with the keyboard there.
 TEST_P(ManagedWorkbench, QuittingAsksAboutTheRowsOfTheTakeOff) {
