@@ -41,24 +41,34 @@ bool HasKeyboard(const Frame& frame) {
     return focus.known ? focus.window == &frame : frame.isActiveWindow();
 }
 
-// The server tells of the keyboard that a blocked frame gets before the toolkit hands it on.
+// The server tells of the keyboard that a blocked frame gets before the toolkit hands it on. It came from the
+// toolkit's dialog if the dialog had it until a moment ago: the toolkit may have taken the dialog's loss already, as a
+// window manager may take its time between taking the keyboard from one window and giving it to the next.
 class BlockedFocus : public QAbstractNativeEventFilter {
 public:
     explicit BlockedFocus(Screen& screen) : screen_(screen) {}
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_FOCUS_IN) return false;
-        const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
-        if (focus->mode == XCB_NOTIFY_MODE_GRAB || focus->mode == XCB_NOTIFY_MODE_UNGRAB) return false;
+        const uint8_t kind = static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f;
+        if (kind != XCB_FOCUS_IN && kind != XCB_FOCUS_OUT) return false;
+        const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);  // the same for both
         const QWidget* modal = QApplication::activeModalWidget();
-        if (modal && dynamic_cast<const Frame*>(QWidget::find(focus->event))) screen_.OnBlockedFrameFocused();
+        if (!modal || focus->mode == XCB_NOTIFY_MODE_GRAB || focus->mode == XCB_NOTIFY_MODE_UNGRAB) return false;
+        const QWidget* window = QWidget::find(focus->event);
+        const auto now = std::chrono::steady_clock::now();
+        if (kind == XCB_FOCUS_OUT) {
+            if (window == modal && focus->detail != XCB_NOTIFY_DETAIL_INFERIOR) modalLeftAt_ = now;
+        } else if (dynamic_cast<const Frame*>(window)) {
+            screen_.OnBlockedFrameFocused(QApplication::activeWindow() == modal ||
+                                          (modalLeftAt_ && now - *modalLeftAt_ < kChoiceTime));
+        }
         return false;
     }
 
 private:
     Screen& screen_;
+    std::optional<std::chrono::steady_clock::time_point> modalLeftAt_;
 };
 
 }  // namespace
@@ -221,9 +231,7 @@ void Screen::OnFrameActivated(const Frame& frame, const QWidget* handedFrom) {
 // The toolkit's dialog keeps the keyboard from the frames it blocks, so a task bar never sees such a frame active and
 // its button would only activate it, again and again: while the dialog has the keyboard, the click is taken for the
 // minimising it is for the active window, as for a window that a modal dialog of the window layer blocks.
-void Screen::OnBlockedFrameFocused() {
-    const bool fromModal =
-        QApplication::activeWindow() && QApplication::activeWindow() == QApplication::activeModalWidget();
+void Screen::OnBlockedFrameFocused(bool fromModal) {
     if (fromModal && !IsJustBack() && !minimised_.IsDown() && IsTaskBarClick())
         MinimiseOnceTheDialogHasTheKeyboard(std::chrono::steady_clock::now());
 }

@@ -33,8 +33,8 @@ public:
     // A top-level window has been minimised or has come back, by the desktop or by the program.
     void OnWindowStateChange(const QWidget& window);
     // The desktop has given the keyboard to a frame that a dialog of the toolkit's blocks, which the toolkit hands
-    // straight on to that dialog, saying nothing of it.
-    void OnBlockedFrameFocused();
+    // straight on to that dialog, saying nothing of it; it came from that dialog or from elsewhere.
+    void OnBlockedFrameFocused(bool fromModal);
 
 private:
     Frame* FindFrame(const CWnd* window);
