@@ -1278,8 +1278,6 @@ protected:
         if (!bringBack) bringBack = [] { XdoNow("windowactivate " + std::to_string(FrameOf(*MainWindow())->winId())); };
         auto count = std::make_shared<size_t>(0);
         auto places = std::make_shared<std::vector<std::pair<HWND, CRect>>>();
-        auto askedAt = std::make_shared<std::chrono::steady_clock::time_point>();
-        auto downSince = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
         const auto all = [count](bool down) {
             const std::vector<QWidget*> shown = ShownFrames();
             return shown.size() == *count && std::ranges::all_of(shown, [down](const QWidget* frame) {
@@ -1292,25 +1290,8 @@ protected:
             EXPECT_GE(*count, 2u);
             for (const CWnd* window : TopLevelWindows())
                 if (window->IsWindowVisible()) places->emplace_back(window->GetSafeHwnd(), window->GetWindowRect());
-            *askedAt = std::chrono::steady_clock::now();
-            minimise();
         });
-        // Down, and long enough for a window that would come back to have done so. A loaded window manager now and
-        // then lets the request go, so it is made again while the windows are not all down.
-        Expect([=] {
-            const auto now = std::chrono::steady_clock::now();
-            if (all(true)) {
-                if (!*downSince) *downSince = now;
-                return now - **downSince > std::chrono::seconds(1);
-            }
-            downSince->reset();
-            if (now - *askedAt > std::chrono::seconds(3)) {
-                *askedAt = now;
-                minimise();
-            }
-            return false;
-        });
-        ThenWhen([] { return true; }, [this] { TakeShot("down"); });
+        TakeAllDown(minimise, [all] { return all(true); });
         ThenWhen([] { return true; }, bringBack);
         Expect([=] { return all(false); });
         ExpectKeyboardStaysWith(active);
@@ -1323,6 +1304,36 @@ protected:
             }
         });
         Shot("back");
+    }
+
+    // Takes the windows down, and waits until they are, and long enough for a window that would come back to have done
+    // so. A loaded window manager now and then lets the request go, or brings the windows back for one it took late,
+    // so it is made again while the windows are not all down.
+    void TakeAllDown(std::function<void()> minimise, std::function<bool()> allDown,
+                     std::source_location where = std::source_location::current()) {
+        auto askedAt = std::make_shared<std::chrono::steady_clock::time_point>();
+        auto downSince = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
+        ThenWhen([] { return true; },
+                 [=] {
+                     *askedAt = std::chrono::steady_clock::now();
+                     minimise();
+                 });
+        Expect(
+            [=] {
+                const auto now = std::chrono::steady_clock::now();
+                if (allDown()) {
+                    if (!*downSince) *downSince = now;
+                    return now - **downSince > std::chrono::seconds(1);
+                }
+                downSince->reset();
+                if (now - *askedAt > std::chrono::seconds(3)) {
+                    *askedAt = now;
+                    minimise();
+                }
+                return false;
+            },
+            where);
+        ThenWhen([] { return true; }, [this] { TakeShot("down"); });
     }
 
     static const CWnd* MainWindow() { return gcedGetGcadFrame(); }
@@ -1539,35 +1550,6 @@ protected:
 
     void MinimiseAndBringBackTheQuestion();
 
-    // Takes the windows down, and waits until they are, the toolkit's too, and long enough for a window that would come
-    // back to have done so. A loaded window manager now and then lets a request go, or brings the windows back for one
-    // it took late, so it is made again while the windows are not all down.
-    void TakeAllDown(std::function<void()> minimise, std::source_location where = std::source_location::current()) {
-        auto askedAt = std::make_shared<std::chrono::steady_clock::time_point>();
-        auto downSince = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
-        ThenWhen([] { return true; },
-                 [=] {
-                     *askedAt = std::chrono::steady_clock::now();
-                     minimise();
-                 });
-        Expect(
-            [=] {
-                const auto now = std::chrono::steady_clock::now();
-                if (AllShown(true)) {
-                    if (!*downSince) *downSince = now;
-                    return now - **downSince > std::chrono::seconds(1);
-                }
-                downSince->reset();
-                if (now - *askedAt > std::chrono::seconds(3)) {
-                    *askedAt = now;
-                    minimise();
-                }
-                return false;
-            },
-            where);
-        ThenWhen([] { return true; }, [this] { TakeShot("down"); });
-    }
-
     std::shared_ptr<TaskBar> bar_;
 };
 
@@ -1578,7 +1560,7 @@ void MinimisedFromTheTaskBar::MinimiseAndBringBackTheQuestion() {
     Pause(std::chrono::milliseconds(500));
     Expect(ToolkitWindowHasKeyboard);
     Shot("question");
-    TakeAllDown([this] { ClickOnTheButtonOfNow(*MainFrame()); });
+    TakeAllDown([this] { ClickOnTheButtonOfNow(*MainFrame()); }, [] { return AllShown(true); });
     ClickOnTheButtonOf(MainFrame);
     Expect([] { return AllShown(false) && ToolkitWindowHasKeyboard(); });
     Pause(std::chrono::milliseconds(500));
@@ -1645,10 +1627,12 @@ TEST_P(MinimisedFromTheTaskBar, AToolWindowBroughtBackByItsOwnButtonHasTheKeyboa
     Expect([height2] { return height2() == L"5"; });
     Shot("typed");
     // Under a window manager without a task bar of its own, from its title bar.
-    TakeAllDown([this, dialog, frame] {
-        if (!HasOwnTaskBar()) return AskToMinimise(*dialog());
-        ClickOnTheButtonOfNow(*frame());
-    });
+    TakeAllDown(
+        [this, dialog, frame] {
+            if (!HasOwnTaskBar()) return AskToMinimise(*dialog());
+            ClickOnTheButtonOfNow(*frame());
+        },
+        [] { return AllShown(true); });
     ClickOnTheButtonOf(frame);
     Expect([dialog] { return AllShown(false) && HasKeyboard(dialog()); });
     ExpectKeyboardStaysWith(dialog);
