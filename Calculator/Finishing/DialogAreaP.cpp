@@ -126,7 +126,8 @@ void PerimeterAreaCommand() {
     auto from = gcedGetPoint(L"\nУкажите начальную точку:");
     CDialogAreaP dialog;
     if (!from || !dialog.Create()) return;
-    dialog.ShowWindow(SW_SHOW);
+    // The prompt keeps the keyboard for the points typed next, unless the pointer is already over the dialog.
+    dialog.ShowWindow(dialog.SendMessage(WM_KEEPFOCUS) ? SW_SHOW : SW_SHOWNOACTIVATE);
     while (const auto to = gcedGetPoint(L"\nУкажите следующую точку:", *from)) {
         dialog.AddSegment(*from, *to);
         from = to;

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace view {
 namespace {
@@ -53,6 +55,46 @@ void GiveDesktopFocus(const QWidget& window) {
     xcb_connection_t* connection = DesktopConnection();
     if (!connection || !window.isVisible() || !window.internalWinId()) return;
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window.internalWinId(), XCB_CURRENT_TIME);
+    xcb_flush(connection);
+}
+
+// A window once mapped has its state changed by a request to the window manager, which takes it up after the window
+// itself, however late it comes to that.
+void DeclareNotModal(const QWidget& window) {
+    xcb_connection_t* connection = DesktopConnection();
+    if (!connection || !window.internalWinId()) return;
+    const auto atom = [connection](std::string_view name) {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(
+                connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()), nullptr),
+            &std::free);
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    };
+    const xcb_atom_t state = atom("_NET_WM_STATE"), modal = atom("_NET_WM_STATE_MODAL");
+    // Before the window manager has taken the window up, it reads the property.
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> states(
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window.internalWinId(), state, XCB_ATOM_ATOM, 0, 32), nullptr),
+        &std::free);
+    if (states && states->format == 32) {
+        const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(states.get()));
+        std::vector<xcb_atom_t> kept(first, first + xcb_get_property_value_length(states.get()) / 4);
+        std::erase(kept, modal);
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window.internalWinId(), state, XCB_ATOM_ATOM, 32,
+                            static_cast<uint32_t>(kept.size()), kept.data());
+    }
+    constexpr uint32_t kRemove = 0, kFromAnApplication = 1;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window.internalWinId();
+    message.type = state;
+    message.data.data32[0] = kRemove;
+    message.data.data32[1] = modal;
+    message.data.data32[3] = kFromAnApplication;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
 }
 

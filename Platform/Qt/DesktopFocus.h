@@ -28,4 +28,10 @@ bool IsPointerButtonDown();
 // last.
 void GiveDesktopFocus(const QWidget& window);
 
+// Tells the window manager that the window is no modal one, which the toolkit says of every window modal to it: a
+// window manager that knows a modal window hands it the keyboard for every window it blocks, even for a click on the
+// button of such a window on its task bar, and the program would never hear of that click. The program keeps the other
+// windows from the input itself.
+void DeclareNotModal(const QWidget& window);
+
 }  // namespace view

@@ -34,6 +34,10 @@ void MinimisedTogether::MinimiseAll() {
     std::vector<QPointer<QWidget>> windows;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (IsMinimisable(*window) && !window->isMinimized()) windows.emplace_back(window);
+    // The one with the keyboard last: a window manager hands the keyboard from a window that goes down to another
+    // that is still up, and the toolkit hands that of a window its dialog blocks on to the dialog, which would come
+    // back for it.
+    std::ranges::stable_partition(windows, [](const QPointer<QWidget>& window) { return !window->isActiveWindow(); });
     for (const QPointer<QWidget>& window : windows)
         if (window) window->showMinimized();
 }

@@ -17,6 +17,7 @@
 #include "Platform/Os/Home.h"
 #include "Platform/Qt/ActionQueue.h"
 #include "Platform/Qt/Convert.h"
+#include "Platform/Qt/DesktopFocus.h"
 #include "Platform/Qt/DesktopPlace.h"
 #include "Platform/Qt/Frame.h"
 #include "Platform/Qt/Menus.h"
@@ -42,6 +43,7 @@ QDialog* Open(QDialog* dialog, const Question& question, std::function<QString()
     dialog->setWindowModality(Qt::ApplicationModal);
     KeepPlaceTrue(*dialog);
     dialog->show();
+    DeclareNotModal(*dialog);
     dialog->activateWindow();
     return dialog;
 }

@@ -1,5 +1,7 @@
 #include "Platform/Qt/Screen.h"
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
@@ -21,6 +23,9 @@ bool IsOnScreen(const CWnd& window) {
 // Long enough for a window manager to have handed the keyboard on by itself, if it does.
 constexpr std::chrono::milliseconds kChoiceTime{600};
 
+// Long enough for the toolkit's dialog to have the keyboard back from a window that it blocks.
+constexpr std::chrono::seconds kHandOnTime{3};
+
 // How often a held mouse button is looked at again.
 constexpr std::chrono::milliseconds kButtonTime{50};
 
@@ -36,9 +41,44 @@ bool HasKeyboard(const Frame& frame) {
     return focus.known ? focus.window == &frame : frame.isActiveWindow();
 }
 
+// The server tells of the keyboard that a blocked frame gets before the toolkit hands it on. It came from the
+// toolkit's dialog if the dialog had it until a moment ago: the toolkit may have taken the dialog's loss already, as a
+// window manager may take its time between taking the keyboard from one window and giving it to the next.
+class BlockedFocus : public QAbstractNativeEventFilter {
+public:
+    explicit BlockedFocus(Screen& screen) : screen_(screen) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const uint8_t kind = static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f;
+        if (kind != XCB_FOCUS_IN && kind != XCB_FOCUS_OUT) return false;
+        const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);  // the same for both
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || focus->mode == XCB_NOTIFY_MODE_GRAB || focus->mode == XCB_NOTIFY_MODE_UNGRAB) return false;
+        const QWidget* window = QWidget::find(focus->event);
+        const auto now = std::chrono::steady_clock::now();
+        if (kind == XCB_FOCUS_OUT) {
+            if (window == modal && focus->detail != XCB_NOTIFY_DETAIL_INFERIOR) modalLeftAt_ = now;
+        } else if (dynamic_cast<const Frame*>(window)) {
+            screen_.OnBlockedFrameFocused(QApplication::activeWindow() == modal ||
+                                          (modalLeftAt_ && now - *modalLeftAt_ < kChoiceTime));
+        }
+        return false;
+    }
+
+private:
+    Screen& screen_;
+    std::optional<std::chrono::steady_clock::time_point> modalLeftAt_;
+};
+
 }  // namespace
 
+Screen::Screen() : blockedFocus_(std::make_unique<BlockedFocus>(*this)) {
+    QCoreApplication::instance()->installNativeEventFilter(blockedFocus_.get());
+}
+
 Screen::~Screen() {
+    QCoreApplication::instance()->removeNativeEventFilter(blockedFocus_.get());
     for (const QPointer<QWidget>& question : questions_) delete question;
     delete menu_;
 }
@@ -61,9 +101,15 @@ void Screen::Update() {
     for (const HWND window : shown) {
         if (!window) continue;
         std::unique_ptr<WindowView>& view = views_[window];
-        if (!view) view = std::make_unique<WindowView>(*window.Get());
+        if (!view) {
+            view = std::make_unique<WindowView>(*window.Get());
+            if (window.Get() != GetActiveWindow()) shownAside_ = ShownAside{window, std::nullopt};
+        }
         view->Update();
         if (window) view->GetFrame().Present(*window.Get(), FindFrame(window.Get()->GetOwner()));
+        if (shownAside_ && shownAside_->window == window && !shownAside_->exposedAt &&
+            view->GetFrame().windowHandle()->isExposed())
+            shownAside_->exposedAt = std::chrono::steady_clock::now();
     }
     UpdateFocus();
 }
@@ -157,7 +203,9 @@ void Screen::OnFrameActivated(const Frame& frame, const QWidget* handedFrom) {
     const bool codeHasMovedOn = active && active->GetSafeHwnd() != active_;
     // While the windows go down, the window manager hands the keyboard from one to the next.
     if (!window || !frame.isActiveWindow() || codeHasMovedOn || minimised_.IsDown()) return;
-    if (choice_ != Choice::kAgreed && frame.Window() != active_) {
+    // A window manager may also hand the keyboard on from the window that it gave it as the windows came back, to
+    // another that it maps again.
+    if ((choice_ != Choice::kAgreed || IsJustShownAside(frame) || IsJustBack()) && frame.Window() != active_) {
         choice_ = Choice::kOverruled;
         return;
     }
@@ -167,8 +215,7 @@ void Screen::OnFrameActivated(const Frame& frame, const QWidget* handedFrom) {
         // and its button would only activate it, again and again: while the program has the keyboard, the click is
         // taken for the minimising it is for the active window. Not so soon after the windows came back: a window
         // manager may give the keyboard to each window that it maps again.
-        const bool justBack = backAt_ && std::chrono::steady_clock::now() - *backAt_ < kChoiceTime;
-        if (fromActive && !justBack && IsTaskBarClick()) {
+        if (fromActive && !IsJustBack() && IsTaskBarClick()) {
             checkFocus_ = false;  // the dialog that would get the keyboard back goes down too
             MinimisedTogether::MinimiseAll();
         }
@@ -179,6 +226,38 @@ void Screen::OnFrameActivated(const Frame& frame, const QWidget* handedFrom) {
     if (fromActive) handOn_ = HandOn{active->GetSafeHwnd(), std::chrono::steady_clock::now()};
     active_ = frame.Window();
     SetActiveWindow(*window);
+}
+
+// The toolkit's dialog keeps the keyboard from the frames it blocks, so a task bar never sees such a frame active and
+// its button would only activate it, again and again: while the dialog has the keyboard, the click is taken for the
+// minimising it is for the active window, as for a window that a modal dialog of the window layer blocks.
+void Screen::OnBlockedFrameFocused(bool fromModal) {
+    if (fromModal && !IsJustBack() && !minimised_.IsDown() && IsTaskBarClick())
+        MinimiseOnceTheDialogHasTheKeyboard(std::chrono::steady_clock::now());
+}
+
+// The toolkit asks the window manager to give its dialog the keyboard, which would bring the dialog back if that came
+// after the dialog went down. The keyboard that the user gives another program meanwhile stays there, and the windows
+// stay up.
+void Screen::MinimiseOnceTheDialogHasTheKeyboard(std::chrono::steady_clock::time_point clickedAt) {
+    QTimer::singleShot(kButtonTime, [this, clickedAt] {
+        const QWidget* modal = QApplication::activeModalWidget();
+        const DesktopFocus focus = GetDesktopFocus();
+        if (!modal || minimised_.IsDown() || focus.elsewhere) return;
+        if (focus.window == modal) return MinimisedTogether::MinimiseAll();
+        if (std::chrono::steady_clock::now() - clickedAt < kHandOnTime) MinimiseOnceTheDialogHasTheKeyboard(clickedAt);
+    });
+}
+
+bool Screen::IsJustBack() const {
+    return backAt_ && std::chrono::steady_clock::now() - *backAt_ < kChoiceTime;
+}
+
+// Until a moment after its frame is on the screen, a window that the program showed without the keyboard gets it from
+// the window manager alone.
+bool Screen::IsJustShownAside(const Frame& frame) {
+    if (!shownAside_ || !shownAside_->window || shownAside_->window != frame.Window()) return false;
+    return !shownAside_->exposedAt || std::chrono::steady_clock::now() - *shownAside_->exposedAt < kChoiceTime;
 }
 
 // Taken at once: the window layer's turn may come only after the user has moved on to another frame.

@@ -1,6 +1,7 @@
 // All shown windows on the desktop: a view of each, the active one, the keyboard focus, the open question or menu.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QPointer>
 #include <chrono>
 #include <map>
@@ -15,6 +16,7 @@ namespace view {
 
 class Screen {
 public:
+    Screen();
     ~Screen();
 
     void Update();
@@ -30,6 +32,9 @@ public:
     void OnFrameActivation(const Frame& frame);
     // A top-level window has been minimised or has come back, by the desktop or by the program.
     void OnWindowStateChange(const QWidget& window);
+    // The desktop has given the keyboard to a frame that a dialog of the toolkit's blocks, which the toolkit hands
+    // straight on to that dialog, saying nothing of it; it came from that dialog or from elsewhere.
+    void OnBlockedFrameFocused(bool fromModal);
 
 private:
     Frame* FindFrame(const CWnd* window);
@@ -39,6 +44,7 @@ private:
     void OnWindowClosed();
     void OnWindowsBack();
     HWND ActiveWhenGoingDown(HWND minimised);
+    void MinimiseOnceTheDialogHasTheKeyboard(std::chrono::steady_clock::time_point clickedAt);
 
     std::map<HWND, std::unique_ptr<WindowView>> views_;
     std::vector<QPointer<QWidget>> questions_;
@@ -64,6 +70,16 @@ private:
     };
     std::optional<HandOn> handOn_;
     std::optional<std::chrono::steady_clock::time_point> backAt_;  // when the windows last came back together
+    // The last window that the program showed without making it active, and when its frame came on the screen: a
+    // window manager that gives a window the keyboard as it maps it does so by itself, not for the user.
+    struct ShownAside {
+        HWND window;
+        std::optional<std::chrono::steady_clock::time_point> exposedAt;
+    };
+    std::optional<ShownAside> shownAside_;
+    std::unique_ptr<QAbstractNativeEventFilter> blockedFocus_;
+    bool IsJustShownAside(const Frame& frame);
+    bool IsJustBack() const;
 };
 
 }  // namespace view

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "Platform/Qt/DesktopFocus.h"
@@ -75,6 +77,17 @@ void Stop(pid_t& companion) {
     companion = 0;
 }
 
+// How the window manager names itself, at the start: icewm adds its version.
+std::string NameOnScreen(WindowManager manager) {
+    switch (manager) {
+        case WindowManager::kOpenbox: return "Openbox\"";
+        case WindowManager::kXfwm4: return "Xfwm4\"";
+        case WindowManager::kFluxbox: return "Fluxbox\"";
+        case WindowManager::kIcewm: return "IceWM ";
+    }
+    return "";
+}
+
 // The window manager names itself on the window that it keeps to show that it runs. The property stays on the root
 // window after a manager has gone, but its window goes with it. The list of desktops comes later in its start, once
 // it has said what it supports, which the toolkit reads as it opens the display.
@@ -82,7 +95,7 @@ bool WaitForWindowManager(WindowManager manager, pid_t& process, std::chrono::se
     const std::string ask =
         "xprop -id \"$(xprop -root _NET_SUPPORTING_WM_CHECK | sed -n 's/.*window id # //p')\" _NET_WM_NAME"
         " && xdotool get_num_desktops";
-    const std::string name = manager == WindowManager::kOpenbox ? "\"Openbox\"" : "\"Xfwm4\"";
+    const std::string name = "\"" + NameOnScreen(manager);
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (std::chrono::steady_clock::now() < deadline) {
         if (waitpid(process, nullptr, WNOHANG) == process) {  // it gave up, as xfwm4 does without its settings
@@ -102,7 +115,8 @@ struct Desk {
     pid_t managerProcess = 0;
     bool managerHeld = false;
     // xfwm4 reads its settings through a session bus, which starts the service that keeps them and ends it as it
-    // ends itself. The user's own settings are kept out: they are looked for in a folder that holds none.
+    // ends itself. The user's own settings are kept out: they are looked for in a folder that holds none, where
+    // fluxbox and icewm write the ones they start with.
     pid_t bus = 0;
     std::string busAddress;
     std::string settings;
@@ -122,12 +136,28 @@ std::string StartWindowManager(WindowManager manager) {
     }
     Environment environment = settings;
     environment.emplace_back("DBUS_SESSION_BUS_ADDRESS", desk.busAddress);
+    environment.emplace_back("HOME", desk.settings);  // fluxbox keeps its own in ~/.fluxbox
+    environment.emplace_back("ICEWM_PRIVCFG", desk.settings + "/icewm");
+    const auto start = [&] {
+        switch (manager) {
+            case WindowManager::kOpenbox: return StartCompanion({"openbox", "--replace", "--sm-disable"});
+            case WindowManager::kXfwm4:
+                return StartCompanion({"xfwm4", "--replace", "--compositor=off", "--sm-client-disable"}, -1,
+                                      environment);
+            case WindowManager::kFluxbox: {
+                // Its style would set a picture behind the windows, with a program that is not there, which then says
+                // so in a window.
+                std::filesystem::create_directories(desk.settings + "/.fluxbox");
+                std::ofstream(desk.settings + "/.fluxbox/overlay") << "background: none\n";
+                return StartCompanion({"fluxbox"}, -1, environment);
+            }
+            case WindowManager::kIcewm: return StartCompanion({"icewm", "--replace"}, -1, environment);
+        }
+        return pid_t(0);
+    };
     // On a loaded machine a window manager now and then never takes the screen: it is started again.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        desk.managerProcess =
-            manager == WindowManager::kOpenbox
-                ? StartCompanion({"openbox", "--replace", "--sm-disable"})
-                : StartCompanion({"xfwm4", "--replace", "--compositor=off", "--sm-client-disable"}, -1, environment);
+        desk.managerProcess = start();
         if (!desk.managerProcess) return NameOf(manager) + " did not start";
         if (WaitForWindowManager(manager, desk.managerProcess, std::chrono::seconds(15))) {
             desk.manager = manager;
@@ -143,8 +173,8 @@ std::string StartWindowManager(WindowManager manager) {
 // the connection of a window manager that is still being let in, which then gives up.
 std::string StartVirtualDesktop(WindowManager manager, const std::string& settings) {
     pid_t server = 0;
-    const std::string display = FirstLineOf(
-        {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten", "tcp", "-noreset"}, server);
+    const std::string display =
+        FirstLineOf({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten", "tcp", "-noreset"}, server);
     if (display.empty() || setenv("DISPLAY", (":" + display).c_str(), 1) != 0) return "Xvfb did not start";
     desk.settings = settings + "/.config";
     if (std::string failure = StartWindowManager(manager); !failure.empty()) return failure;
@@ -171,16 +201,16 @@ std::string DescribeDesktop() {
     };
     const view::DesktopFocus focus = view::GetDesktopFocus();
     const CWnd* active = GetActiveWindow();
-    std::string text = "The window layer's active window: " +
-                       (active ? "\"" + QString::fromStdWString(active->GetWindowText()).toStdString() + "\""
-                               : std::string("none")) +
-                       "\nThe toolkit's active window: " + title(QApplication::activeWindow()) +
-                       ", modal: " + title(QApplication::activeModalWidget()) +
-                       ", menu open: " + (QApplication::activePopupWidget() ? "yes" : "no") + "\nThe server's focus: " +
-                       (focus.window      ? title(focus.window)
-                        : focus.elsewhere ? "another program's window"
-                                          : "none") +
-                       "\nShown:";
+    std::string text =
+        "The window layer's active window: " +
+        (active ? "\"" + QString::fromStdWString(active->GetWindowText()).toStdString() + "\"" : std::string("none")) +
+        "\nThe toolkit's active window: " + title(QApplication::activeWindow()) +
+        ", modal: " + title(QApplication::activeModalWidget()) +
+        ", menu open: " + (QApplication::activePopupWidget() ? "yes" : "no") + "\nThe server's focus: " +
+        (focus.window      ? title(focus.window)
+         : focus.elsewhere ? "another program's window"
+                           : "none") +
+        "\nShown:";
     for (const QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible()) continue;
         text += " " + title(window) + (window->isMinimized() ? " minimised" : "") +
@@ -197,7 +227,13 @@ std::string DescribeDesktop() {
 }  // namespace
 
 std::string NameOf(WindowManager manager) {
-    return manager == WindowManager::kOpenbox ? "openbox" : "xfwm4";
+    switch (manager) {
+        case WindowManager::kOpenbox: return "openbox";
+        case WindowManager::kXfwm4: return "xfwm4";
+        case WindowManager::kFluxbox: return "fluxbox";
+        case WindowManager::kIcewm: return "icewm";
+    }
+    return "";
 }
 
 WindowManager DesktopTest::Manager() const {

@@ -11,8 +11,9 @@
 //     TEST_P(RealWorkbench, ...) { ... }
 //     RUN_UNDER_EACH_WINDOW_MANAGER(RealWorkbench);
 //
-// which makes tests named "RealWorkbench.Name/openbox" and "RealWorkbench.Name/xfwm4". Any other test runs under
-// openbox.
+// which makes tests named "RealWorkbench.Name/openbox" and "RealWorkbench.Name/xfwm4". What a task bar does is tried
+// under fluxbox and icewm too, whose task bars are their own: RUN_UNDER_EVERY_WINDOW_MANAGER runs the tests under all
+// four. Any other test runs under openbox.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@
 #include "Platform/Windows/Wnd.h"
 #include "Tests/Support/TestHome.h"
 
-enum class WindowManager { kOpenbox, kXfwm4 };
+enum class WindowManager { kOpenbox, kXfwm4, kFluxbox, kIcewm };
 
 // The program's name, which also ends the names of the tests run under it.
 std::string NameOf(WindowManager manager);
@@ -35,9 +36,14 @@ inline void PrintTo(WindowManager manager, std::ostream* out) {
 
 class UnderEachWindowManager : public testing::WithParamInterface<WindowManager> {};
 
-#define RUN_UNDER_EACH_WINDOW_MANAGER(fixture)                                                           \
-    INSTANTIATE_TEST_SUITE_P(, fixture, testing::Values(WindowManager::kOpenbox, WindowManager::kXfwm4), \
+#define RUN_UNDER_WINDOW_MANAGERS(fixture, ...)                       \
+    INSTANTIATE_TEST_SUITE_P(, fixture, testing::Values(__VA_ARGS__), \
                              [](const testing::TestParamInfo<WindowManager>& info) { return NameOf(info.param); })
+#define RUN_UNDER_EACH_WINDOW_MANAGER(fixture) \
+    RUN_UNDER_WINDOW_MANAGERS(fixture, WindowManager::kOpenbox, WindowManager::kXfwm4)
+#define RUN_UNDER_EVERY_WINDOW_MANAGER(fixture)                                                                 \
+    RUN_UNDER_WINDOW_MANAGERS(fixture, WindowManager::kOpenbox, WindowManager::kXfwm4, WindowManager::kFluxbox, \
+                              WindowManager::kIcewm)
 
 class DesktopTest : public testing::Test {
 protected:

@@ -598,32 +598,66 @@ TEST_P(ManagedWorkbench, ThePositionDialogStepsAsideForAPickAndComesBack) {
     Play();
 }
 
-// The area dialog stays open beside a prompt for points and keeps the keyboard only while the pointer is over it: on
-// the drawing, what is typed is the next point, and the heights keep what they hold.
-TEST_P(ManagedWorkbench, TheAreaDialogGivesTheKeyboardBackOnceThePointerIsOverTheDrawing) {
-    constexpr int kHeight1 = 227, kResult1 = 248, kDecimals = 253;
-    const auto dialog = [] { return WindowCalled(L"Площадь поверхности (периметр)"); };
-    const auto text = [dialog](int id) { return dialog()->GetDlgItem(id)->GetWindowText(); };
-    Xdo("type 'areap_qn '");
-    ExpectInput(ExpectedInput::kPoint);
-    Xdo("type '0,0 '");
-    Expect([dialog] { return IsOnScreen(dialog()) && HasKeyboard(dialog()); });
-    MouseAt([]() -> const CWnd& { return *gcedGetDrawingView(); }, "mousemove_relative 5 5", CPoint(40, 40));
-    Expect([] { return HasKeyboard(gcedGetGcadFrame()); });
+// The area dialog stays open beside a prompt for points, which keeps the keyboard as the dialog opens: the dialog
+// takes it only from a click into it, or while the pointer is over it. On the drawing, what is typed is the next point,
+// and the heights keep what they hold.
+class AreaDialog : public ManagedWorkbench {
+protected:
+    enum Control { kHeight1 = 227, kResult1 = 248, kDecimals = 253 };
+
+    static const CWnd* Dialog() { return WindowCalled(L"Площадь поверхности (периметр)"); }
+    static std::wstring Text(int id) { return Dialog()->GetDlgItem(id)->GetWindowText(); }
+    static const CWnd& View() { return *gcedGetDrawingView(); }
+
+    // The command waits for the next point of a wall that starts at 0,0, and the dialog is up.
+    void StartWithThePointerOverTheDrawing() {
+        MouseAt(View, "mousemove_relative 5 5", CPoint(40, 40));
+        Xdo("type 'areap_qn '");
+        ExpectInput(ExpectedInput::kPoint);
+        Xdo("type '0,0 '");
+        Expect([] { return IsOnScreen(Dialog()) && CurrentPrompt().find(L"следующую") != std::wstring::npos; });
+    }
+};
+
+TEST_P(AreaDialog, LeavesTheKeyboardAtThePromptUntilThePointerIsOverIt) {
+    StartWithThePointerOverTheDrawing();
+    ExpectKeyboardStaysWith(gcedGetGcadFrame);
+    Shot("opened");
     Xdo("type '4000,0 '");
-    Expect([text] { return text(kResult1) == L"0.84"; });  // 4000 × 0.0001 × 2.1
-    Then([text] { EXPECT_EQ(text(kHeight1), L"2.1"); });
-    // Over the dialog it keeps what it has taken.
-    MouseAt(ControlOf(dialog, kDecimals), "click 1");
-    Expect([dialog] { return HasKeyboard(dialog()); });
-    MouseAt(ControlOf(dialog, kDecimals), "mousemove_relative 5 0 key ctrl+a type 1");
-    Expect([text] { return text(kResult1) == L"0.8"; });
-    Then([dialog] { EXPECT_TRUE(HasKeyboard(dialog())); });
-    MouseAt([]() -> const CWnd& { return *gcedGetDrawingView(); }, "mousemove_relative 5 5", CPoint(40, 40));
-    Expect([] { return HasKeyboard(gcedGetGcadFrame()); });
+    Expect([] { return Text(kResult1) == L"0.84"; });  // 4000 × 0.0001 × 2.1
+    Then([] { EXPECT_EQ(Text(kHeight1), L"2.1"); });
+    Shot("typed-point");
+    // Clicked into, it keeps what it has taken while the pointer is over it.
+    MouseAt(ControlOf(Dialog, kDecimals), "click 1");
+    Expect([] { return HasKeyboard(Dialog()); });
+    MouseAt(ControlOf(Dialog, kDecimals), "mousemove_relative 5 0 key ctrl+a type 1");
+    Expect([] { return Text(kResult1) == L"0.8"; });
+    Then([] { EXPECT_TRUE(HasKeyboard(Dialog())); });
+    Shot("decimals-typed");
+    // A click on the drawing picks the next point and gives the keyboard back.
+    MouseAt(View, "click 1", CPoint(40, 40));
+    Expect([] { return Text(kResult1) != L"0.8"; });
+    ExpectKeyboardStaysWith(gcedGetGcadFrame);
+    Shot("drawing-clicked");
     Xdo("key Escape");
     ExpectInput(ExpectedInput::kCommand);
-    Then([dialog] { EXPECT_FALSE(dialog()); });
+    Then([] { EXPECT_FALSE(Dialog()); });
+    Play();
+}
+
+// The dialog opens over the middle of the main window, where the pointer rests on the drawing: it keeps the keyboard.
+TEST_P(AreaDialog, TakesTheKeyboardWhenItOpensUnderThePointer) {
+    Then([] {
+        const CPoint middle = gcedGetGcadFrame()->GetWindowRect().CenterPoint();
+        XdoNow("mousemove " + std::to_string(middle.x) + " " + std::to_string(middle.y) + " mousemove_relative 1 1");
+    });
+    Xdo("type 'areap_qn 0,0 '");
+    Expect([] { return IsOnScreen(Dialog()); });
+    Then([] { ASSERT_TRUE(Dialog()->GetWindowRect().PtInRect(GetCursorPos())); });
+    ExpectKeyboardStaysWith(Dialog);
+    Shot("opened");
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
     Play();
 }
 
@@ -1057,8 +1091,8 @@ public:
         constexpr uint32_t kPlaceAndSizeGiven = 1 | 2 | 4 | 8;
         const uint32_t hints[18] = {kPlaceAndSizeGiven, 0, static_cast<uint32_t>(screen->height_in_pixels - kHeight),
                                     screen->width_in_pixels, kHeight};
-        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, bar_, XCB_ATOM_WM_NORMAL_HINTS,
-                            XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, bar_, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
+                            32, 18, hints);
         xcb_map_window(connection_, bar_);
         xcb_flush(connection_);
         center_ = {screen->width_in_pixels / 2, screen->height_in_pixels - kHeight / 2};
@@ -1070,8 +1104,9 @@ public:
         return "mousemove " + std::to_string(center_.x) + " " + std::to_string(center_.y);
     }
     // As a click on the button of that window: the window manager is asked to activate it.
-    std::string ClickOn(const CWnd& window) const {
-        return PointerOnto() + " windowactivate " + std::to_string(FrameOf(window)->winId());
+    std::string ClickOn(const CWnd& window) const { return ClickOn(*FrameOf(window)); }
+    std::string ClickOn(const QWidget& frame) const {
+        return PointerOnto() + " windowactivate " + std::to_string(frame.winId());
     }
 
 private:
@@ -1088,6 +1123,118 @@ private:
     xcb_connection_t* connection_;
     xcb_window_t bar_;
     CPoint center_;
+};
+
+// The buttons of the task bar that fluxbox and icewm draw themselves, one for each of the program's windows that is
+// listed there, from left to right in the order the windows were first shown; none under another window manager.
+class OwnTaskBar {
+public:
+    explicit OwnTaskBar(WindowManager manager) : connection_(view::DesktopConnection()), manager_(manager) {}
+
+    // Where the window's button is, on the screen.
+    std::optional<QPoint> ButtonOf(const QWidget& frame) {
+        const std::vector<QRect> buttons = Buttons();
+        std::vector<xcb_window_t> listed;
+        for (const xcb_window_t client : Words(Root(), "_NET_CLIENT_LIST"))
+            if (!Words(client, "WM_STATE").empty()) listed.push_back(client);
+        const auto found = std::ranges::find(listed, frame.winId());
+        if (buttons.size() != listed.size() || found == listed.end()) return std::nullopt;
+        return buttons[found - listed.begin()].center();
+    }
+
+private:
+    template <typename Reply>
+    using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+    xcb_window_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root; }
+
+    std::vector<xcb_window_t> Words(xcb_window_t window, std::string_view name) const {
+        const Owned<xcb_intern_atom_reply_t> atom(
+            xcb_intern_atom_reply(
+                connection_, xcb_intern_atom(connection_, 1, static_cast<uint16_t>(name.size()), name.data()), nullptr),
+            &std::free);
+        if (!atom || !atom->atom) return {};
+        const Owned<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(connection_,
+                                   xcb_get_property(connection_, 0, window, atom->atom, XCB_ATOM_ANY, 0, 256), nullptr),
+            &std::free);
+        if (!reply || reply->format != 32) return {};
+        const auto* words = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+        return {words, words + xcb_get_property_value_length(reply.get()) / 4};
+    }
+
+    std::vector<xcb_window_t> Children(xcb_window_t window) const {
+        const Owned<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr), &std::free);
+        if (!tree) return {};
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        std::vector<xcb_window_t> shown;
+        for (int index = 0; index < xcb_query_tree_children_length(tree.get()); ++index) {
+            const Owned<xcb_get_window_attributes_reply_t> attributes(
+                xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, children[index]),
+                                                nullptr),
+                &std::free);
+            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) shown.push_back(children[index]);
+        }
+        return shown;
+    }
+
+    QRect ScreenRect(xcb_window_t window) const {
+        const Owned<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr), &std::free);
+        const Owned<xcb_translate_coordinates_reply_t> origin(
+            xcb_translate_coordinates_reply(connection_, xcb_translate_coordinates(connection_, window, Root(), 0, 0),
+                                            nullptr),
+            &std::free);
+        if (!geometry || !origin) return {};
+        return {origin->dst_x, origin->dst_y, geometry->width, geometry->height};
+    }
+
+    std::string Name(xcb_window_t window) const {
+        const Owned<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(
+                connection_, xcb_get_property(connection_, 0, window, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 64), nullptr),
+            &std::free);
+        if (!reply) return "";
+        const auto* text = static_cast<const char*>(xcb_get_property_value(reply.get()));
+        return {text, text + xcb_get_property_value_length(reply.get())};
+    }
+
+    // icewm names the pane of its bar that holds the buttons. fluxbox names none of its windows: its bar lies along
+    // the foot of the screen, and the buttons fill its widest part.
+    std::optional<xcb_window_t> Pane() const {
+        const QRect screen = ScreenRect(Root());
+        std::vector<xcb_window_t> level = Children(Root());
+        for (int depth = 0; depth < 4 && manager_ == WindowManager::kIcewm; ++depth) {
+            std::vector<xcb_window_t> next;
+            for (const xcb_window_t window : level) {
+                if (Name(window) == "TaskPane") return window;
+                std::ranges::copy(Children(window), std::back_inserter(next));
+            }
+            level = std::move(next);
+        }
+        if (manager_ != WindowManager::kFluxbox) return std::nullopt;
+        const auto widest = [this](const std::vector<xcb_window_t>& windows) {
+            return std::ranges::max(windows, {}, [this](xcb_window_t window) { return ScreenRect(window).width(); });
+        };
+        std::erase_if(level, [&](xcb_window_t window) {
+            const QRect rect = ScreenRect(window);
+            return !Words(window, "WM_STATE").empty() || rect.width() < screen.width() / 2 ||
+                   rect.bottom() < screen.bottom() - 2 || rect.top() < screen.bottom() - 50 || Children(window).empty();
+        });
+        return level.empty() ? std::nullopt : std::optional(widest(Children(widest(level))));
+    }
+
+    std::vector<QRect> Buttons() const {
+        std::vector<QRect> buttons;
+        if (const std::optional<xcb_window_t> pane = Pane())
+            for (const xcb_window_t button : Children(*pane)) buttons.push_back(ScreenRect(button));
+        std::ranges::sort(buttons, {}, &QRect::left);
+        return buttons;
+    }
+
+    xcb_connection_t* connection_;
+    WindowManager manager_;
 };
 
 // A small window of another program in the corner of the screen, which the window manager gives the keyboard as it
@@ -1131,8 +1278,6 @@ protected:
         if (!bringBack) bringBack = [] { XdoNow("windowactivate " + std::to_string(FrameOf(*MainWindow())->winId())); };
         auto count = std::make_shared<size_t>(0);
         auto places = std::make_shared<std::vector<std::pair<HWND, CRect>>>();
-        auto askedAt = std::make_shared<std::chrono::steady_clock::time_point>();
-        auto downSince = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
         const auto all = [count](bool down) {
             const std::vector<QWidget*> shown = ShownFrames();
             return shown.size() == *count && std::ranges::all_of(shown, [down](const QWidget* frame) {
@@ -1145,25 +1290,8 @@ protected:
             EXPECT_GE(*count, 2u);
             for (const CWnd* window : TopLevelWindows())
                 if (window->IsWindowVisible()) places->emplace_back(window->GetSafeHwnd(), window->GetWindowRect());
-            *askedAt = std::chrono::steady_clock::now();
-            minimise();
         });
-        // Down, and long enough for a window that would come back to have done so. A loaded window manager now and
-        // then lets the request go, so it is made again while the windows are not all down.
-        Expect([=] {
-            const auto now = std::chrono::steady_clock::now();
-            if (all(true)) {
-                if (!*downSince) *downSince = now;
-                return now - **downSince > std::chrono::seconds(1);
-            }
-            downSince->reset();
-            if (now - *askedAt > std::chrono::seconds(3)) {
-                *askedAt = now;
-                minimise();
-            }
-            return false;
-        });
-        ThenWhen([] { return true; }, [this] { TakeShot("down"); });
+        TakeAllDown(minimise, [all] { return all(true); });
         ThenWhen([] { return true; }, bringBack);
         Expect([=] { return all(false); });
         ExpectKeyboardStaysWith(active);
@@ -1176,6 +1304,36 @@ protected:
             }
         });
         Shot("back");
+    }
+
+    // Takes the windows down, and waits until they are, and long enough for a window that would come back to have done
+    // so. A loaded window manager now and then lets the request go, or brings the windows back for one it took late,
+    // so it is made again while the windows are not all down.
+    void TakeAllDown(std::function<void()> minimise, std::function<bool()> allDown,
+                     std::source_location where = std::source_location::current()) {
+        auto askedAt = std::make_shared<std::chrono::steady_clock::time_point>();
+        auto downSince = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
+        ThenWhen([] { return true; },
+                 [=] {
+                     *askedAt = std::chrono::steady_clock::now();
+                     minimise();
+                 });
+        Expect(
+            [=] {
+                const auto now = std::chrono::steady_clock::now();
+                if (allDown()) {
+                    if (!*downSince) *downSince = now;
+                    return now - **downSince > std::chrono::seconds(1);
+                }
+                downSince->reset();
+                if (now - *askedAt > std::chrono::seconds(3)) {
+                    *askedAt = now;
+                    minimise();
+                }
+                return false;
+            },
+            where);
+        ThenWhen([] { return true; }, [this] { TakeShot("down"); });
     }
 
     static const CWnd* MainWindow() { return gcedGetGcadFrame(); }
@@ -1273,8 +1431,7 @@ TEST_P(MinimisedTogether, OtherWaysToTheBlockedWindowLeaveTheDialogTheKeyboard) 
             Then([other] { other->emplace(); });
             Expect([] { return view::GetDesktopFocus().elsewhere && !QApplication::activeWindow(); });
             Pause(std::chrono::milliseconds(500));
-            ThenWhen([] { return view::GetDesktopFocus().elsewhere; },
-                     [bar] { XdoNow(bar->ClickOn(*MainWindow())); });
+            ThenWhen([] { return view::GetDesktopFocus().elsewhere; }, [bar] { XdoNow(bar->ClickOn(*MainWindow())); });
         });
     }
     // Last: the keyboard's switch is recent for a while after.
@@ -1342,11 +1499,168 @@ TEST_P(MinimisedTogether, ADialogItselfBroughtBackFromItsButtonOnATaskBar) {
     Play();
 }
 
+// The button of a window on the task bar: the window manager's own where it has one, else the panel of another
+// program.
+class MinimisedFromTheTaskBar : public MinimisedTogether {
+protected:
+    void SetUp() override {
+        MinimisedTogether::SetUp();
+        if (!HasOwnTaskBar()) bar_ = std::make_shared<TaskBar>();
+    }
+
+    bool HasOwnTaskBar() const { return Manager() == WindowManager::kFluxbox || Manager() == WindowManager::kIcewm; }
+
+    // At once, for use inside a step; false if the window has no button.
+    bool ClickOnTheButtonOfNow(const QWidget& frame) {
+        if (!HasOwnTaskBar()) {
+            XdoNow(bar_->ClickOn(frame));
+            return true;
+        }
+        const std::optional<QPoint> at = OwnTaskBar(Manager()).ButtonOf(frame);
+        if (at) XdoNow("mousemove " + std::to_string(at->x()) + " " + std::to_string(at->y()) + " click 1");
+        return at.has_value();
+    }
+
+    void ClickOnTheButtonOf(std::function<const QWidget*()> frame,
+                            std::source_location where = std::source_location::current()) {
+        const auto button = [this, frame] {
+            return !HasOwnTaskBar() || (frame() && OwnTaskBar(Manager()).ButtonOf(*frame()));
+        };
+        Expect(button, where);
+        ThenWhen([] { return true; }, [this, frame] { ClickOnTheButtonOfNow(*frame()); });
+    }
+
+    static const QWidget* MainFrame() { return FrameOf(*MainWindow()); }
+
+    // The program's windows on the desktop, the toolkit's own among them.
+    static bool AllShown(bool down) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::ranges::all_of(windows, [down](const QWidget* window) {
+            return !window->isVisible() ||
+                   !(window->windowType() == Qt::Window || window->windowType() == Qt::Dialog) ||
+                   (window->isMinimized() == down && (down || window->windowHandle()->isExposed()));
+        });
+    }
+
+    // The window of the toolkit has the keyboard, on the X server too.
+    static bool ToolkitWindowHasKeyboard() {
+        const QWidget* modal = QApplication::activeModalWidget();
+        return modal && modal == QApplication::activeWindow() && view::GetDesktopFocus().window == modal;
+    }
+
+    void MinimiseAndBringBackTheQuestion();
+
+    std::shared_ptr<TaskBar> bar_;
+};
+
+// A question keeps the keyboard from the main window, whose button on the task bar still takes the program down, the
+// question with it; its second click brings them all back, the question in front and holding the keyboard.
+void MinimisedFromTheTaskBar::MinimiseAndBringBackTheQuestion() {
+    ExpectToolkitWindow();
+    Pause(std::chrono::milliseconds(500));
+    Expect(ToolkitWindowHasKeyboard);
+    Shot("question");
+    TakeAllDown([this] { ClickOnTheButtonOfNow(*MainFrame()); }, [] { return AllShown(true); });
+    ClickOnTheButtonOf(MainFrame);
+    Expect([] { return AllShown(false) && ToolkitWindowHasKeyboard(); });
+    Pause(std::chrono::milliseconds(500));
+    Then([] {
+        EXPECT_TRUE(ToolkitWindowHasKeyboard());
+        // The program's windows from the bottom up.
+        const std::string stacking = RunProgram("xprop -root _NET_CLIENT_LIST_STACKING").output;
+        std::vector<WId> ours;
+        for (size_t at = stacking.find("0x"); at != std::string::npos; at = stacking.find("0x", at + 2))
+            if (const WId window = std::stoul(stacking.substr(at), nullptr, 16); QWidget::find(window))
+                ours.push_back(window);
+        ASSERT_FALSE(ours.empty()) << stacking;
+        EXPECT_EQ(ours.back(), QApplication::activeModalWidget()->winId()) << stacking;
+    });
+    Shot("back");
+}
+
+TEST_P(MinimisedFromTheTaskBar, TheMainWindowWhileAQuestionIsOpen) {
+    Xdo("type 'line 0,0 10,10  '");
+    Expect([] { return Count() == 1 && CurrentlyExpectedInput() == ExpectedInput::kCommand; });
+    Xdo("type 'quit '");
+    MinimiseAndBringBackTheQuestion();
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Then([this] { EXPECT_FALSE(workbench->IsClosed()); });
+    Play();
+}
+
+// A message over a dialog of the window layer's. Under xfwm4 here the request of another program's panel to activate
+// the main window, blocked twice over, now and then has the windows come back as soon as they are down, again and
+// again.
+TEST_P(MinimisedFromTheTaskBar, TheMainWindowWhileAMessageOverADialogIsOpen) {
+    if (Manager() == WindowManager::kXfwm4) GTEST_SKIP() << "xfwm4 brings the windows back for another panel's request";
+    constexpr int kScale = 253;
+    Xdo("type 'brline_qn 0,0 p '");
+    ExpectKeyboardStaysWith(GetBlockingDialog);
+    Xdo("key ctrl+a type x");
+    Expect([] { return GetBlockingDialog()->GetDlgItem(kScale)->GetWindowText() == L"x"; });
+    Xdo("key Return");
+    MinimiseAndBringBackTheQuestion();
+    Then([] {
+        const auto* text = QApplication::activeModalWidget()->findChild<QLabel*>("qt_msgbox_label");
+        EXPECT_TRUE(text && text->text().contains("Введите число")) << (text ? text->text().toStdString() : "");
+    });
+    Xdo("key Return");
+    ExpectKeyboardStaysWith(GetBlockingDialog);
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
+// A tool window that goes down from its own button on the task bar takes the others along, and brought back by that
+// button it has the keyboard again, in the control that had it.
+TEST_P(MinimisedFromTheTaskBar, AToolWindowBroughtBackByItsOwnButtonHasTheKeyboardWhereItWas) {
+    constexpr int kHeight2 = 229;
+    const auto dialog = [] { return WindowCalled(L"Площадь поверхности (периметр)"); };
+    const auto height2 = [dialog] { return dialog()->GetDlgItem(kHeight2)->GetWindowText(); };
+    const auto frame = [dialog] { return FrameOf(*dialog()); };
+    Xdo("type 'areap_qn 0,0 '");
+    Expect([dialog] { return IsOnScreen(dialog()) && CurrentlyExpectedInput() == ExpectedInput::kPoint; });
+    MouseAt(ControlOf(dialog, kHeight2), "click 1");
+    ExpectKeyboardStaysWith(dialog);
+    Xdo("key ctrl+a type 5");
+    Expect([height2] { return height2() == L"5"; });
+    Shot("typed");
+    // Under a window manager without a task bar of its own, from its title bar.
+    TakeAllDown(
+        [this, dialog, frame] {
+            if (!HasOwnTaskBar()) return AskToMinimise(*dialog());
+            ClickOnTheButtonOfNow(*frame());
+        },
+        [] { return AllShown(true); });
+    ClickOnTheButtonOf(frame);
+    Expect([dialog] { return AllShown(false) && HasKeyboard(dialog()); });
+    ExpectKeyboardStaysWith(dialog);
+    Xdo("type 7");
+    Expect([height2] { return height2() == L"57"; });
+    Then([dialog] { EXPECT_TRUE(HasKeyboard(dialog())); });
+    Shot("back");
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
+TEST_P(MinimisedFromTheTaskBar, TheMainWindowWhileADialogIsOpen) {
+    Xdo("type 'otm_qn '");
+    const auto click = [this] { ClickOnTheButtonOfNow(*MainFrame()); };
+    MinimiseAndBringBackBy(click, GetBlockingDialog, click);
+    Xdo("key Escape");
+    ExpectInput(ExpectedInput::kCommand);
+    Play();
+}
+
 RUN_UNDER_EACH_WINDOW_MANAGER(RealWorkbench);
 RUN_UNDER_EACH_WINDOW_MANAGER(MinimisedTogether);
 RUN_UNDER_EACH_WINDOW_MANAGER(ManagedWorkbench);
 RUN_UNDER_EACH_WINDOW_MANAGER(ListMenus);
 RUN_UNDER_EACH_WINDOW_MANAGER(DocumentBarMenu);
 RUN_UNDER_EACH_WINDOW_MANAGER(FrameMenus);
+RUN_UNDER_EVERY_WINDOW_MANAGER(AreaDialog);
+RUN_UNDER_EVERY_WINDOW_MANAGER(MinimisedFromTheTaskBar);
 
 }  // namespace
