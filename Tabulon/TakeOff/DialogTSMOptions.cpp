@@ -1,5 +1,7 @@
 #include "Tabulon/TakeOff/DialogTSMOptions.h"
 
+#include <iterator>
+
 #include "Platform/Os/Numbers.h"
 #include "Platform/Os/Text.h"
 #include "Platform/Windows/DialogTemplate.h"
@@ -12,6 +14,9 @@ namespace {
 
 using C = CDialogTSMOptions;
 constexpr std::wstring_view kSpecsEntry = L"<Настройки>";
+// The column layouts of the technical specification, in the order of their "TSM_KolLen" values.
+constexpr const wchar_t* kColumnLayouts[] = {L"По СТБ без столбцов \"Длина\" и \"Количество\"", L"СТБ 21.504-2005",
+                                             L"ГОСТ 21.502—2016"};
 
 using namespace ui;
 
@@ -133,6 +138,10 @@ void CDialogTSMOptions::ParseOptString() {
     ClearIfNotNumeric(m_strZnak);
 }
 
+int CDialogTSMOptions::ColumnLayout() const {
+    return m_nKolLen >= 0 && m_nKolLen < static_cast<int>(std::size(kColumnLayouts)) ? m_nKolLen : 0;
+}
+
 void CDialogTSMOptions::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, kMassHeight, m_dHText);
     DDX_Text(dx, kCaptionHeight, m_dHTextH);
@@ -140,7 +149,12 @@ void CDialogTSMOptions::DoDataExchange(CDataExchange& dx) {
     DDX_Text(dx, kLineSpacing, m_dLSpace);
     DDX_Text(dx, kNameMargin, m_dDMText);
     DDX_Check(dx, kAreaColumn, m_bArea);
-    DDX_CBIndex(dx, kColumnVariant, m_nKolLen);
+    if (dx.IsSaving()) {
+        DDX_CBIndex(dx, kColumnVariant, m_nKolLen);
+    } else {
+        int layout = ColumnLayout();
+        DDX_CBIndex(dx, kColumnVariant, layout);
+    }
     DDX_Check(dx, kTotalsRows, m_bItRows);
     DDX_Check(dx, kStructuresRow, m_bItRowMK);
     DDX_Check(dx, kBlankRow, m_bAddRow);
@@ -163,10 +177,7 @@ bool CDialogTSMOptions::OnInitDialog() {
     LoadSettings();
     auto& variants = Item<CComboBox>(kColumnVariant);
     variants.ResetContent();
-    for (const wchar_t* text :
-         {L"По СТБ без столбцов \"Длина\" и \"Количество\"", L"СТБ 21.504-2005", L"ГОСТ 21.502—2016"}) {
-        variants.AddString(text);
-    }
+    for (const wchar_t* text : kColumnLayouts) variants.AddString(text);
     CDialog::OnInitDialog();
     ShowPrecision(Item<CComboBox>(kPrecision), m_strZnak);
     return true;

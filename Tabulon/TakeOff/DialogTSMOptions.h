@@ -50,6 +50,8 @@ public:
     explicit CDialogTSMOptions(CWnd* parent = nullptr);
 
     void ParseOptString() override;
+    // The column layout the table is drawn with: a stored value the page does not list is read as the first one.
+    int ColumnLayout() const;
 
     double m_dHText = 3;
     double m_dHTextH = 5;

@@ -20,8 +20,6 @@ namespace {
 constexpr wchar_t kCountQuestion[] =
     L"Создать ведомость расхода стали с учетом количества конструкций (Если нажать \"Нет\" количество не будет "
     L"учтено)?";
-// The column layouts of the technical specification; any other value of "TSM_KolLen" is read as the first.
-constexpr int kLayoutCount = 3;
 
 }  // namespace
 
@@ -45,7 +43,7 @@ std::wstring TakeOffSheetSource::SymbolBlock(std::wstring_view standard) const {
 
 void TakeOffSheetSource::LoadOptions() {
     const CDialogTSMOptions& page = takeOff_.m_Options;
-    tsm.layout = page.m_nKolLen >= 0 && page.m_nKolLen < kLayoutCount ? page.m_nKolLen : 0;
+    tsm.layout = page.ColumnLayout();
     tsm.area = page.m_bArea;
     tsm.totalsRows = page.m_bItRows;
     tsm.massRow = page.m_bItRowMK;

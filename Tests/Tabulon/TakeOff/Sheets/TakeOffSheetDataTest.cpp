@@ -260,6 +260,22 @@ TEST_F(TakeOffSheetData, TonnesPrecisionMaterialsAndExclusionsAreThoseOfTheKinds
     EXPECT_EQ(takeOff.GetExclusionList(), L"ГОСТ 5781");
 }
 
+// The page shows a column layout the table does not know as the one the table draws, and stores that only when
+// the page is confirmed.
+TEST_F(TakeOffSheetData, ThePageShowsAnUnknownColumnLayoutAsTheFirst) {
+    CDrawEntity::WriteUserIni(L"TSM", L"TSM_KolLen", L"5");
+    Open();
+    Run(L":click 378");
+    EXPECT_EQ(ControlText(CDialogTSMOptions::kColumnVariant), L"По СТБ без столбцов \"Длина\" и \"Количество\"");
+    Run(L":click 2");
+    EXPECT_EQ(CDrawEntity::GetSettingInt(L"TSM", L"TSM_KolLen", -1), 5);
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"TSM", L"TSM_KolLen"), L"5");
+
+    Run(L":click 378\n:click 1");
+    EXPECT_EQ(CDrawEntity::GetSettingInt(L"TSM", L"TSM_KolLen", -1), 0);    // the drawing's own
+    EXPECT_EQ(CDrawEntity::ReadSettingsFile(L"TSM", L"TSM_KolLen"), L"5");  // OK stores in the drawing only
+}
+
 TEST_F(TakeOffSheetData, ThePrecisionListComesFromTheSettings) {
     CDrawEntity::SetSettingString(kGeneralSection, L"Precision", L"0;1;2");
     Do([] {
