@@ -617,11 +617,21 @@ protected:
         Xdo("type '0,0 '");
         Expect([] { return IsOnScreen(Dialog()) && CurrentPrompt().find(L"следующую") != std::wstring::npos; });
     }
+
+    // The window manager draws as active the window that it names on the root, which must be the one that has the
+    // keyboard, however it got it: a title bar that says otherwise misleads about where typing goes.
+    static bool DrawnActive(const CWnd* window) {
+        const QWidget* frame = window ? FrameOf(*window) : nullptr;
+        const std::string said = RunProgram("xprop -root _NET_ACTIVE_WINDOW").output;
+        const size_t at = said.find("# 0x");
+        return frame && at != std::string::npos && std::stoul(said.substr(at + 2), nullptr, 16) == frame->winId();
+    }
 };
 
 TEST_P(AreaDialog, LeavesTheKeyboardAtThePromptUntilThePointerIsOverIt) {
     StartWithThePointerOverTheDrawing();
     ExpectKeyboardStaysWith(gcedGetGcadFrame);
+    Then([] { EXPECT_TRUE(DrawnActive(gcedGetGcadFrame())); });
     Shot("opened");
     Xdo("type '4000,0 '");
     Expect([] { return Text(kResult1) == L"0.84"; });  // 4000 × 0.0001 × 2.1
@@ -629,15 +639,16 @@ TEST_P(AreaDialog, LeavesTheKeyboardAtThePromptUntilThePointerIsOverIt) {
     Shot("typed-point");
     // Clicked into, it keeps what it has taken while the pointer is over it.
     MouseAt(ControlOf(Dialog, kDecimals), "click 1");
-    Expect([] { return HasKeyboard(Dialog()); });
+    Expect([] { return HasKeyboard(Dialog()) && DrawnActive(Dialog()); });
     MouseAt(ControlOf(Dialog, kDecimals), "mousemove_relative 5 0 key ctrl+a type 1");
     Expect([] { return Text(kResult1) == L"0.8"; });
-    Then([] { EXPECT_TRUE(HasKeyboard(Dialog())); });
+    Then([] { EXPECT_TRUE(HasKeyboard(Dialog()) && DrawnActive(Dialog())); });
     Shot("decimals-typed");
     // A click on the drawing picks the next point and gives the keyboard back.
     MouseAt(View, "click 1", CPoint(40, 40));
     Expect([] { return Text(kResult1) != L"0.8"; });
     ExpectKeyboardStaysWith(gcedGetGcadFrame);
+    Then([] { EXPECT_TRUE(DrawnActive(gcedGetGcadFrame())); });
     Shot("drawing-clicked");
     Xdo("key Escape");
     ExpectInput(ExpectedInput::kCommand);
